@@ -1,0 +1,6 @@
+#pragma once
+// The scenes the program can start in.
+#include <string>
+
+void RegisterAppScenes();
+std::string DefaultSceneName();

@@ -1,0 +1,64 @@
+#include "engine/core/Application.h"
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Input.h"
+
+namespace {
+std::vector<std::function<void()>>& FrameHooks() {
+    static std::vector<std::function<void()>> s_Hooks;
+    return s_Hooks;
+}
+} // namespace
+
+void Application::AddFrameHook(std::function<void()> _Hook) { FrameHooks().push_back(std::move(_Hook)); }
+void Application::ClearFrameHooks() { FrameHooks().clear(); }
+
+void Application::Step(float _UnscaledDelta) {
+    Time::Advance(_UnscaledDelta);
+    Input::NewFrame();
+    for (auto& hook : FrameHooks()) hook();
+    if (Scene* scene = Scene::Active()) scene->Frame();
+    SceneManager::ApplyPendingLoad();
+}
+
+int Application::Run(Backend* _Backend, int _MaxFrames) {
+    double last = _Backend ? _Backend->Now() : 0.0;
+    for (int frame = 0; (_MaxFrames <= 0 || frame < _MaxFrames) && !s_Quitting; ++frame) {
+        float dt = s_FixedStep;
+        double frameStart = 0.0;
+        if (_Backend) {
+            if (!_Backend->PollEvents()) break;
+            frameStart = _Backend->Now();
+            // A stall (a dragged window, a debugger) must not turn into one giant game step.
+            dt = static_cast<float>(std::min(frameStart - last, 0.1));
+            last = frameStart;
+        }
+        Step(dt);
+        if (_Backend) {
+            _Backend->Render();
+            _Backend->Pace(frameStart, Time::targetFrameRate());
+        }
+    }
+    NotifyQuit();
+    return 0;
+}
+
+void Application::Quit() { s_Quitting = true; }
+
+void Application::NotifyQuit() {
+    if (Scene* scene = Scene::Active()) scene->NotifyApplicationQuit();
+    if (s_QuitCallback) s_QuitCallback();
+}
+
+void Application::Reset() {
+    SceneManager::UnloadAll();
+    Time::Reset();
+    Input::Reset();
+    s_Quitting = false;
+}

@@ -1,0 +1,56 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+
+Component::~Component() = default;
+
+Transform* Component::GetTransform() const { return m_GameObject ? m_GameObject->GetTransform() : nullptr; }
+
+bool Component::IsActiveAndEnabled() const {
+    return m_Enabled && !IsDestroyed() && m_GameObject && m_GameObject->activeInHierarchy();
+}
+
+void Component::SetEnabled(bool _Enabled) {
+    if (m_Enabled == _Enabled) return;
+    m_Enabled = _Enabled;
+    if (!m_GameObject || IsDestroyed() || !m_GameObject->activeInHierarchy() || !m_Awake) return;
+    Scene* scene = m_GameObject->GetScene();
+    if (!scene || !scene->Plays()) return;
+    if (_Enabled && !m_EnabledCalled) {
+        m_EnabledCalled = true;
+        OnEnable();
+        if (!m_Started) scene->QueueStart(this);
+    } else if (!_Enabled && m_EnabledCalled) {
+        m_EnabledCalled = false;
+        OnDisable();
+    }
+}
+
+TaskHandle Component::StartTask(TimedTask _Task) {
+    if (!_Task.IsValid()) return {};
+    Scene* scene = m_GameObject ? m_GameObject->GetScene() : nullptr;
+    // Unity's rule, kept: a task cannot start on an inactive or destroyed owner.
+    if (!scene || !scene->Plays() || IsDestroyed() || !m_GameObject->activeInHierarchy()) {
+        Log::Warning("Task not started: its owner \"" + (m_GameObject ? m_GameObject->GetName() : GetName()) +
+                     "\" is inactive or destroyed");
+        return {};
+    }
+    return scene->Tasks().Start(this, std::move(_Task));
+}
+
+void Component::StopTask(TaskHandle _Handle) {
+    if (Scene* scene = m_GameObject ? m_GameObject->GetScene() : nullptr) scene->Tasks().Stop(_Handle);
+}
+
+void Component::StopAllTasks() {
+    if (m_TaskCount == 0) return;
+    if (Scene* scene = m_GameObject ? m_GameObject->GetScene() : nullptr) scene->Tasks().StopOwnedBy(this);
+}
+
+void Component::MarkDestroyed() {
+    if (IsDestroyed()) return;
+    StopAllTasks();
+    Object::MarkDestroyed();
+}

@@ -1,0 +1,69 @@
+#pragma once
+// Component: behaviour attached to a GameObject. The scene calls the hooks below; every hook is a
+// contract the engine keeps (pinned by tests):
+//   Awake      once, when the component first exists on an active object (for a template
+//              instance: after its whole hierarchy is built)
+//   OnEnable   after Awake, and each time the component becomes active and enabled again
+//   Start      once, on the first frame the component is active, before its first Update
+//   Update     every frame while active and enabled
+//   LateUpdate every frame after all Updates and task resumptions
+//   OnDisable  when it stops being active and enabled (deactivation, disabling, destruction)
+//   OnDestroy  once, at the end of the frame in which it was destroyed (only if it was awake)
+#include "engine/core/Object.h"
+#include "engine/core/TimedTask.h"
+
+class GameObject;
+class Transform;
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override;
+
+    GameObject* GetGameObject() const { return m_GameObject; }
+    Transform* GetTransform() const;
+
+    // Disabled components get no Start, Update or LateUpdate, but their object stays active.
+    bool IsEnabled() const { return m_Enabled; }
+    void SetEnabled(bool _Enabled);
+    // Enabled and its object active in the hierarchy, and not destroyed.
+    bool IsActiveAndEnabled() const;
+
+    template <class T> T* GetComponent() const;
+    template <class T> T* GetComponentInChildren(bool _IncludeInactive = false) const;
+
+    // Starts a task owned by this component: it runs at once up to its first wait, then resumes
+    // once per frame. It ends when it returns, on StopTask/StopAllTasks, when the object is
+    // deactivated, or when this component is destroyed.
+    TaskHandle StartTask(TimedTask _Task);
+    void StopTask(TaskHandle _Handle);
+    void StopAllTasks();
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    // Called on every live component when the application quits normally, before the scene goes.
+    virtual void OnApplicationQuit() {}
+
+    // Components that never update (transforms) stay out of the per-frame lists.
+    bool m_NeedsUpdate = true;
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    friend class TaskScheduler;
+    void MarkDestroyed() override;
+
+    GameObject* m_GameObject = nullptr;
+    bool m_Enabled = true;
+    bool m_Awake = false;
+    bool m_Started = false;
+    bool m_EnabledCalled = false; // OnEnable ran and OnDisable has not yet
+    bool m_InUpdateList = false;
+    int m_TaskCount = 0;          // live tasks owned, so stopping them costs nothing when none
+};

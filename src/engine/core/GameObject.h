@@ -1,0 +1,94 @@
+#pragma once
+// GameObject: a named node of the scene with a Transform, a layer, an active flag and an ordered
+// list of components. Thin on purpose: behaviour lives in components.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+
+class Scene;
+
+class GameObject final : public Object {
+public:
+    // Creates an object in the scene being built or played (see Scene::Current), optionally
+    // under a parent. TR chooses the transform class (RectTransform for UI).
+    template <class TR = Transform> static GameObject* Create(std::string _Name, Transform* _Parent = nullptr) {
+        return CreateWith(std::make_unique<TR>(), std::move(_Name), _Parent);
+    }
+    ~GameObject() override;
+
+    Transform* GetTransform() const { return m_Transform; }
+    Scene* GetScene() const { return m_Scene; }
+    int GetLayer() const { return m_Layer; }
+    void SetLayer(int _Layer) { m_Layer = _Layer; }
+
+    void SetActive(bool _Active);
+    bool activeSelf() const { return m_ActiveSelf; }
+    bool activeInHierarchy() const { return m_ActiveInHierarchy; }
+
+    // Adds a component; on an active object it gets Awake and OnEnable at once (or at the end of
+    // the template or scene build in progress).
+    template <class T, class... A> T* AddComponent(A&&... _Args) {
+        auto c = std::make_unique<T>(std::forward<A>(_Args)...);
+        T* raw = c.get();
+        Attach(std::move(c));
+        return raw;
+    }
+    template <class T> T* GetComponent() const {
+        for (const auto& c : m_Components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !t->IsDestroyed()) return t;
+        return nullptr;
+    }
+    template <class T> std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (const auto& c : m_Components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !t->IsDestroyed()) out.push_back(t);
+        return out;
+    }
+    // This object first, then its children depth-first in child order.
+    template <class T> T* GetComponentInChildren(bool _IncludeInactive = false) const {
+        if (!_IncludeInactive && !m_ActiveInHierarchy) return nullptr;
+        if (T* t = GetComponent<T>()) return t;
+        for (Transform* child : m_Transform->Children())
+            if (T* t = child->GetGameObject()->GetComponentInChildren<T>(_IncludeInactive)) return t;
+        return nullptr;
+    }
+    template <class T> std::vector<T*> GetComponentsInChildren(bool _IncludeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren(out, _IncludeInactive);
+        return out;
+    }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return m_Components; }
+
+private:
+    friend class Scene;
+    friend class Transform;
+    friend class Component;
+    GameObject() = default;
+    static GameObject* CreateWith(std::unique_ptr<Transform> _Transform, std::string _Name, Transform* _Parent);
+    void Attach(std::unique_ptr<Component> _Component);
+    void MarkDestroyed() override;
+    // Recomputes activeInHierarchy below this object and runs the enable/disable hooks.
+    void RefreshActive();
+    template <class T> void CollectInChildren(std::vector<T*>& _Out, bool _IncludeInactive) const {
+        if (!_IncludeInactive && !m_ActiveInHierarchy) return;
+        for (const auto& c : m_Components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !t->IsDestroyed()) _Out.push_back(t);
+        for (Transform* child : m_Transform->Children())
+            child->GetGameObject()->CollectInChildren(_Out, _IncludeInactive);
+    }
+
+    Scene* m_Scene = nullptr;
+    Transform* m_Transform = nullptr;
+    std::vector<std::unique_ptr<Component>> m_Components;
+    int m_Layer = 0;
+    bool m_ActiveSelf = true;
+    bool m_ActiveInHierarchy = true;
+};
+
+template <class T> T* Component::GetComponent() const { return m_GameObject ? m_GameObject->GetComponent<T>() : nullptr; }
+template <class T> T* Component::GetComponentInChildren(bool _IncludeInactive) const {
+    return m_GameObject ? m_GameObject->GetComponentInChildren<T>(_IncludeInactive) : nullptr;
+}

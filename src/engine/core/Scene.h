@@ -1,0 +1,117 @@
+#pragma once
+// Scene: owns every game object of one loaded scene and runs their frame. One scene plays at a
+// time (Scene::Current); templates' prototypes live in a scene of their own that never plays.
+//
+// Frame order (Scene::Frame): Start of components that have not started, Update of all, one
+// resumption pass of timed tasks, LateUpdate of all, then deferred destruction (OnDisable and
+// OnDestroy, then the memory). Objects created during the frame join the lists at once but get
+// their Start (and so their first Update) on the next frame.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TaskScheduler.h"
+
+class Scene final {
+public:
+    explicit Scene(std::string _Name, bool _Plays = true);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& GetName() const { return m_Name; }
+
+    // The scene that new objects go into: the one being built (prototype builds included),
+    // else the playing one.
+    static Scene* Current();
+    // The playing scene.
+    static Scene* Active() { return s_Active; }
+    static void SetActive(Scene* _Scene) { s_Active = _Scene; }
+
+    void Frame();
+    // Runs every deferred destruction now (also part of Frame).
+    void FlushDestroyed();
+    // Destroys every object, running OnDisable and OnDestroy.
+    void Clear();
+    void NotifyApplicationQuit();
+
+    // Lifecycle calls of objects created inside a build wait until the outermost build ends,
+    // so a template instance or a scene is wired completely before its first Awake.
+    void BeginBuild();
+    void EndBuild();
+    // Make new objects go into this scene until the matching PopBuildTarget.
+    void PushBuildTarget();
+    void PopBuildTarget();
+
+    template <class T> std::vector<T*> FindObjectsOfType(bool _IncludeInactive = false) const {
+        std::vector<T*> out;
+        for (const auto& go : m_Objects) {
+            if (go->IsDestroyed() || (!_IncludeInactive && !go->activeInHierarchy())) continue;
+            for (const auto& c : go->Components())
+                if (auto* t = dynamic_cast<T*>(c.get()); t && !t->IsDestroyed()) out.push_back(t);
+        }
+        return out;
+    }
+    template <class T> T* FindObjectOfType(bool _IncludeInactive = false) const {
+        for (const auto& go : m_Objects) {
+            if (go->IsDestroyed() || (!_IncludeInactive && !go->activeInHierarchy())) continue;
+            for (const auto& c : go->Components())
+                if (auto* t = dynamic_cast<T*>(c.get()); t && !t->IsDestroyed()) return t;
+        }
+        return nullptr;
+    }
+    GameObject* FindGameObject(const std::string& _Name) const;
+    std::vector<GameObject*> RootObjects() const;
+    std::size_t ObjectCount() const { return m_Objects.size(); }
+    TaskScheduler& Tasks() { return m_Tasks; }
+    bool Plays() const { return m_Plays; }
+
+    // Engine side (Object::Destroy).
+    static void DestroyObject(Object* _Object);
+    static void DestroyObjectLater(Object* _Object, float _Delay);
+
+private:
+    friend class GameObject;
+    friend class Component;
+    void Adopt(std::unique_ptr<GameObject> _Object);
+    // The component is on an active object: run its Awake and OnEnable now or after the build.
+    void Activate(Component* _Component);
+    void RunActivation(Component* _Component);
+    void QueueStart(Component* _Component);
+    void QueueDestroy(Object* _Object);
+    void DestroyNow(GameObject* _Object);
+    void ProcessDelayedDestroy();
+    void RunExitHooks(Component* _Component);
+
+    std::string m_Name;
+    bool m_Plays;
+    std::vector<std::unique_ptr<GameObject>> m_Objects;
+    std::vector<Component*> m_Updatables;
+    std::vector<Component*> m_StartQueue;
+    std::vector<Component*> m_StartBatch;
+    std::vector<Object*> m_DestroyQueue;
+    std::vector<Object*> m_DestroyBatch;
+    std::vector<GameObject*> m_DestroyOrder;
+    struct Delayed {
+        Ref<Object> target;
+        double time;
+    };
+    std::vector<Delayed> m_DelayedDestroy;
+    std::vector<Component*> m_PendingActivation;
+    int m_BuildDepth = 0;
+    bool m_UpdatablesDirty = false;
+    TaskScheduler m_Tasks;
+
+    static inline Scene* s_Active = nullptr;
+    static inline std::vector<Scene*> s_BuildTargets;
+};
+
+template <class T> std::vector<T*> FindObjectsOfType(bool _IncludeInactive = false) {
+    Scene* s = Scene::Active();
+    return s ? s->FindObjectsOfType<T>(_IncludeInactive) : std::vector<T*>{};
+}
+template <class T> T* FindObjectOfType(bool _IncludeInactive = false) {
+    Scene* s = Scene::Active();
+    return s ? s->FindObjectOfType<T>(_IncludeInactive) : nullptr;
+}

@@ -1,0 +1,92 @@
+#include "engine/core/Template.h"
+
+#include <algorithm>
+#include <memory>
+#include <unordered_set>
+
+#include "engine/core/Scene.h"
+
+namespace {
+struct Entry {
+    TemplateLibrary::Builder builder;
+    Ref<Component> prototype;
+};
+std::unordered_map<std::string, Entry>& Registry() {
+    static std::unordered_map<std::string, Entry> s_Registry;
+    return s_Registry;
+}
+// Prototypes live here: a scene that never plays, so nothing in it wakes, updates or is found.
+std::unique_ptr<Scene>& PrototypeScene() {
+    static std::unique_ptr<Scene> s_Scene;
+    return s_Scene;
+}
+// One error line per unknown name, however often it is asked for.
+void ReportUnknown(const std::string& _Name) {
+    static std::unordered_set<std::string> s_Reported;
+    if (s_Reported.insert(_Name).second) Log::Error("Template not registered: \"" + _Name + "\"");
+}
+} // namespace
+
+void TemplateLibrary::Register(const std::string& _Name, Builder _Builder) {
+    Registry()[_Name] = Entry{std::move(_Builder), {}};
+}
+
+bool TemplateLibrary::Has(const std::string& _Name) { return Registry().count(_Name) != 0; }
+
+Component* TemplateLibrary::Build(const std::string& _Name, Transform* _Parent, const Vec3* _Position) {
+    auto it = Registry().find(_Name);
+    if (it == Registry().end()) {
+        ReportUnknown(_Name);
+        return nullptr;
+    }
+    Scene* scene = Scene::Current();
+    scene->BeginBuild();
+    Component* root = it->second.builder();
+    if (root) {
+        if (_Parent) root->GetTransform()->SetParent(_Parent, false);
+        if (_Position) root->GetTransform()->SetPosition(*_Position);
+    } else {
+        Log::Error("Template \"" + _Name + "\" built nothing");
+    }
+    scene->EndBuild();
+    return root;
+}
+
+Component* TemplateLibrary::Prototype(const std::string& _Name) {
+    auto it = Registry().find(_Name);
+    if (it == Registry().end()) {
+        ReportUnknown(_Name);
+        return nullptr;
+    }
+    if (Component* p = it->second.prototype.Get()) return p;
+    auto& scene = PrototypeScene();
+    if (!scene) scene = std::make_unique<Scene>("Prototypes", false);
+    scene->PushBuildTarget();
+    Component* root = it->second.builder();
+    scene->PopBuildTarget();
+    if (!root) {
+        Log::Error("Template \"" + _Name + "\" built nothing");
+        return nullptr;
+    }
+    root->GetGameObject()->SetActive(false);
+    // The builder may have grown the registry (templates that name templates): find again.
+    Registry()[_Name].prototype = root;
+    return root;
+}
+
+std::vector<std::string> TemplateLibrary::Names() {
+    std::vector<std::string> out;
+    for (const auto& [name, e] : Registry()) out.push_back(name);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+void TemplateLibrary::ClearPrototypes() {
+    for (auto& [name, e] : Registry()) e.prototype.Reset();
+    PrototypeScene().reset();
+}
+
+void TemplateLibrary::Clear() {
+    ClearPrototypes();
+    Registry().clear();
+}

@@ -1,0 +1,61 @@
+#pragma once
+// Transform: where a game object stands. Local position, rotation (degrees about z: the world is
+// 2D, z only orders depth) and scale relative to the parent; an ordered list of children. World
+// values are composed through the parents on demand.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Vec3.h"
+
+class Transform : public Component {
+public:
+    Transform() { m_NeedsUpdate = false; }
+
+    Vec3 GetLocalPosition() const { return m_LocalPosition; }
+    void SetLocalPosition(Vec3 _Position) { m_LocalPosition = _Position; }
+    float GetLocalRotation() const { return m_LocalRotation; }
+    void SetLocalRotation(float _Degrees) { m_LocalRotation = _Degrees; }
+    Vec3 GetLocalScale() const { return m_LocalScale; }
+    void SetLocalScale(Vec3 _Scale) { m_LocalScale = _Scale; }
+
+    Vec3 GetPosition() const;
+    void SetPosition(Vec3 _World);
+    float GetRotation() const;
+    void SetRotation(float _WorldDegrees);
+    // World scale, ignoring the skew a rotated parent with non-uniform scale would add.
+    Vec3 GetLossyScale() const;
+
+    Vec3 TransformPoint(Vec3 _Local) const;
+    Vec3 InverseTransformPoint(Vec3 _World) const;
+    Vec3 TransformVector(Vec3 _Local) const;
+
+    Transform* GetParent() const { return m_Parent; }
+    // Keeps the world position when _WorldPositionStays, else keeps the local values.
+    // Refuses (with an error line) to make an object its own ancestor.
+    void SetParent(Transform* _Parent, bool _WorldPositionStays = true);
+    int GetChildCount() const { return static_cast<int>(m_Children.size()); }
+    Transform* GetChild(int _Index) const;
+    const std::vector<Transform*>& Children() const { return m_Children; }
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int _Index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    bool IsChildOf(const Transform* _Ancestor) const;
+    Transform* Find(const std::string& _ChildName) const;
+    Transform* GetRoot();
+
+protected:
+    // Subclasses (RectTransform) react to a new parent.
+    virtual void OnParentChanged() {}
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    void DetachFromParent();
+
+    Vec3 m_LocalPosition;
+    float m_LocalRotation = 0.f;
+    Vec3 m_LocalScale = Vec3::one();
+    Transform* m_Parent = nullptr;
+    std::vector<Transform*> m_Children;
+};

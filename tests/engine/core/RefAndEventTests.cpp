@@ -1,0 +1,151 @@
+#include <set>
+
+#include "engine/core/Event.h"
+#include "engine/core/Log.h"
+#include "tests/engine/core/CoreFixture.h"
+
+namespace {
+class Counter final : public Component {
+public:
+    int hits = 0;
+    int sum = 0;
+    void OnHit(int _V) {
+        ++hits;
+        sum += _V;
+    }
+};
+} // namespace
+
+TEST_F(CoreTest, RefReadsNoneFromTheDestroyCallOn) {
+    GameObject* go = GameObject::Create("A");
+    auto* c = go->AddComponent<Counter>();
+    Ref<GameObject> goRef = go;
+    Ref<Counter> cRef = c;
+    Ref<Component> baseRef = cRef;
+    ASSERT_TRUE(goRef && cRef && baseRef);
+    EXPECT_EQ(baseRef.Get(), c);
+    Object::Destroy(go);
+    EXPECT_FALSE(goRef);
+    EXPECT_FALSE(cRef) << "a game object's components go with it";
+    EXPECT_FALSE(baseRef);
+    EXPECT_EQ(Ref<Counter>(c).Get(), nullptr) << "a Ref made from a destroyed object is none";
+}
+
+TEST_F(CoreTest, StaleRefNeverReachesTheObjectReusingItsSlot) {
+    std::vector<Ref<Object>> stale;
+    std::set<std::uint32_t> slots;
+    for (int i = 0; i < 50; ++i) {
+        GameObject* go = GameObject::Create("Old");
+        for (Object* o : {static_cast<Object*>(go), static_cast<Object*>(go->GetTransform())}) {
+            stale.push_back(o);
+            slots.insert(o->HandleSlot());
+        }
+        Object::Destroy(go);
+    }
+    Frames(1); // memory and slots released
+    int reused = 0;
+    for (int i = 0; i < 50; ++i) {
+        GameObject* fresh = GameObject::Create("New");
+        reused += static_cast<int>(slots.count(fresh->HandleSlot()) + slots.count(fresh->GetTransform()->HandleSlot()));
+    }
+    EXPECT_EQ(reused, 100) << "every freed slot is taken again";
+    for (const auto& r : stale) EXPECT_EQ(r.Get(), nullptr);
+}
+
+TEST_F(CoreTest, InstanceIdsAreUniqueAmongLiveObjects) {
+    std::set<std::int32_t> ids;
+    for (int i = 0; i < 20; ++i) {
+        GameObject* go = GameObject::Create("A");
+        ids.insert(go->GetInstanceID());
+        ids.insert(go->AddComponent<Counter>()->GetInstanceID());
+        ids.insert(go->GetTransform()->GetInstanceID());
+        if (i % 2) Object::Destroy(go);
+        Frames(1);
+    }
+    EXPECT_EQ(ids.size(), 60u);
+}
+
+TEST(EventTest, SubscribersRunInOrderAndUnsubscribeSymmetrically) {
+    Event<int> e;
+    std::vector<int> order;
+    int a = 0, b = 0;
+    e.Subscribe(&a, [&](int v) { order.push_back(1 * v); });
+    e.Subscribe(&b, [&](int v) { order.push_back(2 * v); });
+    EXPECT_TRUE(e.HasSubscribers());
+    e.Raise(10);
+    e.Unsubscribe(&a);
+    e.Raise(1);
+    e.Unsubscribe(&b);
+    EXPECT_FALSE(e.HasSubscribers());
+    e.Raise(5);
+    EXPECT_EQ(order, (std::vector<int>{10, 20, 2}));
+}
+
+TEST(EventTest, ChangesDuringARaiseTakeEffectFromTheNext) {
+    Event<> e;
+    std::vector<std::string> calls;
+    int tokA = 0, tokB = 0, tokC = 0;
+    e.Subscribe(&tokA, [&] {
+        calls.push_back("A");
+        e.Unsubscribe(&tokB); // B still runs in this raise
+        e.Subscribe(&tokC, [&] { calls.push_back("C"); });
+        e.Unsubscribe(&tokA);
+    });
+    e.Subscribe(&tokB, [&] { calls.push_back("B"); });
+    e.Raise();
+    EXPECT_EQ(calls, (std::vector<std::string>{"A", "B"}));
+    calls.clear();
+    e.Raise();
+    EXPECT_EQ(calls, (std::vector<std::string>{"C"}));
+}
+
+TEST(EventTest, NestedRaiseSeesTheSameListAndAppliesChangesOnce) {
+    Event<int> e;
+    std::vector<int> calls;
+    int tok = 0, late = 0;
+    e.Subscribe(&tok, [&](int depth) {
+        calls.push_back(depth);
+        if (depth == 0) {
+            e.Subscribe(&late, [&](int d) { calls.push_back(100 + d); });
+            e.Raise(1);
+        }
+    });
+    e.Raise(0);
+    EXPECT_EQ(calls, (std::vector<int>{0, 1}));
+    EXPECT_EQ(e.SubscriberCount(), 2u);
+}
+
+TEST_F(CoreTest, EventSkipsADestroyedOwnerAndMethodsUnsubscribe) {
+    Event<int> e;
+    auto* c1 = GameObject::Create("A")->AddComponent<Counter>();
+    auto* c2 = GameObject::Create("B")->AddComponent<Counter>();
+    e.Subscribe(c1, &Counter::OnHit);
+    e.Subscribe(c2, &Counter::OnHit);
+    e.Raise(3);
+    Object::Destroy(c1->GetGameObject());
+    e.Raise(4); // c1 still in memory until the frame ends, but never called back
+    EXPECT_EQ(c1->hits, 1);
+    EXPECT_EQ(c2->hits, 2);
+    e.Unsubscribe(c2, &Counter::OnHit);
+    e.Raise(5);
+    EXPECT_EQ(c2->sum, 7);
+    Frames(1);
+}
+
+TEST_F(CoreTest, HandlersMayCreateAndDestroyObjects) {
+    Event<> e;
+    int tok = 0;
+    std::vector<Ref<GameObject>> made;
+    e.Subscribe(&tok, [&] {
+        GameObject* go = GameObject::Create("FromEvent");
+        made.push_back(go);
+        if (made.size() > 1) Object::Destroy(made[made.size() - 2].Get());
+    });
+    e.Raise();
+    e.Raise();
+    Frames(1);
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_FALSE(made[0]);
+    EXPECT_TRUE(made[1]);
+    EXPECT_EQ(Scene::Active()->ObjectCount(), 1u);
+}

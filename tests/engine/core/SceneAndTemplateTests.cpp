@@ -1,0 +1,173 @@
+#include "engine/core/Log.h"
+#include "engine/core/Template.h"
+#include "tests/engine/core/CoreFixture.h"
+
+namespace {
+class Marker final : public Component {
+public:
+    int value = 0;
+    bool awoke = false;
+    Ref<Marker> partner;
+    int partnerValueAtAwake = -1;
+    void Awake() override {
+        awoke = true;
+        if (partner) partnerValueAtAwake = partner->value;
+    }
+};
+
+// A two-object template whose root knows its child before anyone wakes.
+Component* BuildPair() {
+    GameObject* root = GameObject::Create("Pair");
+    auto* m = root->AddComponent<Marker>();
+    GameObject* child = GameObject::Create("Child", root->GetTransform());
+    auto* c = child->AddComponent<Marker>();
+    c->value = 7;
+    m->partner = c;
+    m->value = 1;
+    return m;
+}
+
+class TemplateTest : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        TemplateLibrary::Register("Pair", BuildPair);
+    }
+    void TearDown() override {
+        TemplateLibrary::Clear();
+        CoreTest::TearDown();
+    }
+};
+} // namespace
+
+TEST_F(TemplateTest, InstanceIsWiredBeforeAwakeAndPlacedAsAsked) {
+    Template<Marker> t{"Pair"};
+    Marker* m = Instantiate(t, Vec3{3.f, 4.f, 0.f});
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(m->awoke);
+    EXPECT_EQ(m->partnerValueAtAwake, 7) << "the child was built (and wired) before the root's Awake";
+    EXPECT_EQ(m->GetTransform()->GetPosition(), (Vec3{3.f, 4.f, 0.f}));
+    GameObject* holder = GameObject::Create("Holder");
+    holder->GetTransform()->SetPosition({10.f, 0.f, 0.f});
+    Marker* under = Instantiate(t, holder->GetTransform());
+    EXPECT_EQ(under->GetTransform()->GetParent(), holder->GetTransform());
+    EXPECT_EQ(under->GetTransform()->GetPosition(), (Vec3{10.f, 0.f, 0.f}));
+}
+
+TEST_F(TemplateTest, PrototypeAnswersWithoutWakingAndIsNotInTheScene) {
+    Template<Marker> t{"Pair"};
+    Marker* p = t.Prototype();
+    ASSERT_NE(p, nullptr);
+    EXPECT_FALSE(p->awoke);
+    EXPECT_EQ(p->value, 1);
+    EXPECT_EQ(p->partner->value, 7);
+    EXPECT_EQ(t.Prototype(), p) << "built once";
+    EXPECT_TRUE(FindObjectsOfType<Marker>(true).empty());
+    Frames(2);
+    EXPECT_FALSE(p->awoke) << "never updated or woken";
+}
+
+TEST_F(TemplateTest, UnknownTemplateIsOneErrorAndNone) {
+    LogCapture capture;
+    Template<Marker> t{"NoSuchTemplate"};
+    EXPECT_EQ(Instantiate(t, Vec3{}), nullptr);
+    EXPECT_EQ(Instantiate(t, Vec3{}), nullptr);
+    EXPECT_EQ(t.Prototype(), nullptr);
+    EXPECT_EQ(capture.Count(LogLevel::ERROR, "NoSuchTemplate"), 1);
+}
+
+TEST_F(TemplateTest, WrongComponentTypeIsAnErrorAndLeavesNothing) {
+    class Other final : public Component {};
+    TemplateLibrary::Register("Other", [] { return GameObject::Create("O")->AddComponent<Other>(); });
+    LogCapture capture;
+    Template<Marker> t{"Other"};
+    EXPECT_EQ(Instantiate(t, Vec3{}), nullptr);
+    Frames(1);
+    EXPECT_EQ(Scene::Active()->ObjectCount(), 0u);
+    EXPECT_EQ(capture.Count(LogLevel::ERROR, "does not build the expected component"), 1);
+}
+
+TEST_F(CoreTest, FindObjectsOfTypeFindsInactiveOnlyWhenAsked) {
+    GameObject* a = GameObject::Create("A");
+    a->AddComponent<Marker>();
+    GameObject* b = GameObject::Create("B");
+    b->AddComponent<Marker>();
+    GameObject* child = GameObject::Create("C", b->GetTransform());
+    child->AddComponent<Marker>();
+    b->SetActive(false);
+    EXPECT_EQ(FindObjectsOfType<Marker>(false).size(), 1u);
+    EXPECT_EQ(FindObjectsOfType<Marker>(true).size(), 3u);
+    Object::Destroy(a);
+    EXPECT_EQ(FindObjectsOfType<Marker>(true).size(), 2u) << "destroyed objects are not found";
+}
+
+TEST_F(CoreTest, LoadSceneReplacesEverythingAtTheEndOfTheFrame) {
+    int builds = 0;
+    SceneManager::RegisterScene("Level", [&] {
+        ++builds;
+        GameObject::Create("LevelObject")->AddComponent<Marker>();
+    });
+    ASSERT_TRUE(SceneManager::LoadSceneImmediate("Level"));
+    Ref<Marker> first = FindObjectOfType<Marker>();
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->awoke);
+    SceneManager::LoadScene("Level");
+    EXPECT_TRUE(first) << "still there until the frame ends";
+    Frames(1);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(builds, 2);
+    EXPECT_EQ(FindObjectsOfType<Marker>().size(), 1u);
+    EXPECT_EQ(SceneManager::GetActiveScene()->GetName(), "Level");
+    LogCapture capture;
+    SceneManager::LoadScene("Nowhere");
+    Frames(1);
+    EXPECT_EQ(capture.Count(LogLevel::ERROR, "Nowhere"), 1);
+    EXPECT_EQ(SceneManager::GetActiveScene()->GetName(), "Level");
+    SceneManager::ClearRegistry();
+}
+
+TEST_F(CoreTest, TransformComposesParentsAndKeepsChildOrder) {
+    GameObject* p = GameObject::Create("P");
+    p->GetTransform()->SetLocalPosition({10.f, 0.f, 0.f});
+    p->GetTransform()->SetLocalRotation(90.f);
+    p->GetTransform()->SetLocalScale({2.f, 2.f, 1.f});
+    GameObject* c = GameObject::Create("C", p->GetTransform());
+    c->GetTransform()->SetLocalPosition({1.f, 0.f, 0.f});
+    const Vec3 w = c->GetTransform()->GetPosition();
+    EXPECT_NEAR(w.x, 10.f, 1e-5f);
+    EXPECT_NEAR(w.y, 2.f, 1e-5f);
+    c->GetTransform()->SetPosition({0.f, 0.f, 0.f});
+    const Vec3 back = c->GetTransform()->GetPosition();
+    EXPECT_NEAR(back.x, 0.f, 1e-5f);
+    EXPECT_NEAR(back.y, 0.f, 1e-5f);
+
+    // Reparenting keeps the world position by default.
+    GameObject* q = GameObject::Create("Q");
+    q->GetTransform()->SetPosition({5.f, 5.f, 0.f});
+    c->GetTransform()->SetParent(q->GetTransform());
+    EXPECT_NEAR(c->GetTransform()->GetPosition().x, 0.f, 1e-4f);
+    EXPECT_NEAR(c->GetTransform()->GetLossyScale().x, 2.f, 1e-4f);
+
+    GameObject* d = GameObject::Create("D", q->GetTransform());
+    GameObject* e = GameObject::Create("E", q->GetTransform());
+    EXPECT_EQ(q->GetTransform()->GetChild(0), c->GetTransform());
+    e->GetTransform()->SetAsFirstSibling();
+    EXPECT_EQ(q->GetTransform()->GetChild(0), e->GetTransform());
+    EXPECT_EQ(d->GetTransform()->GetSiblingIndex(), 2);
+    EXPECT_EQ(q->GetTransform()->Find("D"), d->GetTransform());
+
+    LogCapture capture;
+    q->GetTransform()->SetParent(e->GetTransform());
+    EXPECT_EQ(q->GetTransform()->GetParent(), nullptr) << "no cycles";
+    EXPECT_EQ(capture.Count(LogLevel::ERROR), 1);
+}
+
+TEST_F(CoreTest, ActiveInHierarchyFollowsTheParent) {
+    GameObject* p = GameObject::Create("P");
+    GameObject* c = GameObject::Create("C", p->GetTransform());
+    p->SetActive(false);
+    EXPECT_TRUE(c->activeSelf());
+    EXPECT_FALSE(c->activeInHierarchy());
+    c->GetTransform()->SetParent(nullptr);
+    EXPECT_TRUE(c->activeInHierarchy()) << "moving out of an inactive parent reactivates";
+}
