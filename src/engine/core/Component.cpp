@@ -1,5 +1,8 @@
 #include "engine/core/Component.h"
 
+#include <exception>
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -20,11 +23,11 @@ void Component::SetEnabled(bool _Enabled) {
     if (!scene || !scene->Plays()) return;
     if (_Enabled && !m_EnabledCalled) {
         m_EnabledCalled = true;
-        OnEnable();
+        Invoke(&Component::OnEnable, "OnEnable");
         if (!m_Started) scene->QueueStart(this);
     } else if (!_Enabled && m_EnabledCalled) {
         m_EnabledCalled = false;
-        OnDisable();
+        Invoke(&Component::OnDisable, "OnDisable");
     }
 }
 
@@ -47,6 +50,16 @@ void Component::StopTask(TaskHandle _Handle) {
 void Component::StopAllTasks() {
     if (m_TaskCount == 0) return;
     if (Scene* scene = m_GameObject ? m_GameObject->GetScene() : nullptr) scene->Tasks().StopOwnedBy(this);
+}
+
+void Component::Invoke(void (Component::*_Hook)(), const char* _HookName) {
+    try {
+        (this->*_Hook)();
+    } catch (const std::exception& e) {
+        Log::Error(std::string(_HookName) + " of \"" + GetName() + "\" stopped: " + e.what());
+    } catch (...) {
+        Log::Error(std::string(_HookName) + " of \"" + GetName() + "\" stopped on an unknown exception");
+    }
 }
 
 void Component::MarkDestroyed() {

@@ -58,6 +58,9 @@ private:
     friend class Scene;
     friend class TaskScheduler;
     void MarkDestroyed() override;
+    // Runs a hook; an exception escaping it (a dead Ref used, a bug) becomes one error line and
+    // the frame goes on with the next component.
+    void Invoke(void (Component::*_Hook)(), const char* _HookName);
 
     GameObject* m_GameObject = nullptr;
     bool m_Enabled = true;

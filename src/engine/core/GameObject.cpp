@@ -56,14 +56,14 @@ void GameObject::RefreshActive() {
                     m_Scene->Activate(c);
                 } else if (c->m_Enabled && !c->m_EnabledCalled) {
                     c->m_EnabledCalled = true;
-                    c->OnEnable();
+                    c->Invoke(&Component::OnEnable, "OnEnable");
                     if (!c->m_Started) m_Scene->QueueStart(c);
                 }
             } else {
                 c->StopAllTasks();
                 if (c->m_EnabledCalled) {
                     c->m_EnabledCalled = false;
-                    c->OnDisable();
+                    c->Invoke(&Component::OnDisable, "OnDisable");
                 }
             }
             if (m_ActiveInHierarchy != active) return; // a hook flipped us back; that call finished the job

@@ -5,6 +5,7 @@
 // slot reused) every Ref to it reads as none. Destruction is deferred: Destroy marks the object
 // at once and the scene frees it at the end of the frame.
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -77,6 +78,11 @@ private:
     static inline std::int32_t s_NextInstanceID = 1;
 };
 
+class DeadRefError final : public std::logic_error {
+public:
+    DeadRefError() : std::logic_error("used a Ref to an object that was destroyed or never set") {}
+};
+
 // A generation-checked weak reference: reads as none once its target is destroyed, and can never
 // reach another object that later reuses the slot. `if (ref)` is "the object exists".
 template <class T> class Ref {
@@ -96,8 +102,10 @@ public:
         Object* o = ObjectTable::Resolve(m_Slot, m_Generation);
         return static_cast<T*>(o);
     }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    // Using a none Ref is a bug in the caller: it throws DeadRefError, which the engine turns into
+    // one error line for the hook or task that did it, and the game goes on.
+    T* operator->() const { return Checked(); }
+    T& operator*() const { return *Checked(); }
     explicit operator bool() const { return Get() != nullptr; }
     // Same target (two nones are equal).
     bool operator==(const Ref& _Other) const { return Get() == _Other.Get(); }
@@ -105,6 +113,10 @@ public:
     void Reset() { m_Generation = 0; }
 
 private:
+    T* Checked() const {
+        if (T* p = Get()) return p;
+        throw DeadRefError();
+    }
     std::uint32_t m_Slot = 0;
     std::uint32_t m_Generation = 0;
 };

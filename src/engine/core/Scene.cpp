@@ -53,7 +53,7 @@ void Scene::Activate(Component* _Component) {
 void Scene::RunActivation(Component* _C) {
     if (_C->IsDestroyed() || _C->m_Awake || !_C->m_GameObject->activeInHierarchy()) return;
     _C->m_Awake = true;
-    _C->Awake();
+    _C->Invoke(&Component::Awake, "Awake");
     if (_C->m_NeedsUpdate && !_C->m_InUpdateList) {
         _C->m_InUpdateList = true;
         m_Updatables.push_back(_C);
@@ -61,7 +61,7 @@ void Scene::RunActivation(Component* _C) {
     if (_C->IsDestroyed() || !_C->m_Enabled || !_C->m_GameObject->activeInHierarchy()) return;
     if (!_C->m_EnabledCalled) {
         _C->m_EnabledCalled = true;
-        _C->OnEnable();
+        _C->Invoke(&Component::OnEnable, "OnEnable");
     }
     QueueStart(_C);
 }
@@ -77,7 +77,7 @@ void Scene::Frame() {
         for (Component* c : m_StartBatch) {
             if (c->m_Started || !c->IsActiveAndEnabled()) continue;
             c->m_Started = true;
-            c->Start();
+            c->Invoke(&Component::Start, "Start");
         }
         m_StartBatch.clear();
     }
@@ -86,7 +86,7 @@ void Scene::Frame() {
     const std::size_t n = m_Updatables.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = m_Updatables[i];
-        if (c->m_Started && c->IsActiveAndEnabled()) c->Update();
+        if (c->m_Started && c->IsActiveAndEnabled()) c->Invoke(&Component::Update, "Update");
     }
 
     m_Tasks.ResumeAll();
@@ -94,7 +94,7 @@ void Scene::Frame() {
     const std::size_t m = m_Updatables.size();
     for (std::size_t i = 0; i < m; ++i) {
         Component* c = m_Updatables[i];
-        if (c->m_Started && c->IsActiveAndEnabled()) c->LateUpdate();
+        if (c->m_Started && c->IsActiveAndEnabled()) c->Invoke(&Component::LateUpdate, "LateUpdate");
     }
 
     ProcessDelayedDestroy();
@@ -139,11 +139,11 @@ void Scene::ProcessDelayedDestroy() {
 void Scene::RunExitHooks(Component* _C) {
     if (_C->m_EnabledCalled) {
         _C->m_EnabledCalled = false;
-        _C->OnDisable();
+        _C->Invoke(&Component::OnDisable, "OnDisable");
     }
     if (_C->m_Awake) {
         _C->m_Awake = false;
-        _C->OnDestroy();
+        _C->Invoke(&Component::OnDestroy, "OnDestroy");
     }
 }
 
@@ -202,7 +202,7 @@ void Scene::NotifyApplicationQuit() {
         GameObject* go = m_Objects[i].get();
         if (go->IsDestroyed()) continue;
         for (std::size_t k = 0; k < go->m_Components.size(); ++k)
-            if (!go->m_Components[k]->IsDestroyed()) go->m_Components[k]->OnApplicationQuit();
+            if (!go->m_Components[k]->IsDestroyed()) go->m_Components[k]->Invoke(&Component::OnApplicationQuit, "OnApplicationQuit");
     }
 }
 

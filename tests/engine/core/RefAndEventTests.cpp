@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "engine/core/Event.h"
@@ -148,4 +149,34 @@ TEST_F(CoreTest, HandlersMayCreateAndDestroyObjects) {
     EXPECT_FALSE(made[0]);
     EXPECT_TRUE(made[1]);
     EXPECT_EQ(Scene::Active()->ObjectCount(), 1u);
+}
+
+namespace {
+class DeadRefUser final : public Component {
+public:
+    Ref<Counter> target;
+    int updates = 0;
+    void Update() override {
+        ++updates;
+        target->OnHit(1); // the target is gone: throws
+    }
+};
+} // namespace
+
+TEST_F(CoreTest, UsingADeadRefIsOneErrorLineAndTheFrameGoesOn) {
+    auto* victim = GameObject::Create("Victim")->AddComponent<Counter>();
+    auto* user = GameObject::Create("User")->AddComponent<DeadRefUser>();
+    user->target = victim;
+    auto* bystander = GameObject::Create("Bystander")->AddComponent<Journal>();
+    std::vector<std::string> log;
+    Journal::s_Log = &log;
+    Object::Destroy(victim->GetGameObject());
+    Frames(1);
+    LogCapture capture;
+    Frames(1);
+    EXPECT_EQ(capture.Count(LogLevel::ERROR, "Update of \"User\" stopped"), 1);
+    EXPECT_EQ(user->updates, 2);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "J.Update"), 2) << "components after it still update";
+    (void)bystander;
+    Journal::s_Log = nullptr;
 }
