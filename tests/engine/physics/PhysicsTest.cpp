@@ -1,0 +1,435 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+
+namespace {
+class PhysicsTest : public testing::Test {
+protected:
+    PhysicsTest() : m_Previous(Scene::Active()) { Scene::SetActive(&m_Scene); }
+    ~PhysicsTest() override { Scene::SetActive(m_Previous); }
+
+    // A unit box standing at _Position on _Layer.
+    static BoxCollider* AddBox(const std::string& _Name, Vec3 _Position, int _Layer = Layers::c_Enemy) {
+        GameObject* go = GameObject::Create(_Name);
+        go->SetLayer(_Layer);
+        go->GetTransform()->SetPosition(_Position);
+        return go->AddComponent<BoxCollider>();
+    }
+
+    // Name of the object the ray hits first, "" for none.
+    static std::string FirstHit(Vec3 _Origin, Vec3 _Direction, float _MaxDistance = Mathf::Infinity,
+                                LayerMask _Mask = LayerMask::Everything()) {
+        RaycastHit hit;
+        return Physics::Raycast(_Origin, _Direction, hit, _MaxDistance, _Mask)
+                   ? hit.GetGameObject()->GetName()
+                   : "";
+    }
+
+    Scene m_Scene{"Test"};
+    Scene* m_Previous;
+};
+} // namespace
+
+TEST_F(PhysicsTest, RaycastReturnsTheNearestHit) {
+    AddBox("far", {0.f, 8.f, 0.f});
+    BoxCollider* near = AddBox("near", {0.f, 2.f, 0.f});
+    AddBox("middle", {0.f, 5.f, 0.f});
+
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0.f, 0.f, 0.f}, {0.f, 1.f, 0.f}, hit, 100.f, LayerMask::Everything()));
+    EXPECT_EQ(hit.collider, near);
+    EXPECT_EQ(hit.GetGameObject(), near->GetGameObject());
+    EXPECT_EQ(hit.GetTransform(), near->GetTransform());
+    EXPECT_FLOAT_EQ(hit.distance, 1.5f);
+    EXPECT_EQ(hit.point, Vec3(0.f, 1.5f, 0.f));
+
+    // The direction's length does not scale distances; the hitless overload agrees.
+    ASSERT_TRUE(Physics::Raycast({0.f, 0.f, 0.f}, {0.f, 3.f, 0.f}, hit));
+    EXPECT_FLOAT_EQ(hit.distance, 1.5f);
+    EXPECT_TRUE(Physics::Raycast({0.f, 0.f, 0.f}, {0.f, 1.f, 0.f}, 100.f, LayerMask::Everything()));
+    // Shooting down the lane meets them in the other order.
+    EXPECT_EQ(FirstHit({0.f, 10.f, 0.f}, {0.f, -1.f, 0.f}), "far");
+
+    const std::vector<RaycastHit> all = Physics::RaycastAll({0.f, 0.f, 0.f}, {0.f, 1.f, 0.f});
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0].GetGameObject()->GetName(), "near");
+    EXPECT_EQ(all[1].GetGameObject()->GetName(), "middle");
+    EXPECT_EQ(all[2].GetGameObject()->GetName(), "far");
+    EXPECT_FLOAT_EQ(all[1].distance, 4.5f);
+    EXPECT_FLOAT_EQ(all[2].distance, 7.5f);
+    EXPECT_EQ(Physics::RaycastAll({0.f, 0.f, 0.f}, {0.f, 1.f, 0.f}, 5.f).size(), 2u);
+}
+
+TEST_F(PhysicsTest, EqualDistancesGoToSceneOrder) {
+    AddBox("first", {0.f, 3.f, 0.f});
+    AddBox("second", {0.f, 3.f, 0.f});
+    EXPECT_EQ(FirstHit({0.f, 0.f, 0.f}, {0.f, 1.f, 0.f}), "first");
+    const auto all = Physics::RaycastAll({0.f, 0.f, 0.f}, {0.f, 1.f, 0.f});
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].GetGameObject()->GetName(), "first");
+}
+
+TEST_F(PhysicsTest, LayerMaskFiltersColliders) {
+    AddBox("ignored", {0.f, 1.f, 0.f}, Layers::c_IgnoreRaycast);
+    AddBox("player", {0.f, 3.f, 0.f}, Layers::c_Player);
+    AddBox("enemy", {0.f, 5.f, 0.f}, Layers::c_Enemy);
+    AddBox("slot", {0.f, 7.f, 0.f}, Layers::c_GridSlotPlayer);
+    struct Case {
+        const char* what;
+        LayerMask mask;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"enemy only", LayerMask::GetMask({"Enemy"}), "enemy"},
+        {"both sides", LayerMask::GetMask({"Player", "Enemy"}), "player"},
+        {"player slots", LayerMask::GetMask({"GridSlot_Player"}), "slot"},
+        {"enemy slots", LayerMask::GetMask({"GridSlot_Enemy"}), ""},
+        {"bits", (1 << Layers::c_Enemy) | (1 << Layers::c_GridSlotPlayer), "enemy"},
+        {"nothing", LayerMask::Nothing(), ""},
+        {"everything", LayerMask::Everything(), "ignored"},
+        {"default skips Ignore Raycast", Physics::c_DefaultRaycastLayers, "player"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(FirstHit({0.f, 0.f, 0.f}, {0.f, 1.f, 0.f}, 100.f, c.mask), c.expected);
+    }
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0.f, 0.f, 0.f}, {0.f, 1.f, 0.f}, hit));
+    EXPECT_EQ(hit.GetGameObject()->GetName(), "player");
+}
+
+TEST_F(PhysicsTest, SkipsInactiveObjectsAndDisabledColliders) {
+    struct Case {
+        const char* what;
+        std::function<void(BoxCollider*)> exclude;
+        std::function<void(BoxCollider*)> restore; // empty: no way back
+    };
+    const Case cases[] = {
+        {"collider disabled", [](BoxCollider* _C) { _C->SetEnabled(false); },
+         [](BoxCollider* _C) { _C->SetEnabled(true); }},
+        {"object inactive", [](BoxCollider* _C) { _C->GetGameObject()->SetActive(false); },
+         [](BoxCollider* _C) { _C->GetGameObject()->SetActive(true); }},
+        {"parent inactive",
+         [](BoxCollider* _C) { _C->GetTransform()->GetParent()->GetGameObject()->SetActive(false); },
+         [](BoxCollider* _C) { _C->GetTransform()->GetParent()->GetGameObject()->SetActive(true); }},
+        {"object destroyed", [](BoxCollider* _C) { Object::Destroy(_C->GetGameObject()); }, {}},
+        {"collider destroyed", [](BoxCollider* _C) { Object::Destroy(_C); }, {}},
+    };
+    float lane = 0.f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        lane += 10.f; // each case on a lane of its own
+        GameObject* parent = GameObject::Create("parent");
+        parent->GetTransform()->SetPosition({lane, 0.f, 0.f});
+        BoxCollider* near = AddBox("near", {lane, 2.f, 0.f});
+        near->GetTransform()->SetParent(parent->GetTransform());
+        AddBox("far", {lane, 6.f, 0.f});
+        const Vec3 origin(lane, 0.f, 0.f);
+        ASSERT_EQ(FirstHit(origin, Vec3::up()), "near");
+
+        c.exclude(near);
+        EXPECT_EQ(FirstHit(origin, Vec3::up()), "far");
+        EXPECT_EQ(Physics::RaycastAll(origin, Vec3::up()).size(), 1u);
+        if (c.restore) {
+            c.restore(near);
+            EXPECT_EQ(FirstHit(origin, Vec3::up()), "near");
+        }
+    }
+}
+
+TEST_F(PhysicsTest, RespectsMaxDistance) {
+    AddBox("box", {0.f, 2.f, 0.f}); // its near face is 1.5 away
+    struct Case {
+        float maxDistance;
+        bool hits;
+    };
+    const Case cases[] = {{1.4f, false}, {1.5f, true},  {20.f, true},
+                          {0.f, false},  {-1.f, false}, {Mathf::Infinity, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.maxDistance);
+        EXPECT_EQ(Physics::Raycast({0.f, 0.f, 0.f}, Vec3::up(), c.maxDistance, LayerMask::Everything()),
+                  c.hits);
+    }
+}
+
+TEST_F(PhysicsTest, RotatedAndScaledBoxes) {
+    struct Case {
+        const char* what;
+        float rotation;
+        Vec3 scale;
+        Vec3 size;
+        Vec3 center;
+        Vec3 position;
+        Vec3 origin;
+        Vec3 direction;
+        float distance; // < 0: no hit
+    };
+    const float halfDiagonal = std::sqrt(0.5f);
+    const Case cases[] = {
+        {"wide",
+         0.f,
+         {4.f, 0.5f, 1.f},
+         {1.f, 1.f, 1.f},
+         {},
+         {0.f, 5.f, 0.f},
+         {1.9f, 0.f, 0.f},
+         Vec3::up(),
+         4.75f},
+        {"wide turned upright",
+         90.f,
+         {4.f, 0.5f, 1.f},
+         {1.f, 1.f, 1.f},
+         {},
+         {0.f, 5.f, 0.f},
+         {},
+         Vec3::up(),
+         3.f},
+        {"upright is narrow",
+         90.f,
+         {4.f, 0.5f, 1.f},
+         {1.f, 1.f, 1.f},
+         {},
+         {0.f, 5.f, 0.f},
+         {0.4f, 0.f, 0.f},
+         Vec3::up(),
+         -1.f},
+        {"diamond tip",
+         45.f,
+         Vec3::one(),
+         Vec3::one(),
+         {},
+         {5.f, 0.f, 0.f},
+         {},
+         Vec3::right(),
+         5.f - halfDiagonal},
+        {"diamond side",
+         45.f,
+         Vec3::one(),
+         Vec3::one(),
+         {},
+         {5.f, 0.f, 0.f},
+         {0.f, 0.6f, 0.f},
+         Vec3::right(),
+         5.f - (halfDiagonal - 0.6f)},
+        {"past the diamond",
+         45.f,
+         Vec3::one(),
+         Vec3::one(),
+         {},
+         {5.f, 0.f, 0.f},
+         {0.f, 0.75f, 0.f},
+         Vec3::right(),
+         -1.f},
+        {"scaled size and center",
+         0.f,
+         {2.f, 2.f, 2.f},
+         {1.f, 2.f, 1.f},
+         {3.f, 0.f, 0.f},
+         {},
+         {0.f, 1.9f, 0.f},
+         Vec3::right(),
+         5.f},
+        {"above the scaled box",
+         0.f,
+         {2.f, 2.f, 2.f},
+         {1.f, 2.f, 1.f},
+         {3.f, 0.f, 0.f},
+         {},
+         {0.f, 2.1f, 0.f},
+         Vec3::right(),
+         -1.f},
+        {"center turns with the object",
+         90.f,
+         Vec3::one(),
+         Vec3::one(),
+         {2.f, 0.f, 0.f},
+         {},
+         {},
+         Vec3::up(),
+         1.5f},
+        {"negative scale mirrors",
+         0.f,
+         {-1.f, 1.f, 1.f},
+         Vec3::one(),
+         {2.f, 0.f, 0.f},
+         {},
+         {},
+         Vec3::left(),
+         1.5f},
+    };
+    float depth = 0.f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Each case in a z layer of its own, far enough apart for unit-depth boxes.
+        depth += 10.f;
+        const Vec3 shift(0.f, 0.f, depth);
+        BoxCollider* box = AddBox(c.what, c.position + shift);
+        box->GetTransform()->SetRotation(c.rotation);
+        box->GetTransform()->SetLocalScale(c.scale);
+        box->SetSize(c.size);
+        box->SetCenter(c.center);
+        RaycastHit hit;
+        const bool hits = Physics::Raycast(c.origin + shift, c.direction, hit);
+        ASSERT_EQ(hits, c.distance >= 0.f);
+        if (!hits) continue;
+        EXPECT_EQ(hit.collider, box);
+        EXPECT_NEAR(hit.distance, c.distance, 1e-4f);
+    }
+}
+
+TEST_F(PhysicsTest, FollowsTheParentChain) {
+    GameObject* parent = GameObject::Create("parent");
+    parent->GetTransform()->SetPosition({10.f, 0.f, 0.f});
+    parent->GetTransform()->SetRotation(90.f);
+    parent->GetTransform()->SetLocalScale({2.f, 2.f, 2.f});
+    GameObject* child = GameObject::Create("child", parent->GetTransform());
+    child->GetTransform()->SetLocalPosition({1.f, 0.f, 0.f});
+    BoxCollider* box = child->AddComponent<BoxCollider>();
+    box->SetCenter({0.5f, 0.f, 0.f});
+
+    const Vec3 center = box->GetWorldCenter();
+    const Vec3 expected = child->GetTransform()->TransformPoint(box->GetCenter());
+    EXPECT_NEAR(center.x, expected.x, 1e-5f);
+    EXPECT_NEAR(center.y, expected.y, 1e-5f);
+    EXPECT_NEAR(center.y, 3.f, 1e-5f);
+    EXPECT_EQ(box->GetWorldSize(), Vec3(2.f, 2.f, 2.f));
+
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({20.f, 3.f, 0.f}, Vec3::left(), hit));
+    EXPECT_NEAR(hit.distance, 9.f, 1e-4f);
+    EXPECT_FALSE(Physics::Raycast({20.f, 4.1f, 0.f}, Vec3::left()));
+}
+
+TEST_F(PhysicsTest, RayStartingInsideHitsAtDistanceZero) {
+    BoxCollider* around = AddBox("around", {0.f, 0.f, 0.f});
+    around->SetSize({2.f, 2.f, 2.f});
+    AddBox("beyond", {5.f, 0.f, 0.f});
+    const Vec3 origin(0.3f, 0.2f, -0.4f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(origin, Vec3::right(), hit, 0.f, LayerMask::Everything()));
+    EXPECT_EQ(hit.collider, around);
+    EXPECT_EQ(hit.distance, 0.f);
+    EXPECT_EQ(hit.point, origin);
+    const auto all = Physics::RaycastAll(origin, Vec3::right());
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_FLOAT_EQ(all[1].distance, 4.5f - 0.3f);
+}
+
+TEST_F(PhysicsTest, CameraRaysAlongZHitThinGridSlots) {
+    // Slots lie in the board plane z = 0; the camera looks down +z from z = -10.
+    struct Case {
+        const char* what;
+        float depth; // the slot's size along z
+        Vec3 origin;
+        float maxDistance;
+        LayerMask mask;
+        float distance; // < 0: no hit
+    };
+    const LayerMask playerSlots = LayerMask::GetMask({"GridSlot_Player"});
+    const LayerMask enemySlots = LayerMask::GetMask({"GridSlot_Enemy"});
+    const Case cases[] = {
+        {"flat slot", 0.f, {0.5f, 0.3f, -10.f}, 20.f, playerSlots, 10.f},
+        {"slot with depth", 0.1f, {0.5f, 0.3f, -10.f}, 20.f, playerSlots, 9.95f},
+        {"corner of the slot", 0.f, {1.09f, -0.74f, -10.f}, 20.f, playerSlots, 10.f},
+        {"beside the slot", 0.f, {1.2f, 0.3f, -10.f}, 20.f, playerSlots, -1.f},
+        {"camera too far", 0.f, {0.5f, 0.3f, -30.f}, 20.f, playerSlots, -1.f},
+        {"other side's layer", 0.f, {0.5f, 0.3f, -10.f}, 20.f, enemySlots, -1.f},
+    };
+    float lane = 0.f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        lane += 10.f;
+        BoxCollider* slot = AddBox(c.what, {lane, 0.f, 0.f}, Layers::c_GridSlotPlayer);
+        slot->SetSize({2.2f, 1.5f, c.depth});
+        RaycastHit hit;
+        const Vec3 origin = c.origin + Vec3(lane, 0.f, 0.f);
+        const bool hits = Physics::Raycast(origin, Vec3::forward(), hit, c.maxDistance, c.mask);
+        ASSERT_EQ(hits, c.distance >= 0.f);
+        if (!hits) continue;
+        EXPECT_EQ(hit.collider, slot);
+        EXPECT_NEAR(hit.distance, c.distance, 1e-4f);
+        EXPECT_NEAR(hit.point.z, -c.depth * 0.5f, 1e-4f);
+    }
+}
+
+TEST_F(PhysicsTest, BulletRaysInTheBoardPlaneHitFlatTargets) {
+    // A bullet tests the stretch it covers this frame, along y in the plane z = 0.
+    BoxCollider* flat = AddBox("flat", {0.f, 5.f, 0.f});
+    flat->SetSize({2.f, 1.f, 0.f});
+    BoxCollider* base = AddBox("base", {20.f, 8.f, 0.f});
+    base->SetSize({10.f, 1.f, 1.f});
+    struct Case {
+        Vec3 origin;
+        Vec3 direction;
+        float step;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{0.3f, 4.4f, 0.f}, Vec3::up(), 0.2f, "flat"}, // reaches the face this frame
+        {{0.3f, 4.2f, 0.f}, Vec3::up(), 0.2f, ""},     // not yet
+        {{0.3f, 5.2f, 0.f}, Vec3::up(), 0.2f, "flat"}, // already inside
+        {{0.3f, 6.f, 0.f}, Vec3::down(), 1.f, "flat"}, // the other side shoots down
+        {{1.2f, 4.4f, 0.f}, Vec3::up(), 0.2f, ""},     // next lane
+        {{23.f, 0.f, 0.f}, Vec3::up(), 20.f, "base"},  // any lane reaches the base
+        {{0.3f, 4.4f, 0.01f}, Vec3::up(), 0.2f, ""},   // off the flat target's plane
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.origin.x << ", " << c.origin.y << ", " << c.origin.z);
+        EXPECT_EQ(FirstHit(c.origin, c.direction, c.step, LayerMask::GetMask({"Enemy"})), c.expected);
+    }
+}
+
+TEST_F(PhysicsTest, ZeroDirectionHitsNothing) {
+    AddBox("box", {0.f, 0.f, 0.f});
+    EXPECT_FALSE(Physics::Raycast({0.f, 0.f, 0.f}, Vec3::zero()));
+    EXPECT_FALSE(Physics::Raycast({0.f, -2.f, 0.f}, Vec3::zero(), 100.f, LayerMask::Everything()));
+    EXPECT_TRUE(Physics::RaycastAll({0.f, 0.f, 0.f}, Vec3::zero()).empty());
+    EXPECT_FALSE(Physics::Raycast({0.f, -2.f, 0.f}, {0.f, NAN, 0.f}));
+}
+
+TEST_F(PhysicsTest, OnlyThePlayingSceneIsTested) {
+    Scene other("Other", false);
+    other.PushBuildTarget();
+    AddBox("elsewhere", {0.f, 2.f, 0.f});
+    other.PopBuildTarget();
+    AddBox("here", {0.f, 5.f, 0.f});
+    EXPECT_EQ(FirstHit({0.f, 0.f, 0.f}, Vec3::up()), "here");
+
+    Scene::SetActive(nullptr);
+    EXPECT_EQ(FirstHit({0.f, 0.f, 0.f}, Vec3::up()), "");
+    Scene::SetActive(&m_Scene);
+}
+
+TEST_F(PhysicsTest, WorldBoundsEncloseTheTurnedBox) {
+    struct Case {
+        float rotation;
+        Vec3 scale;
+        Vec3 expectedSize;
+    };
+    const float diagonal = std::sqrt(2.f);
+    const Case cases[] = {
+        {0.f, {2.f, 1.f, 1.f}, {2.f, 1.f, 1.f}},   {90.f, {2.f, 1.f, 1.f}, {1.f, 2.f, 1.f}},
+        {-90.f, {2.f, 1.f, 3.f}, {1.f, 2.f, 3.f}}, {45.f, {1.f, 1.f, 1.f}, {diagonal, diagonal, 1.f}},
+        {0.f, {-2.f, 1.f, 1.f}, {2.f, 1.f, 1.f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rotation);
+        BoxCollider* box = AddBox("box", {10.f, -3.f, 1.f});
+        box->GetTransform()->SetRotation(c.rotation);
+        box->GetTransform()->SetLocalScale(c.scale);
+        const Bounds b = box->GetBounds();
+        EXPECT_NEAR(b.center.x, 10.f, 1e-5f);
+        EXPECT_NEAR(b.center.y, -3.f, 1e-5f);
+        EXPECT_NEAR(b.center.z, 1.f, 1e-5f);
+        EXPECT_NEAR(b.size().x, c.expectedSize.x, 1e-5f);
+        EXPECT_NEAR(b.size().y, c.expectedSize.y, 1e-5f);
+        EXPECT_NEAR(b.size().z, c.expectedSize.z, 1e-5f);
+    }
+}
