@@ -11,9 +11,11 @@ namespace {
 template <class F> void ForEachHit(const Ray& _Ray, float _MaxDistance, LayerMask _Mask, F&& _OnHit) {
     Scene* scene = Scene::Active();
     if (!scene || _Ray.GetDirection() == Vec3::zero()) return;
-    // FindObjectsOfType already leaves out destroyed components and inactive objects.
-    for (BoxCollider* collider : scene->FindObjectsOfType<BoxCollider>()) {
-        if (!collider->IsEnabled() || !_Mask.Contains(collider->GetGameObject()->GetLayer())) continue;
+    // The live list holds enabled colliders of active objects; one destroyed this frame stays
+    // in it (in memory) until the frame ends, so skip those.
+    for (BoxCollider* collider : BoxCollider::Live()) {
+        if (collider->IsDestroyed() || collider->GetGameObject()->GetScene() != scene) continue;
+        if (!_Mask.Contains(collider->GetGameObject()->GetLayer())) continue;
         RaycastHit hit;
         if (collider->Raycast(_Ray, hit, _MaxDistance)) _OnHit(hit);
     }
