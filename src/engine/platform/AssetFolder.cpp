@@ -1,0 +1,61 @@
+#include "engine/platform/AssetFolder.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/platform/JsonFile.h"
+
+#ifndef LB_SOURCE_ASSETS_DIR
+#define LB_SOURCE_ASSETS_DIR "assets"
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+fs::path& RootPath() {
+    static fs::path s_Root = LB_SOURCE_ASSETS_DIR;
+    return s_Root;
+}
+} // namespace
+
+void AssetFolder::SetRoot(fs::path _Root) {
+    RootPath() = std::move(_Root);
+}
+
+const fs::path& AssetFolder::Root() {
+    return RootPath();
+}
+
+std::vector<AssetFile> AssetFolder::LoadAll(std::string_view _FolderName) {
+    const fs::path folder = Root() / fs::path(_FolderName);
+    std::vector<AssetFile> out;
+
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) {
+        Log::Error("assets: folder " + folder.string() + " does not exist or is not a folder");
+        return out;
+    }
+
+    std::vector<fs::path> files;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        if (it->path().extension() == ".json" && it->is_regular_file(typeError)) files.push_back(it->path());
+    }
+    if (ec) {
+        Log::Error("assets: folder " + folder.string() + " cannot be listed (" + ec.message() + ")");
+        return out;
+    }
+    std::sort(files.begin(), files.end(), [](const fs::path& _A, const fs::path& _B) {
+        return _A.filename().string() < _B.filename().string();
+    });
+
+    for (const fs::path& path : files) {
+        JsonFile::Result file = JsonFile::Read(path);
+        if (file.status != JsonFile::Status::OK) {
+            Log::Error("assets: " + path.string() + ": " + file.error + "; skipped");
+            continue;
+        }
+        out.push_back({path.filename().string(), path, std::move(file.json)});
+    }
+    return out;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// AssetFolder: loads the designer assets of one folder ("Cards", "Leagues", ...): every
+// <assets root>/<folder>/*.json, parsed, in file-name order.
+//
+// A file that does not parse is an error line naming it (with the parser's line and column) and is
+// left out; the others still load. A missing folder is an error line and an empty list.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+// One loaded asset file.
+struct AssetFile {
+    std::string fileName;       // "Cannon.json"
+    std::filesystem::path path; // where it was read from, for error lines
+    nlohmann::json json;
+};
+
+class AssetFolder final {
+public:
+    // Files ordered by name, byte-wise, so the order never depends on the file system or locale.
+    static std::vector<AssetFile> LoadAll(std::string_view _FolderName);
+
+    // The folder holding the asset folders. Defaults to the source tree's assets (so tests and a
+    // build-tree run need no set-up); the app's --assets overrides it.
+    static void SetRoot(std::filesystem::path _Root);
+    static const std::filesystem::path& Root();
+};

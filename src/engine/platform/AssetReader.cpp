@@ -1,0 +1,220 @@
+#include "engine/platform/AssetReader.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Log.h"
+#include "engine/platform/AssetFolder.h"
+
+using nlohmann::json;
+
+namespace {
+const json& EmptyObject() {
+    static const json s_Empty = json::object();
+    return s_Empty;
+}
+const json& EmptyArray() {
+    static const json s_Empty = json::array();
+    return s_Empty;
+}
+
+std::string Describe(const json& _Value) {
+    switch (_Value.type()) {
+    case json::value_t::null:
+        return "null";
+    case json::value_t::boolean:
+        return "a boolean";
+    case json::value_t::string:
+        return "a string";
+    case json::value_t::array:
+        return "an array";
+    case json::value_t::object:
+        return "an object";
+    default:
+        return _Value.dump();
+    }
+}
+} // namespace
+
+AssetReader::AssetReader(const json& _Json, std::string _FileName)
+    : AssetReader(std::make_shared<State>(State{std::move(_FileName), {}}), &_Json, "", true) {
+    if (!_Json.is_object()) {
+        Record(m_State->fileName + ": expected a JSON object, got " + Describe(_Json));
+        m_Valid = false;
+    }
+}
+
+AssetReader::AssetReader(const AssetFile& _File) : AssetReader(_File.json, _File.path.string()) {}
+
+AssetReader::AssetReader(std::shared_ptr<State> _State, const json* _Json, std::string _Prefix, bool _Valid)
+    : m_State(std::move(_State)), m_Json(_Json), m_Prefix(std::move(_Prefix)), m_Valid(_Valid) {}
+
+std::string AssetReader::FieldName(std::string_view _Field) const {
+    return m_Prefix + std::string(_Field);
+}
+
+void AssetReader::Record(const std::string& _Message) const {
+    Log::Error(_Message);
+    m_State->errors.push_back(_Message);
+}
+
+void AssetReader::Fail(std::string_view _Field, std::string_view _What) const {
+    Record(m_State->fileName + ": field \"" + FieldName(_Field) + "\": " + std::string(_What));
+}
+
+void AssetReader::WrongType(const std::string& _FieldName, std::string_view _Expected,
+                            const json& _Value) const {
+    Record(m_State->fileName + ": field \"" + _FieldName + "\": expected " + std::string(_Expected) +
+           ", got " + Describe(_Value));
+}
+
+bool AssetReader::Has(std::string_view _Field) const {
+    return m_Json->is_object() && m_Json->find(_Field) != m_Json->end();
+}
+
+const json* AssetReader::Find(std::string_view _Field, bool _Required) const {
+    if (!m_Valid) return nullptr;
+    auto it = m_Json->find(_Field);
+    if (it != m_Json->end()) return &*it;
+    if (_Required) Fail(_Field, "missing");
+    return nullptr;
+}
+
+std::optional<int> AssetReader::ReadInt(const std::string& _FieldName, const json& _Value) const {
+    if (_Value.is_number_integer()) {
+        // Unsigned values above int64 would wrap in get<int64_t>(); compare them unsigned.
+        const bool fits =
+            _Value.is_number_unsigned()
+                ? _Value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                : _Value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                      _Value.get<std::int64_t>() <= std::numeric_limits<int>::max();
+        if (fits) return static_cast<int>(_Value.get<std::int64_t>());
+        WrongType(_FieldName, "a 32-bit integer", _Value);
+        return std::nullopt;
+    }
+    WrongType(_FieldName, "an integer", _Value);
+    return std::nullopt;
+}
+
+std::optional<float> AssetReader::ReadFloat(const std::string& _FieldName, const json& _Value) const {
+    if (!_Value.is_number()) {
+        WrongType(_FieldName, "a number", _Value);
+        return std::nullopt;
+    }
+    const double d = _Value.get<double>();
+    if (std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) {
+        WrongType(_FieldName, "a number in the float range", _Value);
+        return std::nullopt;
+    }
+    return static_cast<float>(d);
+}
+
+int AssetReader::Int(std::string_view _Field) const {
+    const json* v = Find(_Field, true);
+    return v ? ReadInt(FieldName(_Field), *v).value_or(0) : 0;
+}
+
+float AssetReader::Float(std::string_view _Field) const {
+    const json* v = Find(_Field, true);
+    return v ? ReadFloat(FieldName(_Field), *v).value_or(0.f) : 0.f;
+}
+
+bool AssetReader::Bool(std::string_view _Field) const {
+    const json* v = Find(_Field, true);
+    if (!v) return false;
+    if (v->is_boolean()) return v->get<bool>();
+    WrongType(FieldName(_Field), "true or false", *v);
+    return false;
+}
+
+std::string AssetReader::String(std::string_view _Field) const {
+    const json* v = Find(_Field, true);
+    if (!v) return {};
+    if (v->is_string()) return v->get<std::string>();
+    WrongType(FieldName(_Field), "a string", *v);
+    return {};
+}
+
+const json& AssetReader::Array(std::string_view _Field) const {
+    const json* v = Find(_Field, true);
+    if (!v) return EmptyArray();
+    if (v->is_array()) return *v;
+    WrongType(FieldName(_Field), "an array", *v);
+    return EmptyArray();
+}
+
+std::vector<int> AssetReader::IntList(std::string_view _Field) const {
+    std::vector<int> out;
+    const json& list = Array(_Field);
+    for (std::size_t i = 0; i < list.size(); ++i)
+        out.push_back(ReadInt(FieldName(_Field) + "[" + std::to_string(i) + "]", list[i]).value_or(0));
+    return out;
+}
+
+std::vector<float> AssetReader::FloatList(std::string_view _Field) const {
+    std::vector<float> out;
+    const json& list = Array(_Field);
+    for (std::size_t i = 0; i < list.size(); ++i)
+        out.push_back(ReadFloat(FieldName(_Field) + "[" + std::to_string(i) + "]", list[i]).value_or(0.f));
+    return out;
+}
+
+std::vector<std::string> AssetReader::StringList(std::string_view _Field) const {
+    std::vector<std::string> out;
+    const json& list = Array(_Field);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i].is_string()) {
+            out.push_back(list[i].get<std::string>());
+        } else {
+            WrongType(FieldName(_Field) + "[" + std::to_string(i) + "]", "a string", list[i]);
+            out.emplace_back();
+        }
+    }
+    return out;
+}
+
+AssetReader AssetReader::Object(std::string_view _Field) const {
+    const std::string name = FieldName(_Field);
+    const json* v = Find(_Field, true);
+    if (v && v->is_object()) return AssetReader(m_State, v, name + ".", true);
+    if (v) WrongType(name, "an object", *v);
+    return AssetReader(m_State, &EmptyObject(), name + ".", false);
+}
+
+std::vector<AssetReader> AssetReader::Objects(std::string_view _Field) const {
+    std::vector<AssetReader> out;
+    const json& list = Array(_Field);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::string name = FieldName(_Field) + "[" + std::to_string(i) + "]";
+        const bool isObject = list[i].is_object();
+        if (!isObject) WrongType(name, "an object", list[i]);
+        out.push_back(AssetReader(m_State, isObject ? &list[i] : &EmptyObject(), name + ".", isObject));
+    }
+    return out;
+}
+
+std::optional<int> AssetReader::OptionalInt(std::string_view _Field) const {
+    const json* v = Find(_Field, false);
+    return v ? ReadInt(FieldName(_Field), *v) : std::nullopt;
+}
+
+std::optional<float> AssetReader::OptionalFloat(std::string_view _Field) const {
+    const json* v = Find(_Field, false);
+    return v ? ReadFloat(FieldName(_Field), *v) : std::nullopt;
+}
+
+std::optional<bool> AssetReader::OptionalBool(std::string_view _Field) const {
+    const json* v = Find(_Field, false);
+    if (!v) return std::nullopt;
+    if (v->is_boolean()) return v->get<bool>();
+    WrongType(FieldName(_Field), "true or false", *v);
+    return std::nullopt;
+}
+
+std::optional<std::string> AssetReader::OptionalString(std::string_view _Field) const {
+    const json* v = Find(_Field, false);
+    if (!v) return std::nullopt;
+    if (v->is_string()) return v->get<std::string>();
+    WrongType(FieldName(_Field), "a string", *v);
+    return std::nullopt;
+}

@@ -1,0 +1,77 @@
+#pragma once
+// AssetReader: typed access to the fields of one asset's JSON object for the game's asset
+// loaders. Each problem becomes an error line and is recorded, in the form
+//   <file>: field "<name>": <what is wrong>
+// so a loader reads every field it needs, then skips the asset when !Ok(): a bad file is an error
+// naming the file and the field, and the game goes on without it.
+//
+// A getter that fails returns a neutral value (0, 0.f, false, "", empty list). Nested readers
+// (Object, Objects) share the error list and name their fields by path: "m_Stats[1].m_BaseValue".
+// A reader borrows its JSON: the AssetFile (or json) must outlive it.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+struct AssetFile;
+
+class AssetReader final {
+public:
+    AssetReader(const nlohmann::json& _Json, std::string _FileName);
+    explicit AssetReader(const AssetFile& _File);
+
+    bool Has(std::string_view _Field) const;
+
+    // Required fields: a missing field or a wrong type is an error.
+    int Int(std::string_view _Field) const;
+    float Float(std::string_view _Field) const; // integers are accepted
+    bool Bool(std::string_view _Field) const;
+    std::string String(std::string_view _Field) const;
+    const nlohmann::json& Array(std::string_view _Field) const;
+    std::vector<int> IntList(std::string_view _Field) const;
+    std::vector<float> FloatList(std::string_view _Field) const;
+    std::vector<std::string> StringList(std::string_view _Field) const;
+    AssetReader Object(std::string_view _Field) const;
+    // An array of objects, one reader per element.
+    std::vector<AssetReader> Objects(std::string_view _Field) const;
+
+    // Optional fields: absent is fine and yields nothing; present with a wrong type is an error.
+    std::optional<int> OptionalInt(std::string_view _Field) const;
+    std::optional<float> OptionalFloat(std::string_view _Field) const;
+    std::optional<bool> OptionalBool(std::string_view _Field) const;
+    std::optional<std::string> OptionalString(std::string_view _Field) const;
+
+    // For problems only the loader can see (an unknown template name, a duplicate key...).
+    void Fail(std::string_view _Field, std::string_view _What) const;
+
+    bool Ok() const { return m_State->errors.empty(); }
+    const std::vector<std::string>& Errors() const { return m_State->errors; }
+    const std::string& FileName() const { return m_State->fileName; }
+    const nlohmann::json& Json() const { return *m_Json; }
+
+private:
+    struct State {
+        std::string fileName;
+        std::vector<std::string> errors;
+    };
+    AssetReader(std::shared_ptr<State> _State, const nlohmann::json* _Json, std::string _Prefix, bool _Valid);
+
+    std::string FieldName(std::string_view _Field) const;
+    // The field's value, or null after recording "missing" when _Required.
+    const nlohmann::json* Find(std::string_view _Field, bool _Required) const;
+    void WrongType(const std::string& _FieldName, std::string_view _Expected,
+                   const nlohmann::json& _Value) const;
+    void Record(const std::string& _Message) const;
+
+    std::optional<int> ReadInt(const std::string& _FieldName, const nlohmann::json& _Value) const;
+    std::optional<float> ReadFloat(const std::string& _FieldName, const nlohmann::json& _Value) const;
+
+    std::shared_ptr<State> m_State;
+    const nlohmann::json* m_Json;
+    std::string m_Prefix;
+    // False once the object itself was reported bad: its fields are then not reported again.
+    bool m_Valid;
+};

@@ -1,0 +1,313 @@
+#include "engine/platform/JsonPrefsStore.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include "engine/core/Log.h"
+#include "engine/platform/JsonFile.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+std::string Show(const fs::path& _Path) {
+    return _Path.string();
+}
+
+constexpr const char* c_IntSection = "int";
+constexpr const char* c_FloatSection = "float";
+constexpr const char* c_StringSection = "string";
+
+std::string ErrnoText(int _Errno) {
+    return std::strerror(_Errno);
+}
+
+json FloatToJson(float _Value) {
+    if (std::isnan(_Value)) return "NaN";
+    if (std::isinf(_Value)) return _Value > 0 ? "Infinity" : "-Infinity";
+    // float -> double is exact and the double is written with round-trip precision, so the
+    // reload's double -> float gives back the same bits.
+    return static_cast<double>(_Value);
+}
+
+bool FloatFromJson(const json& _Value, float& _Out) {
+    if (_Value.is_string()) {
+        const auto& s = _Value.get_ref<const std::string&>();
+        if (s == "NaN")
+            _Out = std::numeric_limits<float>::quiet_NaN();
+        else if (s == "Infinity")
+            _Out = std::numeric_limits<float>::infinity();
+        else if (s == "-Infinity")
+            _Out = -std::numeric_limits<float>::infinity();
+        else
+            return false;
+        return true;
+    }
+    if (!_Value.is_number()) return false;
+    const double d = _Value.get<double>();
+    if (std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) return false;
+    _Out = static_cast<float>(d);
+    return true;
+}
+
+bool IntFromJson(const json& _Value, int& _Out) {
+    if (_Value.is_number_unsigned()) {
+        const auto u = _Value.get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return false;
+        _Out = static_cast<int>(u);
+        return true;
+    }
+    if (_Value.is_number_integer()) {
+        const auto i = _Value.get<std::int64_t>();
+        if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return false;
+        _Out = static_cast<int>(i);
+        return true;
+    }
+    return false;
+}
+
+bool IsValidUtf8(const std::string& _Text) {
+    try {
+        (void)json(_Text).dump();
+        return true;
+    } catch (const json::type_error&) {
+        return false;
+    }
+}
+} // namespace
+
+JsonPrefsStore::JsonPrefsStore(fs::path _Path) : m_Path(std::move(_Path)) {
+    Load();
+}
+
+bool JsonPrefsStore::HasKey(std::string_view _Key) const {
+    return m_Values.HasKey(_Key);
+}
+
+void JsonPrefsStore::DeleteKey(std::string_view _Key) {
+    if (!m_Values.HasKey(_Key)) return;
+    m_Values.DeleteKey(_Key);
+    m_Dirty = true;
+}
+
+void JsonPrefsStore::DeleteAll() {
+    if (m_Values.Values().empty()) return;
+    m_Values.DeleteAll();
+    m_Dirty = true;
+}
+
+int JsonPrefsStore::GetInt(std::string_view _Key, int _DefaultValue) const {
+    return m_Values.GetInt(_Key, _DefaultValue);
+}
+
+void JsonPrefsStore::SetInt(std::string_view _Key, int _Value) {
+    m_Values.SetInt(_Key, _Value);
+    m_Dirty = true;
+}
+
+float JsonPrefsStore::GetFloat(std::string_view _Key, float _DefaultValue) const {
+    return m_Values.GetFloat(_Key, _DefaultValue);
+}
+
+void JsonPrefsStore::SetFloat(std::string_view _Key, float _Value) {
+    m_Values.SetFloat(_Key, _Value);
+    m_Dirty = true;
+}
+
+std::string JsonPrefsStore::GetString(std::string_view _Key, std::string_view _DefaultValue) const {
+    return m_Values.GetString(_Key, _DefaultValue);
+}
+
+void JsonPrefsStore::SetString(std::string_view _Key, std::string_view _Value) {
+    m_Values.SetString(_Key, _Value);
+    m_Dirty = true;
+}
+
+fs::path JsonPrefsStore::DefaultPath() {
+    return DefaultPathFrom(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+}
+
+fs::path JsonPrefsStore::DefaultPathFrom(const char* _XdgDataHome, const char* _Home) {
+    fs::path base;
+    if (_XdgDataHome && *_XdgDataHome && fs::path(_XdgDataHome).is_absolute())
+        base = _XdgDataHome;
+    else if (_Home && *_Home)
+        base = fs::path(_Home) / ".local" / "share";
+    return base / "lanebreaker" / "prefs.json";
+}
+
+void JsonPrefsStore::Load() {
+    const JsonFile::Result file = JsonFile::Read(m_Path);
+    switch (file.status) {
+    case JsonFile::Status::OK:
+        break;
+    case JsonFile::Status::MISSING:
+        Log::Debug("prefs: no file at " + Show(m_Path) + "; starting fresh");
+        return;
+    case JsonFile::Status::NOT_A_FILE:
+        // Moving a folder aside would surprise more than it helps; saves report the problem.
+        Log::Error("prefs: " + Show(m_Path) + " is a folder, not a file; starting fresh");
+        return;
+    case JsonFile::Status::UNREADABLE:
+        SetAside("cannot be read (" + file.error + ")");
+        return;
+    case JsonFile::Status::BAD_JSON:
+        SetAside("does not parse (" + file.error + ")");
+        return;
+    }
+    const nlohmann::json& root = file.json;
+    if (!root.is_object()) {
+        SetAside("is not a JSON object");
+        return;
+    }
+    for (const char* section : {c_IntSection, c_FloatSection, c_StringSection}) {
+        auto it = root.find(section);
+        if (it != root.end() && !it->is_object()) {
+            SetAside(std::string("has a section \"") + section + "\" that is not an object");
+            return;
+        }
+    }
+
+    const std::string where = "prefs " + Show(m_Path) + ": ";
+    for (const auto& [name, _] : root.items()) {
+        if (name != c_IntSection && name != c_FloatSection && name != c_StringSection)
+            Log::Warning(where + "unknown section \"" + name + "\" skipped");
+    }
+    auto skip = [&](const char* _Section, const std::string& _Key, const std::string& _Why) {
+        Log::Warning(where + "key \"" + _Key + "\" in section \"" + _Section + "\" " + _Why + "; skipped");
+    };
+    auto claim = [&](const char* _Section, const std::string& _Key) {
+        if (!m_Values.HasKey(_Key)) return true;
+        skip(_Section, _Key, "is also in an earlier section");
+        return false;
+    };
+
+    if (auto it = root.find(c_IntSection); it != root.end()) {
+        for (const auto& [key, value] : it->items()) {
+            int v = 0;
+            if (!IntFromJson(value, v))
+                skip(c_IntSection, key, "is not a 32-bit integer");
+            else if (claim(c_IntSection, key))
+                m_Values.SetInt(key, v);
+        }
+    }
+    if (auto it = root.find(c_FloatSection); it != root.end()) {
+        for (const auto& [key, value] : it->items()) {
+            float v = 0.f;
+            if (!FloatFromJson(value, v))
+                skip(c_FloatSection, key, "is not a float");
+            else if (claim(c_FloatSection, key))
+                m_Values.SetFloat(key, v);
+        }
+    }
+    if (auto it = root.find(c_StringSection); it != root.end()) {
+        for (const auto& [key, value] : it->items()) {
+            if (!value.is_string())
+                skip(c_StringSection, key, "is not a string");
+            else if (claim(c_StringSection, key))
+                m_Values.SetString(key, value.get<std::string>());
+        }
+    }
+}
+
+void JsonPrefsStore::SetAside(const std::string& _Reason) {
+    fs::path bad = m_Path;
+    bad += ".bad";
+    std::error_code ec;
+    fs::rename(m_Path, bad, ec);
+    if (ec) {
+        Log::Error("prefs: " + Show(m_Path) + " " + _Reason + ", and it could not be kept as " + Show(bad) +
+                   " (" + ec.message() + "); starting fresh");
+        return;
+    }
+    Log::Warning("prefs: " + Show(m_Path) + " " + _Reason + "; kept it as " + Show(bad) +
+                 " and started fresh");
+}
+
+std::string JsonPrefsStore::Serialize() const {
+    json ints = json::object(), floats = json::object(), strings = json::object();
+    for (const auto& [key, value] : m_Values.Values()) {
+        if (const int* i = std::get_if<int>(&value)) {
+            ints[key] = *i;
+        } else if (const float* f = std::get_if<float>(&value)) {
+            floats[key] = FloatToJson(*f);
+        } else {
+            const auto& s = std::get<std::string>(value);
+            // Refusing the whole save over one bad string would lose everything else.
+            if (!IsValidUtf8(s))
+                Log::Warning("prefs: string \"" + key +
+                             "\" is not valid UTF-8; saved with replacement characters");
+            strings[key] = s;
+        }
+    }
+    json root = json::object();
+    root[c_IntSection] = std::move(ints);
+    root[c_FloatSection] = std::move(floats);
+    root[c_StringSection] = std::move(strings);
+    return root.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+}
+
+bool JsonPrefsStore::Save() {
+    if (!m_Dirty) return true;
+    if (!WriteAtomically(Serialize())) return false;
+    m_Dirty = false;
+    return true;
+}
+
+bool JsonPrefsStore::WriteAtomically(const std::string& _Text) {
+    const fs::path folder = m_Path.has_parent_path() ? m_Path.parent_path() : fs::path(".");
+    fs::path temp = m_Path;
+    temp += ".tmp";
+    auto fail = [&](const std::string& _What) {
+        Log::Error("prefs: could not save " + Show(m_Path) + ": " + _What);
+        return false;
+    };
+
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) return fail("cannot create folder " + Show(folder) + " (" + ec.message() + ")");
+
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return fail("cannot create " + Show(temp) + " (" + ErrnoText(errno) + ")");
+
+    auto failWithTemp = [&](const std::string& _What, int _Errno) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return fail(_What + " " + Show(temp) + " (" + ErrnoText(_Errno) + ")");
+    };
+    const char* data = _Text.data();
+    std::size_t left = _Text.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return failWithTemp("cannot write", errno);
+        }
+        data += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0) return failWithTemp("cannot flush", errno);
+    if (::close(fd) != 0) {
+        const int err = errno;
+        ::unlink(temp.c_str());
+        return fail("cannot close " + Show(temp) + " (" + ErrnoText(err) + ")");
+    }
+    if (::rename(temp.c_str(), m_Path.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(temp.c_str());
+        return fail("cannot rename " + Show(temp) + " over it (" + ErrnoText(err) + ")");
+    }
+    // The rename itself lives in the folder; flushing the folder makes it survive a power cut.
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// PrefsStore: the persistent key-value store that holds all of the player's progress (ints,
+// floats and strings). Reach the installed one through Platform::Prefs().
+//
+// Contract for every implementation:
+// - A key holds one value of one type; setting it with another type replaces it. Reading it as
+//   another type yields the caller's default, as reading an absent key does.
+// - A write is visible to every later read at once; it reaches storage at the next Save (the app
+//   also saves on a normal quit).
+// - Ints are 32-bit. Floats read back bit-identical after a save and reload.
+// - Main thread only.
+#include <string>
+#include <string_view>
+
+class PrefsStore {
+public:
+    virtual ~PrefsStore() = default;
+
+    virtual bool HasKey(std::string_view _Key) const = 0;
+    // Removing an absent key does nothing.
+    virtual void DeleteKey(std::string_view _Key) = 0;
+    virtual void DeleteAll() = 0;
+
+    virtual int GetInt(std::string_view _Key, int _DefaultValue) const = 0;
+    virtual void SetInt(std::string_view _Key, int _Value) = 0;
+    virtual float GetFloat(std::string_view _Key, float _DefaultValue) const = 0;
+    virtual void SetFloat(std::string_view _Key, float _Value) = 0;
+    virtual std::string GetString(std::string_view _Key, std::string_view _DefaultValue) const = 0;
+    virtual void SetString(std::string_view _Key, std::string_view _Value) = 0;
+
+    // Writes every pending change to storage. Returns false when that failed (the failure is
+    // logged and the values stay in memory, so a later Save can still succeed). The game itself
+    // treats the store as trusted and ignores the result.
+    virtual bool Save() = 0;
+};
