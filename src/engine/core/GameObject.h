@@ -38,13 +38,13 @@ public:
     }
     template <class T> T* GetComponent() const {
         for (const auto& c : m_Components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !t->IsDestroyed()) return t;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) return t;
         return nullptr;
     }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : m_Components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !t->IsDestroyed()) out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
         return out;
     }
     // This object first, then its children depth-first in child order.
@@ -75,7 +75,7 @@ private:
     template <class T> void CollectInChildren(std::vector<T*>& _Out, bool _IncludeInactive) const {
         if (!_IncludeInactive && !m_ActiveInHierarchy) return;
         for (const auto& c : m_Components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !t->IsDestroyed()) _Out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) _Out.push_back(t);
         for (Transform* child : m_Transform->Children())
             child->GetGameObject()->CollectInChildren(_Out, _IncludeInactive);
     }

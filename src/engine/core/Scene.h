@@ -49,7 +49,7 @@ public:
         for (const auto& go : m_Objects) {
             if (go->IsDestroyed() || (!_IncludeInactive && !go->activeInHierarchy())) continue;
             for (const auto& c : go->Components())
-                if (auto* t = dynamic_cast<T*>(c.get()); t && !t->IsDestroyed()) out.push_back(t);
+                if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
         }
         return out;
     }
@@ -57,7 +57,7 @@ public:
         for (const auto& go : m_Objects) {
             if (go->IsDestroyed() || (!_IncludeInactive && !go->activeInHierarchy())) continue;
             for (const auto& c : go->Components())
-                if (auto* t = dynamic_cast<T*>(c.get()); t && !t->IsDestroyed()) return t;
+                if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) return t;
         }
         return nullptr;
     }
