@@ -1,0 +1,62 @@
+#pragma once
+// CardData: a card asset (assets/Cards): its cost, type, level-scaled stats and collection rules.
+// Its unlock flag, level and shards are persisted under m_Key; only the AI level of the current
+// match lives in the asset.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/cards/CardStat.h"
+#include "game/cards/CardType.h"
+#include "game/cards/ShardableData.h"
+
+class AssetReader;
+
+// A template a card names, with the kind of template it must be, for the asset checks.
+struct NamedTemplate {
+    std::string field; // "m_PlayerEntityTemplate"
+    std::string kind;  // "GridEntity"
+    std::string name;  // "Turret_Cannon_Player"
+};
+
+class CardData : public ShardableData {
+public:
+    bool m_UnlockAtStart = false;
+    int m_Order = 0;
+    int m_UnlockLevel = 0; // player level (0-based) from which the card unlocks
+    // A locked card shows its icon in greys: the same art, drawn desaturated, unless the asset
+    // names a grey icon of its own.
+    Sprite m_GreyIcon;
+    std::string m_Desc;
+    int m_MaxLevel = -1; // levels run 0 .. m_MaxLevel - 1; -1: no maximum
+    int m_Cost = 0;
+    CardType m_Type = CardType::ATTACK;
+    std::vector<CardStat> m_Stats;
+
+    bool IsUnlocked() const override;
+    void Unlock() override;
+
+    // Stat _StatIndex at the card's level, rounded, with its suffix; for a stat the unit receives,
+    // followed by the next level's gain in green (" <color=green>(+11)</color>") unless the card
+    // is at its maximum. The empty string for an index outside m_Stats.
+    std::string GetDisplayStat(int _StatIndex) const;
+
+    // The level the opponent plays this card at in the current match, kept within the card's
+    // levels (from 0 up for a card without a maximum).
+    void SetAILevel(int _Level);
+    int GetAILevel() const { return m_AILevel; }
+
+    // The templates this card names, for the asset checks.
+    virtual std::vector<NamedTemplate> NamedTemplates() const { return {}; }
+
+    // Reads a card of any type; the type field chooses the class. Returns none only when the
+    // file is not an object; check the reader's Ok() for every other problem.
+    static std::unique_ptr<CardData> FromAsset(const AssetReader& _Reader);
+
+protected:
+    int GetMaxLevel() const override { return m_MaxLevel; }
+    void ReadCard(const AssetReader& _Reader);
+
+private:
+    int m_AILevel = 0;
+};

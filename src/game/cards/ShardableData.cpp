@@ -1,0 +1,90 @@
+#include "game/cards/ShardableData.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "engine/platform/AssetReader.h"
+#include "game/core/SaveManager.h"
+
+namespace {
+int ClampToInt(std::int64_t _Value) {
+    return static_cast<int>(std::clamp<std::int64_t>(_Value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+} // namespace
+
+int ShardableData::GetLevel() const {
+    const int stored = SaveManager::GetShardableLevel(m_Key);
+    const int maxLevel = GetMaxLevel();
+    if (stored < 0) return 0;
+    if (maxLevel >= 1 && stored > maxLevel - 1) return maxLevel - 1;
+    return stored;
+}
+
+void ShardableData::SetLevel(int _Level) { SaveManager::SetShardableLevel(m_Key, _Level); }
+
+int ShardableData::GetShardCount() const { return SaveManager::GetShardableShardCount(m_Key); }
+
+void ShardableData::SetShardCount(int _ShardCount) { SaveManager::SetShardableShardCount(m_Key, _ShardCount); }
+
+int ShardableData::GetShardGoal(int _Level) const {
+    // An empty scripted list is refused by the asset loader; should one get here anyway the
+    // formula stands in rather than reading past the list.
+    if (m_HasScriptedGoals && !m_ScriptedGoals.empty()) {
+        const int last = static_cast<int>(m_ScriptedGoals.size()) - 1;
+        return m_ScriptedGoals[static_cast<std::size_t>(std::clamp(_Level, 0, last))];
+    }
+    const int goal = ClampToInt(static_cast<std::int64_t>(m_BaseShardGoal) +
+                                static_cast<std::int64_t>(_Level) * m_ShardGoalIncrement);
+    if (m_MaxShardGoal == -1) return goal;
+    if (goal < 0) return 0;
+    return goal > m_MaxShardGoal ? m_MaxShardGoal : goal;
+}
+
+int ShardableData::GetShardGoal() const { return GetShardGoal(GetLevel()); }
+
+bool ShardableData::IsUpgradable() const { return GetShardCount() >= GetShardGoal(); }
+
+bool ShardableData::IsMax() const {
+    const int maxLevel = GetMaxLevel();
+    if (maxLevel == -1) return false;
+    return GetLevel() >= maxLevel - 1;
+}
+
+void ShardableData::LevelUp() {
+    const int level = GetLevel();
+    SetShardCount(ClampToInt(static_cast<std::int64_t>(GetShardCount()) - GetShardGoal(level)));
+    SetLevel(level == std::numeric_limits<int>::max() ? level : level + 1);
+}
+
+bool ShardableData::CanGiveShards(int _Amount, int& _MaxAmount) const {
+    const int maxLevel = GetMaxLevel();
+    if (maxLevel == -1) {
+        _MaxAmount = 0;
+        return false;
+    }
+    // Sums in 64 bits: goals are designer ints and a long list of large goals must not wrap.
+    std::int64_t total = 0;
+    for (int level = GetLevel(); level <= maxLevel - 2; ++level) total += GetShardGoal(level);
+    const std::int64_t held = GetShardCount();
+    if (static_cast<std::int64_t>(_Amount) + held <= total) {
+        _MaxAmount = _Amount;
+        return true;
+    }
+    _MaxAmount = ClampToInt(total - held);
+    return false;
+}
+
+void ShardableData::ReadShardable(const AssetReader& _Reader) {
+    m_Key = _Reader.String("m_Key");
+    if (m_Key.empty() && _Reader.Has("m_Key")) _Reader.Fail("m_Key", "empty key");
+    m_DisplayName = _Reader.String("m_DisplayName");
+    m_Icon = Sprite(_Reader.String("m_Icon"));
+    m_BaseShardGoal = _Reader.Int("m_BaseShardGoal");
+    m_ShardGoalIncrement = _Reader.Int("m_ShardGoalIncrement");
+    m_MaxShardGoal = _Reader.Int("m_MaxShardGoal");
+    m_HasScriptedGoals = _Reader.OptionalBool("m_HasScriptedGoals").value_or(false);
+    if (_Reader.Has("m_ScriptedGoals") || m_HasScriptedGoals) m_ScriptedGoals = _Reader.IntList("m_ScriptedGoals");
+    if (m_HasScriptedGoals && m_ScriptedGoals.empty() && _Reader.Has("m_ScriptedGoals"))
+        _Reader.Fail("m_ScriptedGoals", "needs at least one goal when m_HasScriptedGoals is true");
+}

@@ -1,0 +1,30 @@
+#include "game/combat/Firerate.h"
+
+#include "game/core/Constants.h"
+
+float Firerate::GetValue() const {
+    if (!IsBoosted()) return m_Firerate;
+    return m_Firerate * GameSystem::GetFeatureParam(m_Features, Constants::c_FeatureFirerateBoostAround, 0,
+                                                    FeatureParamFilter::MIN);
+}
+
+bool Firerate::IsBoosted() const {
+    return GameSystem::IsFeatureEnabled(m_Features, Constants::c_FeatureFirerateBoostAround);
+}
+
+void Firerate::RegisterFeature(const std::string& _Key, int _Identifier, std::shared_ptr<std::vector<float>> _Params) {
+    if (_Key != Constants::c_FeatureFirerateBoostAround) return;
+    if (m_FirerateBoostFX.IsSet() && !IsBoosted() && !m_FirerateBoostFXInstance) {
+        if (Component* fx = Instantiate(m_FirerateBoostFX, GetTransform())) m_FirerateBoostFXInstance = fx->GetGameObject();
+    }
+    GameSystem::RegisterFeature(m_Features, _Key, _Identifier, std::move(_Params));
+}
+
+void Firerate::UnregisterFeature(const std::string& _Key, int _Identifier) {
+    if (_Key != Constants::c_FeatureFirerateBoostAround) return;
+    GameSystem::UnregisterFeature(m_Features, _Key, _Identifier);
+    if (m_FirerateBoostFXInstance && !IsBoosted()) {
+        Object::Destroy(m_FirerateBoostFXInstance.Get());
+        m_FirerateBoostFXInstance.Reset();
+    }
+}

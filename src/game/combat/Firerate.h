@@ -1,0 +1,33 @@
+#pragma once
+// Firerate: the action period of a turret behaviour (a shot, a unit burst, a laser charge, an
+// energy burst), shortened by the strongest fire-rate boost registered on it. Shows the boost
+// effect while at least one booster is registered.
+#include "engine/core/Component.h"
+#include "engine/core/Template.h"
+#include "game/combat/IStatModifier.h"
+
+class Firerate final : public Component, public IStatModifier {
+public:
+    Firerate() { m_NeedsUpdate = false; }
+
+    float m_Firerate = 1.f;                // base period, game-time seconds
+    Template<Component> m_FirerateBoostFX; // shown while boosted; unset for none
+
+    // The period now: boosts do not stack, the smallest multiplier applies. Behaviours read it
+    // again at the start of each period, so a boost takes effect from the next one.
+    float GetValue() const;
+
+    float GetStat(const std::string& _Key) const override { return GameSystem::GetStat(m_Stats, _Key); }
+    // Takes no stat: the period is a designer value.
+    void ApplyStatModifier(const std::string&, float, ModifierType) override {}
+    void RegisterFeature(const std::string& _Key, int _Identifier, std::shared_ptr<std::vector<float>> _Params) override;
+    void UnregisterFeature(const std::string& _Key, int _Identifier) override;
+
+    bool IsBoosted() const;
+    GameObject* GetBoostFXInstance() const { return m_FirerateBoostFXInstance.Get(); }
+
+private:
+    StatTable m_Stats;
+    FeatureTable m_Features;
+    Ref<GameObject> m_FirerateBoostFXInstance;
+};

@@ -1,0 +1,161 @@
+#include "game/combat/GameSystem.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/cards/CardData.h"
+#include "game/combat/IStatModifier.h"
+
+const char* ModifierTypeName(ModifierType _Modifier) {
+    switch (_Modifier) {
+    case ModifierType::OFFSET: return "OFFSET";
+    case ModifierType::MULTIPLIER: return "MULTIPLIER";
+    case ModifierType::OVERRIDE: return "OVERRIDE";
+    case ModifierType::OFFSET_PERCENT: return "OFFSET_PERCENT";
+    }
+    return "?";
+}
+
+namespace {
+// The shortest text that reads back as the same float ("2150", "24.2").
+std::string FloatText(float _Value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, _Value);
+    return std::string(buffer, result.ptr);
+}
+} // namespace
+
+float GameSystem::GetStat(const StatTable& _Stats, std::string_view _Key) {
+    if (!_Stats) return 0.f;
+    auto it = _Stats->find(_Key);
+    return it == _Stats->end() ? 0.f : it->second;
+}
+
+void GameSystem::ApplyStatModifier(StatTable& _Stats, const std::string& _Key, float _Value, ModifierType _Modifier,
+                                   bool _HasRange, float _MinRange, float _MaxRange) {
+    if (!_Stats) _Stats.emplace();
+    StatMap& stats = *_Stats;
+    auto it = stats.find(_Key);
+    switch (_Modifier) {
+    case ModifierType::OFFSET:
+        if (it != stats.end()) it->second += _Value;
+        else stats.emplace(_Key, _Value);
+        break;
+    case ModifierType::MULTIPLIER:
+        if (it != stats.end()) it->second *= _Value;
+        else Log::Error("Can't multiply on " + _Key);
+        break;
+    case ModifierType::OVERRIDE:
+        Log::Debug("[GameSystem] ApplyStatModifier " + _Key + " => " + FloatText(_Value) + " => " +
+                   ModifierTypeName(_Modifier));
+        stats[_Key] = _Value;
+        break;
+    case ModifierType::OFFSET_PERCENT:
+        if (it != stats.end()) it->second += it->second * _Value;
+        else Log::Error("Can't offset percent on " + _Key);
+        break;
+    default: break;
+    }
+    if (!_HasRange) return;
+    it = stats.find(_Key);
+    if (it == stats.end()) return;
+    if (it->second < _MinRange) it->second = _MinRange;
+    else if (it->second > _MaxRange) it->second = _MaxRange;
+}
+
+void GameSystem::RegisterFeature(FeatureTable& _Features, const std::string& _Key, int _Identifier,
+                                 std::shared_ptr<std::vector<float>> _Params) {
+    if (!_Features) _Features.emplace();
+    std::vector<FeatureParam>& list = (*_Features)[_Key];
+    for (FeatureParam& entry : list) {
+        if (entry.m_Identifier == _Identifier) {
+            entry.m_Params = std::move(_Params);
+            return;
+        }
+    }
+    list.push_back(FeatureParam{_Identifier, std::move(_Params)});
+}
+
+void GameSystem::UnregisterFeature(FeatureTable& _Features, std::string_view _Key, int _Identifier) {
+    if (!_Features) return;
+    auto it = _Features->find(_Key);
+    if (it == _Features->end()) return;
+    std::vector<FeatureParam>& list = it->second;
+    for (auto entry = list.begin(); entry != list.end(); ++entry) {
+        if (entry->m_Identifier == _Identifier) {
+            list.erase(entry);
+            break;
+        }
+    }
+    if (list.empty()) _Features->erase(it);
+}
+
+bool GameSystem::IsFeatureEnabled(const FeatureTable& _Features, std::string_view _Key) {
+    return _Features && _Features->find(_Key) != _Features->end();
+}
+
+float GameSystem::GetFeatureParam(const FeatureTable& _Features, std::string_view _Key, int _ParamIndex,
+                                  FeatureParamFilter _Filter) {
+    if (!_Features) return 0.f;
+    auto it = _Features->find(_Key);
+    if (it == _Features->end()) return 0.f;
+    auto param = [_ParamIndex](const FeatureParam& _Entry) {
+        if (!_Entry.m_Params || _ParamIndex < 0 || _ParamIndex >= static_cast<int>(_Entry.m_Params->size())) return 0.f;
+        return (*_Entry.m_Params)[static_cast<std::size_t>(_ParamIndex)];
+    };
+    switch (_Filter) {
+    case FeatureParamFilter::MIN: {
+        float result = std::numeric_limits<float>::max();
+        for (const FeatureParam& entry : it->second)
+            if (param(entry) < result) result = param(entry);
+        return result;
+    }
+    case FeatureParamFilter::MAX: {
+        float result = std::numeric_limits<float>::lowest();
+        for (const FeatureParam& entry : it->second)
+            if (param(entry) > result) result = param(entry);
+        return result;
+    }
+    case FeatureParamFilter::AVERAGE: {
+        float sum = 0.f;
+        for (const FeatureParam& entry : it->second) sum += param(entry);
+        return sum / static_cast<float>(it->second.size());
+    }
+    }
+    return 0.f;
+}
+
+void GameSystem::ApplyCardStats(GameObject* _Object, const CardData* _Card, bool _IsPlayer) {
+    if (!_Object || !_Card) return;
+    const int level = _IsPlayer ? _Card->GetLevel() : _Card->GetAILevel();
+    // The list is copied: a component may add components while it takes a stat.
+    std::vector<IStatModifier*> modifiers;
+    for (const auto& component : _Object->Components()) {
+        if (component->IsDestroyed()) continue;
+        if (auto* modifier = dynamic_cast<IStatModifier*>(component.get())) modifiers.push_back(modifier);
+    }
+    for (IStatModifier* modifier : modifiers)
+        for (const CardStat& stat : _Card->m_Stats)
+            if (stat.m_SendToUnit) modifier->ApplyStatModifier(stat.m_Key, stat.GetValue(level), ModifierType::OVERRIDE);
+}
+
+std::string GameSystem::GetFormatedStatValue(float _Value, bool _ToPercent, bool _IsMultiplier, int _DigitCount,
+                                             bool _DisplaySign) {
+    float value = _Value;
+    if (_ToPercent) {
+        if (_IsMultiplier) value -= 1.f;
+        value *= 100.f;
+    }
+    if (!_DisplaySign) value = std::fabs(value);
+    const int digits = _DigitCount < 0 ? 0 : (_DigitCount > 9 ? 9 : _DigitCount);
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", digits, static_cast<double>(value));
+    std::string text = buffer;
+    if (_DisplaySign && value > 0.f) text = "+" + text;
+    if (_ToPercent) text += "%";
+    return text;
+}

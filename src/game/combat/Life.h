@@ -1,0 +1,54 @@
+#pragma once
+// Life: the life of everything that can be destroyed in a match (turrets and bases). Keeps the
+// total and current life as stats, owns the life bar above its object, takes the heal-around
+// ticks of healers registered on it, and shows a heal effect when its life rises.
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Template.h"
+#include "engine/math/Vec3.h"
+#include "game/combat/ILife.h"
+#include "game/combat/IStatModifier.h"
+#include "game/combat/LifeBar.h"
+
+class Life final : public Component, public ILife, public IStatModifier {
+public:
+    // Raised after every change of "Life" or "TotalLife", with the Life that changed.
+    Event<Life*> onLifeChanged;
+
+    Template<LifeBar> m_LifeBarTemplate;
+    Vec3 m_LifeBarOffset;
+    Template<Component> m_HealFX; // unset for none
+
+    // Creates the bar if there is none yet; callers pass the level plus one.
+    void SetLevel(const std::string& _LevelStr);
+    // Life over total life: 1 at full life. 0 while there is no total yet.
+    float GetLifePercent() const;
+
+    bool IsAlive() const override;
+    void Heal(float _Amount) override;
+    void TakeDamage(float _Damage) override;
+
+    float GetStat(const std::string& _Key) const override { return GameSystem::GetStat(m_Stats, _Key); }
+    // "TotalLife" moves "Life" by the same difference (never below 0); "Life" is capped at the
+    // total but may go below 0; "LifeRegen" is stored; other keys are ignored.
+    void ApplyStatModifier(const std::string& _Key, float _Value, ModifierType _Modifier) override;
+    // Only "HealAround" is honoured, read with MAX.
+    void RegisterFeature(const std::string& _Key, int _Identifier, std::shared_ptr<std::vector<float>> _Params) override;
+    void UnregisterFeature(const std::string& _Key, int _Identifier) override;
+
+    LifeBar* GetLifeBar() const { return m_LifeBar.Get(); }
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void CreateLifeBar();
+    void RefreshLifeBar();
+
+    Ref<LifeBar> m_LifeBar;
+    float m_HealAroundTime = 0.f;
+    StatTable m_Stats;
+    FeatureTable m_Features;
+};

@@ -1,0 +1,137 @@
+#include "game/combat/MainObject.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "game/fx/VibrationManager.h"
+
+namespace {
+constexpr float c_CollapseHapticInterval = 0.4f;
+constexpr float c_DestroyDelayAfterCollapse = 0.5f;
+
+void RequestLightHaptic() {
+    if (VibrationManager* vibration = VibrationManager::Instance()) vibration->PlayLightHaptic();
+}
+void RequestHardHaptic() {
+    if (VibrationManager* vibration = VibrationManager::Instance()) vibration->PlayHardHaptic();
+}
+} // namespace
+
+Transform* MainObject::Container() const {
+    GameObject* container = m_MainContainer.Get();
+    return container ? container->GetTransform() : nullptr;
+}
+
+void MainObject::Start() {
+    TakeRefPos();
+    SetRenderersMaskInteraction(SpriteMaskInteraction::NONE);
+    if (GameObject* mask = m_CollapseMask.Get()) mask->SetActive(false);
+}
+
+void MainObject::TakeRefPos() {
+    m_RefPos = GetTransform()->GetPosition();
+    m_HasRefPos = true;
+}
+
+void MainObject::SetRenderersMaskInteraction(SpriteMaskInteraction _Interaction) {
+    for (const Ref<SpriteRenderer>& renderer : m_MainRenderers)
+        if (renderer) renderer->SetMaskInteraction(_Interaction);
+}
+
+bool MainObject::IsAlive() const { return m_Life && m_Life->IsAlive(); }
+
+void MainObject::Heal(float _Amount) {
+    if (m_IsDead) return;
+    if (Life* life = m_Life.Get()) life->Heal(_Amount);
+}
+
+float MainObject::GetHitPosY() const { return GetTransform()->GetPosition().y + m_HitOffset; }
+
+void MainObject::TakeDamage(float _Damage) {
+    Life* life = m_Life.Get();
+    if (m_IsDead || m_IsCollapsing || !life) return;
+    life->TakeDamage(_Damage);
+    StopAllTasks();
+    StartTask(HitPulse());
+    if (!life->IsAlive()) {
+        m_IsDead = true;
+        RequestHardHaptic();
+        onDie.Raise();
+    } else if (m_HapticOnHit) {
+        RequestLightHaptic();
+    }
+}
+
+TimedTask MainObject::HitPulse() {
+    Transform* container = Container();
+    if (!container) co_return;
+    float t = 0.f;
+    while (t < 1.f) {
+        t += Time::deltaTime() / m_HitPulseDuration;
+        const float c = std::clamp(m_HitPulseCurve.Evaluate(t), 0.f, 1.f);
+        const float s = 1.f + (m_HitPulseFactor - 1.f) * c;
+        container->SetLocalScale(Vec3::one() * s);
+        co_await NextFrame();
+    }
+    container->SetLocalScale(Vec3::one());
+}
+
+void MainObject::Collapse(std::function<void()> _Callback) {
+    if (m_IsCollapsing) return;
+    m_IsCollapsing = true;
+    if (!m_HasRefPos) TakeRefPos();
+    if (Life* life = m_Life.Get()) Object::Destroy(life);
+    m_Life.Reset();
+    if (ParticleEffect* smoke = m_SmokeEffect.Get()) smoke->Play();
+    StopAllTasks();
+    StartTask(Shake());
+    StartTask(CollapseRoutine(std::move(_Callback)));
+}
+
+TimedTask MainObject::Shake() {
+    while (true) {
+        const float hold = Random::Range(m_ShakeFrequency.x, m_ShakeFrequency.y);
+        const float x = Random::Range(m_ShakeXAmplitude.x, m_ShakeXAmplitude.y);
+        const float y = Random::Range(m_ShakeYAmplitude.x, m_ShakeYAmplitude.y);
+        m_ShakeOffset = {x, y, 0.f};
+        co_await WaitForSeconds(hold);
+    }
+}
+
+TimedTask MainObject::CollapseRoutine(std::function<void()> _Callback) {
+    float lastHapticTime = Time::time();
+    SetRenderersMaskInteraction(SpriteMaskInteraction::VISIBLE_OUTSIDE_MASK);
+    if (GameObject* mask = m_CollapseMask.Get()) mask->SetActive(true);
+    auto hapticAfterWait = [&lastHapticTime] {
+        const float now = Time::time();
+        if (now - lastHapticTime > c_CollapseHapticInterval) {
+            RequestLightHaptic();
+            lastHapticTime = now;
+        }
+    };
+
+    float t = 0.f;
+    while (t < 1.f) {
+        t += Time::deltaTime() / m_CollapseDelay;
+        if (Transform* container = Container()) container->SetPosition(m_RefPos + m_ShakeOffset);
+        co_await NextFrame();
+        hapticAfterWait();
+    }
+    t = 0.f;
+    while (t < 1.f) {
+        t += Time::deltaTime() / m_CollapseDuration;
+        const float depth = m_CollapseOffset * std::clamp(m_CollapseCurve.Evaluate(t), 0.f, 1.f);
+        if (Transform* container = Container())
+            container->SetPosition(m_RefPos + Vec3(0.f, -depth, 0.f) + m_ShakeOffset);
+        co_await NextFrame();
+        hapticAfterWait();
+    }
+
+    if (_Callback) _Callback();
+    if (ParticleEffect* smoke = m_SmokeEffect.Get()) smoke->Stop();
+    co_await WaitForSeconds(c_DestroyDelayAfterCollapse);
+    Object::Destroy(GetGameObject());
+}

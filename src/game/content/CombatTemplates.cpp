@@ -1,0 +1,176 @@
+#include "game/content/CombatTemplates.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Layers.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "game/combat/Life.h"
+#include "game/combat/LifeBar.h"
+#include "game/combat/LifeBar_WithText.h"
+#include "game/combat/MainObject.h"
+#include "game/content/GameSettings.h"
+#include "game/core/TemplateKinds.h"
+
+namespace {
+// The look of the board (see the art direction): dark outlines, player blue, enemy red.
+constexpr Color c_Outline = Color::FromHex(0x101522);
+constexpr Color c_PlayerAccent = Color::FromHex(0x3D8BFF);
+constexpr Color c_EnemyAccent = Color::FromHex(0xFF4D5E);
+constexpr Color c_BarBack = Color::FromHex(0x1B2340);
+
+// Bars draw above everything on the board.
+constexpr int c_BarSortingOrder = 60;
+constexpr int c_BaseSortingOrder = 10;
+
+struct BarLook {
+    Vec2 size;
+    float badgeSize;
+    Color fill;
+};
+
+SpriteRenderer* AddShape(const char* _Name, Transform* _Parent, ShapeKind _Shape, Vec2 _Size, Color _Color,
+                         int _Order, Vec3 _LocalPosition = Vec3::zero()) {
+    GameObject* go = GameObject::Create(_Name, _Parent);
+    go->GetTransform()->SetLocalPosition(_LocalPosition);
+    SpriteRenderer* r = go->AddComponent<SpriteRenderer>();
+    r->SetShape(_Shape, _Shape == ShapeKind::ROUNDED_RECTANGLE ? _Size.y * 0.5f : 0.f);
+    r->SetSize(_Size);
+    r->SetColor(_Color);
+    r->SetSortingOrder(_Order);
+    return r;
+}
+
+TextMesh* AddText(const char* _Name, Transform* _Parent, float _CharacterSize, int _Order, Vec3 _LocalPosition) {
+    GameObject* go = GameObject::Create(_Name, _Parent);
+    go->GetTransform()->SetLocalPosition(_LocalPosition);
+    TextMesh* t = go->AddComponent<TextMesh>();
+    t->SetCharacterSize(_CharacterSize);
+    t->SetSortingOrder(_Order);
+    t->SetOutline(0.12f, c_Outline);
+    return t;
+}
+
+// The bar: a dark pill, the coloured fill inside it, the level badge on its left, and for a
+// base the life number over the fill.
+template <class Bar> Bar* BuildLifeBar(const char* _Name, const BarLook& _Look) {
+    GameObject* root = GameObject::Create(_Name);
+    Bar* bar = root->AddComponent<Bar>();
+    Transform* t = root->GetTransform();
+    const float inset = _Look.size.y * 0.18f;
+    const Vec2 fillSize{_Look.size.x - 2.f * inset, _Look.size.y - 2.f * inset};
+    SpriteRenderer* back = AddShape("Back", t, ShapeKind::ROUNDED_RECTANGLE, _Look.size, c_BarBack, c_BarSortingOrder);
+    back->SetOutline(inset * 0.6f, c_Outline);
+    bar->m_LifeFill = AddShape("Fill", t, ShapeKind::ROUNDED_RECTANGLE, fillSize, _Look.fill, c_BarSortingOrder + 1);
+    bar->m_FillWidth = fillSize.x;
+    bar->m_FillLeft = -fillSize.x * 0.5f;
+    const Vec3 badgePos{-_Look.size.x * 0.5f - _Look.badgeSize * 0.3f, 0.f, 0.f};
+    SpriteRenderer* badge = AddShape("LevelBadge", t, ShapeKind::ELLIPSE, {_Look.badgeSize, _Look.badgeSize}, _Look.fill,
+                                     c_BarSortingOrder + 2, badgePos);
+    badge->SetOutline(_Look.badgeSize * 0.1f, c_Outline);
+    bar->m_LevelText = AddText("LevelText", t, _Look.badgeSize * 0.55f, c_BarSortingOrder + 3, badgePos);
+    if constexpr (std::is_same_v<Bar, LifeBar_WithText>)
+        bar->m_Text = AddText("LifeText", t, _Look.size.y * 0.7f, c_BarSortingOrder + 3, Vec3::zero());
+    bar->SetLife(1.f, 1.f);
+    return bar;
+}
+
+ParticleEffect* AddSmoke(Transform* _Parent, float _Width, float _Bottom) {
+    GameObject* go = GameObject::Create("Smoke", _Parent);
+    go->GetTransform()->SetLocalPosition({0.f, _Bottom, 0.f});
+    ParticleEffect* smoke = go->AddComponent<ParticleEffect>();
+    ParticleSettings& s = smoke->Settings();
+    s.playOnStart = false;
+    s.looping = true;
+    s.duration = 1.f;
+    s.rate = 40.f;
+    s.burst = 12;
+    s.lifetime = 1.4f;
+    s.speedMin = 0.4f;
+    s.speedMax = 1.4f;
+    s.direction = 90.f;
+    s.spread = 70.f;
+    s.emitRadius = _Width * 0.45f;
+    s.gravity = {0.f, 0.3f};
+    s.sizeOverLife = Curve::Linear(0.f, 0.5f, 1.f, 1.4f);
+    s.startColor = Color::FromHex(0xB8BCCB, 0.85f);
+    s.endColor = Color::FromHex(0x5A6178, 0.f);
+    s.sortingOrder = c_BaseSortingOrder + 5;
+    return smoke;
+}
+
+MainObject* BuildMainObject(bool _IsPlayer) {
+    const MainObjectSettings settings = GameSettings::MainObject();
+    const MainObjectSideSettings& side = _IsPlayer ? settings.m_Player : settings.m_Enemy;
+
+    GameObject* root = GameObject::Create(_IsPlayer ? "MainObject_Player" : "MainObject_Enemy");
+    root->SetLayer(_IsPlayer ? Layers::c_Player : Layers::c_Enemy);
+    // MainObject comes before Life: whoever asks the base for its ILife gets the base itself, so
+    // hits pulse it and can kill it.
+    MainObject* main = root->AddComponent<MainObject>();
+    Life* life = root->AddComponent<Life>();
+    life->m_LifeBarTemplate = Template<LifeBar>(side.m_LifeBarTemplate);
+    life->m_LifeBarOffset = side.m_LifeBarOffset;
+    BoxCollider* collider = root->AddComponent<BoxCollider>();
+    collider->SetSize({side.m_ColliderSize.x, side.m_ColliderSize.y, 1.f});
+
+    GameObject* container = GameObject::Create("MainContainer", root->GetTransform());
+    GameObject* art = GameObject::Create("Base", container->GetTransform());
+    SpriteRenderer* renderer = art->AddComponent<SpriteRenderer>();
+    renderer->SetSprite(side.m_Sprite);
+    renderer->SetSize(side.m_SpriteSize);
+    renderer->SetSortingOrder(c_BaseSortingOrder);
+
+    // The mask lies under the base's resting bottom edge: what sinks below that edge disappears.
+    const float bottom = -side.m_SpriteSize.y * 0.5f;
+    const float maskHeight = settings.m_CollapseOffset + side.m_SpriteSize.y;
+    GameObject* mask = GameObject::Create("CollapseMask", root->GetTransform());
+    mask->GetTransform()->SetLocalPosition({0.f, bottom - maskHeight * 0.5f, 0.f});
+    mask->AddComponent<SpriteMask>()->SetSize({side.m_SpriteSize.x * 1.5f, maskHeight});
+
+    main->m_Life = life;
+    main->m_MainContainer = container;
+    main->m_CollapseMask = mask;
+    main->m_MainRenderers = {renderer};
+    main->m_SmokeEffect = AddSmoke(root->GetTransform(), side.m_SpriteSize.x, bottom);
+    main->m_HitOffset = side.m_HitOffset;
+    main->m_HapticOnHit = settings.m_HapticOnHit;
+    main->m_HitPulseDuration = settings.m_HitPulseDuration;
+    main->m_HitPulseFactor = settings.m_HitPulseFactor;
+    main->m_HitPulseCurve = settings.m_HitPulseCurve;
+    main->m_ShakeXAmplitude = settings.m_ShakeXAmplitude;
+    main->m_ShakeYAmplitude = settings.m_ShakeYAmplitude;
+    main->m_ShakeFrequency = settings.m_ShakeFrequency;
+    main->m_CollapseDelay = settings.m_CollapseDelay;
+    main->m_CollapseDuration = settings.m_CollapseDuration;
+    main->m_CollapseOffset = settings.m_CollapseOffset;
+    main->m_CollapseCurve = settings.m_CollapseCurve;
+    return main;
+}
+} // namespace
+
+void RegisterCombatTemplates() {
+    const BarLook turretBar{{1.8f, 0.26f}, 0.42f, c_PlayerAccent};
+    const BarLook baseBar{{4.4f, 0.5f}, 0.8f, c_PlayerAccent};
+    TemplateLibrary::Register("LifeBar_Player", [turretBar] { return BuildLifeBar<LifeBar>("LifeBar_Player", turretBar); });
+    TemplateLibrary::Register("LifeBar_Enemy", [turretBar] {
+        BarLook look = turretBar;
+        look.fill = c_EnemyAccent;
+        return BuildLifeBar<LifeBar>("LifeBar_Enemy", look);
+    });
+    TemplateLibrary::Register("LifeBar_Base_Player",
+                              [baseBar] { return BuildLifeBar<LifeBar_WithText>("LifeBar_Base_Player", baseBar); });
+    TemplateLibrary::Register("LifeBar_Base_Enemy", [baseBar] {
+        BarLook look = baseBar;
+        look.fill = c_EnemyAccent;
+        return BuildLifeBar<LifeBar_WithText>("LifeBar_Base_Enemy", look);
+    });
+    TemplateKinds::Declare<LifeBar>("LifeBar");
+
+    TemplateLibrary::Register("MainObject_Player", [] { return BuildMainObject(true); });
+    TemplateLibrary::Register("MainObject_Enemy", [] { return BuildMainObject(false); });
+    TemplateKinds::Declare<MainObject>("MainObject");
+}

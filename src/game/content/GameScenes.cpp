@@ -1,0 +1,54 @@
+#include "game/content/GameScenes.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/TextMesh.h"
+#include "game/content/GameSettings.h"
+#include "game/core/FSMManager.h"
+#include "game/core/MainCamera.h"
+#include "game/core/Preload.h"
+#include "game/core/SaveManager.h"
+#include "game/fx/VibrationManager.h"
+
+namespace {
+Camera* CreateCamera(const CameraSettings& _Settings) {
+    GameObject* go = GameObject::Create("Main Camera");
+    go->GetTransform()->SetLocalPosition({0.f, 0.f, -10.f});
+    Camera* camera = go->AddComponent<Camera>();
+    camera->SetOrthographicSize(_Settings.m_OrthographicSize);
+    camera->SetBackgroundColor(_Settings.m_BackgroundColor);
+    return camera;
+}
+
+template <class T> T* CreateManager(const char* _Name) { return GameObject::Create(_Name)->AddComponent<T>(); }
+} // namespace
+
+void BuildPreloadScene() {
+    CreateCamera(GameSettings::Camera());
+    GameObject* title = GameObject::Create("Title");
+    TextMesh* text = title->AddComponent<TextMesh>();
+    text->SetText("LANEBREAKER");
+    text->SetCharacterSize(1.1f);
+    text->SetColor(Color::white());
+    GameObject::Create("Preload")->AddComponent<Preload>();
+}
+
+void BuildGameScene() {
+    Camera* camera = CreateCamera(GameSettings::Camera());
+    MainCamera* mainCamera = camera->GetGameObject()->AddComponent<MainCamera>();
+    mainCamera->m_Camera = camera;
+
+    CreateManager<FSMManager>("FSMManager");
+    CreateManager<SaveManager>("SaveManager");
+    VibrationManager* vibration = CreateManager<VibrationManager>("VibrationManager");
+    const VibrationSettings haptics = GameSettings::Vibration();
+    vibration->m_MinLightFrequency = haptics.m_MinLightFrequency;
+    vibration->m_MinMediumFrequency = haptics.m_MinMediumFrequency;
+    vibration->m_MinHardFrequency = haptics.m_MinHardFrequency;
+}
+
+void RegisterGameScenes() {
+    SceneManager::RegisterScene("Preload", BuildPreloadScene);
+    SceneManager::RegisterScene("Game", BuildGameScene);
+}

@@ -1,0 +1,41 @@
+#pragma once
+// GameAssets: the designer assets of the run (cards, leagues, pseudonym pools, scene settings),
+// loaded from their folders on first use and kept until the run ends, so the game refers to
+// them by plain pointers. A bad asset is reported (file and field) and left out; the game goes
+// on with the others.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/platform/AssetFolder.h"
+
+class CardData;
+class LeagueData;
+class PseudoPool;
+
+class GameAssets final {
+public:
+    static constexpr const char* c_CardsFolder = "Cards";
+    static constexpr const char* c_LeaguesFolder = "Leagues";
+    static constexpr const char* c_PseudosFolder = "Pseudos";
+    static constexpr const char* c_SettingsFolder = "Settings";
+    static constexpr const char* c_SpritesFolder = "Sprites";
+
+    // In file-name order; callers sort where order matters (collection by m_Order...).
+    static const std::vector<CardData*>& Cards();
+    static CardData* FindCard(const std::string& _Key);
+    static const std::vector<LeagueData*>& Leagues();
+    // A pool by its file name without ".json" ("Opponents"); none if there is no such pool.
+    static const PseudoPool* FindPseudoPool(const std::string& _Name);
+    static std::vector<std::string> PseudoPoolNames();
+    // A settings file by its name without ".json" ("MainObject"); none, with an error line
+    // naming it, if it is missing.
+    static const AssetFile* Settings(const std::string& _Name);
+
+    // Whether assets/Sprites holds <name>.svg.
+    static bool SpriteExists(const std::string& _Name);
+
+    // Forgets everything loaded: the next access reads the folders again (tests, another root).
+    // Pointers handed out before stay valid until the end of the run.
+    static void Reload();
+};

@@ -1,0 +1,79 @@
+#pragma once
+// SaveManager: the one place that knows the names of the persisted keys. Every other class reads
+// and writes progress through these typed operations; an absent key reads as its default, so a
+// fresh install needs no set-up.
+//
+// The operations are static: the manager holds no state of its own, so assets (cards) can read
+// their progress in any scene, or with no scene at all. The component still lives in the game
+// scene as the other managers do. Values go to Platform::Prefs(); a write is visible at once and
+// reaches storage at the next ForceSave (or the platform's own flush on quit).
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/core/SingletonMB.h"
+
+class SaveManager final : public SingletonMB<SaveManager> {
+public:
+    static inline const std::string c_UnlockSuffix = "_Unlock";
+    static inline const std::string c_LevelSuffix = "_Level";
+    static inline const std::string c_VibrationEnabledKey = "VibrationEnabled";
+    static inline const std::string c_WinCountKey = "WinCount";
+    static inline const std::string c_TutoDoneKey = "TutoDone";
+    static inline const std::string c_TutoPrefixSaveKey = "Tuto";
+    static inline const std::string c_PlayerKey = "Player";
+    static inline const std::string c_PlayerPseudoKey = "PlayerPseudo";
+    static inline const std::string c_BalancingLevelPrefix = "BalancingLevel_";
+    static inline const std::string c_ShardCountSuffixKey = "_ShardCount";
+    static inline const std::string c_CardPrefix = "Card_";
+    static inline const std::string c_CurrentLeagueKey = "CurrentLeague";
+
+    static bool IsVibrationEnabled();
+    static void SetVibrationEnabled(bool _Enable);
+    static int GetWinCount();
+    static void SetWinCount(int _Count);
+    static bool IsTutoDone();
+    static void SetTutoDone();
+    static bool IsTutoStepDone(const std::string& _TutoStepKey);
+    static void SetTutoStepDone(const std::string& _TutoStepKey);
+    static int GetPlayerLevel();
+    static void SetPlayerLevel(int _Level);
+    // None until one is made (a value of another type under the key counts as none too).
+    static std::optional<std::string> GetPlayerPseudo();
+    static void SetPlayerPseudo(const std::string& _Pseudo);
+    // Present and holding a float: a value of another type would read as 0 and replace the AI's
+    // own default, so it counts as absent.
+    static bool HasBalancingLevel(const std::string& _Key);
+    static float GetBalancingLevel(const std::string& _Key);
+    static void SetBalancingLevel(const std::string& _Key, float _Level);
+    static int GetCurrency(const std::string& _SaveKey);
+    static void SetCurrency(const std::string& _SaveKey, int _Amount);
+    static bool IsCardUnlocked(const std::string& _Key);
+    static void UnlockCard(const std::string& _Key);
+    static std::string GetCardOnSlot(int _SlotIndex);
+    static void SetCardOnSlot(int _SlotIndex, const std::string& _Key);
+    static int GetShardableLevel(const std::string& _SaveKey);
+    static void SetShardableLevel(const std::string& _SaveKey, int _Level);
+    static int GetShardableShardCount(const std::string& _SaveKey);
+    static void SetShardableShardCount(const std::string& _SaveKey, int _ShardCount);
+    static int GetCurrentLeague();
+    static void SetCurrentLeague(int _LeagueIndex);
+    static void ForceSave();
+
+    static bool HasKey(const std::string& _Key);
+    static void ClearKey(const std::string& _Key);
+    static int GetInt(const std::string& _Key, int _DefaultValue);
+    static float GetFloat(const std::string& _Key, float _DefaultValue);
+    static std::string GetString(const std::string& _Key, const std::string& _DefaultValue);
+    static void SetInt(const std::string& _Key, int _Value);
+    static void SetFloat(const std::string& _Key, float _Value);
+    static void SetString(const std::string& _Key, const std::string& _Value);
+
+private:
+    // Flags are stored as 1 or 0 and read as set only when they hold exactly 1.
+    static bool GetFlag(const std::string& _Key);
+    // The store answers a read of another type with the default; two different defaults tell
+    // such a value from a stored one.
+    static bool HoldsFloat(const std::string& _Key);
+    static bool HoldsString(const std::string& _Key);
+};

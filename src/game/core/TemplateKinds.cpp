@@ -1,0 +1,25 @@
+#include "game/core/TemplateKinds.h"
+
+#include <map>
+
+namespace {
+std::map<std::string, TemplateKinds::Checker>& Kinds() {
+    static std::map<std::string, TemplateKinds::Checker> s_Kinds;
+    return s_Kinds;
+}
+} // namespace
+
+void TemplateKinds::DeclareChecker(const std::string& _Kind, Checker _Checker) { Kinds()[_Kind] = std::move(_Checker); }
+
+bool TemplateKinds::IsDeclared(const std::string& _Kind) { return Kinds().count(_Kind) != 0; }
+
+std::string TemplateKinds::Check(const std::string& _Kind, const std::string& _Name) {
+    if (_Name.empty()) return "empty template name";
+    auto it = Kinds().find(_Kind);
+    if (it == Kinds().end()) return {};
+    if (!TemplateLibrary::Has(_Name)) return "template \"" + _Name + "\" is not registered";
+    if (!it->second(_Name)) return "template \"" + _Name + "\" does not build a " + _Kind;
+    return {};
+}
+
+void TemplateKinds::Clear() { Kinds().clear(); }

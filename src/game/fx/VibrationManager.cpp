@@ -1,0 +1,35 @@
+#include "game/fx/VibrationManager.h"
+
+#include "engine/core/Time.h"
+#include "engine/platform/Platform.h"
+#include "game/core/SaveManager.h"
+
+bool VibrationManager::IsVibrationEnabled() const { return SaveManager::IsVibrationEnabled(); }
+
+void VibrationManager::EnableVibrations(bool _Enable) {
+    SaveManager::SetVibrationEnabled(_Enable);
+    m_CanPlayHaptic = _Enable;
+}
+
+void VibrationManager::Start() { m_CanPlayHaptic = IsVibrationEnabled(); }
+
+void VibrationManager::LateUpdate() {
+    const float now = Time::time();
+    if (m_PlayHardHaptic && now - m_HardHapticTime > m_MinHardFrequency) {
+        m_PlayHardHaptic = false;
+        m_HardHapticTime = now;
+        Platform::Haptic().Heavy();
+        return;
+    }
+    if (m_PlayMediumHaptic && now - m_MediumHapticTime > m_MinMediumFrequency) {
+        m_PlayMediumHaptic = false;
+        m_MediumHapticTime = now;
+        Platform::Haptic().Medium();
+        return;
+    }
+    if (m_PlayLightHaptic && now - m_LightHapticTime > m_MinLightFrequency) {
+        m_PlayLightHaptic = false;
+        m_LightHapticTime = now;
+        Platform::Haptic().Light();
+    }
+}

@@ -1,0 +1,48 @@
+#include "tests/support/GameFixture.h"
+
+#include "engine/core/Template.h"
+#include "game/content/GameContent.h"
+#include "game/core/FSMManager.h"
+#include "game/core/GameAssets.h"
+
+void GameTest::SetUp() {
+    Application::Reset();
+    Time::SetTimeScale(1.f);
+    Platform::Reset();
+    FSMManager::onGamePhaseChanged.Clear();
+    Random::Seed(20240601);
+    RegisterGameContent();
+    SceneManager::RegisterScene("GameTest_Empty", [] {});
+}
+
+void GameTest::TearDown() {
+    Application::Reset();
+    Time::SetTimeScale(1.f);
+    FSMManager::onGamePhaseChanged.Clear();
+    Platform::Reset();
+}
+
+MemoryPrefsStore& GameTest::Prefs() { return dynamic_cast<MemoryPrefsStore&>(Platform::Prefs()); }
+RecordingHaptics& GameTest::Haptics() { return dynamic_cast<RecordingHaptics&>(Platform::Haptic()); }
+FakePublisherSdk& GameTest::Sdk() { return dynamic_cast<FakePublisherSdk&>(Platform::Sdk()); }
+
+void GameTest::Frames(int _N, float _Dt) {
+    for (int i = 0; i < _N; ++i) Application::Step(_Dt);
+}
+
+void GameTest::Seconds(float _Seconds) {
+    const double end = Time::unscaledTimeAsDouble() + _Seconds - 1e-6;
+    while (Time::unscaledTimeAsDouble() < end) Application::Step(1.f / 60.f);
+}
+
+bool GameTest::FramesUntil(const std::function<bool()>& _Done, int _MaxFrames) {
+    for (int i = 0; i < _MaxFrames; ++i) {
+        if (_Done()) return true;
+        Application::Step(1.f / 60.f);
+    }
+    return _Done();
+}
+
+void GameTest::LoadEmptyScene() { SceneManager::LoadSceneImmediate("GameTest_Empty"); }
+void GameTest::LoadGameScene() { SceneManager::LoadSceneImmediate("Game"); }
+void GameTest::LoadPreloadScene() { SceneManager::LoadSceneImmediate("Preload"); }

@@ -1,0 +1,42 @@
+#pragma once
+// GameTest: a clean start for each game test: no scene, clocks at zero, fresh in-memory platform
+// services (prefs, haptics, publisher SDK), the game's content registered, a seeded Random,
+// and helpers to step frames.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/platform/FakePublisherSdk.h"
+#include "engine/platform/MemoryPrefsStore.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/RecordingHaptics.h"
+
+class GameTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    static MemoryPrefsStore& Prefs();
+    static RecordingHaptics& Haptics();
+    static FakePublisherSdk& Sdk();
+
+    // Frames of _Dt real seconds each (game time follows the time scale).
+    static void Frames(int _N = 1, float _Dt = 1.f / 60.f);
+    // Frames of 1/60 s until at least _Seconds of real time have passed.
+    static void Seconds(float _Seconds);
+    // Frames until _Done holds, at most _MaxFrames; whether it came true.
+    static bool FramesUntil(const std::function<bool()>& _Done, int _MaxFrames = 6000);
+
+    // An empty playing scene, built through the scene manager like the game's own.
+    static void LoadEmptyScene();
+    // The game's real scenes, immediately (not from inside a frame).
+    static void LoadGameScene();
+    static void LoadPreloadScene();
+};
