@@ -1,0 +1,14 @@
+#pragma once
+// Button: raises onClick when pressed and released over it while interactable.
+#include "engine/core/Event.h"
+#include "engine/ui/Selectable.h"
+
+class Button final : public Selectable {
+public:
+    Event<> onClick;
+
+    unsigned HandledPointerEvents() const override {
+        return Selectable::HandledPointerEvents() | PointerEvent::CLICK;
+    }
+    void OnPointerClick(const PointerEventData& _Data) override;
+};

@@ -1,0 +1,110 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Input.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRenderer.h"
+
+RectTransform* Canvas::GetRectTransform() const {
+    return dynamic_cast<RectTransform*>(GetTransform());
+}
+
+bool Canvas::IsRootCanvas() const {
+    return GetTransform() && !GetTransform()->GetParent();
+}
+
+float Canvas::GetScaleFactor() const {
+    if (m_ReferenceResolution.x <= 0.f || m_ReferenceResolution.y <= 0.f) return 1.f;
+    return std::min(static_cast<float>(Screen::width()) / m_ReferenceResolution.x,
+                    static_cast<float>(Screen::height()) / m_ReferenceResolution.y);
+}
+
+void Canvas::SetSortOrder(int _Order) {
+    if (_Order == m_SortOrder) return;
+    m_SortOrder = _Order;
+    if (m_Registered) {
+        Unregister();
+        Register();
+    }
+}
+
+void Canvas::Awake() {
+    if (!GetRectTransform())
+        Log::Error("Canvas on \"" + GetGameObject()->GetName() +
+                   "\" needs a RectTransform (create the object with GameObject::Create<RectTransform>); it "
+                   "shows nothing");
+}
+
+void Canvas::OnEnable() {
+    Register();
+}
+void Canvas::OnDisable() {
+    Unregister();
+}
+
+void Canvas::Register() {
+    if (m_Registered || !GetRectTransform()) return;
+    if (!IsRootCanvas()) {
+        if (!m_WarnedNested)
+            Log::Warning("Canvas on \"" + GetGameObject()->GetName() +
+                         "\" is not on a root object; it is drawn as part of the canvas above it");
+        m_WarnedNested = true;
+        return;
+    }
+    m_Registered = true;
+    s_Enabled.push_back(this);
+    m_PassId = FrameRenderer::AddPass(c_PassOrderBase + m_SortOrder,
+                                      [this](DrawList& _List) { UiRenderer::EmitCanvas(*this, _List); });
+}
+
+void Canvas::Unregister() {
+    if (!m_Registered) return;
+    m_Registered = false;
+    std::erase(s_Enabled, this);
+    FrameRenderer::RemovePass(m_PassId);
+    m_PassId = 0;
+}
+
+void Canvas::LateUpdate() {
+    Refresh();
+}
+
+void Canvas::Refresh() {
+    RectTransform* rt = GetRectTransform();
+    if (!rt || !IsRootCanvas()) return;
+    const float s = GetScaleFactor();
+    rt->SetAnchors({0.f, 0.f}, {0.f, 0.f});
+    rt->SetPivot({0.f, 0.f});
+    rt->SetAnchoredPosition({0.f, 0.f});
+    rt->SetLocalRotation(0.f);
+    rt->SetLocalScale({s, s, 1.f});
+    rt->SetSizeDelta({static_cast<float>(Screen::width()) / s, static_cast<float>(Screen::height()) / s});
+    LayoutGroup::LayoutTree(*rt);
+}
+
+void Canvas::ForceUpdateCanvases() {
+    for (Canvas* c : GetActiveCanvases())
+        c->Refresh();
+}
+
+std::vector<Canvas*> Canvas::GetActiveCanvases() {
+    std::vector<Canvas*> out;
+    for (Canvas* c : s_Enabled)
+        if (c->IsActiveAndEnabled() && c->IsRootCanvas()) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Canvas* _A, const Canvas* _B) { return _A->m_SortOrder < _B->m_SortOrder; });
+    return out;
+}
+
+Canvas* Canvas::FindRootCanvas(const Transform* _Transform) {
+    if (!_Transform) return nullptr;
+    const Transform* root = _Transform;
+    while (root->GetParent())
+        root = root->GetParent();
+    return root->GetGameObject()->GetComponent<Canvas>();
+}

@@ -1,0 +1,62 @@
+#pragma once
+// Canvas: the root of a screen-space UI. Its RectTransform is fitted to the screen, with a
+// reference resolution of 1080 x 1920 (the layout is designed at that size) scaled to the
+// drawable: the scale factor is the smaller of width / 1080 and height / 1920, so the whole
+// reference layout is always visible and never cropped; on a screen of another shape the canvas
+// gains room along the other axis, which stretching anchors take up. The window is letterboxed
+// to 9:16, where both ratios agree.
+//
+// Canvases draw above the world, in ascending sort order (equal orders in the order they were
+// enabled); input goes to the topmost first. A Canvas belongs on a root object created with a
+// RectTransform; a nested one is only a part of the canvas above it.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Vec2.h"
+
+class RectTransform;
+class Transform;
+
+class Canvas final : public Component {
+public:
+    static constexpr float c_ReferenceWidth = 1080.f;
+    static constexpr float c_ReferenceHeight = 1920.f;
+    // Canvas passes draw after the world pass: order c_PassOrderBase + sort order.
+    static constexpr int c_PassOrderBase = 100;
+
+    Vec2 GetReferenceResolution() const { return m_ReferenceResolution; }
+    void SetReferenceResolution(Vec2 _Resolution) { m_ReferenceResolution = _Resolution; }
+    int GetSortOrder() const { return m_SortOrder; }
+    void SetSortOrder(int _Order);
+    // Canvas units to screen pixels for the current screen size.
+    float GetScaleFactor() const;
+    RectTransform* GetRectTransform() const;
+    // On a root object: only then does it fit the screen and draw.
+    bool IsRootCanvas() const;
+
+    // Fits the root to the screen and runs the layout groups. Runs before input dispatch and
+    // before drawing every frame; call it when freshly built UI must report its positions at once.
+    void Refresh();
+    static void ForceUpdateCanvases();
+    // The root canvases that draw, bottom first.
+    static std::vector<Canvas*> GetActiveCanvases();
+    // The root canvas _Transform draws in, if any.
+    static Canvas* FindRootCanvas(const Transform* _Transform);
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+
+private:
+    void Register();
+    void Unregister();
+
+    Vec2 m_ReferenceResolution{c_ReferenceWidth, c_ReferenceHeight};
+    int m_SortOrder = 0;
+    int m_PassId = 0;
+    bool m_Registered = false;
+    bool m_WarnedNested = false;
+    static inline std::vector<Canvas*> s_Enabled;
+};
