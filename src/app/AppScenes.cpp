@@ -1,5 +1,6 @@
 #include "app/AppScenes.h"
 
+#include "app/Gallery.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TimedTask.h"
@@ -29,6 +30,7 @@ private:
 } // namespace
 
 void RegisterAppScenes() {
+    RegisterGalleryScene();
     SceneManager::RegisterScene("Sandbox", [] {
         for (int i = 0; i < 16; ++i) {
             GameObject* go = GameObject::Create("Drifter " + std::to_string(i));

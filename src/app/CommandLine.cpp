@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/backend/sdl/SdlBackend.h"
 
 namespace {
 bool ParseInt(const std::string& _Text, long long& _Out) {
@@ -25,14 +26,14 @@ std::string CommandLineHelp() {
            "\n"
            "Options:\n"
            "  --headless             run without a window (tests, simulation)\n"
-           "  --frames N             stop after N frames\n"
+           "  --frames N             stop after N frames (with --screenshot: default 1)\n"
            "  --autoplay N           a built-in bot plays N whole matches (not built yet)\n"
            "  --seed N               make random numbers reproducible\n"
            "  --prefs PATH           the progress file (default $XDG_DATA_HOME/lanebreaker/prefs.json)\n"
            "  --remote-config PATH   the remote configuration file (default beside the prefs)\n"
            "  --assets DIR           read designer data and art from DIR\n"
            "  --scene NAME           start in the scene NAME\n"
-           "  --screenshot PATH      render without a display and write a PNG after the last frame\n"
+           "  --screenshot PATH      render offscreen (no display needed) and write a PNG of the last frame\n"
            "  --validate-assets      check every asset, report each problem, exit non-zero on any\n"
            "  --fullscreen           start in fullscreen\n"
            "  --verbose              print debug log lines too\n"
@@ -116,12 +117,35 @@ int RunLanebreaker(int argc, char** argv) {
         std::fprintf(stderr, "lanebreaker: unknown scene \"%s\"\n", scene.c_str());
         return 2;
     }
-    if (!opts->headless) {
-        std::fprintf(stderr, "lanebreaker: the window is not built yet; run with --headless\n");
+    const bool screenshot = !opts->screenshotPath.empty();
+    if (opts->headless && !screenshot) {
+        SceneManager::LoadSceneImmediate(scene);
+        const int rc = Application::Run(nullptr, opts->frames);
+        SceneManager::UnloadAll();
+        return rc;
+    }
+    const char* c_HowToRunHeadless = "run with --headless, or --screenshot out.png to render offscreen";
+    if (!screenshot && !SdlBackend::HasDisplay()) {
+        std::fprintf(stderr, "lanebreaker: no display found (DISPLAY and WAYLAND_DISPLAY are unset); %s\n",
+                     c_HowToRunHeadless);
+        return 1;
+    }
+    SdlBackendOptions window;
+    window.fullscreen = opts->fullscreen;
+    window.assetsRoot = opts->assetsDir;
+    // A screenshot is the same picture on every machine: offscreen, software, fixed time steps.
+    window.offscreen = screenshot;
+    window.fixedClock = screenshot;
+    SdlBackend backend;
+    std::string why;
+    if (!backend.Open(window, why)) {
+        std::fprintf(stderr, "lanebreaker: %s; %s\n", why.c_str(), c_HowToRunHeadless);
         return 1;
     }
     SceneManager::LoadSceneImmediate(scene);
-    const int rc = Application::Run(nullptr, opts->frames);
+    int rc = Application::Run(&backend, screenshot && opts->frames <= 0 ? 1 : opts->frames);
+    if (screenshot && !backend.SaveScreenshot(opts->screenshotPath)) rc = 1;
     SceneManager::UnloadAll();
+    backend.Close();
     return rc;
 }

@@ -1,0 +1,296 @@
+#include "engine/backend/sdl/SdlBackend.h"
+
+#include <SDL_image.h>
+
+#include <cstdlib>
+
+#include "engine/backend/sdl/Letterbox.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Input.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/TextMetrics.h"
+
+namespace {
+KeyCode MapKey(SDL_Keycode _Key) {
+    switch (_Key) {
+    case SDLK_SPACE: return KeyCode::SPACE;
+    case SDLK_ESCAPE: return KeyCode::ESCAPE;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return KeyCode::RETURN;
+    case SDLK_BACKSPACE: return KeyCode::BACKSPACE;
+    case SDLK_DELETE: return KeyCode::DELETE;
+    case SDLK_LEFT: return KeyCode::LEFT;
+    case SDLK_RIGHT: return KeyCode::RIGHT;
+    case SDLK_HOME: return KeyCode::HOME;
+    case SDLK_END: return KeyCode::END;
+    case SDLK_TAB: return KeyCode::TAB;
+    case SDLK_F12: return KeyCode::F12;
+    default: return KeyCode::NONE;
+    }
+}
+
+// Held editing keys repeat (deleting a word by holding backspace); the others act once.
+bool Repeats(KeyCode _Key) {
+    return _Key == KeyCode::BACKSPACE || _Key == KeyCode::DELETE || _Key == KeyCode::LEFT || _Key == KeyCode::RIGHT;
+}
+
+bool EnvSet(const char* _Name) {
+    const char* v = std::getenv(_Name);
+    return v && *v;
+}
+} // namespace
+
+SdlBackend::~SdlBackend() { Close(); }
+
+bool SdlBackend::HasDisplay() {
+#if defined(__linux__) || defined(__FreeBSD__)
+    return EnvSet("DISPLAY") || EnvSet("WAYLAND_DISPLAY") || EnvSet("SDL_VIDEODRIVER");
+#else
+    return true;
+#endif
+}
+
+bool SdlBackend::Open(const SdlBackendOptions& _Options, std::string& _Error) {
+    Close();
+    m_Options = _Options;
+    if (m_Options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // With only an X display named, probing Wayland too would print libwayland's own complaint
+    // when the X server is gone; the one line saying there is no display is enough.
+    else if (!EnvSet("SDL_VIDEODRIVER") && !EnvSet("WAYLAND_DISPLAY") && EnvSet("DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    else SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    // The software renderer's window surface would otherwise be shown through an OpenGL
+    // texture; offscreen, nothing is shown, so keep OpenGL out altogether.
+    if (m_Options.offscreen || m_Options.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    else SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    // Touch is read from finger events; the mouse events SDL makes up from them would double it.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        _Error = std::string("cannot start the video system: ") + SDL_GetError();
+        return false;
+    }
+    m_VideoStarted = true;
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    // Without a display server SDL falls back to drivers that show nothing; a window nobody can
+    // see would run for ever, so that counts as having no display unless asked for.
+    if (!m_Options.offscreen && (driver == "offscreen" || driver == "dummy") && !EnvSet("SDL_VIDEODRIVER")) {
+        _Error = "no display found (SDL found no display server, only its \"" + driver + "\" driver)";
+        Close();
+        return false;
+    }
+
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (m_Options.offscreen) flags |= SDL_WINDOW_HIDDEN;
+    if (m_Options.fullscreen && !m_Options.offscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    m_Window = SDL_CreateWindow(m_Options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                std::max(m_Options.width, 1), std::max(m_Options.height, 1), flags);
+    if (!m_Window) {
+        _Error = std::string("cannot open a window: ") + SDL_GetError();
+        Close();
+        return false;
+    }
+    SDL_SetWindowMinimumSize(m_Window, 90, 160);
+
+    const bool software = m_Options.offscreen || m_Options.software;
+    if (!software)
+        m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_ACCELERATED |
+                                                          (m_Options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+    if (!m_Renderer) {
+        if (!software) Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
+        m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!m_Renderer) {
+        _Error = std::string("cannot create a renderer: ") + SDL_GetError();
+        Close();
+        return false;
+    }
+    Log::Debug(std::string("Video driver: ") + SDL_GetCurrentVideoDriver() + ", renderer: " + RendererName());
+    m_Drawer = std::make_unique<SdlDrawer>(m_Renderer, m_Options.regularFont, m_Options.boldFont);
+    if (!m_Options.assetsRoot.empty()) m_Drawer->Sprites().SetAssetsRoot(m_Options.assetsRoot);
+    TextMetrics::Install(&m_Drawer->Text());
+    // SDL starts with text input on; an input field turns it on when it is edited.
+    SDL_StopTextInput();
+    m_ClockStart = SDL_GetPerformanceCounter();
+    m_Polls = 0;
+    UpdateArea();
+    return true;
+}
+
+void SdlBackend::Close() {
+    if (m_Drawer) {
+        TextMetrics::Install(nullptr);
+        m_Drawer.reset();
+    }
+    if (m_Renderer) SDL_DestroyRenderer(m_Renderer);
+    m_Renderer = nullptr;
+    if (m_Window) SDL_DestroyWindow(m_Window);
+    m_Window = nullptr;
+    if (m_VideoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    m_VideoStarted = false;
+    m_FingerDown = false;
+}
+
+std::string SdlBackend::RendererName() const {
+    SDL_RendererInfo info;
+    if (!m_Renderer || SDL_GetRendererInfo(m_Renderer, &info) != 0) return "none";
+    return info.name;
+}
+
+bool SdlBackend::IsSoftware() const {
+    SDL_RendererInfo info;
+    return m_Renderer && SDL_GetRendererInfo(m_Renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+void SdlBackend::UpdateArea() {
+    if (!m_Renderer) return;
+    SDL_GetRendererOutputSize(m_Renderer, &m_OutputWidth, &m_OutputHeight);
+    SDL_GetWindowSize(m_Window, &m_WindowWidth, &m_WindowHeight);
+    m_Area = Letterbox::GameArea(m_OutputWidth, m_OutputHeight);
+    Screen::SetSize(static_cast<int>(m_Area.width), static_cast<int>(m_Area.height));
+}
+
+Vec2 SdlBackend::OutputToGame(float _X, float _Y) const { return Letterbox::ToGame(m_Area, {_X, _Y}); }
+
+Vec2 SdlBackend::WindowToGame(float _X, float _Y) const {
+    // A high-DPI window reports the mouse in window points, fewer than its pixels.
+    const float sx = static_cast<float>(m_OutputWidth) / std::max(m_WindowWidth, 1);
+    const float sy = static_cast<float>(m_OutputHeight) / std::max(m_WindowHeight, 1);
+    return OutputToGame(_X * sx, _Y * sy);
+}
+
+void SdlBackend::HandleEvent(const SDL_Event& _Event) {
+    switch (_Event.type) {
+    case SDL_MOUSEMOTION:
+        if (_Event.motion.which != SDL_TOUCH_MOUSEID)
+            Input::InjectPointerMove(WindowToGame(static_cast<float>(_Event.motion.x), static_cast<float>(_Event.motion.y)));
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        const SDL_MouseButtonEvent& b = _Event.button;
+        if (b.which == SDL_TOUCH_MOUSEID || b.button != SDL_BUTTON_LEFT) break;
+        const Vec2 p = WindowToGame(static_cast<float>(b.x), static_cast<float>(b.y));
+        if (_Event.type == SDL_MOUSEBUTTONDOWN) Input::InjectPointerDown(p);
+        else Input::InjectPointerUp(p);
+        break;
+    }
+    case SDL_MOUSEWHEEL:
+        if (_Event.wheel.which != SDL_TOUCH_MOUSEID) Input::InjectScroll(_Event.wheel.preciseY);
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+        // One finger is the pointer; a second one touching meanwhile is ignored.
+        const SDL_TouchFingerEvent& f = _Event.tfinger;
+        const Vec2 p = OutputToGame(f.x * m_OutputWidth, f.y * m_OutputHeight);
+        if (_Event.type == SDL_FINGERDOWN) {
+            if (m_FingerDown) break;
+            m_FingerDown = true;
+            m_Finger = f.fingerId;
+            Input::InjectPointerDown(p);
+        } else if (m_FingerDown && f.fingerId == m_Finger) {
+            if (_Event.type == SDL_FINGERMOTION) {
+                Input::InjectPointerMove(p);
+            } else {
+                Input::InjectPointerUp(p);
+                m_FingerDown = false;
+            }
+        }
+        break;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        const KeyCode key = MapKey(_Event.key.keysym.sym);
+        if (key == KeyCode::NONE) break;
+        if (_Event.type == SDL_KEYUP) {
+            Input::InjectKey(key, false);
+        } else if (_Event.key.repeat) {
+            if (Repeats(key)) {
+                Input::InjectKey(key, false);
+                Input::InjectKey(key, true);
+            }
+        } else {
+            Input::InjectKey(key, true);
+        }
+        break;
+    }
+    case SDL_TEXTINPUT:
+        if (Input::IsTextInputActive()) Input::InjectText(_Event.text.text);
+        break;
+    default: break;
+    }
+}
+
+bool SdlBackend::PollEvents() {
+    if (!m_Renderer) return false;
+    ++m_Polls;
+    if (Input::IsTextInputActive() != (SDL_IsTextInputActive() == SDL_TRUE)) {
+        if (Input::IsTextInputActive()) SDL_StartTextInput();
+        else SDL_StopTextInput();
+    }
+    bool open = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) open = false;
+        else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
+        else HandleEvent(e);
+    }
+    UpdateArea();
+    return open;
+}
+
+void SdlBackend::Render() {
+    if (!m_Renderer) return;
+    FrameRenderer::Build(m_List);
+    const SDL_Rect area{static_cast<int>(m_Area.x), static_cast<int>(m_Area.y), static_cast<int>(m_Area.width),
+                        static_cast<int>(m_Area.height)};
+    m_Drawer->Draw(m_List, area);
+    SDL_RenderPresent(m_Renderer);
+}
+
+double SdlBackend::Now() {
+    if (m_Options.fixedClock) return static_cast<double>(m_Polls) / 60.0;
+    return static_cast<double>(SDL_GetPerformanceCounter() - m_ClockStart) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void SdlBackend::Pace(double _FrameStart, int _TargetFrameRate) {
+    if (m_Options.fixedClock || _TargetFrameRate <= 0) return;
+    const double end = _FrameStart + 1.0 / _TargetFrameRate;
+    // Sleep most of what is left (a vsynced present has usually used it up), spin the last bit:
+    // sleeps overshoot by about a millisecond.
+    for (double left = end - Now(); left > 0.0; left = end - Now()) {
+        if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000.0));
+    }
+}
+
+std::vector<std::uint32_t> SdlBackend::CapturePixels(int& _Width, int& _Height) {
+    _Width = _Height = 0;
+    if (!m_Renderer) return {};
+    const SDL_Rect area{static_cast<int>(m_Area.x), static_cast<int>(m_Area.y), static_cast<int>(m_Area.width),
+                        static_cast<int>(m_Area.height)};
+    // The last presented picture may be gone (double buffering); drawing it again is exact.
+    m_Drawer->Draw(m_List, area);
+    SDL_RenderSetViewport(m_Renderer, nullptr);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(area.w) * area.h);
+    if (SDL_RenderReadPixels(m_Renderer, &area, SDL_PIXELFORMAT_ARGB8888, pixels.data(), area.w * 4) != 0) {
+        Log::Error(std::string("Screenshot: cannot read the picture back: ") + SDL_GetError());
+        return {};
+    }
+    _Width = area.w;
+    _Height = area.h;
+    return pixels;
+}
+
+bool SdlBackend::SaveScreenshot(const std::string& _Path) {
+    int w = 0, h = 0;
+    std::vector<std::uint32_t> pixels = CapturePixels(w, h);
+    if (pixels.empty()) {
+        Log::Error("Screenshot: nothing to write to " + _Path);
+        return false;
+    }
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+    const bool ok = shot && IMG_SavePNG(shot, _Path.c_str()) == 0;
+    if (!ok) Log::Error("Screenshot: cannot write " + _Path + ": " + SDL_GetError());
+    if (shot) SDL_FreeSurface(shot);
+    return ok;
+}

@@ -1,0 +1,89 @@
+#pragma once
+// SdlBackend: the desktop Backend. A resizable portrait window (540 x 960 by default) whose
+// 9:16 game area is letterboxed, an accelerated renderer where the machine has one (software
+// otherwise), vsync plus sleep pacing to the target frame rate, mouse and touch as the pointer,
+// keys and typed text into Input, and PNG screenshots. Offscreen mode uses SDL's offscreen
+// video driver and the software renderer, so it needs no display at all.
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/backend/sdl/SdlDrawer.h"
+#include "engine/core/Application.h"
+#include "engine/math/Rect.h"
+#include "engine/render/DrawList.h"
+
+struct SdlBackendOptions {
+    int width = 540;
+    int height = 960;
+    bool fullscreen = false;
+    // No visible window: SDL's offscreen driver and the software renderer (screenshots, tests).
+    bool offscreen = false;
+    bool vsync = true;
+    // Each frame lasts exactly 1/60 s of game time whatever the wall clock says, and nothing
+    // sleeps: screenshots of frame N show the same thing on any machine.
+    bool fixedClock = false;
+    bool software = false;        // refuse the accelerated renderer even with a window
+    std::string title = "Lanebreaker";
+    std::string assetsRoot;       // empty: LB_SOURCE_ASSETS_DIR
+    std::string regularFont = TextRenderer::c_RegularFont;
+    std::string boldFont = TextRenderer::c_BoldFont;
+};
+
+class SdlBackend final : public Backend {
+public:
+    SdlBackend() = default;
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    // True when a window can be shown here (a display server, or a video driver chosen).
+    static bool HasDisplay();
+    // Opens the window (or the offscreen target). On failure returns false and puts one line
+    // saying why in _Error.
+    bool Open(const SdlBackendOptions& _Options, std::string& _Error);
+    void Close();
+    bool IsOpen() const { return m_Renderer != nullptr; }
+
+    bool PollEvents() override;
+    void Render() override;
+    double Now() override;
+    void Pace(double _FrameStart, int _TargetFrameRate) override;
+
+    // Draws the last rendered frame again and writes its game area as a PNG. False (with a log
+    // line) when it cannot.
+    bool SaveScreenshot(const std::string& _Path);
+    // The last rendered frame drawn again, as ARGB8888 pixels of the game area (rows top to
+    // bottom); empty when nothing is open.
+    std::vector<std::uint32_t> CapturePixels(int& _Width, int& _Height);
+
+    // The game area in output pixels, and the name and kind of the renderer in use.
+    Rect GameArea() const { return m_Area; }
+    std::string RendererName() const;
+    bool IsSoftware() const;
+    const DrawList& LastFrame() const { return m_List; }
+    SdlDrawer* Drawer() { return m_Drawer.get(); }
+
+private:
+    void UpdateArea();
+    Vec2 WindowToGame(float _X, float _Y) const; // window coordinates
+    Vec2 OutputToGame(float _X, float _Y) const; // output pixels
+    void HandleEvent(const SDL_Event& _Event);
+
+    SdlBackendOptions m_Options;
+    SDL_Window* m_Window = nullptr;
+    SDL_Renderer* m_Renderer = nullptr;
+    std::unique_ptr<SdlDrawer> m_Drawer;
+    DrawList m_List;
+    Rect m_Area;
+    int m_OutputWidth = 1, m_OutputHeight = 1;
+    int m_WindowWidth = 1, m_WindowHeight = 1;
+    bool m_VideoStarted = false;
+    bool m_FingerDown = false;
+    SDL_FingerID m_Finger = 0;
+    Uint64 m_ClockStart = 0;
+    long long m_Polls = 0;
+};

@@ -1,0 +1,59 @@
+#pragma once
+// SpriteCache: the SVG sprites of <assets>/Sprites rasterised by SDL_image at the size they are
+// drawn, one texture per (name, size, grey), freed when unused for a while. A sprite that is
+// missing or does not parse draws as a magenta and black checker, with one warning per name.
+//
+// Rasterising an SVG costs far more than drawing it, so a frame rasterises at most a few new
+// sizes of sprites it already has (an animated punch asks for a new size every frame); over
+// that budget the closest cached size is drawn scaled instead, and the exact size comes later.
+#include <SDL.h>
+
+#include <string>
+#include <unordered_map>
+
+#include "engine/backend/sdl/TextureCache.h"
+
+class SpriteCache final {
+public:
+    static constexpr int c_NewSizesPerFrame = 8;
+    static constexpr long long c_MaxUnusedFrames = 300;
+    static constexpr int c_MaxSide = 4096;
+
+    SpriteCache(SDL_Renderer* _Renderer, TextureAtlas& _Atlas);
+    ~SpriteCache();
+    SpriteCache(const SpriteCache&) = delete;
+    SpriteCache& operator=(const SpriteCache&) = delete;
+
+    // The folder that holds Sprites/ (default LB_SOURCE_ASSETS_DIR). Clears the cache.
+    void SetAssetsRoot(const std::string& _Root);
+    const std::string& GetAssetsRoot() const { return m_Root; }
+
+    // The raster to draw the sprite into a _Width x _Height rect (whole pixels); the placeholder
+    // when the sprite cannot be read. Empty only if SDL cannot make textures.
+    AtlasRegion Get(const std::string& _Name, int _Width, int _Height, bool _Grey);
+    // True if the name has an SVG that parses (reads it if not yet read).
+    bool IsValid(const std::string& _Name);
+    bool IsPlaceholder(const AtlasRegion& _Region) const { return _Region.texture == m_Placeholder; }
+
+    void BeginFrame(long long _Frame);
+    int TextureCount() const { return m_Textures.Count(); }
+    int RasterizedThisFrame() const { return m_RasterizedThisFrame; }
+
+private:
+    struct Source {
+        std::string svg;
+        bool ok = false;
+    };
+    const Source& Load(const std::string& _Name);
+    AtlasRegion Rasterize(const std::string& _Name, const Source& _Source, int _Width, int _Height, bool _Grey);
+    AtlasRegion PlaceholderRegion() const { return {m_Placeholder, {0, 0, 4, 4}, -1}; }
+
+    SDL_Renderer* m_Renderer;
+    TextureAtlas& m_Atlas;
+    SDL_Texture* m_Placeholder = nullptr;
+    std::string m_Root;
+    std::unordered_map<std::string, Source> m_Sources;
+    TextureCache m_Textures;
+    long long m_Frame = 0;
+    int m_RasterizedThisFrame = 0;
+};

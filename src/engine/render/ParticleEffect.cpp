@@ -1,0 +1,128 @@
+#include "engine/render/ParticleEffect.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+
+float ParticleEffect::NextRandom() {
+    if (m_RandomState == 0) m_RandomState = static_cast<std::uint32_t>(GetInstanceID()) * 2654435761u | 1u;
+    // xorshift32: cheap, and good enough for where smoke puffs go.
+    std::uint32_t x = m_RandomState;
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    m_RandomState = x;
+    return static_cast<float>(x >> 8) / static_cast<float>(1u << 24);
+}
+
+void ParticleEffect::Start() {
+    if (m_Settings.playOnStart && !m_Played) Play();
+}
+
+void ParticleEffect::Update() { Simulate(Time::deltaTime()); }
+
+void ParticleEffect::Play() {
+    m_Played = true;
+    m_Emitting = true;
+    m_CycleTime = 0.f;
+    m_EmitDebt = 0.f;
+    Emit(m_Settings.burst);
+}
+
+void ParticleEffect::Stop(bool _Clear) {
+    m_Emitting = false;
+    if (_Clear) m_Particles.clear();
+}
+
+void ParticleEffect::Emit(int _Count) {
+    for (int i = 0; i < _Count; ++i) Spawn();
+}
+
+void ParticleEffect::Spawn() {
+    if (static_cast<int>(m_Particles.size()) >= m_Settings.maxParticles) return;
+    const Vec3 origin = GetTransform()->GetPosition();
+    Particle p;
+    const float angle = m_Settings.direction + (NextRandom() - 0.5f) * m_Settings.spread;
+    const float speed = m_Settings.speedMin + (m_Settings.speedMax - m_Settings.speedMin) * NextRandom();
+    p.velocity = Vec2::Rotate(Vec2::right(), angle) * speed;
+    p.position = origin.xy();
+    if (m_Settings.emitRadius > 0.f) {
+        // sqrt keeps births uniform over the disc instead of crowding its centre.
+        const float r = m_Settings.emitRadius * std::sqrt(NextRandom());
+        p.position += Vec2::Rotate(Vec2::right(), NextRandom() * 360.f) * r;
+    }
+    p.lifetime = std::max(m_Settings.lifetime, 1e-3f);
+    p.rotation = NextRandom() * 360.f;
+    m_Particles.push_back(p);
+}
+
+void ParticleEffect::Step(Particle& _Particle, float _DeltaTime) const {
+    _Particle.age += _DeltaTime;
+    _Particle.velocity += m_Settings.gravity * _DeltaTime;
+    _Particle.position += _Particle.velocity * _DeltaTime;
+}
+
+void ParticleEffect::Simulate(float _DeltaTime) {
+    if (_DeltaTime <= 0.f) return;
+    for (Particle& p : m_Particles) Step(p, _DeltaTime);
+    std::erase_if(m_Particles, [](const Particle& _P) { return _P.age >= _P.lifetime; });
+    if (!m_Emitting) return;
+
+    // Births are spread over the step and each newborn lives the rest of it, so a long step
+    // (a prewarm, a hitch) leaves a trail instead of a clump at the emitter.
+    const std::size_t firstBorn = m_Particles.size();
+    std::vector<float> bornAt; // time into the step of each birth from firstBorn on
+    auto spawnAt = [&](float _Time, int _Count) {
+        for (int i = 0; i < _Count; ++i) {
+            const std::size_t before = m_Particles.size();
+            Spawn();
+            if (m_Particles.size() > before) bornAt.push_back(_Time);
+        }
+    };
+    const float rate = std::max(m_Settings.rate, 0.f);
+    float t = 0.f; // time into the step
+    // A long step can cross cycle ends: finish this cycle's emission, then start the next.
+    // (A thousand cycles in one step is a designer's typo, not a reason to hang.)
+    for (int cycles = 0; m_Emitting && t < _DeltaTime && cycles < 1000; ++cycles) {
+        const float cycleLeft = std::max(m_Settings.duration - m_CycleTime, 0.f);
+        const bool endsStep = cycleLeft >= _DeltaTime - t;
+        const float slice = endsStep ? _DeltaTime - t : cycleLeft;
+        if (rate > 0.f) {
+            // A birth each time the debt, growing at the rate, reaches a whole particle.
+            float into = 0.f;
+            while (true) {
+                const float untilNext = std::max((1.f - m_EmitDebt) / rate, 0.f);
+                if (into + untilNext > slice) {
+                    m_EmitDebt += (slice - into) * rate;
+                    break;
+                }
+                into += untilNext;
+                m_EmitDebt = 0.f;
+                spawnAt(t + into, 1);
+            }
+        }
+        t = endsStep ? _DeltaTime : t + slice;
+        m_CycleTime = endsStep ? m_CycleTime + slice : m_Settings.duration;
+        if (m_CycleTime >= m_Settings.duration) {
+            if (!m_Settings.looping || m_Settings.duration <= 0.f) {
+                m_Emitting = false;
+            } else {
+                m_CycleTime = 0.f;
+                spawnAt(t, m_Settings.burst);
+            }
+        }
+    }
+    for (std::size_t i = firstBorn; i < m_Particles.size(); ++i) Step(m_Particles[i], _DeltaTime - bornAt[i - firstBorn]);
+    std::erase_if(m_Particles, [](const Particle& _P) { return _P.age >= _P.lifetime; });
+}
+
+float ParticleEffect::SizeOf(const Particle& _Particle) const {
+    return std::max(m_Settings.sizeOverLife.Evaluate(_Particle.age / _Particle.lifetime), 0.f);
+}
+
+Color ParticleEffect::ColorOf(const Particle& _Particle) const {
+    return Color::Lerp(m_Settings.startColor, m_Settings.endColor, Mathf::Clamp01(_Particle.age / _Particle.lifetime));
+}

@@ -1,0 +1,91 @@
+#pragma once
+// ParticleEffect: a small emitter for smoke, hits and heals. Particles are born at the object's
+// position (within emitRadius), fly at a random speed inside a cone, fall with gravity, and
+// change size and colour over their life. They live in world space, so a moving emitter leaves
+// its trail behind. Simulated in Update on game time: pausing the game freezes them.
+//
+// Randomness comes from the effect's own generator, seeded from its instance id, so cosmetic
+// particles never consume the game's Random sequence (a seeded run stays reproducible whether
+// effects play or not).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Color.h"
+#include "engine/math/Curve.h"
+#include "engine/math/Vec2.h"
+#include "engine/render/DrawList.h"
+
+struct ParticleSettings {
+    float duration = 1.f;      // seconds of emission per cycle
+    bool looping = true;       // start a new cycle (and burst) when one ends
+    bool playOnStart = true;
+    float rate = 10.f;         // particles per second while emitting
+    int burst = 0;             // particles emitted at once when a cycle starts
+    float lifetime = 1.f;      // seconds
+    float speedMin = 1.f;      // world units per second
+    float speedMax = 2.f;
+    float direction = 90.f;    // degrees counter-clockwise from +x (90: up)
+    float spread = 360.f;      // full cone angle in degrees
+    float emitRadius = 0.f;    // born anywhere in a disc of this radius
+    Vec2 gravity{0.f, 0.f};    // world units per second squared
+    Curve sizeOverLife = Curve::Linear(0.f, 0.3f, 1.f, 0.f); // world units, by age 0..1
+    Color startColor = Color::white();
+    Color endColor = Color::white().WithAlpha(0.f);
+    ShapeKind shape = ShapeKind::ELLIPSE;
+    std::string sprite;        // drawn instead of the shape when set
+    int sortingOrder = 0;
+    int maxParticles = 256;    // births beyond this are skipped
+};
+
+struct Particle {
+    Vec2 position;
+    Vec2 velocity;
+    float age = 0.f;
+    float lifetime = 1.f;
+    float rotation = 0.f;
+};
+
+class ParticleEffect final : public Component {
+public:
+    ParticleSettings& Settings() { return m_Settings; }
+    const ParticleSettings& GetSettings() const { return m_Settings; }
+
+    // Starts a new cycle (with its burst); particles already alive carry on.
+    void Play();
+    // Stops emitting; the particles alive finish their lives (or vanish at once with _Clear).
+    void Stop(bool _Clear = false);
+    // Emitting, or particles still alive.
+    bool IsPlaying() const { return m_Emitting || !m_Particles.empty(); }
+    bool IsEmitting() const { return m_Emitting; }
+    // Emits _Count particles now, playing or not.
+    void Emit(int _Count);
+    void Clear() { m_Particles.clear(); }
+
+    const std::vector<Particle>& Particles() const { return m_Particles; }
+    int ParticleCount() const { return static_cast<int>(m_Particles.size()); }
+    // Size and colour of a particle at its current age.
+    float SizeOf(const Particle& _Particle) const;
+    Color ColorOf(const Particle& _Particle) const;
+
+    // Advances the simulation by _DeltaTime seconds (Update calls it with the game's delta).
+    void Simulate(float _DeltaTime);
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    float NextRandom(); // 0..1
+    void Spawn();
+    void Step(Particle& _Particle, float _DeltaTime) const;
+
+    ParticleSettings m_Settings;
+    std::vector<Particle> m_Particles;
+    bool m_Emitting = false;
+    bool m_Played = false;
+    float m_CycleTime = 0.f;
+    float m_EmitDebt = 0.f;
+    std::uint32_t m_RandomState = 0;
+};

@@ -1,0 +1,319 @@
+#include <SDL_image.h>
+
+#include <set>
+
+#include "app/CommandLine.h"
+#include "engine/backend/sdl/Letterbox.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/TextMetrics.h"
+#include "tests/engine/backend/BackendFixture.h"
+
+namespace {
+SpriteRenderer* MakeSprite(const std::string& _Name, Vec3 _Position, Vec2 _Size) {
+    auto* r = GameObject::Create(_Name)->AddComponent<SpriteRenderer>();
+    r->GetTransform()->SetLocalPosition(_Position);
+    r->SetSprite(_Name);
+    r->SetSize(_Size);
+    return r;
+}
+bool IsPlaceholderColour(std::uint32_t _Rgb) { return _Rgb == 0xFF00FF || _Rgb == 0x000000; }
+} // namespace
+
+TEST_F(BackendTest, GalleryScreenshotFromTheCommandLineIsNotBlank) {
+    const std::string path = (m_Dir / "gallery.png").string();
+    std::vector<std::string> args{"lanebreaker", "--scene", "gallery", "--screenshot", path, "--frames", "20"};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    LogCapture log;
+    ASSERT_EQ(RunLanebreaker(static_cast<int>(argv.size()), argv.data()), 0);
+    EXPECT_EQ(log.Count(LogLevel::WARNING), 0) << "the gallery's sprites all exist";
+    EXPECT_EQ(log.Count(LogLevel::ERROR), 0);
+
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* png = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(png->w, 540);
+    EXPECT_EQ(png->h, 960);
+    Pixels p{png->w, png->h, {}};
+    for (int y = 0; y < png->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(png->pixels) + y * png->pitch);
+        p.argb.insert(p.argb.end(), row, row + png->w);
+    }
+    SDL_FreeSurface(png);
+
+    std::set<std::uint32_t> colours;
+    for (std::uint32_t c : p.argb) colours.insert((c & 0xF0F0F0u)); // 4 bits a channel
+    EXPECT_GE(colours.size(), 30u);
+    // The world half is busy in every cell of a 3 x 4 grid.
+    const int cw = 540 / 3, ch = 520 / 4;
+    for (int gy = 0; gy < 4; ++gy)
+        for (int gx = 0; gx < 3; ++gx) {
+            SCOPED_TRACE(testing::Message() << "cell " << gx << "," << gy);
+            EXPECT_GT(p.CountDifferent(c_Background, gx * cw, gy * ch, cw, ch), cw * ch / 20);
+        }
+}
+
+TEST_F(BackendTest, BrokenAndMissingSpritesDrawThePlaceholderAndWarnOncePerName) {
+    WriteFile("Sprites/truncated.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"><rect width=");
+    WriteFile("Sprites/garbage.svg", "this is not a picture at all");
+    WriteFile("Sprites/good.svg",
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"><rect width=\"10\" height=\"10\" "
+              "fill=\"#2EE6A6\"/></svg>\n");
+    SdlBackendOptions o;
+    o.assetsRoot = m_Dir.string();
+    OpenWithCamera(o);
+    LogCapture log;
+    // Each drawn twice and at a changing size: still one warning per name.
+    for (const char* name : {"truncated", "garbage", "missing"}) {
+        MakeSprite(name, {-3.f, 0.f}, {2.f, 2.f});
+        MakeSprite(name, {3.f, 0.f}, {3.f, 3.f})->GetTransform()->SetLocalScale({1.f, 1.f, 1.f});
+    }
+    MakeSprite("good", {0.f, 6.f}, {2.f, 2.f});
+    Pixels p = RenderFrames(3);
+    for (SpriteRenderer* r : FindObjectsOfType<SpriteRenderer>()) r->SetSize(r->GetSize() * 1.3f);
+    p = RenderFrames(2);
+    EXPECT_EQ(log.Count(LogLevel::WARNING, "\"truncated\""), 1);
+    EXPECT_EQ(log.Count(LogLevel::WARNING, "\"garbage\""), 1);
+    EXPECT_EQ(log.Count(LogLevel::WARNING, "\"missing\""), 1);
+    EXPECT_EQ(log.Count(LogLevel::WARNING, "\"missing\" not found"), 1);
+    EXPECT_EQ(log.Count(LogLevel::WARNING), 3);
+    // The placeholder's checker where the broken ones stand, the art where the good one does.
+    EXPECT_TRUE(IsPlaceholderColour(p.At(270 - 144, 480)));
+    EXPECT_TRUE(IsPlaceholderColour(p.At(270 + 144, 480)));
+    EXPECT_EQ(p.At(270, 480 - 288), 0x2EE6A6u);
+    std::set<std::uint32_t> seen;
+    for (int x = 270 - 144 - 40; x < 270 - 144 + 40; ++x) seen.insert(p.At(x, 480));
+    EXPECT_TRUE(seen.count(0xFF00FF) && seen.count(0x000000));
+}
+
+TEST_F(BackendTest, MissingFontIsAClearErrorAndTextBecomesABox) {
+    LogCapture log;
+    SdlBackendOptions o;
+    o.regularFont = (m_Dir / "NoSuchFont.ttf").string();
+    o.boldFont = (m_Dir / "NoSuchFont-Bold.ttf").string();
+    OpenWithCamera(o);
+    ASSERT_EQ(log.Count(LogLevel::ERROR), 1);
+    const std::string line = log.Messages(LogLevel::ERROR)[0];
+    EXPECT_NE(line.find("font not found"), std::string::npos) << line;
+    EXPECT_NE(line.find("NoSuchFont.ttf"), std::string::npos) << line;
+    EXPECT_NE(line.find("fonts-dejavu-core"), std::string::npos) << line;
+    EXPECT_FALSE(m_Backend.Drawer()->Text().HasFonts());
+
+    auto* t = GameObject::Create("Text")->AddComponent<TextMesh>();
+    t->SetText("Hello");
+    t->SetCharacterSize(1.f);
+    const Pixels p = RenderFrames(2);
+    EXPECT_GT(p.CountDifferent(c_Background, 200, 440, 140, 80), 20);
+    // Layout still gets sizes: the estimate.
+    EXPECT_GT(TextMetrics::Get().Measure("Hello", 20.f, false).x, 0.f);
+    EXPECT_EQ(log.Count(LogLevel::ERROR), 1);
+}
+
+TEST_F(BackendTest, DegenerateSizesDrawNothingAndDoNotCrash) {
+    OpenWithCamera();
+    struct Case {
+        ShapeKind shape;
+        Vec2 size;
+    };
+    for (const Case& c : {Case{ShapeKind::RECTANGLE, {0.f, 2.f}}, Case{ShapeKind::ELLIPSE, {2.f, 0.f}},
+                          Case{ShapeKind::ROUNDED_RECTANGLE, {0.004f, 0.004f}}, Case{ShapeKind::SPRITE, {0.f, 0.f}}}) {
+        auto* r = GameObject::Create("Degenerate")->AddComponent<SpriteRenderer>();
+        if (c.shape == ShapeKind::SPRITE) r->SetSprite("icon_star");
+        else r->SetShape(c.shape, 1.f);
+        r->SetSize(c.size);
+    }
+    auto* tiny = GameObject::Create("Tiny text")->AddComponent<TextMesh>();
+    tiny->SetText("x");
+    tiny->SetCharacterSize(0.001f);
+    LogCapture log;
+    const Pixels p = RenderFrames(2);
+    EXPECT_EQ(p.CountDifferent(c_Background, 0, 0, p.width, p.height), 0);
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(BackendTest, TextIsRenderedOnceAndReusedUntilItChanges) {
+    OpenWithCamera();
+    auto* t = GameObject::Create("Text")->AddComponent<TextMesh>();
+    t->SetText("Reach level 5");
+    t->SetCharacterSize(0.8f);
+    TextRenderer& text = m_Backend.Drawer()->Text();
+    const Pixels first = RenderFrames(1);
+    EXPECT_EQ(text.RenderedCount(), 1);
+    EXPECT_GT(first.CountDifferent(c_Background, 100, 440, 340, 80), 200);
+    RenderFrames(5);
+    EXPECT_EQ(text.RenderedCount(), 1);
+    EXPECT_EQ(text.TextureCount(), 1);
+    t->SetText("Reach level 6");
+    RenderFrames(1);
+    EXPECT_EQ(text.RenderedCount(), 2);
+    // The old one is freed once nobody has drawn it for a while.
+    RenderFrames(static_cast<int>(TextRenderer::c_MaxUnusedFrames) + 40);
+    EXPECT_EQ(text.TextureCount(), 1);
+}
+
+TEST_F(BackendTest, FontMetricsWrapAndAlignLikeTheDrawing) {
+    Open();
+    const TextMetrics& m = TextMetrics::Get();
+    ASSERT_EQ(&m, static_cast<const TextMetrics*>(&m_Backend.Drawer()->Text()));
+    const Vec2 one = m.Measure("Searching for an opponent...", 32.f, false);
+    EXPECT_GT(one.x, 300.f);
+    EXPECT_NEAR(one.y, m.LineHeight(32.f, false), 8.f);
+    const Vec2 wrapped = m.Measure("Searching for an opponent...", 32.f, false, one.x * 0.6f);
+    EXPECT_LE(wrapped.x, one.x * 0.6f);
+    EXPECT_GT(wrapped.y, one.y * 1.8f);
+    EXPECT_GT(m.Measure("Max 10", 32.f, true).x, m.Measure("Max 10", 32.f, false).x);
+    m_Backend.Close();
+    EXPECT_NE(&TextMetrics::Get(), static_cast<const TextMetrics*>(nullptr));
+}
+
+TEST_F(BackendTest, LetterboxKeepsNineBySixteen) {
+    struct Case {
+        int w, h;
+        Rect area;
+    };
+    const Case cases[] = {
+        {540, 960, {0.f, 0.f, 540.f, 960.f}},     {1080, 1920, {0.f, 0.f, 1080.f, 1920.f}},
+        {1000, 960, {230.f, 0.f, 540.f, 960.f}},  {540, 1200, {0.f, 120.f, 540.f, 960.f}},
+        {1920, 1080, {656.f, 0.f, 607.f, 1080.f}}, {0, 0, {0.f, 0.f, 1.f, 1.f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
+        EXPECT_EQ(Letterbox::GameArea(c.w, c.h), c.area);
+    }
+    // The pointer's origin is the game area's bottom-left corner.
+    const Rect area{230.f, 0.f, 540.f, 960.f};
+    EXPECT_EQ(Letterbox::ToGame(area, {230.f, 960.f}), Vec2(0.f, 0.f));
+    EXPECT_EQ(Letterbox::ToGame(area, {770.f, 0.f}), Vec2(540.f, 960.f));
+    EXPECT_EQ(Letterbox::ToGame(area, {100.f, 480.f}).x, -130.f); // on the bar
+}
+
+TEST_F(BackendTest, MouseAndTouchDriveOnePointerWithoutDoubles) {
+    Open();
+    auto push = [](SDL_Event _E) { SDL_PushEvent(&_E); };
+    auto frame = [this] {
+        ASSERT_TRUE(m_Backend.PollEvents());
+        Input::NewFrame();
+    };
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 10;
+    e.button.y = 20;
+    push(e);
+    frame();
+    EXPECT_TRUE(Input::GetMouseButtonDown());
+    EXPECT_EQ(Input::mousePosition(), Vec2(10.f, 940.f));
+    e.type = SDL_MOUSEBUTTONUP;
+    push(e);
+    frame();
+    EXPECT_TRUE(Input::GetMouseButtonUp());
+
+    // A finger, and the mouse press SDL would make up from it: one press only.
+    SDL_Event f{};
+    f.type = SDL_FINGERDOWN;
+    f.tfinger.fingerId = 7;
+    f.tfinger.x = 0.5f;
+    f.tfinger.y = 0.25f;
+    push(f);
+    SDL_Event synthetic{};
+    synthetic.type = SDL_MOUSEBUTTONDOWN;
+    synthetic.button.which = SDL_TOUCH_MOUSEID;
+    synthetic.button.button = SDL_BUTTON_LEFT;
+    synthetic.button.x = 400;
+    synthetic.button.y = 900;
+    push(synthetic);
+    SDL_Event second = f;
+    second.tfinger.fingerId = 8;
+    second.tfinger.x = 0.9f;
+    push(second);
+    frame();
+    EXPECT_TRUE(Input::GetMouseButtonDown());
+    EXPECT_EQ(Input::mousePosition(), Vec2(270.f, 720.f));
+    f.type = SDL_FINGERMOTION;
+    f.tfinger.y = 0.5f;
+    push(f);
+    second.type = SDL_FINGERUP;
+    push(second); // the ignored finger's release is ignored too
+    frame();
+    EXPECT_TRUE(Input::GetMouseButton());
+    EXPECT_FALSE(Input::GetMouseButtonUp());
+    EXPECT_EQ(Input::mousePosition(), Vec2(270.f, 480.f));
+    f.type = SDL_FINGERUP;
+    push(f);
+    frame();
+    EXPECT_TRUE(Input::GetMouseButtonUp());
+}
+
+TEST_F(BackendTest, KeysAndTextInputReachInput) {
+    Open();
+    auto key = [](SDL_Keycode _K, bool _Down, bool _Repeat = false) {
+        SDL_Event e{};
+        e.type = _Down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.keysym.sym = _K;
+        e.key.repeat = _Repeat;
+        SDL_PushEvent(&e);
+    };
+    auto text = [](const char* _Utf8) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        SDL_strlcpy(e.text.text, _Utf8, sizeof(e.text.text));
+        SDL_PushEvent(&e);
+    };
+    key(SDLK_SPACE, true);
+    text("ignored while no field is edited");
+    ASSERT_TRUE(m_Backend.PollEvents());
+    Input::NewFrame();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::SPACE));
+    EXPECT_TRUE(Input::inputString().empty());
+    EXPECT_FALSE(SDL_IsTextInputActive());
+
+    Input::SetTextInputActive(true);
+    key(SDLK_BACKSPACE, true);
+    key(SDLK_SPACE, true, true); // a held space does not press again
+    text("\xC3\xA9t\xC3\xA9");
+    ASSERT_TRUE(m_Backend.PollEvents());
+    Input::NewFrame();
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::BACKSPACE));
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::SPACE));
+    EXPECT_EQ(Input::inputString(), "\xC3\xA9t\xC3\xA9");
+    key(SDLK_BACKSPACE, true, true); // a held backspace keeps deleting
+    ASSERT_TRUE(m_Backend.PollEvents());
+    Input::NewFrame();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::BACKSPACE));
+    Input::SetTextInputActive(false);
+    ASSERT_TRUE(m_Backend.PollEvents());
+    EXPECT_FALSE(SDL_IsTextInputActive());
+}
+
+TEST_F(BackendTest, ClosingTheWindowEndsTheRunNormally) {
+    OpenWithCamera();
+    static int s_Quits = 0;
+    s_Quits = 0;
+    Application::SetQuitCallback([] { ++s_Quits; });
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_EQ(Application::Run(&m_Backend, 1000), 0);
+    EXPECT_EQ(s_Quits, 1);
+    EXPECT_EQ(Time::frameCount(), 0);
+    Application::SetQuitCallback(nullptr);
+}
+
+TEST_F(BackendTest, ScreenshotWritesThePictureAndReportsFailure) {
+    OpenWithCamera();
+    RenderFrames(1);
+    const std::string path = (m_Dir / "shot.png").string();
+    ASSERT_TRUE(m_Backend.SaveScreenshot(path));
+    SDL_Surface* s = IMG_Load(path.c_str());
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->w, 540);
+    EXPECT_EQ(s->h, 960);
+    SDL_FreeSurface(s);
+    LogCapture log;
+    EXPECT_FALSE(m_Backend.SaveScreenshot((m_Dir / "no/such/folder/shot.png").string()));
+    EXPECT_EQ(log.Count(LogLevel::ERROR, "Screenshot"), 1);
+}
