@@ -40,4 +40,5 @@ void RegisterAppScenes() {
     });
 }
 
-std::string DefaultSceneName() { return "Sandbox"; }
+// The game starts in its start-up scene, which opens "Game" once the publisher SDK is ready.
+std::string DefaultSceneName() { return "Preload"; }

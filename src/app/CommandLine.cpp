@@ -4,11 +4,13 @@
 #include <cstdio>
 
 #include "app/AppScenes.h"
+#include "app/Services.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/backend/sdl/SdlBackend.h"
+#include "game/content/GameContent.h"
 
 namespace {
 bool ParseInt(const std::string& _Text, long long& _Out) {
@@ -111,6 +113,17 @@ int RunLanebreaker(int argc, char** argv) {
     if (opts->seed) Random::Seed(*opts->seed);
     else Random::SeedFromEntropy();
 
+    // Tests run the program in-process: leave no hooks or services of this run behind.
+    struct ServicesScope {
+        ~ServicesScope() { UninstallDesktopServices(); }
+    } servicesScope;
+    if (!InstallDesktopServices(*opts)) return 2;
+    if (opts->validateAssets) {
+        const int problems = ValidateGameAssets();
+        return problems > 0 ? 1 : 0;
+    }
+
+    RegisterGameContent();
     RegisterAppScenes();
     const std::string scene = opts->scene.empty() ? DefaultSceneName() : opts->scene;
     if (!SceneManager::HasScene(scene)) {

@@ -32,3 +32,10 @@ bool InstallDesktopServices(const LaunchOptions& _Options) {
     Application::SetQuitCallback([] { Platform::Shutdown(); });
     return true;
 }
+
+void UninstallDesktopServices() {
+    Application::ClearFrameHooks();
+    Application::SetQuitCallback(nullptr);
+    Platform::Reset();
+    AssetFolder::SetRoot(LB_SOURCE_ASSETS_DIR);
+}

@@ -5,3 +5,5 @@
 
 // False (with a line on stderr) when an option points somewhere unusable.
 bool InstallDesktopServices(const LaunchOptions& _Options);
+// Back to the test doubles, with no frame hook nor quit callback left installed.
+void UninstallDesktopServices();

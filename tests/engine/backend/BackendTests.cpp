@@ -22,7 +22,9 @@ bool IsPlaceholderColour(std::uint32_t _Rgb) { return _Rgb == 0xFF00FF || _Rgb =
 
 TEST_F(BackendTest, GalleryScreenshotFromTheCommandLineIsNotBlank) {
     const std::string path = (m_Dir / "gallery.png").string();
-    std::vector<std::string> args{"lanebreaker", "--scene", "gallery", "--screenshot", path, "--frames", "20"};
+    const std::string prefs = (m_Dir / "prefs.json").string();
+    std::vector<std::string> args{"lanebreaker", "--scene", "gallery", "--screenshot", path,
+                                  "--frames", "20", "--prefs", prefs};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     LogCapture log;
