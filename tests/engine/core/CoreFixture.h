@@ -30,7 +30,7 @@ public:
     static inline std::vector<std::string>* s_Log = nullptr;
     // The tag of the next journal made, so that even its Awake is tagged.
     static inline std::string s_NextTag = "J";
-    std::string tag = std::exchange(s_NextTag, "J");
+    std::string tag = TakeNextTag();
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
     void Start() override { Note("Start"); }
@@ -40,6 +40,11 @@ public:
     void OnDestroy() override { Note("OnDestroy"); }
 
 private:
+    static std::string TakeNextTag() {
+        std::string t = s_NextTag;
+        s_NextTag = "J";
+        return t;
+    }
     void Note(const char* _Hook) {
         if (s_Log) s_Log->push_back(tag + "." + _Hook);
     }
