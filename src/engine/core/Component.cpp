@@ -55,6 +55,14 @@ void Component::StopAllTasks() {
 void Component::Invoke(void (Component::*_Hook)(), const char* _HookName) {
     try {
         (this->*_Hook)();
+    } catch (...) {
+        ReportHookFailure(_HookName, std::current_exception());
+    }
+}
+
+void Component::ReportHookFailure(const char* _HookName, std::exception_ptr _Error) {
+    try {
+        std::rethrow_exception(_Error);
     } catch (const std::exception& e) {
         Log::Error(std::string(_HookName) + " of \"" + GetName() + "\" stopped: " + e.what());
     } catch (...) {

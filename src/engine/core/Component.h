@@ -9,6 +9,8 @@
 //   LateUpdate every frame after all Updates and task resumptions
 //   OnDisable  when it stops being active and enabled (deactivation, disabling, destruction)
 //   OnDestroy  once, at the end of the frame in which it was destroyed (only if it was awake)
+#include <exception>
+
 #include "engine/core/Object.h"
 #include "engine/core/TimedTask.h"
 
@@ -61,6 +63,7 @@ private:
     // Runs a hook; an exception escaping it (a dead Ref used, a bug) becomes one error line and
     // the frame goes on with the next component.
     void Invoke(void (Component::*_Hook)(), const char* _HookName);
+    void ReportHookFailure(const char* _HookName, std::exception_ptr _Error);
 
     GameObject* m_GameObject = nullptr;
     bool m_Enabled = true;

@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -86,7 +87,13 @@ void Scene::Frame() {
     const std::size_t n = m_Updatables.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = m_Updatables[i];
-        if (c->m_Started && c->IsActiveAndEnabled()) c->Invoke(&Component::Update, "Update");
+        if (!c->m_Started || !c->IsActiveAndEnabled()) continue;
+        // The hot loop calls the hook directly; Invoke's indirection costs more than the call.
+        try {
+            c->Update();
+        } catch (...) {
+            c->ReportHookFailure("Update", std::current_exception());
+        }
     }
 
     m_Tasks.ResumeAll();
@@ -94,7 +101,12 @@ void Scene::Frame() {
     const std::size_t m = m_Updatables.size();
     for (std::size_t i = 0; i < m; ++i) {
         Component* c = m_Updatables[i];
-        if (c->m_Started && c->IsActiveAndEnabled()) c->Invoke(&Component::LateUpdate, "LateUpdate");
+        if (!c->m_Started || !c->IsActiveAndEnabled()) continue;
+        try {
+            c->LateUpdate();
+        } catch (...) {
+            c->ReportHookFailure("LateUpdate", std::current_exception());
+        }
     }
 
     ProcessDelayedDestroy();
