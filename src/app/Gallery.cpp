@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/content/Palette.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TimedTask.h"
@@ -14,14 +15,14 @@
 #include "engine/render/TextMesh.h"
 
 namespace {
-constexpr Color c_Board = Color::FromHex(0x1B2340);
-constexpr Color c_Panel = Color::FromHex(0x2A3560);
-constexpr Color c_Slot = Color::FromHex(0x3A4A7A);
-constexpr Color c_Outline = Color::FromHex(0x101522);
-constexpr Color c_Player = Color::FromHex(0x3D8BFF);
-constexpr Color c_Enemy = Color::FromHex(0xFF4D5E);
-constexpr Color c_Energy = Color::FromHex(0x2EE6A6);
-constexpr Color c_Gold = Color::FromHex(0xFFC83D);
+constexpr Color c_Board = Palette::c_Board;
+constexpr Color c_Panel = Palette::c_Panel;
+constexpr Color c_Slot = Palette::c_Slot;
+constexpr Color c_Outline = Palette::c_Outline;
+constexpr Color c_Player = Palette::c_Player;
+constexpr Color c_Enemy = Palette::c_Enemy;
+constexpr Color c_Energy = Palette::c_Energy;
+constexpr Color c_Gold = Palette::c_Gold;
 
 // Plays one animator state after another, and writes the state's name under the turret.
 class StateCycler final : public Component {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/content/Palette.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
@@ -23,13 +24,13 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 
 namespace {
-constexpr Color c_Panel = Color::FromHex(0x2A3560);
-constexpr Color c_Slot = Color::FromHex(0x3A4A7A);
-constexpr Color c_Outline = Color::FromHex(0x101522);
-constexpr Color c_Player = Color::FromHex(0x3D8BFF);
-constexpr Color c_Enemy = Color::FromHex(0xFF4D5E);
-constexpr Color c_Energy = Color::FromHex(0x2EE6A6);
-constexpr Color c_Gold = Color::FromHex(0xFFC83D);
+constexpr Color c_Panel = Palette::c_Panel;
+constexpr Color c_Slot = Palette::c_Slot;
+constexpr Color c_Outline = Palette::c_Outline;
+constexpr Color c_Player = Palette::c_Player;
+constexpr Color c_Enemy = Palette::c_Enemy;
+constexpr Color c_Energy = Palette::c_Energy;
+constexpr Color c_Gold = Palette::c_Gold;
 
 // The UI half of the gallery: the lower 864 of the 1920 reference units.
 constexpr float c_HalfHeight = 864.f;

@@ -1,5 +1,7 @@
 #include "game/content/CombatTemplates.h"
 
+#include "game/content/Palette.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/physics/BoxCollider.h"
@@ -17,10 +19,10 @@
 
 namespace {
 // The look of the board (see the art direction): dark outlines, player blue, enemy red.
-constexpr Color c_Outline = Color::FromHex(0x101522);
-constexpr Color c_PlayerAccent = Color::FromHex(0x3D8BFF);
-constexpr Color c_EnemyAccent = Color::FromHex(0xFF4D5E);
-constexpr Color c_BarBack = Color::FromHex(0x1B2340);
+constexpr Color c_Outline = Palette::c_Outline;
+constexpr Color c_PlayerAccent = Palette::c_Player;
+constexpr Color c_EnemyAccent = Palette::c_Enemy;
+constexpr Color c_BarBack = Palette::c_Board;
 
 // Bars draw above everything on the board.
 constexpr int c_BarSortingOrder = 60;
