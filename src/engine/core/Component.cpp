@@ -34,7 +34,7 @@ void Component::SetEnabled(bool _Enabled) {
 TaskHandle Component::StartTask(TimedTask _Task) {
     if (!_Task.IsValid()) return {};
     Scene* scene = m_GameObject ? m_GameObject->GetScene() : nullptr;
-    // Unity's rule, kept: a task cannot start on an inactive or destroyed owner.
+    // A task cannot start on an inactive or destroyed owner: deactivation would have stopped it.
     if (!scene || !scene->Plays() || IsDestroyed() || !m_GameObject->activeInHierarchy()) {
         Log::Warning("Task not started: its owner \"" + (m_GameObject ? m_GameObject->GetName() : GetName()) +
                      "\" is inactive or destroyed");

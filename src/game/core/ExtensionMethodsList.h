@@ -13,8 +13,8 @@ public:
     ExtensionMethodsList() = delete;
 
     // Each index swaps with one drawn over the whole list, not over the rest of it as in
-    // Fisher-Yates: the game's deals have always been shuffled this way, so seeded runs keep
-    // their old sequences. Draws one number per element; an empty list draws none.
+    // Fisher-Yates. This is the game's shuffle: its deal odds and seeded replays follow from this
+    // exact sequence of draws, one per element (an empty list draws none).
     template <class T> static void Shuffle(std::vector<T>* _List) {
         if (!_List) {
             Log::Error("Can't shuffle, the list is null");
