@@ -319,3 +319,17 @@ TEST_F(BackendTest, ScreenshotWritesThePictureAndReportsFailure) {
     EXPECT_FALSE(m_Backend.SaveScreenshot((m_Dir / "no/such/folder/shot.png").string()));
     EXPECT_EQ(log.Count(LogLevel::ERROR, "Screenshot"), 1);
 }
+
+TEST_F(BackendTest, SpriteProportionsComeFromTheFile) {
+    WriteFile("Sprites/wide.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 400 100\" width=\"400\" "
+                                  "height=\"100\"><rect width=\"400\" height=\"100\" fill=\"#3D8BFF\"/></svg>");
+    WriteFile("Sprites/broken.svg", "<svg");
+    SdlBackendOptions options;
+    options.assetsRoot = m_Dir.string();
+    Open(options);
+    LogCapture log;
+    SpriteCache& sprites = m_Backend.Drawer()->Sprites();
+    EXPECT_FLOAT_EQ(sprites.Aspect("wide"), 4.f);
+    EXPECT_EQ(sprites.Aspect("broken"), 0.f) << "no proportions: a preserve-aspect image fills its rect";
+    EXPECT_EQ(sprites.Aspect("missing"), 0.f);
+}

@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/SdlBackend.h"
 
+#include "engine/ui/Image.h"
+
 #include <SDL_image.h>
 
 #include <cstdlib>
@@ -109,6 +111,8 @@ bool SdlBackend::Open(const SdlBackendOptions& _Options, std::string& _Error) {
     m_Drawer = std::make_unique<SdlDrawer>(m_Renderer, m_Options.regularFont, m_Options.boldFont);
     if (!m_Options.assetsRoot.empty()) m_Drawer->Sprites().SetAssetsRoot(m_Options.assetsRoot);
     TextMetrics::Install(&m_Drawer->Text());
+    // Images that keep their sprite's proportions learn them from the files the drawer reads.
+    Image::SetAspectLookup([drawer = m_Drawer.get()](const Sprite& _Sprite) { return drawer->Sprites().Aspect(_Sprite.name); });
     // SDL starts with text input on; an input field turns it on when it is edited.
     SDL_StopTextInput();
     m_ClockStart = SDL_GetPerformanceCounter();
@@ -120,6 +124,7 @@ bool SdlBackend::Open(const SdlBackendOptions& _Options, std::string& _Error) {
 void SdlBackend::Close() {
     if (m_Drawer) {
         TextMetrics::Install(nullptr);
+        Image::SetAspectLookup(nullptr);
         m_Drawer.reset();
     }
     if (m_Renderer) SDL_DestroyRenderer(m_Renderer);

@@ -77,11 +77,13 @@ const SpriteCache::Source& SpriteCache::Load(const std::string& _Name) {
         src.svg = ss.str();
         src.ok = LooksComplete(src.svg);
         if (src.ok) {
-            // A trial raster tells a file nanosvg cannot make sense of from a good one, once.
+            // A trial raster tells a file nanosvg cannot make sense of from a good one, once; at
+            // the file's own size it also gives the sprite's proportions.
             SDL_RWops* rw = SDL_RWFromConstMem(src.svg.data(), static_cast<int>(src.svg.size()));
-            SDL_Surface* probe = rw ? IMG_LoadSizedSVG_RW(rw, 8, 8) : nullptr;
+            SDL_Surface* probe = rw ? IMG_LoadSizedSVG_RW(rw, 0, 0) : nullptr;
             if (rw) SDL_RWclose(rw);
-            src.ok = probe != nullptr;
+            src.ok = probe != nullptr && probe->w > 0 && probe->h > 0;
+            if (src.ok) src.aspect = static_cast<float>(probe->w) / static_cast<float>(probe->h);
             if (probe) SDL_FreeSurface(probe);
         }
         if (!src.ok) Log::Warning("Sprite \"" + _Name + "\": " + path + " is not a valid SVG; drawing a placeholder");
@@ -90,6 +92,11 @@ const SpriteCache::Source& SpriteCache::Load(const std::string& _Name) {
 }
 
 bool SpriteCache::IsValid(const std::string& _Name) { return Load(_Name).ok; }
+
+float SpriteCache::Aspect(const std::string& _Name) {
+    const Source& src = Load(_Name);
+    return src.ok ? src.aspect : 0.f;
+}
 
 AtlasRegion SpriteCache::Rasterize(const std::string& _Name, const Source& _Source, int _Width, int _Height, bool _Grey) {
     SDL_RWops* rw = SDL_RWFromConstMem(_Source.svg.data(), static_cast<int>(_Source.svg.size()));

@@ -33,6 +33,8 @@ public:
     AtlasRegion Get(const std::string& _Name, int _Width, int _Height, bool _Grey);
     // True if the name has an SVG that parses (reads it if not yet read).
     bool IsValid(const std::string& _Name);
+    // Width over height of the sprite as its file draws it; 0 when it cannot be read.
+    float Aspect(const std::string& _Name);
     bool IsPlaceholder(const AtlasRegion& _Region) const { return _Region.texture == m_Placeholder; }
 
     void BeginFrame(long long _Frame);
@@ -43,6 +45,7 @@ private:
     struct Source {
         std::string svg;
         bool ok = false;
+        float aspect = 0.f;
     };
     const Source& Load(const std::string& _Name);
     AtlasRegion Rasterize(const std::string& _Name, const Source& _Source, int _Width, int _Height, bool _Grey);
