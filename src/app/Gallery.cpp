@@ -15,14 +15,6 @@
 #include "engine/render/TextMesh.h"
 
 namespace {
-constexpr Color c_Board = Palette::c_Board;
-constexpr Color c_Panel = Palette::c_Panel;
-constexpr Color c_Slot = Palette::c_Slot;
-constexpr Color c_Outline = Palette::c_Outline;
-constexpr Color c_Player = Palette::c_Player;
-constexpr Color c_Enemy = Palette::c_Enemy;
-constexpr Color c_Energy = Palette::c_Energy;
-constexpr Color c_Gold = Palette::c_Gold;
 
 // Plays one animator state after another, and writes the state's name under the turret.
 class StateCycler final : public Component {
@@ -92,11 +84,11 @@ TextMesh* Caption(const std::string& _Text, Vec3 _Position, float _Size = 0.42f,
 
 void BuildWorld() {
     GameObject* cam = At("Main Camera", {0.f, 0.f, -10.f});
-    cam->AddComponent<Camera>()->SetBackgroundColor(c_Board);
+    cam->AddComponent<Camera>()->SetBackgroundColor(Palette::c_Board);
 
     // A panel behind the world half, so its edge shows where the UI half begins.
-    ShapeAt("World panel", ShapeKind::ROUNDED_RECTANGLE, {0.f, 4.6f}, {10.9f, 10.8f}, c_Panel, 0.5f, -10)
-        ->SetOutline(0.08f, c_Slot);
+    ShapeAt("World panel", ShapeKind::ROUNDED_RECTANGLE, {0.f, 4.6f}, {10.9f, 10.8f}, Palette::c_Panel, 0.5f, -10)
+        ->SetOutline(0.08f, Palette::c_Slot);
 
     Caption("Sprites", {-5.1f, 9.55f});
     SpriteAt("base_player", {-2.6f, 8.5f}, {5.f, 1.43f});
@@ -119,10 +111,10 @@ void BuildWorld() {
     SpriteAt("league_diamond", {4.5f, 6.35f}, {0.8f, 0.8f});
 
     Caption("Shapes", {-5.1f, 5.4f});
-    ShapeAt("Rectangle", ShapeKind::RECTANGLE, {-4.2f, 4.45f}, {1.3f, 1.f}, c_Player);
-    ShapeAt("Rounded", ShapeKind::ROUNDED_RECTANGLE, {-2.5f, 4.45f}, {1.6f, 1.1f}, c_Enemy, 0.3f)->SetOutline(0.1f, c_Outline);
-    ShapeAt("Circle", ShapeKind::ELLIPSE, {-0.8f, 4.45f}, {1.1f, 1.1f}, c_Energy)->SetOutline(0.1f, c_Outline);
-    ShapeAt("Ellipse", ShapeKind::ELLIPSE, {0.75f, 4.45f}, {1.6f, 0.8f}, c_Gold);
+    ShapeAt("Rectangle", ShapeKind::RECTANGLE, {-4.2f, 4.45f}, {1.3f, 1.f}, Palette::c_Player);
+    ShapeAt("Rounded", ShapeKind::ROUNDED_RECTANGLE, {-2.5f, 4.45f}, {1.6f, 1.1f}, Palette::c_Enemy, 0.3f)->SetOutline(0.1f, Palette::c_Outline);
+    ShapeAt("Circle", ShapeKind::ELLIPSE, {-0.8f, 4.45f}, {1.1f, 1.1f}, Palette::c_Energy)->SetOutline(0.1f, Palette::c_Outline);
+    ShapeAt("Ellipse", ShapeKind::ELLIPSE, {0.75f, 4.45f}, {1.6f, 0.8f}, Palette::c_Gold);
     ShapeAt("Turned", ShapeKind::ROUNDED_RECTANGLE, {2.3f, 4.45f}, {1.f, 1.f}, Color::FromHex(0xB36BFF), 0.2f)
         ->GetTransform()
         ->SetLocalRotation(30.f);
@@ -130,17 +122,17 @@ void BuildWorld() {
     auto* text = At("Life text", {4.9f, 4.45f})->AddComponent<TextMesh>();
     text->SetText("240");
     text->SetCharacterSize(0.5f);
-    text->SetColor(c_Gold);
+    text->SetColor(Palette::c_Gold);
 
     // Masks: the yellow frame marks the mask; the orange bar shows only inside it, the blue one
     // only outside.
     Caption("Masks", {-5.1f, 3.3f});
     At("Mask", {-1.f, 2.15f})->AddComponent<SpriteMask>()->SetSize({2.4f, 1.7f});
     ShapeAt("Mask frame", ShapeKind::RECTANGLE, {-1.f, 2.15f}, {2.4f, 1.7f}, Color::clear(), 0.f, 5)
-        ->SetOutline(0.05f, c_Gold);
+        ->SetOutline(0.05f, Palette::c_Gold);
     auto* inside = ShapeAt("Inside bar", ShapeKind::ROUNDED_RECTANGLE, {-1.f, 2.55f}, {6.f, 0.55f}, Color::FromHex(0xFF7A3D), 0.2f);
     inside->SetMaskInteraction(SpriteMaskInteraction::VISIBLE_INSIDE_MASK);
-    auto* outside = ShapeAt("Outside bar", ShapeKind::ROUNDED_RECTANGLE, {-1.f, 1.75f}, {6.f, 0.55f}, c_Player, 0.2f);
+    auto* outside = ShapeAt("Outside bar", ShapeKind::ROUNDED_RECTANGLE, {-1.f, 1.75f}, {6.f, 0.55f}, Palette::c_Player, 0.2f);
     outside->SetMaskInteraction(SpriteMaskInteraction::VISIBLE_OUTSIDE_MASK);
     auto* hidden = SpriteAt("turret_cannon_player", {-1.f, 2.15f}, {1.2f, 1.2f}, 2);
     hidden->SetMaskInteraction(SpriteMaskInteraction::VISIBLE_INSIDE_MASK);
@@ -168,7 +160,7 @@ void BuildWorld() {
     k.speedMax = 2.2f;
     k.gravity = {0.f, -2.5f};
     k.sizeOverLife = Curve::Linear(0.f, 0.22f, 1.f, 0.05f);
-    k.startColor = c_Gold;
+    k.startColor = Palette::c_Gold;
     k.endColor = Color(1.f, 0.45f, 0.2f, 0.f);
     k.sortingOrder = 3;
     // Prewarmed, so a screenshot of the first frames already shows them.

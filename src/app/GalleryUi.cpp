@@ -24,13 +24,6 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 
 namespace {
-constexpr Color c_Panel = Palette::c_Panel;
-constexpr Color c_Slot = Palette::c_Slot;
-constexpr Color c_Outline = Palette::c_Outline;
-constexpr Color c_Player = Palette::c_Player;
-constexpr Color c_Enemy = Palette::c_Enemy;
-constexpr Color c_Energy = Palette::c_Energy;
-constexpr Color c_Gold = Palette::c_Gold;
 
 // The UI half of the gallery: the lower 864 of the 1920 reference units.
 constexpr float c_HalfHeight = 864.f;
@@ -67,7 +60,7 @@ Image* Panel(RectTransform* _Rect, const Color& _Color, float _Radius, float _Ou
     Image* image = _Rect->GetGameObject()->AddComponent<Image>();
     image->SetShape(_Radius > 0.f ? ShapeKind::ROUNDED_RECTANGLE : ShapeKind::RECTANGLE, _Radius);
     image->SetColor(_Color);
-    if (_Outline > 0.f) image->SetOutline(_Outline, c_Outline);
+    if (_Outline > 0.f) image->SetOutline(_Outline, Palette::c_Outline);
     return image;
 }
 
@@ -77,7 +70,7 @@ Text* Label(RectTransform* _Rect, const std::string& _Text, float _Size,
     text->SetText(_Text);
     text->SetFontSize(_Size);
     text->SetAlignment(_Alignment);
-    text->SetOutline(3.f, c_Outline);
+    text->SetOutline(3.f, Palette::c_Outline);
     text->SetRaycastTarget(false);
     return text;
 }
@@ -121,22 +114,22 @@ void BuildUiGallery(Transform*) {
     half->SetPivot({0.5f, 0.f});
     half->SetSizeDelta({-40.f, c_HalfHeight - 20.f});
     half->SetAnchoredPosition({0.f, 10.f});
-    Panel(half, c_Panel, 40.f, 6.f)->SetRaycastTarget(false);
+    Panel(half, Palette::c_Panel, 40.f, 6.f)->SetRaycastTarget(false);
 
     // What the widgets report, at the top of the half.
     Text* status =
         Label(Box("Status", half, {0.f, 800.f}, {1000.f, 56.f}), "UI widgets: press, type, scroll", 34.f);
 
     // Buttons, a toggle, a press trigger.
-    Button* play = MakeButton("PLAY", half, {-360.f, 700.f}, {260.f, 104.f}, c_Player);
+    Button* play = MakeButton("PLAY", half, {-360.f, 700.f}, {260.f, 104.f}, Palette::c_Player);
     play->onClick.Subscribe(motion, [status] { status->SetText("<color=#3D8BFF>PLAY</color> clicked"); });
-    Button* locked = MakeButton("LOCKED", half, {-80.f, 700.f}, {260.f, 104.f}, c_Enemy);
+    Button* locked = MakeButton("LOCKED", half, {-80.f, 700.f}, {260.f, 104.f}, Palette::c_Enemy);
     locked->SetInteractable(false);
 
     RectTransform* toggleRect = Box("Vibration toggle", half, {110.f, 700.f}, {84.f, 84.f});
-    Panel(toggleRect, c_Slot, 16.f, 5.f);
+    Panel(toggleRect, Palette::c_Slot, 16.f, 5.f);
     RectTransform* mark = Box("Checkmark", toggleRect, {0.f, 42.f}, {50.f, 50.f});
-    Image* check = Panel(mark, c_Energy, 10.f);
+    Image* check = Panel(mark, Palette::c_Energy, 10.f);
     Toggle* toggle = toggleRect->GetGameObject()->AddComponent<Toggle>();
     toggle->SetCheckmark(check);
     toggle->SetIsOnWithoutNotify(true);
@@ -166,11 +159,11 @@ void BuildUiGallery(Transform*) {
     Panel(fieldRect, Color::white(), 20.f, 5.f);
     InputField* field = fieldRect->GetGameObject()->AddComponent<InputField>();
     Text* typed = InnerLabel(fieldRect, "", 40.f, TextAlign::MIDDLE_LEFT);
-    typed->SetColor(c_Outline);
-    typed->SetOutline(0.f, c_Outline);
+    typed->SetColor(Palette::c_Outline);
+    typed->SetOutline(0.f, Palette::c_Outline);
     Text* placeholder = InnerLabel(fieldRect, "Your name (12 max)", 40.f, TextAlign::MIDDLE_LEFT);
     placeholder->SetColor(Color::grey());
-    placeholder->SetOutline(0.f, c_Outline);
+    placeholder->SetOutline(0.f, Palette::c_Outline);
     field->SetTextComponent(typed);
     field->SetPlaceholder(placeholder);
     field->SetCharacterLimit(12);
@@ -184,15 +177,15 @@ void BuildUiGallery(Transform*) {
 
     // Fills: a life bar, a radial cooldown, an energy gauge in a horizontal layout.
     RectTransform* barBack = Box("Life bar", half, {-300.f, 450.f}, {420.f, 44.f});
-    Panel(barBack, c_Outline, 0.f);
+    Panel(barBack, Palette::c_Outline, 0.f);
     RectTransform* barFill = Box("Life fill", barBack, {}, {});
     barFill->FillParent();
     barFill->SetSizeDelta({-8.f, -8.f});
-    motion->fills.push_back(FilledImage(barFill, c_Player, FillMethod::HORIZONTAL, FillOrigin::LEFT));
+    motion->fills.push_back(FilledImage(barFill, Palette::c_Player, FillMethod::HORIZONTAL, FillOrigin::LEFT));
 
     RectTransform* dial = Box("Cooldown", half, {0.f, 410.f}, {110.f, 110.f});
-    Panel(dial, c_Outline, 0.f)->SetShape(ShapeKind::ELLIPSE);
-    Image* sweep = FilledImage(Box("Sweep", dial, {0.f, 55.f}, {96.f, 96.f}), c_Gold, FillMethod::RADIAL_360,
+    Panel(dial, Palette::c_Outline, 0.f)->SetShape(ShapeKind::ELLIPSE);
+    Image* sweep = FilledImage(Box("Sweep", dial, {0.f, 55.f}, {96.f, 96.f}), Palette::c_Gold, FillMethod::RADIAL_360,
                                FillOrigin::TOP);
     sweep->SetShape(ShapeKind::ELLIPSE);
     motion->fills.push_back(sweep);
@@ -207,10 +200,10 @@ void BuildUiGallery(Transform*) {
     cells->SetControlChildSize(true, true);
     for (int i = 0; i < 10; ++i) {
         RectTransform* cell = AsRect(GameObject::Create<RectTransform>("Cell " + std::to_string(i), gauge));
-        Panel(cell, c_Outline, 0.f);
+        Panel(cell, Palette::c_Outline, 0.f);
         RectTransform* fill = AsRect(GameObject::Create<RectTransform>("Fill", cell));
         fill->FillParent();
-        Image* f = FilledImage(fill, c_Energy, FillMethod::VERTICAL, FillOrigin::BOTTOM);
+        Image* f = FilledImage(fill, Palette::c_Energy, FillMethod::VERTICAL, FillOrigin::BOTTOM);
         f->SetFillAmount(i < 6 ? 1.f : 0.f);
         if (i == 6) motion->fills.push_back(f);
     }
@@ -219,7 +212,7 @@ void BuildUiGallery(Transform*) {
 
     // A scroll view over a grid of cards, behind a RectMask.
     RectTransform* view = Box("Cards scroll view", half, {-240.f, 170.f}, {520.f, 290.f});
-    Panel(view, c_Outline, 0.f);
+    Panel(view, Palette::c_Outline, 0.f);
     view->GetGameObject()->AddComponent<RectMask>();
     ScrollRect* scroll = view->GetGameObject()->AddComponent<ScrollRect>();
     RectTransform* content = AsRect(GameObject::Create<RectTransform>("Content", view));
@@ -254,7 +247,7 @@ void BuildUiGallery(Transform*) {
 
     // A vertical list of reward lines in a canvas group whose alpha pulses.
     RectTransform* list = Box("Rewards", half, {280.f, 170.f}, {420.f, 290.f});
-    Panel(list, c_Slot, 24.f, 5.f)->SetRaycastTarget(false);
+    Panel(list, Palette::c_Slot, 24.f, 5.f)->SetRaycastTarget(false);
     auto* rows = list->GetGameObject()->AddComponent<VerticalLayoutGroup>();
     rows->SetPadding({16.f, 16.f, 16.f, 16.f});
     rows->SetSpacing(10.f);
@@ -264,7 +257,7 @@ void BuildUiGallery(Transform*) {
                            "<color=#3D8BFF>Chest</color> x1"};
     for (const char* line : lines) {
         RectTransform* row = AsRect(GameObject::Create<RectTransform>("Reward", list));
-        Panel(row, c_Panel, 14.f);
+        Panel(row, Palette::c_Panel, 14.f);
         InnerLabel(row, line, 36.f, TextAlign::MIDDLE_LEFT);
     }
 }
