@@ -181,6 +181,7 @@ void Scene::FlushDestroyed() {
                 }
             } else if (auto* c = dynamic_cast<Component*>(o)) {
                 RunExitHooks(c);
+                m_LosingComponents.push_back(c->m_GameObject);
             }
         }
     }
@@ -189,13 +190,16 @@ void Scene::FlushDestroyed() {
     std::erase_if(m_Updatables, [](Component* c) { return c->IsDestroyed(); });
     std::erase_if(m_StartQueue, [](Component* c) { return c->IsDestroyed(); });
     std::erase_if(m_PendingActivation, [](Component* c) { return c->IsDestroyed(); });
-    for (auto& go : m_Objects) {
-        if (go->IsDestroyed()) {
-            Transform* t = go->m_Transform;
-            if (t->m_Parent && !t->m_Parent->IsDestroyed()) t->DetachFromParent();
-        } else {
+    // Only objects that lost a single component need their list compacted (a destroyed object
+    // frees all of its own below).
+    for (GameObject* go : m_LosingComponents)
+        if (!go->IsDestroyed())
             std::erase_if(go->m_Components, [](const std::unique_ptr<Component>& c) { return c->IsDestroyed(); });
-        }
+    m_LosingComponents.clear();
+    for (auto& go : m_Objects) {
+        if (!go->IsDestroyed()) continue;
+        Transform* t = go->m_Transform;
+        if (t->m_Parent && !t->m_Parent->IsDestroyed()) t->DetachFromParent();
     }
     std::erase_if(m_Objects, [](const std::unique_ptr<GameObject>& go) { return go->IsDestroyed(); });
 }

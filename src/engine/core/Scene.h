@@ -93,6 +93,7 @@ private:
     std::vector<Object*> m_DestroyQueue;
     std::vector<Object*> m_DestroyBatch;
     std::vector<GameObject*> m_DestroyOrder;
+    std::vector<GameObject*> m_LosingComponents;
     struct Delayed {
         Ref<Object> target;
         double time;

@@ -189,3 +189,25 @@ TEST_F(CoreTest, DisabledComponentGetsNoUpdateButItsObjectStays) {
     EXPECT_EQ(log, (std::vector<std::string>{"J.OnDisable", "J.OnEnable", "J.Update", "J.LateUpdate"}));
     Journal::s_Log = nullptr;
 }
+
+TEST_F(CoreTest, DestroyingOneComponentKeepsItsObjectAndTheOthers) {
+    std::vector<std::string> log;
+    Journal::s_Log = &log;
+    GameObject* go = GameObject::Create("A");
+    Journal::s_NextTag = "First";
+    auto* first = go->AddComponent<Journal>();
+    Journal::s_NextTag = "Second";
+    go->AddComponent<Journal>();
+    Frames(1);
+    log.clear();
+    Ref<Journal> firstRef = first;
+    Object::Destroy(first);
+    EXPECT_FALSE(firstRef);
+    EXPECT_EQ(go->GetComponents<Journal>().size(), 1u) << "a destroyed component is not found any more";
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"Second.Update", "Second.LateUpdate", "First.OnDisable",
+                                             "First.OnDestroy"}));
+    EXPECT_EQ(go->Components().size(), 2u) << "the transform and the second journal remain";
+    EXPECT_TRUE(Ref<GameObject>(go));
+    Journal::s_Log = nullptr;
+}
