@@ -44,22 +44,30 @@ public:
     void PushBuildTarget();
     void PopBuildTarget();
 
-    template <class T> std::vector<T*> FindObjectsOfType(bool _IncludeInactive = false) const {
-        std::vector<T*> out;
+    // Calls _Visit(component) for every live component of live objects (active ones only unless
+    // asked), in creation order, without building a list; _Visit returns false to stop early.
+    template <class F> void ForEachComponent(bool _IncludeInactive, F&& _Visit) const {
         for (const auto& go : m_Objects) {
             if (go->IsDestroyed() || (!_IncludeInactive && !go->activeInHierarchy())) continue;
             for (const auto& c : go->Components())
-                if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
+                if (!c->IsDestroyed() && !_Visit(c.get())) return;
         }
+    }
+    template <class T> std::vector<T*> FindObjectsOfType(bool _IncludeInactive = false) const {
+        std::vector<T*> out;
+        ForEachComponent(_IncludeInactive, [&](Component* _C) {
+            if (auto* t = dynamic_cast<T*>(_C)) out.push_back(t);
+            return true;
+        });
         return out;
     }
     template <class T> T* FindObjectOfType(bool _IncludeInactive = false) const {
-        for (const auto& go : m_Objects) {
-            if (go->IsDestroyed() || (!_IncludeInactive && !go->activeInHierarchy())) continue;
-            for (const auto& c : go->Components())
-                if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) return t;
-        }
-        return nullptr;
+        T* found = nullptr;
+        ForEachComponent(_IncludeInactive, [&](Component* _C) {
+            found = dynamic_cast<T*>(_C);
+            return found == nullptr;
+        });
+        return found;
     }
     GameObject* FindGameObject(const std::string& _Name) const;
     std::vector<GameObject*> RootObjects() const;

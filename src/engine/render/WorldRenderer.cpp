@@ -249,10 +249,12 @@ void WorldRenderer::Emit(DrawList& _List) {
     const View view{camera, camera->PixelsPerUnit(), height};
     const Rect screen{0.f, 0.f, static_cast<float>(Screen::width()), height};
 
-    std::vector<Item> items;
+    // Kept between frames: the list of drawables is rebuilt every frame without reallocating.
+    static std::vector<Item> items;
+    items.clear();
     std::vector<Rect> masks;
-    for (Component* c : scene->FindObjectsOfType<Component>()) {
-        if (!c->IsEnabled()) continue;
+    scene->ForEachComponent(false, [&](Component* c) {
+        if (!c->IsEnabled()) return true;
         if (auto* r = dynamic_cast<SpriteRenderer*>(c)) items.push_back({r->GetSortingOrder(), c});
         else if (auto* t = dynamic_cast<TextMesh*>(c)) items.push_back({t->GetSortingOrder(), c});
         else if (auto* p = dynamic_cast<ParticleEffect*>(c)) items.push_back({p->GetSettings().sortingOrder, c});
@@ -264,7 +266,8 @@ void WorldRenderer::Emit(DrawList& _List) {
             const Rect px = Rect::MinMaxRect(std::round(a.x), std::round(a.y), std::round(b.x), std::round(b.y));
             if (HasArea(px)) masks.push_back(px);
         }
-    }
+        return true;
+    });
     std::stable_sort(items.begin(), items.end(), [](const Item& _A, const Item& _B) { return _A.order < _B.order; });
 
     Emitter emitter(_List, view, screen);
