@@ -23,8 +23,9 @@ void BuildBusyScreen() {
     GameObject* cam = GameObject::Create("Camera");
     cam->GetTransform()->SetLocalPosition({0.f, 0.f, -10.f});
     cam->AddComponent<Camera>();
-    const char* sprites[] = {"turret_cannon_player", "turret_cannon_enemy", "icon_energy", "icon_coin",
-                             "icon_star", "card_cannon", "card_laser", "bullet"};
+    const char* sprites[] = {
+        "turret_cannon_player", "turret_cannon_enemy", "icon_energy", "icon_coin", "icon_star",
+        "card_cannon",          "card_laser",          "bullet"};
     // 64 pixels at 48 pixels a unit; a 10 x 20 grid fills the screen.
     for (int i = 0; i < 200; ++i) {
         auto* r = GameObject::Create("Sprite")->AddComponent<SpriteRenderer>();
@@ -64,15 +65,19 @@ void RunFrames(benchmark::State& _State, bool _Accelerated, bool _Busy) {
         _State.SkipWithError("no accelerated renderer here");
         return;
     }
-    if (_Busy) BuildBusyScreen();
-    else GameObject::Create("Camera")->AddComponent<Camera>();
-    for (int i = 0; i < 10; ++i) backend.Render(); // fill the caches
+    if (_Busy)
+        BuildBusyScreen();
+    else
+        GameObject::Create("Camera")->AddComponent<Camera>();
+    for (int i = 0; i < 10; ++i)
+        backend.Render(); // fill the caches
 
     std::vector<double> ms;
     for (auto _ : _State) {
         const auto start = std::chrono::steady_clock::now();
         backend.Render();
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::sort(ms.begin(), ms.end());
     _State.counters["median_ms"] = ms[ms.size() / 2];
@@ -88,11 +93,19 @@ void RunFrames(benchmark::State& _State, bool _Accelerated, bool _Busy) {
     Application::Reset();
 }
 
-void BM_FrameAccelerated(benchmark::State& _State) { RunFrames(_State, true, true); }
-void BM_FrameSoftware(benchmark::State& _State) { RunFrames(_State, false, true); }
+void BM_FrameAccelerated(benchmark::State& _State) {
+    RunFrames(_State, true, true);
+}
+void BM_FrameSoftware(benchmark::State& _State) {
+    RunFrames(_State, false, true);
+}
 // The floor: clearing and presenting an empty frame.
-void BM_EmptyFrameAccelerated(benchmark::State& _State) { RunFrames(_State, true, false); }
-void BM_EmptyFrameSoftware(benchmark::State& _State) { RunFrames(_State, false, false); }
+void BM_EmptyFrameAccelerated(benchmark::State& _State) {
+    RunFrames(_State, true, false);
+}
+void BM_EmptyFrameSoftware(benchmark::State& _State) {
+    RunFrames(_State, false, false);
+}
 } // namespace
 
 BENCHMARK(BM_FrameAccelerated)->Unit(benchmark::kMillisecond)->MinTime(2.0);

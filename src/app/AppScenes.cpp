@@ -2,7 +2,11 @@
 
 #include "app/Gallery.h"
 
-void RegisterAppScenes() { RegisterGalleryScene(); }
+void RegisterAppScenes() {
+    RegisterGalleryScene();
+}
 
 // The game starts in its start-up scene, which opens "Game" once the publisher SDK is ready.
-std::string DefaultSceneName() { return "Preload"; }
+std::string DefaultSceneName() {
+    return "Preload";
+}

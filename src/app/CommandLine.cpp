@@ -5,11 +5,11 @@
 
 #include "app/AppScenes.h"
 #include "app/Services.h"
+#include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
-#include "engine/backend/sdl/SdlBackend.h"
 #include "game/content/GameContent.h"
 
 namespace {
@@ -65,11 +65,16 @@ std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& _A
             return true;
         };
         long long n = 0;
-        if (a == "--help" || a == "-h") o.help = true;
-        else if (a == "--headless") o.headless = true;
-        else if (a == "--validate-assets") o.validateAssets = true;
-        else if (a == "--fullscreen") o.fullscreen = true;
-        else if (a == "--verbose") o.verbose = true;
+        if (a == "--help" || a == "-h")
+            o.help = true;
+        else if (a == "--headless")
+            o.headless = true;
+        else if (a == "--validate-assets")
+            o.validateAssets = true;
+        else if (a == "--fullscreen")
+            o.fullscreen = true;
+        else if (a == "--verbose")
+            o.verbose = true;
         else if (a == "--frames") {
             if (!number(1, n)) return std::nullopt;
             o.frames = static_cast<int>(std::min<long long>(n, 2147483647));
@@ -110,8 +115,10 @@ int RunLanebreaker(int argc, char** argv) {
         return 0;
     }
     Log::SetVerbose(opts->verbose);
-    if (opts->seed) Random::Seed(*opts->seed);
-    else Random::SeedFromEntropy();
+    if (opts->seed)
+        Random::Seed(*opts->seed);
+    else
+        Random::SeedFromEntropy();
 
     // Tests run the program in-process: leave no hooks or services of this run behind.
     struct ServicesScope {

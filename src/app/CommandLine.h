@@ -10,8 +10,8 @@ struct LaunchOptions {
     bool validateAssets = false;
     bool fullscreen = false;
     bool verbose = false;
-    int frames = 0;        // 0: run until closed
-    int autoplay = 0;      // matches the bot plays
+    int frames = 0;   // 0: run until closed
+    int autoplay = 0; // matches the bot plays
     std::optional<unsigned long long> seed;
     std::string prefsPath;
     std::string remoteConfigPath;

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "game/content/Palette.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TimedTask.h"
@@ -13,6 +12,7 @@
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "game/content/Palette.h"
 
 namespace {
 
@@ -63,8 +63,8 @@ SpriteRenderer* SpriteAt(const std::string& _Sprite, Vec3 _Position, Vec2 _Size,
     return r;
 }
 
-SpriteRenderer* ShapeAt(const std::string& _Name, ShapeKind _Shape, Vec3 _Position, Vec2 _Size, const Color& _Color,
-                        float _Radius = 0.f, int _Order = 0) {
+SpriteRenderer* ShapeAt(const std::string& _Name, ShapeKind _Shape, Vec3 _Position, Vec2 _Size,
+                        const Color& _Color, float _Radius = 0.f, int _Order = 0) {
     auto* r = At(_Name, _Position)->AddComponent<SpriteRenderer>();
     r->SetShape(_Shape, _Radius);
     r->SetSize(_Size);
@@ -73,7 +73,8 @@ SpriteRenderer* ShapeAt(const std::string& _Name, ShapeKind _Shape, Vec3 _Positi
     return r;
 }
 
-TextMesh* Caption(const std::string& _Text, Vec3 _Position, float _Size = 0.42f, TextAlign _Anchor = TextAlign::MIDDLE_LEFT) {
+TextMesh* Caption(const std::string& _Text, Vec3 _Position, float _Size = 0.42f,
+                  TextAlign _Anchor = TextAlign::MIDDLE_LEFT) {
     auto* t = At("Caption " + _Text, _Position)->AddComponent<TextMesh>();
     t->SetText(_Text);
     t->SetCharacterSize(_Size);
@@ -87,7 +88,8 @@ void BuildWorld() {
     cam->AddComponent<Camera>()->SetBackgroundColor(Palette::c_Board);
 
     // A panel behind the world half, so its edge shows where the UI half begins.
-    ShapeAt("World panel", ShapeKind::ROUNDED_RECTANGLE, {0.f, 4.6f}, {10.9f, 10.8f}, Palette::c_Panel, 0.5f, -10)
+    ShapeAt("World panel", ShapeKind::ROUNDED_RECTANGLE, {0.f, 4.6f}, {10.9f, 10.8f}, Palette::c_Panel, 0.5f,
+            -10)
         ->SetOutline(0.08f, Palette::c_Slot);
 
     Caption("Sprites", {-5.1f, 9.55f});
@@ -112,13 +114,16 @@ void BuildWorld() {
 
     Caption("Shapes", {-5.1f, 5.4f});
     ShapeAt("Rectangle", ShapeKind::RECTANGLE, {-4.2f, 4.45f}, {1.3f, 1.f}, Palette::c_Player);
-    ShapeAt("Rounded", ShapeKind::ROUNDED_RECTANGLE, {-2.5f, 4.45f}, {1.6f, 1.1f}, Palette::c_Enemy, 0.3f)->SetOutline(0.1f, Palette::c_Outline);
-    ShapeAt("Circle", ShapeKind::ELLIPSE, {-0.8f, 4.45f}, {1.1f, 1.1f}, Palette::c_Energy)->SetOutline(0.1f, Palette::c_Outline);
+    ShapeAt("Rounded", ShapeKind::ROUNDED_RECTANGLE, {-2.5f, 4.45f}, {1.6f, 1.1f}, Palette::c_Enemy, 0.3f)
+        ->SetOutline(0.1f, Palette::c_Outline);
+    ShapeAt("Circle", ShapeKind::ELLIPSE, {-0.8f, 4.45f}, {1.1f, 1.1f}, Palette::c_Energy)
+        ->SetOutline(0.1f, Palette::c_Outline);
     ShapeAt("Ellipse", ShapeKind::ELLIPSE, {0.75f, 4.45f}, {1.6f, 0.8f}, Palette::c_Gold);
     ShapeAt("Turned", ShapeKind::ROUNDED_RECTANGLE, {2.3f, 4.45f}, {1.f, 1.f}, Color::FromHex(0xB36BFF), 0.2f)
         ->GetTransform()
         ->SetLocalRotation(30.f);
-    ShapeAt("Ring", ShapeKind::ELLIPSE, {3.7f, 4.45f}, {1.1f, 1.1f}, Color::clear())->SetOutline(0.18f, Color::white());
+    ShapeAt("Ring", ShapeKind::ELLIPSE, {3.7f, 4.45f}, {1.1f, 1.1f}, Color::clear())
+        ->SetOutline(0.18f, Color::white());
     auto* text = At("Life text", {4.9f, 4.45f})->AddComponent<TextMesh>();
     text->SetText("240");
     text->SetCharacterSize(0.5f);
@@ -130,9 +135,11 @@ void BuildWorld() {
     At("Mask", {-1.f, 2.15f})->AddComponent<SpriteMask>()->SetSize({2.4f, 1.7f});
     ShapeAt("Mask frame", ShapeKind::RECTANGLE, {-1.f, 2.15f}, {2.4f, 1.7f}, Color::clear(), 0.f, 5)
         ->SetOutline(0.05f, Palette::c_Gold);
-    auto* inside = ShapeAt("Inside bar", ShapeKind::ROUNDED_RECTANGLE, {-1.f, 2.55f}, {6.f, 0.55f}, Color::FromHex(0xFF7A3D), 0.2f);
+    auto* inside = ShapeAt("Inside bar", ShapeKind::ROUNDED_RECTANGLE, {-1.f, 2.55f}, {6.f, 0.55f},
+                           Color::FromHex(0xFF7A3D), 0.2f);
     inside->SetMaskInteraction(SpriteMaskInteraction::VISIBLE_INSIDE_MASK);
-    auto* outside = ShapeAt("Outside bar", ShapeKind::ROUNDED_RECTANGLE, {-1.f, 1.75f}, {6.f, 0.55f}, Palette::c_Player, 0.2f);
+    auto* outside = ShapeAt("Outside bar", ShapeKind::ROUNDED_RECTANGLE, {-1.f, 1.75f}, {6.f, 0.55f},
+                            Palette::c_Player, 0.2f);
     outside->SetMaskInteraction(SpriteMaskInteraction::VISIBLE_OUTSIDE_MASK);
     auto* hidden = SpriteAt("turret_cannon_player", {-1.f, 2.15f}, {1.2f, 1.2f}, 2);
     hidden->SetMaskInteraction(SpriteMaskInteraction::VISIBLE_INSIDE_MASK);

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "game/content/Palette.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
@@ -22,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "game/content/Palette.h"
 
 namespace {
 
@@ -181,12 +181,13 @@ void BuildUiGallery(Transform*) {
     RectTransform* barFill = Box("Life fill", barBack, {}, {});
     barFill->FillParent();
     barFill->SetSizeDelta({-8.f, -8.f});
-    motion->fills.push_back(FilledImage(barFill, Palette::c_Player, FillMethod::HORIZONTAL, FillOrigin::LEFT));
+    motion->fills.push_back(
+        FilledImage(barFill, Palette::c_Player, FillMethod::HORIZONTAL, FillOrigin::LEFT));
 
     RectTransform* dial = Box("Cooldown", half, {0.f, 410.f}, {110.f, 110.f});
     Panel(dial, Palette::c_Outline, 0.f)->SetShape(ShapeKind::ELLIPSE);
-    Image* sweep = FilledImage(Box("Sweep", dial, {0.f, 55.f}, {96.f, 96.f}), Palette::c_Gold, FillMethod::RADIAL_360,
-                               FillOrigin::TOP);
+    Image* sweep = FilledImage(Box("Sweep", dial, {0.f, 55.f}, {96.f, 96.f}), Palette::c_Gold,
+                               FillMethod::RADIAL_360, FillOrigin::TOP);
     sweep->SetShape(ShapeKind::ELLIPSE);
     motion->fills.push_back(sweep);
 

@@ -16,15 +16,17 @@ bool InstallDesktopServices(const LaunchOptions& _Options) {
     if (!_Options.assetsDir.empty()) {
         std::error_code ec;
         if (!fs::is_directory(_Options.assetsDir, ec)) {
-            std::fprintf(stderr, "lanebreaker: the assets folder \"%s\" does not exist\n", _Options.assetsDir.c_str());
+            std::fprintf(stderr, "lanebreaker: the assets folder \"%s\" does not exist\n",
+                         _Options.assetsDir.c_str());
             return false;
         }
         AssetFolder::SetRoot(_Options.assetsDir);
     }
-    const fs::path prefs = _Options.prefsPath.empty() ? JsonPrefsStore::DefaultPath() : fs::path(_Options.prefsPath);
+    const fs::path prefs =
+        _Options.prefsPath.empty() ? JsonPrefsStore::DefaultPath() : fs::path(_Options.prefsPath);
     Platform::SetPrefs(std::make_unique<JsonPrefsStore>(prefs));
-    const fs::path remote =
-        _Options.remoteConfigPath.empty() ? FileRemoteConfig::PathBeside(prefs) : fs::path(_Options.remoteConfigPath);
+    const fs::path remote = _Options.remoteConfigPath.empty() ? FileRemoteConfig::PathBeside(prefs)
+                                                              : fs::path(_Options.remoteConfigPath);
     Platform::SetRemoteConfig(std::make_unique<FileRemoteConfig>(remote));
     Platform::SetSdk(std::make_unique<DesktopPublisherSdk>());
     Application::AddFrameHook([] { Platform::Tick(); });

@@ -22,17 +22,25 @@ void GameTest::TearDown() {
     Platform::Reset();
 }
 
-MemoryPrefsStore& GameTest::Prefs() { return dynamic_cast<MemoryPrefsStore&>(Platform::Prefs()); }
-RecordingHaptics& GameTest::Haptics() { return dynamic_cast<RecordingHaptics&>(Platform::Haptic()); }
-FakePublisherSdk& GameTest::Sdk() { return dynamic_cast<FakePublisherSdk&>(Platform::Sdk()); }
+MemoryPrefsStore& GameTest::Prefs() {
+    return dynamic_cast<MemoryPrefsStore&>(Platform::Prefs());
+}
+RecordingHaptics& GameTest::Haptics() {
+    return dynamic_cast<RecordingHaptics&>(Platform::Haptic());
+}
+FakePublisherSdk& GameTest::Sdk() {
+    return dynamic_cast<FakePublisherSdk&>(Platform::Sdk());
+}
 
 void GameTest::Frames(int _N, float _Dt) {
-    for (int i = 0; i < _N; ++i) Application::Step(_Dt);
+    for (int i = 0; i < _N; ++i)
+        Application::Step(_Dt);
 }
 
 void GameTest::Seconds(float _Seconds) {
     const double end = Time::unscaledTimeAsDouble() + _Seconds - 1e-6;
-    while (Time::unscaledTimeAsDouble() < end) Application::Step(1.f / 60.f);
+    while (Time::unscaledTimeAsDouble() < end)
+        Application::Step(1.f / 60.f);
 }
 
 bool GameTest::FramesUntil(const std::function<bool()>& _Done, int _MaxFrames) {
@@ -43,6 +51,12 @@ bool GameTest::FramesUntil(const std::function<bool()>& _Done, int _MaxFrames) {
     return _Done();
 }
 
-void GameTest::LoadEmptyScene() { SceneManager::LoadSceneImmediate("GameTest_Empty"); }
-void GameTest::LoadGameScene() { SceneManager::LoadSceneImmediate("Game"); }
-void GameTest::LoadPreloadScene() { SceneManager::LoadSceneImmediate("Preload"); }
+void GameTest::LoadEmptyScene() {
+    SceneManager::LoadSceneImmediate("GameTest_Empty");
+}
+void GameTest::LoadGameScene() {
+    SceneManager::LoadSceneImmediate("Game");
+}
+void GameTest::LoadPreloadScene() {
+    SceneManager::LoadSceneImmediate("Preload");
+}

@@ -16,13 +16,18 @@ std::vector<std::function<void()>>& FrameHooks() {
 }
 } // namespace
 
-void Application::AddFrameHook(std::function<void()> _Hook) { FrameHooks().push_back(std::move(_Hook)); }
-void Application::ClearFrameHooks() { FrameHooks().clear(); }
+void Application::AddFrameHook(std::function<void()> _Hook) {
+    FrameHooks().push_back(std::move(_Hook));
+}
+void Application::ClearFrameHooks() {
+    FrameHooks().clear();
+}
 
 void Application::Step(float _UnscaledDelta) {
     Time::Advance(_UnscaledDelta);
     Input::NewFrame();
-    for (auto& hook : FrameHooks()) hook();
+    for (auto& hook : FrameHooks())
+        hook();
     if (Scene* scene = Scene::Active()) scene->Frame();
     SceneManager::ApplyPendingLoad();
 }
@@ -49,7 +54,9 @@ int Application::Run(Backend* _Backend, int _MaxFrames) {
     return 0;
 }
 
-void Application::Quit() { s_Quitting = true; }
+void Application::Quit() {
+    s_Quitting = true;
+}
 
 void Application::NotifyQuit() {
     if (Scene* scene = Scene::Active()) scene->NotifyApplicationQuit();

@@ -9,7 +9,9 @@
 
 Component::~Component() = default;
 
-Transform* Component::GetTransform() const { return m_GameObject ? m_GameObject->GetTransform() : nullptr; }
+Transform* Component::GetTransform() const {
+    return m_GameObject ? m_GameObject->GetTransform() : nullptr;
+}
 
 bool Component::IsActiveAndEnabled() const {
     return m_Enabled && !IsDestroyed() && m_GameObject && m_GameObject->activeInHierarchy();

@@ -71,5 +71,5 @@ private:
     bool m_Started = false;
     bool m_EnabledCalled = false; // OnEnable ran and OnDisable has not yet
     bool m_InUpdateList = false;
-    int m_TaskCount = 0;          // live tasks owned, so stopping them costs nothing when none
+    int m_TaskCount = 0; // live tasks owned, so stopping them costs nothing when none
 };

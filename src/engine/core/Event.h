@@ -139,7 +139,8 @@ private:
     void Flush() {
         std::vector<Op> ops;
         ops.swap(m_Pending);
-        for (auto& op : ops) Do(std::move(op));
+        for (auto& op : ops)
+            Do(std::move(op));
     }
 
     std::vector<Entry> m_Entries;

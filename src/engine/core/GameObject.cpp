@@ -5,7 +5,8 @@
 
 GameObject::~GameObject() = default;
 
-GameObject* GameObject::CreateWith(std::unique_ptr<Transform> _Transform, std::string _Name, Transform* _Parent) {
+GameObject* GameObject::CreateWith(std::unique_ptr<Transform> _Transform, std::string _Name,
+                                   Transform* _Parent) {
     Scene* scene = Scene::Current();
     auto go = std::unique_ptr<GameObject>(new GameObject());
     GameObject* raw = go.get();
@@ -76,6 +77,8 @@ void GameObject::RefreshActive() {
 void GameObject::MarkDestroyed() {
     if (IsDestroyed()) return;
     Object::MarkDestroyed();
-    for (auto& c : m_Components) c->MarkDestroyed();
-    for (Transform* child : m_Transform->Children()) child->GetGameObject()->MarkDestroyed();
+    for (auto& c : m_Components)
+        c->MarkDestroyed();
+    for (Transform* child : m_Transform->Children())
+        child->GetGameObject()->MarkDestroyed();
 }

@@ -14,7 +14,8 @@ class GameObject final : public Object {
 public:
     // Creates an object in the scene being built or played (see Scene::Current), optionally
     // under a parent. TR chooses the transform class (RectTransform for UI).
-    template <class TR = Transform> static GameObject* Create(std::string _Name, Transform* _Parent = nullptr) {
+    template <class TR = Transform>
+    static GameObject* Create(std::string _Name, Transform* _Parent = nullptr) {
         return CreateWith(std::make_unique<TR>(), std::move(_Name), _Parent);
     }
     ~GameObject() override;
@@ -67,7 +68,8 @@ private:
     friend class Transform;
     friend class Component;
     GameObject() = default;
-    static GameObject* CreateWith(std::unique_ptr<Transform> _Transform, std::string _Name, Transform* _Parent);
+    static GameObject* CreateWith(std::unique_ptr<Transform> _Transform, std::string _Name,
+                                  Transform* _Parent);
     void Attach(std::unique_ptr<Component> _Component);
     void MarkDestroyed() override;
     // Recomputes activeInHierarchy below this object and runs the enable/disable hooks.
@@ -88,7 +90,9 @@ private:
     bool m_ActiveInHierarchy = true;
 };
 
-template <class T> T* Component::GetComponent() const { return m_GameObject ? m_GameObject->GetComponent<T>() : nullptr; }
+template <class T> T* Component::GetComponent() const {
+    return m_GameObject ? m_GameObject->GetComponent<T>() : nullptr;
+}
 template <class T> T* Component::GetComponentInChildren(bool _IncludeInactive) const {
     return m_GameObject ? m_GameObject->GetComponentInChildren<T>(_IncludeInactive) : nullptr;
 }

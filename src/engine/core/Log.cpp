@@ -8,17 +8,26 @@ bool s_Verbose = false;
 
 const char* Prefix(LogLevel _Level) {
     switch (_Level) {
-    case LogLevel::DEBUG: return "debug";
-    case LogLevel::WARNING: return "warning";
-    case LogLevel::ERROR: return "error";
+    case LogLevel::DEBUG:
+        return "debug";
+    case LogLevel::WARNING:
+        return "warning";
+    case LogLevel::ERROR:
+        return "error";
     }
     return "log";
 }
 } // namespace
 
-void Log::Debug(std::string_view _Message) { Write(LogLevel::DEBUG, _Message); }
-void Log::Warning(std::string_view _Message) { Write(LogLevel::WARNING, _Message); }
-void Log::Error(std::string_view _Message) { Write(LogLevel::ERROR, _Message); }
+void Log::Debug(std::string_view _Message) {
+    Write(LogLevel::DEBUG, _Message);
+}
+void Log::Warning(std::string_view _Message) {
+    Write(LogLevel::WARNING, _Message);
+}
+void Log::Error(std::string_view _Message) {
+    Write(LogLevel::ERROR, _Message);
+}
 
 void Log::Write(LogLevel _Level, std::string_view _Message) {
     bool echo = true;
@@ -30,11 +39,19 @@ void Log::Write(LogLevel _Level, std::string_view _Message) {
     std::fprintf(stderr, "%s: %.*s\n", Prefix(_Level), static_cast<int>(_Message.size()), _Message.data());
 }
 
-void Log::SetVerbose(bool _Verbose) { s_Verbose = _Verbose; }
-bool Log::IsVerbose() { return s_Verbose; }
+void Log::SetVerbose(bool _Verbose) {
+    s_Verbose = _Verbose;
+}
+bool Log::IsVerbose() {
+    return s_Verbose;
+}
 
-LogCapture::LogCapture(bool _Echo) : m_Echo(_Echo), m_Previous(s_Capture) { s_Capture = this; }
-LogCapture::~LogCapture() { s_Capture = m_Previous; }
+LogCapture::LogCapture(bool _Echo) : m_Echo(_Echo), m_Previous(s_Capture) {
+    s_Capture = this;
+}
+LogCapture::~LogCapture() {
+    s_Capture = m_Previous;
+}
 
 std::vector<std::string> LogCapture::Messages(LogLevel _Level) const {
     std::vector<std::string> out;

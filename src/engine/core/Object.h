@@ -122,4 +122,6 @@ private:
 };
 
 // "Exists": set and not destroyed. Works on raw pointers too.
-inline bool IsAlive(const Object* _Object) { return _Object && !_Object->IsDestroyed(); }
+inline bool IsAlive(const Object* _Object) {
+    return _Object && !_Object->IsDestroyed();
+}

@@ -48,4 +48,6 @@ void Random::SeedFromEntropy() {
     Seed((static_cast<std::uint64_t>(rd()) << 32) ^ rd());
 }
 
-std::uint64_t Random::DrawCount() { return s_Draws; }
+std::uint64_t Random::DrawCount() {
+    return s_Draws;
+}

@@ -26,21 +26,28 @@ Scene* Scene::Current() {
     return s_Active;
 }
 
-void Scene::PushBuildTarget() { s_BuildTargets.push_back(this); }
+void Scene::PushBuildTarget() {
+    s_BuildTargets.push_back(this);
+}
 void Scene::PopBuildTarget() {
     if (!s_BuildTargets.empty() && s_BuildTargets.back() == this) s_BuildTargets.pop_back();
 }
 
-void Scene::BeginBuild() { ++m_BuildDepth; }
+void Scene::BeginBuild() {
+    ++m_BuildDepth;
+}
 
 void Scene::EndBuild() {
     if (m_BuildDepth == 0 || --m_BuildDepth > 0) return;
     // Activations run in creation order; any they cause run immediately (depth is 0 again).
-    for (std::size_t i = 0; i < m_PendingActivation.size(); ++i) RunActivation(m_PendingActivation[i]);
+    for (std::size_t i = 0; i < m_PendingActivation.size(); ++i)
+        RunActivation(m_PendingActivation[i]);
     m_PendingActivation.clear();
 }
 
-void Scene::Adopt(std::unique_ptr<GameObject> _Object) { m_Objects.push_back(std::move(_Object)); }
+void Scene::Adopt(std::unique_ptr<GameObject> _Object) {
+    m_Objects.push_back(std::move(_Object));
+}
 
 void Scene::Activate(Component* _Component) {
     if (!m_Plays) return;
@@ -134,7 +141,9 @@ void Scene::DestroyObjectLater(Object* _Object, float _Delay) {
     scene->m_DelayedDestroy.push_back({Ref<Object>(_Object), Time::timeAsDouble() + _Delay});
 }
 
-void Scene::QueueDestroy(Object* _Object) { m_DestroyQueue.push_back(_Object); }
+void Scene::QueueDestroy(Object* _Object) {
+    m_DestroyQueue.push_back(_Object);
+}
 
 void Scene::ProcessDelayedDestroy() {
     if (m_DelayedDestroy.empty()) return;
@@ -172,7 +181,8 @@ void Scene::FlushDestroyed() {
                 order.clear();
                 order.push_back(go);
                 for (std::size_t i = 0; i < order.size(); ++i)
-                    for (Transform* child : order[i]->m_Transform->Children()) order.push_back(child->GetGameObject());
+                    for (Transform* child : order[i]->m_Transform->Children())
+                        order.push_back(child->GetGameObject());
                 for (auto it = order.rbegin(); it != order.rend(); ++it) {
                     GameObject* g = *it;
                     for (std::size_t k = g->m_Components.size(); k-- > 0;) {
@@ -194,7 +204,8 @@ void Scene::FlushDestroyed() {
     // frees all of its own below).
     for (GameObject* go : m_LosingComponents)
         if (!go->IsDestroyed())
-            std::erase_if(go->m_Components, [](const std::unique_ptr<Component>& c) { return c->IsDestroyed(); });
+            std::erase_if(go->m_Components,
+                          [](const std::unique_ptr<Component>& c) { return c->IsDestroyed(); });
     m_LosingComponents.clear();
     for (auto& go : m_Objects) {
         if (!go->IsDestroyed()) continue;
@@ -218,7 +229,8 @@ void Scene::NotifyApplicationQuit() {
         GameObject* go = m_Objects[i].get();
         if (go->IsDestroyed()) continue;
         for (std::size_t k = 0; k < go->m_Components.size(); ++k)
-            if (!go->m_Components[k]->IsDestroyed()) go->m_Components[k]->Invoke(&Component::OnApplicationQuit, "OnApplicationQuit");
+            if (!go->m_Components[k]->IsDestroyed())
+                go->m_Components[k]->Invoke(&Component::OnApplicationQuit, "OnApplicationQuit");
     }
 }
 

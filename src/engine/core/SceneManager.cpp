@@ -15,9 +15,13 @@ std::string s_Pending;
 bool s_HasPending = false;
 } // namespace
 
-void SceneManager::RegisterScene(const std::string& _Name, Builder _Builder) { Builders()[_Name] = std::move(_Builder); }
+void SceneManager::RegisterScene(const std::string& _Name, Builder _Builder) {
+    Builders()[_Name] = std::move(_Builder);
+}
 
-bool SceneManager::HasScene(const std::string& _Name) { return Builders().count(_Name) != 0; }
+bool SceneManager::HasScene(const std::string& _Name) {
+    return Builders().count(_Name) != 0;
+}
 
 void SceneManager::LoadScene(const std::string& _Name) {
     if (!HasScene(_Name)) {
@@ -44,8 +48,12 @@ bool SceneManager::LoadSceneImmediate(const std::string& _Name) {
     return true;
 }
 
-Scene* SceneManager::GetActiveScene() { return s_Playing.get(); }
-bool SceneManager::HasPendingLoad() { return s_HasPending; }
+Scene* SceneManager::GetActiveScene() {
+    return s_Playing.get();
+}
+bool SceneManager::HasPendingLoad() {
+    return s_HasPending;
+}
 
 void SceneManager::ApplyPendingLoad() {
     if (!s_HasPending) return;
@@ -68,4 +76,6 @@ void SceneManager::UnloadAll() {
     s_Playing.reset();
 }
 
-void SceneManager::ClearRegistry() { Builders().clear(); }
+void SceneManager::ClearRegistry() {
+    Builders().clear();
+}

@@ -44,9 +44,13 @@ bool TimedTask::SubTaskAwaiter::await_suspend(Handle _Awaiting) {
     return true;
 }
 
-TaskScheduler::TaskScheduler() { m_Slots.reserve(64); }
+TaskScheduler::TaskScheduler() {
+    m_Slots.reserve(64);
+}
 
-TaskScheduler::~TaskScheduler() { StopAll(); }
+TaskScheduler::~TaskScheduler() {
+    StopAll();
+}
 
 TaskHandle TaskScheduler::Start(Component* _Owner, TimedTask _Task) {
     TimedTask::Handle h = _Task.Release();
@@ -134,11 +138,16 @@ bool TaskScheduler::IsRunning(TaskHandle _Handle) const {
 bool TaskScheduler::Ready(const TimedTask::promise_type& _P) const {
     switch (_P.wait) {
     case TaskWait::NONE:
-    case TaskWait::NEXT_FRAME: return true;
-    case TaskWait::GAME_TIME: return Time::timeAsDouble() >= _P.until;
-    case TaskWait::REAL_TIME: return Time::unscaledTimeAsDouble() >= _P.until;
-    case TaskWait::UNTIL: return _P.predicate(_P.predicateContext);
-    case TaskWait::TASK: return !IsRunning(_P.waitingFor);
+    case TaskWait::NEXT_FRAME:
+        return true;
+    case TaskWait::GAME_TIME:
+        return Time::timeAsDouble() >= _P.until;
+    case TaskWait::REAL_TIME:
+        return Time::unscaledTimeAsDouble() >= _P.until;
+    case TaskWait::UNTIL:
+        return _P.predicate(_P.predicateContext);
+    case TaskWait::TASK:
+        return !IsRunning(_P.waitingFor);
     }
     return true;
 }

@@ -31,7 +31,9 @@ void TemplateLibrary::Register(const std::string& _Name, Builder _Builder) {
     Registry()[_Name] = Entry{std::move(_Builder), {}};
 }
 
-bool TemplateLibrary::Has(const std::string& _Name) { return Registry().count(_Name) != 0; }
+bool TemplateLibrary::Has(const std::string& _Name) {
+    return Registry().count(_Name) != 0;
+}
 
 Component* TemplateLibrary::Build(const std::string& _Name, Transform* _Parent, const Vec3* _Position) {
     auto it = Registry().find(_Name);
@@ -76,13 +78,15 @@ Component* TemplateLibrary::Prototype(const std::string& _Name) {
 
 std::vector<std::string> TemplateLibrary::Names() {
     std::vector<std::string> out;
-    for (const auto& [name, e] : Registry()) out.push_back(name);
+    for (const auto& [name, e] : Registry())
+        out.push_back(name);
     std::sort(out.begin(), out.end());
     return out;
 }
 
 void TemplateLibrary::ClearPrototypes() {
-    for (auto& [name, e] : Registry()) e.prototype.Reset();
+    for (auto& [name, e] : Registry())
+        e.prototype.Reset();
     PrototypeScene().reset();
 }
 

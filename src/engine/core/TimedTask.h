@@ -86,7 +86,9 @@ struct TimedTask::SubTaskAwaiter {
     bool await_suspend(Handle _Awaiting);
     void await_resume() const noexcept {}
 };
-inline TimedTask::SubTaskAwaiter TimedTask::operator co_await() && { return SubTaskAwaiter{std::move(*this)}; }
+inline TimedTask::SubTaskAwaiter TimedTask::operator co_await() && {
+    return SubTaskAwaiter{std::move(*this)};
+}
 
 struct WaitForSeconds {
     float seconds;
@@ -109,7 +111,9 @@ struct NextFrameAwaiter {
     void await_suspend(TimedTask::Handle _H) const noexcept { _H.promise().wait = TaskWait::NEXT_FRAME; }
     void await_resume() const noexcept {}
 };
-inline NextFrameAwaiter NextFrame() { return {}; }
+inline NextFrameAwaiter NextFrame() {
+    return {};
+}
 
 // Resumes on the first frame at which the predicate holds (tested once per frame, never at once).
 template <class F> struct WaitUntilAwaiter {
@@ -123,7 +127,9 @@ template <class F> struct WaitUntilAwaiter {
     }
     void await_resume() const noexcept {}
 };
-template <class F> WaitUntilAwaiter<F> WaitUntil(F _Predicate) { return {std::move(_Predicate)}; }
+template <class F> WaitUntilAwaiter<F> WaitUntil(F _Predicate) {
+    return {std::move(_Predicate)};
+}
 
 // co_await handle: waits until that task has ended (at once if it already has).
 struct TaskHandleAwaiter {
@@ -135,4 +141,6 @@ struct TaskHandleAwaiter {
     }
     void await_resume() const noexcept {}
 };
-inline TaskHandleAwaiter operator co_await(TaskHandle _Handle) { return {_Handle}; }
+inline TaskHandleAwaiter operator co_await(TaskHandle _Handle) {
+    return {_Handle};
+}

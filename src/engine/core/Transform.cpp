@@ -57,30 +57,46 @@ Affine World(const Transform* _T) {
     return m;
 }
 
-Affine ParentWorld(const Transform* _T) { return _T->GetParent() ? World(_T->GetParent()) : Affine{}; }
+Affine ParentWorld(const Transform* _T) {
+    return _T->GetParent() ? World(_T->GetParent()) : Affine{};
+}
 } // namespace
 
-Vec3 Transform::GetPosition() const { return ParentWorld(this).Apply(m_LocalPosition); }
+Vec3 Transform::GetPosition() const {
+    return ParentWorld(this).Apply(m_LocalPosition);
+}
 
-void Transform::SetPosition(Vec3 _World) { m_LocalPosition = ParentWorld(this).InverseApply(_World); }
+void Transform::SetPosition(Vec3 _World) {
+    m_LocalPosition = ParentWorld(this).InverseApply(_World);
+}
 
 float Transform::GetRotation() const {
     float r = m_LocalRotation;
-    for (const Transform* p = m_Parent; p; p = p->m_Parent) r += p->m_LocalRotation;
+    for (const Transform* p = m_Parent; p; p = p->m_Parent)
+        r += p->m_LocalRotation;
     return r;
 }
 
-void Transform::SetRotation(float _WorldDegrees) { m_LocalRotation = _WorldDegrees - (GetRotation() - m_LocalRotation); }
+void Transform::SetRotation(float _WorldDegrees) {
+    m_LocalRotation = _WorldDegrees - (GetRotation() - m_LocalRotation);
+}
 
 Vec3 Transform::GetLossyScale() const {
     Vec3 s = m_LocalScale;
-    for (const Transform* p = m_Parent; p; p = p->m_Parent) s = Vec3::Scale(s, p->m_LocalScale);
+    for (const Transform* p = m_Parent; p; p = p->m_Parent)
+        s = Vec3::Scale(s, p->m_LocalScale);
     return s;
 }
 
-Vec3 Transform::TransformPoint(Vec3 _Local) const { return World(this).Apply(_Local); }
-Vec3 Transform::InverseTransformPoint(Vec3 _World) const { return World(this).InverseApply(_World); }
-Vec3 Transform::TransformVector(Vec3 _Local) const { return World(this).ApplyVector(_Local); }
+Vec3 Transform::TransformPoint(Vec3 _Local) const {
+    return World(this).Apply(_Local);
+}
+Vec3 Transform::InverseTransformPoint(Vec3 _World) const {
+    return World(this).InverseApply(_World);
+}
+Vec3 Transform::TransformVector(Vec3 _Local) const {
+    return World(this).ApplyVector(_Local);
+}
 
 bool Transform::IsChildOf(const Transform* _Ancestor) const {
     for (const Transform* t = this; t; t = t->m_Parent)
@@ -151,6 +167,7 @@ Transform* Transform::Find(const std::string& _ChildName) const {
 
 Transform* Transform::GetRoot() {
     Transform* t = this;
-    while (t->m_Parent) t = t->m_Parent;
+    while (t->m_Parent)
+        t = t->m_Parent;
     return t;
 }

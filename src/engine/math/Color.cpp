@@ -27,13 +27,24 @@ std::optional<Color> Color::ParseHex(std::string_view _Text) {
 
 std::optional<Color> Color::FromName(std::string_view _Name) {
     static const std::array<std::pair<std::string_view, std::uint32_t>, 14> c_Names{{
-        {"white", 0xffffff}, {"black", 0x000000}, {"red", 0xff0000}, {"green", 0x00ff00},
-        {"blue", 0x0000ff}, {"yellow", 0xffff00}, {"orange", 0xffa500}, {"purple", 0x800080},
-        {"grey", 0x808080}, {"gray", 0x808080}, {"cyan", 0x00ffff}, {"magenta", 0xff00ff},
-        {"lime", 0x00ff00}, {"brown", 0xa52a2a},
+        {"white", 0xffffff},
+        {"black", 0x000000},
+        {"red", 0xff0000},
+        {"green", 0x00ff00},
+        {"blue", 0x0000ff},
+        {"yellow", 0xffff00},
+        {"orange", 0xffa500},
+        {"purple", 0x800080},
+        {"grey", 0x808080},
+        {"gray", 0x808080},
+        {"cyan", 0x00ffff},
+        {"magenta", 0xff00ff},
+        {"lime", 0x00ff00},
+        {"brown", 0xa52a2a},
     }};
     std::string lower(_Name);
-    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    for (char& ch : lower)
+        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     for (const auto& [name, rgb] : c_Names)
         if (name == lower) return FromHex(rgb);
     return std::nullopt;

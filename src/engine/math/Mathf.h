@@ -32,4 +32,6 @@ public:
 };
 
 // The one rounding helper, also as a free function.
-inline int RoundToInt(float _Value) { return Mathf::RoundToInt(_Value); }
+inline int RoundToInt(float _Value) {
+    return Mathf::RoundToInt(_Value);
+}

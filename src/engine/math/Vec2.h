@@ -16,9 +16,21 @@ struct Vec2 {
     constexpr Vec2 operator-() const { return {-x, -y}; }
     constexpr Vec2 operator*(float _S) const { return {x * _S, y * _S}; }
     constexpr Vec2 operator/(float _S) const { return {x / _S, y / _S}; }
-    constexpr Vec2& operator+=(Vec2 _O) { x += _O.x; y += _O.y; return *this; }
-    constexpr Vec2& operator-=(Vec2 _O) { x -= _O.x; y -= _O.y; return *this; }
-    constexpr Vec2& operator*=(float _S) { x *= _S; y *= _S; return *this; }
+    constexpr Vec2& operator+=(Vec2 _O) {
+        x += _O.x;
+        y += _O.y;
+        return *this;
+    }
+    constexpr Vec2& operator-=(Vec2 _O) {
+        x -= _O.x;
+        y -= _O.y;
+        return *this;
+    }
+    constexpr Vec2& operator*=(float _S) {
+        x *= _S;
+        y *= _S;
+        return *this;
+    }
     constexpr bool operator==(const Vec2&) const = default;
 
     float Magnitude() const { return std::sqrt(x * x + y * y); }
@@ -45,4 +57,6 @@ struct Vec2 {
     static constexpr Vec2 left() { return {-1.f, 0.f}; }
 };
 
-constexpr Vec2 operator*(float _S, Vec2 _V) { return _V * _S; }
+constexpr Vec2 operator*(float _S, Vec2 _V) {
+    return _V * _S;
+}

@@ -21,9 +21,24 @@ struct Vec3 {
     constexpr Vec3 operator-() const { return {-x, -y, -z}; }
     constexpr Vec3 operator*(float _S) const { return {x * _S, y * _S, z * _S}; }
     constexpr Vec3 operator/(float _S) const { return {x / _S, y / _S, z / _S}; }
-    constexpr Vec3& operator+=(Vec3 _O) { x += _O.x; y += _O.y; z += _O.z; return *this; }
-    constexpr Vec3& operator-=(Vec3 _O) { x -= _O.x; y -= _O.y; z -= _O.z; return *this; }
-    constexpr Vec3& operator*=(float _S) { x *= _S; y *= _S; z *= _S; return *this; }
+    constexpr Vec3& operator+=(Vec3 _O) {
+        x += _O.x;
+        y += _O.y;
+        z += _O.z;
+        return *this;
+    }
+    constexpr Vec3& operator-=(Vec3 _O) {
+        x -= _O.x;
+        y -= _O.y;
+        z -= _O.z;
+        return *this;
+    }
+    constexpr Vec3& operator*=(float _S) {
+        x *= _S;
+        y *= _S;
+        z *= _S;
+        return *this;
+    }
     constexpr bool operator==(const Vec3&) const = default;
 
     float Magnitude() const { return std::sqrt(x * x + y * y + z * z); }
@@ -53,4 +68,6 @@ struct Vec3 {
     static constexpr Vec3 forward() { return {0.f, 0.f, 1.f}; }
 };
 
-constexpr Vec3 operator*(float _S, Vec3 _V) { return _V * _S; }
+constexpr Vec3 operator*(float _S, Vec3 _V) {
+    return _V * _S;
+}

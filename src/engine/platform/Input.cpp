@@ -1,21 +1,39 @@
 #include "engine/platform/Input.h"
 
 namespace {
-int Index(KeyCode _Key) { return static_cast<int>(_Key); }
+int Index(KeyCode _Key) {
+    return static_cast<int>(_Key);
+}
 } // namespace
 
-bool Input::GetKeyDown(KeyCode _Key) { return s_KeyDown[Index(_Key)]; }
-bool Input::GetKey(KeyCode _Key) { return s_KeyHeld[Index(_Key)]; }
-bool Input::GetKeyUp(KeyCode _Key) { return s_KeyUp[Index(_Key)]; }
+bool Input::GetKeyDown(KeyCode _Key) {
+    return s_KeyDown[Index(_Key)];
+}
+bool Input::GetKey(KeyCode _Key) {
+    return s_KeyHeld[Index(_Key)];
+}
+bool Input::GetKeyUp(KeyCode _Key) {
+    return s_KeyUp[Index(_Key)];
+}
 
-void Input::InjectPointerMove(Vec2 _Position) { s_Queue.push_back({Kind::MOVE, _Position, 0.f, KeyCode::NONE, {}}); }
-void Input::InjectPointerDown(Vec2 _Position) { s_Queue.push_back({Kind::DOWN, _Position, 0.f, KeyCode::NONE, {}}); }
-void Input::InjectPointerUp(Vec2 _Position) { s_Queue.push_back({Kind::UP, _Position, 0.f, KeyCode::NONE, {}}); }
-void Input::InjectScroll(float _Lines) { s_Queue.push_back({Kind::SCROLL, {}, _Lines, KeyCode::NONE, {}}); }
+void Input::InjectPointerMove(Vec2 _Position) {
+    s_Queue.push_back({Kind::MOVE, _Position, 0.f, KeyCode::NONE, {}});
+}
+void Input::InjectPointerDown(Vec2 _Position) {
+    s_Queue.push_back({Kind::DOWN, _Position, 0.f, KeyCode::NONE, {}});
+}
+void Input::InjectPointerUp(Vec2 _Position) {
+    s_Queue.push_back({Kind::UP, _Position, 0.f, KeyCode::NONE, {}});
+}
+void Input::InjectScroll(float _Lines) {
+    s_Queue.push_back({Kind::SCROLL, {}, _Lines, KeyCode::NONE, {}});
+}
 void Input::InjectKey(KeyCode _Key, bool _Down) {
     s_Queue.push_back({_Down ? Kind::KEY_DOWN : Kind::KEY_UP, {}, 0.f, _Key, {}});
 }
-void Input::InjectText(const std::string& _Utf8) { s_Queue.push_back({Kind::TEXT, {}, 0.f, KeyCode::NONE, _Utf8}); }
+void Input::InjectText(const std::string& _Utf8) {
+    s_Queue.push_back({Kind::TEXT, {}, 0.f, KeyCode::NONE, _Utf8});
+}
 
 void Input::InjectClick(Vec2 _Position) {
     InjectPointerMove(_Position);
@@ -27,11 +45,14 @@ void Input::NewFrame() {
     s_Down = s_Up = false;
     s_Scroll = 0.f;
     s_Text.clear();
-    for (int i = 0; i < c_KeyCount; ++i) s_KeyDown[i] = s_KeyUp[i] = false;
+    for (int i = 0; i < c_KeyCount; ++i)
+        s_KeyDown[i] = s_KeyUp[i] = false;
 
     for (const Pending& e : s_Queue) {
         switch (e.kind) {
-        case Kind::MOVE: s_Pointer = e.position; break;
+        case Kind::MOVE:
+            s_Pointer = e.position;
+            break;
         case Kind::DOWN:
             s_Pointer = e.position;
             if (!s_Held) s_Down = true;
@@ -42,7 +63,9 @@ void Input::NewFrame() {
             if (s_Held) s_Up = true;
             s_Held = false;
             break;
-        case Kind::SCROLL: s_Scroll += e.amount; break;
+        case Kind::SCROLL:
+            s_Scroll += e.amount;
+            break;
         case Kind::KEY_DOWN:
             if (!s_KeyHeld[Index(e.key)]) s_KeyDown[Index(e.key)] = true;
             s_KeyHeld[Index(e.key)] = true;
@@ -51,7 +74,9 @@ void Input::NewFrame() {
             if (s_KeyHeld[Index(e.key)]) s_KeyUp[Index(e.key)] = true;
             s_KeyHeld[Index(e.key)] = false;
             break;
-        case Kind::TEXT: s_Text += e.text; break;
+        case Kind::TEXT:
+            s_Text += e.text;
+            break;
         }
     }
     s_Queue.clear();
@@ -62,7 +87,8 @@ void Input::Reset() {
     s_Pointer = {};
     s_Down = s_Held = s_Up = false;
     s_Scroll = 0.f;
-    for (int i = 0; i < c_KeyCount; ++i) s_KeyHeld[i] = s_KeyDown[i] = s_KeyUp[i] = false;
+    for (int i = 0; i < c_KeyCount; ++i)
+        s_KeyHeld[i] = s_KeyDown[i] = s_KeyUp[i] = false;
     s_Text.clear();
     s_TextInputActive = false;
 }

@@ -8,7 +8,9 @@
 #include "engine/math/Mathf.h"
 
 namespace {
-float EaseOut(float _T) { return 1.f - (1.f - _T) * (1.f - _T); }
+float EaseOut(float _T) {
+    return 1.f - (1.f - _T) * (1.f - _T);
+}
 
 std::vector<AnimatorState> BuiltInStates() {
     std::vector<AnimatorState> s;
@@ -73,12 +75,16 @@ int Animator::Find(const std::string& _Name) const {
     return -1;
 }
 
-bool Animator::HasState(const std::string& _Name) const { return Find(_Name) >= 0; }
+bool Animator::HasState(const std::string& _Name) const {
+    return Find(_Name) >= 0;
+}
 
 void Animator::AddState(AnimatorState _State) {
     if (!_State.pose) _State.pose = [](float) { return AnimatorPose{}; };
-    if (int i = Find(_State.name); i >= 0) m_States[i] = std::move(_State);
-    else m_States.push_back(std::move(_State));
+    if (int i = Find(_State.name); i >= 0)
+        m_States[i] = std::move(_State);
+    else
+        m_States.push_back(std::move(_State));
 }
 
 void Animator::AddTransition(const std::string& _Trigger, const std::string& _State) {
@@ -95,7 +101,9 @@ void Animator::SetTrigger(const std::string& _Trigger) {
         m_PendingTriggers.push_back(_Trigger);
 }
 
-void Animator::ResetTrigger(const std::string& _Trigger) { std::erase(m_PendingTriggers, _Trigger); }
+void Animator::ResetTrigger(const std::string& _Trigger) {
+    std::erase(m_PendingTriggers, _Trigger);
+}
 
 void Animator::Play(const std::string& _State) {
     const int i = Find(_State);
@@ -108,14 +116,18 @@ void Animator::Play(const std::string& _State) {
     m_Finished = false;
 }
 
-const std::string& Animator::GetCurrentStateName() const { return Current().name; }
+const std::string& Animator::GetCurrentStateName() const {
+    return Current().name;
+}
 
 AnimatorPose Animator::GetPose() const {
     const AnimatorState& s = Current();
     return s.pose(GetNormalizedTime());
 }
 
-void Animator::Update() { Advance(Time::deltaTime()); }
+void Animator::Update() {
+    Advance(Time::deltaTime());
+}
 
 void Animator::Advance(float _DeltaTime) {
     // Triggers set since the last update: the last one wins, as each replaces the state.

@@ -21,18 +21,18 @@
 #include "engine/math/Vec2.h"
 
 struct AnimatorPose {
-    Vec2 offset;               // world units
+    Vec2 offset; // world units
     Vec2 scale{1.f, 1.f};
-    float rotation = 0.f;      // degrees, counter-clockwise
+    float rotation = 0.f; // degrees, counter-clockwise
     float alpha = 1.f;
     Color tint = Color::white();
 };
 
 struct AnimatorState {
     std::string name;
-    float duration = 1.f;      // seconds per cycle
+    float duration = 1.f; // seconds per cycle
     bool loop = false;
-    std::string next;          // played when a non-looping state ends; empty holds the last pose
+    std::string next; // played when a non-looping state ends; empty holds the last pose
     std::function<AnimatorPose(float _NormalizedTime)> pose;
 };
 

@@ -6,36 +6,43 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Input.h"
 
-Camera* Camera::main() { return s_Enabled.empty() ? nullptr : s_Enabled.front(); }
+Camera* Camera::main() {
+    return s_Enabled.empty() ? nullptr : s_Enabled.front();
+}
 
 void Camera::OnEnable() {
     if (std::find(s_Enabled.begin(), s_Enabled.end(), this) == s_Enabled.end()) s_Enabled.push_back(this);
 }
 
-void Camera::OnDisable() { std::erase(s_Enabled, this); }
+void Camera::OnDisable() {
+    std::erase(s_Enabled, this);
+}
 
 void Camera::SetOrthographicSize(float _HalfHeight) {
     if (!(_HalfHeight > 0.f)) {
-        Log::Warning("Camera: orthographic size must be positive, kept " + std::to_string(m_OrthographicSize));
+        Log::Warning("Camera: orthographic size must be positive, kept " +
+                     std::to_string(m_OrthographicSize));
         return;
     }
     m_OrthographicSize = _HalfHeight;
 }
 
-float Camera::PixelsPerUnit() const { return static_cast<float>(Screen::height()) / (2.f * m_OrthographicSize); }
+float Camera::PixelsPerUnit() const {
+    return static_cast<float>(Screen::height()) / (2.f * m_OrthographicSize);
+}
 
 Vec3 Camera::WorldToScreenPoint(Vec3 _World) const {
     const Vec3 eye = GetTransform()->GetPosition();
     const float ppu = PixelsPerUnit();
-    return {(_World.x - eye.x) * ppu + Screen::width() * 0.5f, (_World.y - eye.y) * ppu + Screen::height() * 0.5f,
-            _World.z - eye.z};
+    return {(_World.x - eye.x) * ppu + Screen::width() * 0.5f,
+            (_World.y - eye.y) * ppu + Screen::height() * 0.5f, _World.z - eye.z};
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 _Screen) const {
     const Vec3 eye = GetTransform()->GetPosition();
     const float ppu = PixelsPerUnit();
-    return {(_Screen.x - Screen::width() * 0.5f) / ppu + eye.x, (_Screen.y - Screen::height() * 0.5f) / ppu + eye.y,
-            eye.z + _Screen.z};
+    return {(_Screen.x - Screen::width() * 0.5f) / ppu + eye.x,
+            (_Screen.y - Screen::height() * 0.5f) / ppu + eye.y, eye.z + _Screen.z};
 }
 
 Ray Camera::ScreenPointToRay(Vec3 _ScreenPoint) const {

@@ -5,7 +5,9 @@
 #include "engine/core/Log.h"
 
 namespace {
-bool HasArea(const Rect& _Rect) { return _Rect.width > 0.f && _Rect.height > 0.f; }
+bool HasArea(const Rect& _Rect) {
+    return _Rect.width > 0.f && _Rect.height > 0.f;
+}
 } // namespace
 
 void DrawList::Clear() {
@@ -29,7 +31,8 @@ bool DrawList::ResolveClip(std::optional<Rect>& _Clip) const {
 }
 
 void DrawList::AddSprite(SpriteCommand _Command) {
-    const bool outlined = _Command.shape != ShapeKind::SPRITE && _Command.outlineWidth > 0.f && _Command.outlineColor.a > 0.f;
+    const bool outlined =
+        _Command.shape != ShapeKind::SPRITE && _Command.outlineWidth > 0.f && _Command.outlineColor.a > 0.f;
     if (!HasArea(_Command.rect) || (_Command.color.a <= 0.f && !outlined)) return;
     if (_Command.fill.method != FillMethod::NONE && _Command.fill.amount <= 0.f) return;
     if (_Command.shape == ShapeKind::SPRITE && _Command.sprite.empty()) return;

@@ -48,19 +48,19 @@ struct Fill {
 
 struct SpriteCommand {
     ShapeKind shape = ShapeKind::SPRITE;
-    std::string sprite;         // SPRITE: the SVG's name in assets/Sprites, e.g. "Base_Player"
-    Rect rect;                  // destination: top-left corner and size, pixels
+    std::string sprite; // SPRITE: the SVG's name in assets/Sprites, e.g. "Base_Player"
+    Rect rect;          // destination: top-left corner and size, pixels
     Color color = Color::white();
-    float rotation = 0.f;       // degrees, counter-clockwise on screen
-    Vec2 pivot{0.5f, 0.5f};     // rotation centre, fractions of rect from its top-left
-    float cornerRadius = 0.f;   // ROUNDED_RECTANGLE: pixels, clamped to half the smaller side
-    float outlineWidth = 0.f;   // plain shapes: an inner border of this many pixels
+    float rotation = 0.f;     // degrees, counter-clockwise on screen
+    Vec2 pivot{0.5f, 0.5f};   // rotation centre, fractions of rect from its top-left
+    float cornerRadius = 0.f; // ROUNDED_RECTANGLE: pixels, clamped to half the smaller side
+    float outlineWidth = 0.f; // plain shapes: an inner border of this many pixels
     Color outlineColor = Color::black();
     bool flipX = false;
     bool flipY = false;
-    bool desaturate = false;    // SPRITE: drawn in greys (a locked card's icon)
+    bool desaturate = false; // SPRITE: drawn in greys (a locked card's icon)
     Fill fill;
-    std::optional<Rect> clip;   // this command's own clip, intersected with the pushed one
+    std::optional<Rect> clip; // this command's own clip, intersected with the pushed one
 };
 
 struct TextRun {
@@ -69,22 +69,28 @@ struct TextRun {
 };
 
 enum class TextAlign {
-    UPPER_LEFT, UPPER_CENTER, UPPER_RIGHT,
-    MIDDLE_LEFT, MIDDLE_CENTER, MIDDLE_RIGHT,
-    LOWER_LEFT, LOWER_CENTER, LOWER_RIGHT
+    UPPER_LEFT,
+    UPPER_CENTER,
+    UPPER_RIGHT,
+    MIDDLE_LEFT,
+    MIDDLE_CENTER,
+    MIDDLE_RIGHT,
+    LOWER_LEFT,
+    LOWER_CENTER,
+    LOWER_RIGHT
 };
 
 struct TextCommand {
     std::vector<TextRun> runs;
-    Rect rect;                  // layout box, pixels
-    float fontSize = 32.f;      // pixels per em
+    Rect rect;             // layout box, pixels
+    float fontSize = 32.f; // pixels per em
     bool bold = false;
     TextAlign alignment = TextAlign::MIDDLE_CENTER;
-    bool wrap = false;          // wrap words at rect.width
-    float lineSpacing = 1.f;    // multiplies the font's line height
+    bool wrap = false;       // wrap words at rect.width
+    float lineSpacing = 1.f; // multiplies the font's line height
     Color outlineColor = Color::black();
-    float outlineWidth = 0.f;   // pixels; 0 for none
-    float rotation = 0.f;       // degrees, counter-clockwise on screen, about pivot
+    float outlineWidth = 0.f; // pixels; 0 for none
+    float rotation = 0.f;     // degrees, counter-clockwise on screen, about pivot
     Vec2 pivot{0.5f, 0.5f};
     std::optional<Rect> clip;
 };

@@ -10,7 +10,8 @@ void FrameRenderer::Build(DrawList& _List) {
     if (const Camera* camera = Camera::main()) _List.SetBackground(camera->GetBackgroundColor());
     // A copy: a pass may add or remove passes (a canvas enabling another) without upsetting this loop.
     std::vector<Entry> passes = s_Passes;
-    std::stable_sort(passes.begin(), passes.end(), [](const Entry& _A, const Entry& _B) { return _A.order < _B.order; });
+    std::stable_sort(passes.begin(), passes.end(),
+                     [](const Entry& _A, const Entry& _B) { return _A.order < _B.order; });
     bool worldDone = false;
     for (const Entry& e : passes) {
         if (!worldDone && e.order >= c_WorldOrder) {

@@ -22,7 +22,9 @@ void ParticleEffect::Start() {
     if (m_Settings.playOnStart && !m_Played) Play();
 }
 
-void ParticleEffect::Update() { Simulate(Time::deltaTime()); }
+void ParticleEffect::Update() {
+    Simulate(Time::deltaTime());
+}
 
 void ParticleEffect::Play() {
     m_Played = true;
@@ -38,7 +40,8 @@ void ParticleEffect::Stop(bool _Clear) {
 }
 
 void ParticleEffect::Emit(int _Count) {
-    for (int i = 0; i < _Count; ++i) Spawn();
+    for (int i = 0; i < _Count; ++i)
+        Spawn();
 }
 
 void ParticleEffect::Spawn() {
@@ -67,7 +70,8 @@ void ParticleEffect::Step(Particle& _Particle, float _DeltaTime) const {
 
 void ParticleEffect::Simulate(float _DeltaTime) {
     if (_DeltaTime <= 0.f) return;
-    for (Particle& p : m_Particles) Step(p, _DeltaTime);
+    for (Particle& p : m_Particles)
+        Step(p, _DeltaTime);
     std::erase_if(m_Particles, [](const Particle& _P) { return _P.age >= _P.lifetime; });
     if (!m_Emitting) return;
 
@@ -115,7 +119,8 @@ void ParticleEffect::Simulate(float _DeltaTime) {
             }
         }
     }
-    for (std::size_t i = firstBorn; i < m_Particles.size(); ++i) Step(m_Particles[i], _DeltaTime - bornAt[i - firstBorn]);
+    for (std::size_t i = firstBorn; i < m_Particles.size(); ++i)
+        Step(m_Particles[i], _DeltaTime - bornAt[i - firstBorn]);
     std::erase_if(m_Particles, [](const Particle& _P) { return _P.age >= _P.lifetime; });
 }
 
@@ -124,5 +129,6 @@ float ParticleEffect::SizeOf(const Particle& _Particle) const {
 }
 
 Color ParticleEffect::ColorOf(const Particle& _Particle) const {
-    return Color::Lerp(m_Settings.startColor, m_Settings.endColor, Mathf::Clamp01(_Particle.age / _Particle.lifetime));
+    return Color::Lerp(m_Settings.startColor, m_Settings.endColor,
+                       Mathf::Clamp01(_Particle.age / _Particle.lifetime));
 }

@@ -18,25 +18,25 @@
 #include "engine/render/DrawList.h"
 
 struct ParticleSettings {
-    float duration = 1.f;      // seconds of emission per cycle
-    bool looping = true;       // start a new cycle (and burst) when one ends
+    float duration = 1.f; // seconds of emission per cycle
+    bool looping = true;  // start a new cycle (and burst) when one ends
     bool playOnStart = true;
-    float rate = 10.f;         // particles per second while emitting
-    int burst = 0;             // particles emitted at once when a cycle starts
-    float lifetime = 1.f;      // seconds
-    float speedMin = 1.f;      // world units per second
+    float rate = 10.f;    // particles per second while emitting
+    int burst = 0;        // particles emitted at once when a cycle starts
+    float lifetime = 1.f; // seconds
+    float speedMin = 1.f; // world units per second
     float speedMax = 2.f;
-    float direction = 90.f;    // degrees counter-clockwise from +x (90: up)
-    float spread = 360.f;      // full cone angle in degrees
-    float emitRadius = 0.f;    // born anywhere in a disc of this radius
-    Vec2 gravity{0.f, 0.f};    // world units per second squared
+    float direction = 90.f;                                  // degrees counter-clockwise from +x (90: up)
+    float spread = 360.f;                                    // full cone angle in degrees
+    float emitRadius = 0.f;                                  // born anywhere in a disc of this radius
+    Vec2 gravity{0.f, 0.f};                                  // world units per second squared
     Curve sizeOverLife = Curve::Linear(0.f, 0.3f, 1.f, 0.f); // world units, by age 0..1
     Color startColor = Color::white();
     Color endColor = Color::white().WithAlpha(0.f);
     ShapeKind shape = ShapeKind::ELLIPSE;
-    std::string sprite;        // drawn instead of the shape when set
+    std::string sprite; // drawn instead of the shape when set
     int sortingOrder = 0;
-    int maxParticles = 256;    // births beyond this are skipped
+    int maxParticles = 256; // births beyond this are skipped
 };
 
 struct Particle {

@@ -40,7 +40,10 @@ public:
     // Plain shapes: a border of this many world units inside the edge.
     float GetOutlineWidth() const { return m_OutlineWidth; }
     const Color& GetOutlineColor() const { return m_OutlineColor; }
-    void SetOutline(float _Width, const Color& _Color) { m_OutlineWidth = _Width; m_OutlineColor = _Color; }
+    void SetOutline(float _Width, const Color& _Color) {
+        m_OutlineWidth = _Width;
+        m_OutlineColor = _Color;
+    }
     bool GetDesaturate() const { return m_Desaturate; }
     void SetDesaturate(bool _Grey) { m_Desaturate = _Grey; }
 

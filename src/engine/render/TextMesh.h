@@ -28,7 +28,10 @@ public:
     // Outline width as a fraction of the character size (0 for none).
     float GetOutlineWidth() const { return m_OutlineWidth; }
     const Color& GetOutlineColor() const { return m_OutlineColor; }
-    void SetOutline(float _FractionOfSize, const Color& _Color) { m_OutlineWidth = _FractionOfSize; m_OutlineColor = _Color; }
+    void SetOutline(float _FractionOfSize, const Color& _Color) {
+        m_OutlineWidth = _FractionOfSize;
+        m_OutlineColor = _Color;
+    }
 
 private:
     std::string m_Text;

@@ -22,11 +22,16 @@ const TextMetrics& TextMetrics::Get() {
     return s_Installed ? *s_Installed : s_Estimate;
 }
 
-void TextMetrics::Install(const TextMetrics* _Metrics) { s_Installed = _Metrics; }
+void TextMetrics::Install(const TextMetrics* _Metrics) {
+    s_Installed = _Metrics;
+}
 
-float EstimatedTextMetrics::LineHeight(float _FontSize, bool) const { return _FontSize * c_LineHeight; }
+float EstimatedTextMetrics::LineHeight(float _FontSize, bool) const {
+    return _FontSize * c_LineHeight;
+}
 
-Vec2 EstimatedTextMetrics::Measure(std::string_view _Utf8, float _FontSize, bool _Bold, float _WrapWidth) const {
+Vec2 EstimatedTextMetrics::Measure(std::string_view _Utf8, float _FontSize, bool _Bold,
+                                   float _WrapWidth) const {
     const float advance = _FontSize * (_Bold ? c_BoldAdvance : c_Advance);
     float widest = 0.f;
     int lines = 0;

@@ -11,7 +11,8 @@ public:
     virtual ~TextMetrics() = default;
     // Width and height in pixels of _Utf8 at _FontSize pixels per em. With _WrapWidth > 0 the
     // text is word-wrapped at that width as the backend wraps it; "\n" always breaks a line.
-    virtual Vec2 Measure(std::string_view _Utf8, float _FontSize, bool _Bold, float _WrapWidth = 0.f) const = 0;
+    virtual Vec2 Measure(std::string_view _Utf8, float _FontSize, bool _Bold,
+                         float _WrapWidth = 0.f) const = 0;
     // Distance between two baselines at _FontSize.
     virtual float LineHeight(float _FontSize, bool _Bold) const = 0;
 

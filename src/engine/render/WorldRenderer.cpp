@@ -16,7 +16,9 @@
 #include "engine/render/TextMetrics.h"
 
 namespace {
-bool HasArea(const Rect& _R) { return _R.width > 0.f && _R.height > 0.f; }
+bool HasArea(const Rect& _R) {
+    return _R.width > 0.f && _R.height > 0.f;
+}
 
 struct Item {
     int order;
@@ -53,14 +55,16 @@ public:
         Posed out{p.xy(), {s.x, s.y}, _Transform->GetRotation()};
         const Animator* animator = nullptr;
         for (const Transform* t = _Transform; t && !animator; t = t->GetParent())
-            if (const Animator* a = t->GetGameObject()->GetComponent<Animator>(); a && a->IsActiveAndEnabled())
+            if (const Animator* a = t->GetGameObject()->GetComponent<Animator>();
+                a && a->IsActiveAndEnabled())
                 animator = a;
         if (!animator) return out;
         auto it = m_Poses.find(animator);
         if (it == m_Poses.end()) it = m_Poses.emplace(animator, animator->GetPose()).first;
         const AnimatorPose& pose = it->second;
         const Vec2 pivot = animator->GetTransform()->GetPosition().xy();
-        out.position = pivot + pose.offset + Vec2::Rotate(Vec2::Scale(out.position - pivot, pose.scale), pose.rotation);
+        out.position =
+            pivot + pose.offset + Vec2::Rotate(Vec2::Scale(out.position - pivot, pose.scale), pose.rotation);
         out.scale = Vec2::Scale(out.scale, pose.scale);
         out.rotation += pose.rotation;
         out.alpha = pose.alpha;
@@ -85,7 +89,8 @@ Rect Bounds(const Rect& _Rect, float _Degrees) {
 
 class Emitter {
 public:
-    Emitter(DrawList& _List, const View& _View, const Rect& _Screen) : m_List(_List), m_View(_View), m_Screen(_Screen) {}
+    Emitter(DrawList& _List, const View& _View, const Rect& _Screen)
+        : m_List(_List), m_View(_View), m_Screen(_Screen) {}
 
     void Sprite(const SpriteRenderer& _R) {
         const Posed posed = m_Poses.Apply(_R.GetTransform());
@@ -203,14 +208,16 @@ void WorldRenderer::Subtract(const Rect& _From, const Rect& _Cut, std::vector<Re
     }
     const float top = std::max(_From.yMin(), _Cut.yMin());
     const float bottom = std::min(_From.yMax(), _Cut.yMax());
-    if (_Cut.yMin() > _From.yMin()) _Out.push_back(Rect::MinMaxRect(_From.xMin(), _From.yMin(), _From.xMax(), top));
-    if (_Cut.yMax() < _From.yMax()) _Out.push_back(Rect::MinMaxRect(_From.xMin(), bottom, _From.xMax(), _From.yMax()));
+    if (_Cut.yMin() > _From.yMin())
+        _Out.push_back(Rect::MinMaxRect(_From.xMin(), _From.yMin(), _From.xMax(), top));
+    if (_Cut.yMax() < _From.yMax())
+        _Out.push_back(Rect::MinMaxRect(_From.xMin(), bottom, _From.xMax(), _From.yMax()));
     if (_Cut.xMin() > _From.xMin()) _Out.push_back(Rect::MinMaxRect(_From.xMin(), top, _Cut.xMin(), bottom));
     if (_Cut.xMax() < _From.xMax()) _Out.push_back(Rect::MinMaxRect(_Cut.xMax(), top, _From.xMax(), bottom));
 }
 
-std::vector<Rect> WorldRenderer::VisibleRegions(SpriteMaskInteraction _Interaction, const std::vector<Rect>& _Masks,
-                                                const Rect& _Screen) {
+std::vector<Rect> WorldRenderer::VisibleRegions(SpriteMaskInteraction _Interaction,
+                                                const std::vector<Rect>& _Masks, const Rect& _Screen) {
     std::vector<Rect> out;
     if (_Interaction == SpriteMaskInteraction::NONE) {
         if (HasArea(_Screen)) out.push_back(_Screen);
@@ -220,7 +227,8 @@ std::vector<Rect> WorldRenderer::VisibleRegions(SpriteMaskInteraction _Interacti
         if (HasArea(_Screen)) out.push_back(_Screen);
         for (const Rect& mask : _Masks) {
             std::vector<Rect> next;
-            for (const Rect& r : out) Subtract(r, mask, next);
+            for (const Rect& r : out)
+                Subtract(r, mask, next);
             out.swap(next);
         }
         return out;
@@ -233,7 +241,8 @@ std::vector<Rect> WorldRenderer::VisibleRegions(SpriteMaskInteraction _Interacti
         if (HasArea(onScreen)) pieces.push_back(onScreen);
         for (const Rect& earlier : out) {
             std::vector<Rect> next;
-            for (const Rect& p : pieces) Subtract(p, earlier, next);
+            for (const Rect& p : pieces)
+                Subtract(p, earlier, next);
             pieces.swap(next);
         }
         out.insert(out.end(), pieces.begin(), pieces.end());
@@ -255,26 +264,34 @@ void WorldRenderer::Emit(DrawList& _List) {
     std::vector<Rect> masks;
     scene->ForEachComponent(false, [&](Component* c) {
         if (!c->IsEnabled()) return true;
-        if (auto* r = dynamic_cast<SpriteRenderer*>(c)) items.push_back({r->GetSortingOrder(), c});
-        else if (auto* t = dynamic_cast<TextMesh*>(c)) items.push_back({t->GetSortingOrder(), c});
-        else if (auto* p = dynamic_cast<ParticleEffect*>(c)) items.push_back({p->GetSettings().sortingOrder, c});
+        if (auto* r = dynamic_cast<SpriteRenderer*>(c))
+            items.push_back({r->GetSortingOrder(), c});
+        else if (auto* t = dynamic_cast<TextMesh*>(c))
+            items.push_back({t->GetSortingOrder(), c});
+        else if (auto* p = dynamic_cast<ParticleEffect*>(c))
+            items.push_back({p->GetSettings().sortingOrder, c});
         else if (auto* m = dynamic_cast<SpriteMask*>(c)) {
             const Rect w = m->WorldRect();
             const Vec2 a = view.ToPixels({w.xMin(), w.yMax()});
             const Vec2 b = view.ToPixels({w.xMax(), w.yMin()});
             // Whole pixels, so the inside and outside regions tile the screen exactly.
-            const Rect px = Rect::MinMaxRect(std::round(a.x), std::round(a.y), std::round(b.x), std::round(b.y));
+            const Rect px =
+                Rect::MinMaxRect(std::round(a.x), std::round(a.y), std::round(b.x), std::round(b.y));
             if (HasArea(px)) masks.push_back(px);
         }
         return true;
     });
-    std::stable_sort(items.begin(), items.end(), [](const Item& _A, const Item& _B) { return _A.order < _B.order; });
+    std::stable_sort(items.begin(), items.end(),
+                     [](const Item& _A, const Item& _B) { return _A.order < _B.order; });
 
     Emitter emitter(_List, view, screen);
     emitter.SetMasks(std::move(masks));
     for (const Item& item : items) {
-        if (auto* r = dynamic_cast<SpriteRenderer*>(item.component)) emitter.Sprite(*r);
-        else if (auto* t = dynamic_cast<TextMesh*>(item.component)) emitter.Text(*t);
-        else if (auto* p = dynamic_cast<ParticleEffect*>(item.component)) emitter.Particles(*p);
+        if (auto* r = dynamic_cast<SpriteRenderer*>(item.component))
+            emitter.Sprite(*r);
+        else if (auto* t = dynamic_cast<TextMesh*>(item.component))
+            emitter.Text(*t);
+        else if (auto* p = dynamic_cast<ParticleEffect*>(item.component))
+            emitter.Particles(*p);
     }
 }

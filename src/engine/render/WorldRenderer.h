@@ -21,8 +21,8 @@ public:
 
     // The disjoint rectangles (top-left pixels) a renderer with _Interaction may draw in, given the
     // masks' pixel rectangles, on _Screen. NONE gives the screen itself.
-    static std::vector<Rect> VisibleRegions(SpriteMaskInteraction _Interaction, const std::vector<Rect>& _Masks,
-                                            const Rect& _Screen);
+    static std::vector<Rect> VisibleRegions(SpriteMaskInteraction _Interaction,
+                                            const std::vector<Rect>& _Masks, const Rect& _Screen);
     // _From minus _Cut, as up to four disjoint rectangles.
     static void Subtract(const Rect& _From, const Rect& _Cut, std::vector<Rect>& _Out);
 };

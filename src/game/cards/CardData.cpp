@@ -20,18 +20,27 @@ std::optional<CardType> CardTypeFromName(std::string_view _Name) {
 
 const char* CardTypeName(CardType _Type) {
     switch (_Type) {
-    case CardType::ATTACK: return "ATTACK";
-    case CardType::DEFENSE: return "DEFENSE";
-    case CardType::UTIL: return "UTIL";
-    case CardType::SPELL_ATTACK: return "SPELL_ATTACK";
-    case CardType::SPELL: return "SPELL";
+    case CardType::ATTACK:
+        return "ATTACK";
+    case CardType::DEFENSE:
+        return "DEFENSE";
+    case CardType::UTIL:
+        return "UTIL";
+    case CardType::SPELL_ATTACK:
+        return "SPELL_ATTACK";
+    case CardType::SPELL:
+        return "SPELL";
     }
     return "?";
 }
 
-bool CardData::IsUnlocked() const { return SaveManager::IsCardUnlocked(m_Key); }
+bool CardData::IsUnlocked() const {
+    return SaveManager::IsCardUnlocked(m_Key);
+}
 
-void CardData::Unlock() { SaveManager::UnlockCard(m_Key); }
+void CardData::Unlock() {
+    SaveManager::UnlockCard(m_Key);
+}
 
 std::string CardData::GetDisplayStat(int _StatIndex) const {
     if (_StatIndex < 0 || _StatIndex >= static_cast<int>(m_Stats.size())) return {};
@@ -49,9 +58,12 @@ std::string CardData::GetDisplayStat(int _StatIndex) const {
 }
 
 void CardData::SetAILevel(int _Level) {
-    if (_Level < 0) m_AILevel = 0;
-    else if (m_MaxLevel >= 1 && _Level > m_MaxLevel - 1) m_AILevel = m_MaxLevel - 1;
-    else m_AILevel = _Level;
+    if (_Level < 0)
+        m_AILevel = 0;
+    else if (m_MaxLevel >= 1 && _Level > m_MaxLevel - 1)
+        m_AILevel = m_MaxLevel - 1;
+    else
+        m_AILevel = _Level;
 }
 
 void CardData::ReadCard(const AssetReader& _Reader) {
@@ -63,10 +75,12 @@ void CardData::ReadCard(const AssetReader& _Reader) {
     m_GreyIcon = Sprite(_Reader.OptionalString("m_GreyIcon").value_or(m_Icon.name));
     m_Desc = _Reader.String("m_Desc");
     m_MaxLevel = _Reader.Int("m_MaxLevel");
-    if (m_MaxLevel == 0 || m_MaxLevel < -1) _Reader.Fail("m_MaxLevel", "must be at least 1, or -1 for no maximum");
+    if (m_MaxLevel == 0 || m_MaxLevel < -1)
+        _Reader.Fail("m_MaxLevel", "must be at least 1, or -1 for no maximum");
     m_Cost = _Reader.Int("m_Cost");
     if (m_Cost < 0) _Reader.Fail("m_Cost", "must be 0 or more");
-    for (const AssetReader& stat : _Reader.Objects("m_Stats")) m_Stats.push_back(CardStat::FromAsset(stat));
+    for (const AssetReader& stat : _Reader.Objects("m_Stats"))
+        m_Stats.push_back(CardStat::FromAsset(stat));
 }
 
 std::unique_ptr<CardData> CardData::FromAsset(const AssetReader& _Reader) {
@@ -74,7 +88,8 @@ std::unique_ptr<CardData> CardData::FromAsset(const AssetReader& _Reader) {
     const std::string typeName = _Reader.String("m_Type");
     const std::optional<CardType> type = CardTypeFromName(typeName);
     if (!type && _Reader.Has("m_Type") && _Reader.Json()["m_Type"].is_string())
-        _Reader.Fail("m_Type", "unknown card type \"" + typeName + "\" (ATTACK, DEFENSE, UTIL, SPELL_ATTACK or SPELL)");
+        _Reader.Fail("m_Type",
+                     "unknown card type \"" + typeName + "\" (ATTACK, DEFENSE, UTIL, SPELL_ATTACK or SPELL)");
     std::unique_ptr<CardData> card;
     if (type && IsSpellType(*type)) {
         auto spell = std::make_unique<CardData_Spell>();

@@ -9,14 +9,14 @@ class AssetReader;
 
 class CardStat final {
 public:
-    std::string m_Key;            // the stat key the placed object receives ("Damage")
-    bool m_IsDisplayed = false;   // shown in the card popup
-    bool m_SendToUnit = false;    // applied to the placed entity or spell as an override
+    std::string m_Key;          // the stat key the placed object receives ("Damage")
+    bool m_IsDisplayed = false; // shown in the card popup
+    bool m_SendToUnit = false;  // applied to the placed entity or spell as an override
     std::string m_DisplayName;
-    std::string m_DisplaySuffix;  // appended to the shown value when not empty (" /s")
-    Sprite m_Icon;                // icon in the card popup
-    float m_BaseValue = 0.f;      // at level 0
-    float m_LevelPercent = 1.f;   // multiplier applied once per level
+    std::string m_DisplaySuffix; // appended to the shown value when not empty (" /s")
+    Sprite m_Icon;               // icon in the card popup
+    float m_BaseValue = 0.f;     // at level 0
+    float m_LevelPercent = 1.f;  // multiplier applied once per level
 
     // m_BaseValue x m_LevelPercent ^ _Level, in single precision.
     float GetValue(int _Level) const;

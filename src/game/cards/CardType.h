@@ -14,4 +14,6 @@ enum class CardType : int {
 // The names card assets spell them with ("ATTACK"...), both ways.
 std::optional<CardType> CardTypeFromName(std::string_view _Name);
 const char* CardTypeName(CardType _Type);
-inline bool IsSpellType(CardType _Type) { return _Type == CardType::SPELL_ATTACK || _Type == CardType::SPELL; }
+inline bool IsSpellType(CardType _Type) {
+    return _Type == CardType::SPELL_ATTACK || _Type == CardType::SPELL;
+}

@@ -9,7 +9,8 @@
 
 namespace {
 int ClampToInt(std::int64_t _Value) {
-    return static_cast<int>(std::clamp<std::int64_t>(_Value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(_Value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 } // namespace
 
@@ -21,11 +22,17 @@ int ShardableData::GetLevel() const {
     return stored;
 }
 
-void ShardableData::SetLevel(int _Level) { SaveManager::SetShardableLevel(m_Key, _Level); }
+void ShardableData::SetLevel(int _Level) {
+    SaveManager::SetShardableLevel(m_Key, _Level);
+}
 
-int ShardableData::GetShardCount() const { return SaveManager::GetShardableShardCount(m_Key); }
+int ShardableData::GetShardCount() const {
+    return SaveManager::GetShardableShardCount(m_Key);
+}
 
-void ShardableData::SetShardCount(int _ShardCount) { SaveManager::SetShardableShardCount(m_Key, _ShardCount); }
+void ShardableData::SetShardCount(int _ShardCount) {
+    SaveManager::SetShardableShardCount(m_Key, _ShardCount);
+}
 
 int ShardableData::GetShardGoal(int _Level) const {
     // An empty scripted list is refused by the asset loader; should one get here anyway the
@@ -41,9 +48,13 @@ int ShardableData::GetShardGoal(int _Level) const {
     return goal > m_MaxShardGoal ? m_MaxShardGoal : goal;
 }
 
-int ShardableData::GetShardGoal() const { return GetShardGoal(GetLevel()); }
+int ShardableData::GetShardGoal() const {
+    return GetShardGoal(GetLevel());
+}
 
-bool ShardableData::IsUpgradable() const { return GetShardCount() >= GetShardGoal(); }
+bool ShardableData::IsUpgradable() const {
+    return GetShardCount() >= GetShardGoal();
+}
 
 bool ShardableData::IsMax() const {
     const int maxLevel = GetMaxLevel();
@@ -65,7 +76,8 @@ bool ShardableData::CanGiveShards(int _Amount, int& _MaxAmount) const {
     }
     // Sums in 64 bits: goals are designer ints and a long list of large goals must not wrap.
     std::int64_t total = 0;
-    for (int level = GetLevel(); level <= maxLevel - 2; ++level) total += GetShardGoal(level);
+    for (int level = GetLevel(); level <= maxLevel - 2; ++level)
+        total += GetShardGoal(level);
     const std::int64_t held = GetShardCount();
     if (static_cast<std::int64_t>(_Amount) + held <= total) {
         _MaxAmount = _Amount;
@@ -84,7 +96,8 @@ void ShardableData::ReadShardable(const AssetReader& _Reader) {
     m_ShardGoalIncrement = _Reader.Int("m_ShardGoalIncrement");
     m_MaxShardGoal = _Reader.Int("m_MaxShardGoal");
     m_HasScriptedGoals = _Reader.OptionalBool("m_HasScriptedGoals").value_or(false);
-    if (_Reader.Has("m_ScriptedGoals") || m_HasScriptedGoals) m_ScriptedGoals = _Reader.IntList("m_ScriptedGoals");
+    if (_Reader.Has("m_ScriptedGoals") || m_HasScriptedGoals)
+        m_ScriptedGoals = _Reader.IntList("m_ScriptedGoals");
     if (m_HasScriptedGoals && m_ScriptedGoals.empty() && _Reader.Has("m_ScriptedGoals"))
         _Reader.Fail("m_ScriptedGoals", "needs at least one goal when m_HasScriptedGoals is true");
 }

@@ -12,10 +12,12 @@ bool Firerate::IsBoosted() const {
     return GameSystem::IsFeatureEnabled(m_Features, Constants::c_FeatureFirerateBoostAround);
 }
 
-void Firerate::RegisterFeature(const std::string& _Key, int _Identifier, std::shared_ptr<std::vector<float>> _Params) {
+void Firerate::RegisterFeature(const std::string& _Key, int _Identifier,
+                               std::shared_ptr<std::vector<float>> _Params) {
     if (_Key != Constants::c_FeatureFirerateBoostAround) return;
     if (m_FirerateBoostFX.IsSet() && !IsBoosted() && !m_FirerateBoostFXInstance) {
-        if (Component* fx = Instantiate(m_FirerateBoostFX, GetTransform())) m_FirerateBoostFXInstance = fx->GetGameObject();
+        if (Component* fx = Instantiate(m_FirerateBoostFX, GetTransform()))
+            m_FirerateBoostFXInstance = fx->GetGameObject();
     }
     GameSystem::RegisterFeature(m_Features, _Key, _Identifier, std::move(_Params));
 }

@@ -20,7 +20,8 @@ public:
     float GetStat(const std::string& _Key) const override { return GameSystem::GetStat(m_Stats, _Key); }
     // Takes no stat: the period is a designer value.
     void ApplyStatModifier(const std::string&, float, ModifierType) override {}
-    void RegisterFeature(const std::string& _Key, int _Identifier, std::shared_ptr<std::vector<float>> _Params) override;
+    void RegisterFeature(const std::string& _Key, int _Identifier,
+                         std::shared_ptr<std::vector<float>> _Params) override;
     void UnregisterFeature(const std::string& _Key, int _Identifier) override;
 
     bool IsBoosted() const;

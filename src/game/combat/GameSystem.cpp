@@ -12,10 +12,14 @@
 
 const char* ModifierTypeName(ModifierType _Modifier) {
     switch (_Modifier) {
-    case ModifierType::OFFSET: return "OFFSET";
-    case ModifierType::MULTIPLIER: return "MULTIPLIER";
-    case ModifierType::OVERRIDE: return "OVERRIDE";
-    case ModifierType::OFFSET_PERCENT: return "OFFSET_PERCENT";
+    case ModifierType::OFFSET:
+        return "OFFSET";
+    case ModifierType::MULTIPLIER:
+        return "MULTIPLIER";
+    case ModifierType::OVERRIDE:
+        return "OVERRIDE";
+    case ModifierType::OFFSET_PERCENT:
+        return "OFFSET_PERCENT";
     }
     return "?";
 }
@@ -35,19 +39,23 @@ float GameSystem::GetStat(const StatTable& _Stats, std::string_view _Key) {
     return it == _Stats->end() ? 0.f : it->second;
 }
 
-void GameSystem::ApplyStatModifier(StatTable& _Stats, const std::string& _Key, float _Value, ModifierType _Modifier,
-                                   bool _HasRange, float _MinRange, float _MaxRange) {
+void GameSystem::ApplyStatModifier(StatTable& _Stats, const std::string& _Key, float _Value,
+                                   ModifierType _Modifier, bool _HasRange, float _MinRange, float _MaxRange) {
     if (!_Stats) _Stats.emplace();
     StatMap& stats = *_Stats;
     auto it = stats.find(_Key);
     switch (_Modifier) {
     case ModifierType::OFFSET:
-        if (it != stats.end()) it->second += _Value;
-        else stats.emplace(_Key, _Value);
+        if (it != stats.end())
+            it->second += _Value;
+        else
+            stats.emplace(_Key, _Value);
         break;
     case ModifierType::MULTIPLIER:
-        if (it != stats.end()) it->second *= _Value;
-        else Log::Error("Can't multiply on " + _Key);
+        if (it != stats.end())
+            it->second *= _Value;
+        else
+            Log::Error("Can't multiply on " + _Key);
         break;
     case ModifierType::OVERRIDE:
         Log::Debug("[GameSystem] ApplyStatModifier " + _Key + " => " + FloatText(_Value) + " => " +
@@ -55,16 +63,21 @@ void GameSystem::ApplyStatModifier(StatTable& _Stats, const std::string& _Key, f
         stats[_Key] = _Value;
         break;
     case ModifierType::OFFSET_PERCENT:
-        if (it != stats.end()) it->second += it->second * _Value;
-        else Log::Error("Can't offset percent on " + _Key);
+        if (it != stats.end())
+            it->second += it->second * _Value;
+        else
+            Log::Error("Can't offset percent on " + _Key);
         break;
-    default: break;
+    default:
+        break;
     }
     if (!_HasRange) return;
     it = stats.find(_Key);
     if (it == stats.end()) return;
-    if (it->second < _MinRange) it->second = _MinRange;
-    else if (it->second > _MaxRange) it->second = _MaxRange;
+    if (it->second < _MinRange)
+        it->second = _MinRange;
+    else if (it->second > _MaxRange)
+        it->second = _MaxRange;
 }
 
 void GameSystem::RegisterFeature(FeatureTable& _Features, const std::string& _Key, int _Identifier,
@@ -104,7 +117,8 @@ float GameSystem::GetFeatureParam(const FeatureTable& _Features, std::string_vie
     auto it = _Features->find(_Key);
     if (it == _Features->end()) return 0.f;
     auto param = [_ParamIndex](const FeatureParam& _Entry) {
-        if (!_Entry.m_Params || _ParamIndex < 0 || _ParamIndex >= static_cast<int>(_Entry.m_Params->size())) return 0.f;
+        if (!_Entry.m_Params || _ParamIndex < 0 || _ParamIndex >= static_cast<int>(_Entry.m_Params->size()))
+            return 0.f;
         return (*_Entry.m_Params)[static_cast<std::size_t>(_ParamIndex)];
     };
     switch (_Filter) {
@@ -122,7 +136,8 @@ float GameSystem::GetFeatureParam(const FeatureTable& _Features, std::string_vie
     }
     case FeatureParamFilter::AVERAGE: {
         float sum = 0.f;
-        for (const FeatureParam& entry : it->second) sum += param(entry);
+        for (const FeatureParam& entry : it->second)
+            sum += param(entry);
         return sum / static_cast<float>(it->second.size());
     }
     }
@@ -140,11 +155,12 @@ void GameSystem::ApplyCardStats(GameObject* _Object, const CardData* _Card, bool
     }
     for (IStatModifier* modifier : modifiers)
         for (const CardStat& stat : _Card->m_Stats)
-            if (stat.m_SendToUnit) modifier->ApplyStatModifier(stat.m_Key, stat.GetValue(level), ModifierType::OVERRIDE);
+            if (stat.m_SendToUnit)
+                modifier->ApplyStatModifier(stat.m_Key, stat.GetValue(level), ModifierType::OVERRIDE);
 }
 
-std::string GameSystem::GetFormatedStatValue(float _Value, bool _ToPercent, bool _IsMultiplier, int _DigitCount,
-                                             bool _DisplaySign) {
+std::string GameSystem::GetFormatedStatValue(float _Value, bool _ToPercent, bool _IsMultiplier,
+                                             int _DigitCount, bool _DisplaySign) {
     float value = _Value;
     if (_ToPercent) {
         if (_IsMultiplier) value -= 1.f;

@@ -39,8 +39,9 @@ public:
     GameSystem() = delete;
 
     static float GetStat(const StatTable& _Stats, std::string_view _Key);
-    static void ApplyStatModifier(StatTable& _Stats, const std::string& _Key, float _Value, ModifierType _Modifier,
-                                  bool _HasRange = false, float _MinRange = 0.f, float _MaxRange = 0.f);
+    static void ApplyStatModifier(StatTable& _Stats, const std::string& _Key, float _Value,
+                                  ModifierType _Modifier, bool _HasRange = false, float _MinRange = 0.f,
+                                  float _MaxRange = 0.f);
 
     // A second registration under the same identifier replaces the params and keeps its place.
     static void RegisterFeature(FeatureTable& _Features, const std::string& _Key, int _Identifier,
@@ -58,6 +59,6 @@ public:
     static void ApplyCardStats(GameObject* _Object, const CardData* _Card, bool _IsPlayer);
 
     // "+25%", "-20%", "3.0": fixed-point with _DigitCount decimals, a point as separator.
-    static std::string GetFormatedStatValue(float _Value, bool _ToPercent, bool _IsMultiplier, int _DigitCount,
-                                            bool _DisplaySign);
+    static std::string GetFormatedStatValue(float _Value, bool _ToPercent, bool _IsMultiplier,
+                                            int _DigitCount, bool _DisplaySign);
 };

@@ -16,6 +16,7 @@ public:
     // Applies the value if the key is one this component accepts; any other key does nothing.
     virtual void ApplyStatModifier(const std::string& _Key, float _Value, ModifierType _Modifier) = 0;
     // Features the component does not honour are ignored.
-    virtual void RegisterFeature(const std::string& _Key, int _Identifier, std::shared_ptr<std::vector<float>> _Params) = 0;
+    virtual void RegisterFeature(const std::string& _Key, int _Identifier,
+                                 std::shared_ptr<std::vector<float>> _Params) = 0;
     virtual void UnregisterFeature(const std::string& _Key, int _Identifier) = 0;
 };

@@ -7,7 +7,9 @@
 #include "engine/core/Transform.h"
 #include "game/core/Constants.h"
 
-void Life::Awake() { CreateLifeBar(); }
+void Life::Awake() {
+    CreateLifeBar();
+}
 
 void Life::CreateLifeBar() {
     if (m_LifeBar || !m_LifeBarTemplate.IsSet()) return;
@@ -33,11 +35,17 @@ float Life::GetLifePercent() const {
     return total > 0.f ? GetStat(Constants::c_StatLife) / total : 0.f;
 }
 
-bool Life::IsAlive() const { return GetStat(Constants::c_StatLife) > 0.f; }
+bool Life::IsAlive() const {
+    return GetStat(Constants::c_StatLife) > 0.f;
+}
 
-void Life::Heal(float _Amount) { ApplyStatModifier(Constants::c_StatLife, _Amount, ModifierType::OFFSET); }
+void Life::Heal(float _Amount) {
+    ApplyStatModifier(Constants::c_StatLife, _Amount, ModifierType::OFFSET);
+}
 
-void Life::TakeDamage(float _Damage) { ApplyStatModifier(Constants::c_StatLife, -_Damage, ModifierType::OFFSET); }
+void Life::TakeDamage(float _Damage) {
+    ApplyStatModifier(Constants::c_StatLife, -_Damage, ModifierType::OFFSET);
+}
 
 void Life::ApplyStatModifier(const std::string& _Key, float _Value, ModifierType _Modifier) {
     if (_Key == Constants::c_StatTotalLife) {
@@ -46,13 +54,14 @@ void Life::ApplyStatModifier(const std::string& _Key, float _Value, ModifierType
         GameSystem::ApplyStatModifier(m_Stats, _Key, _Value, _Modifier);
         const float newTotal = GetStat(Constants::c_StatTotalLife);
         if (newTotal != oldTotal)
-            GameSystem::ApplyStatModifier(m_Stats, Constants::c_StatLife, newTotal - oldTotal, ModifierType::OFFSET, true,
-                                          0.f, newTotal);
+            GameSystem::ApplyStatModifier(m_Stats, Constants::c_StatLife, newTotal - oldTotal,
+                                          ModifierType::OFFSET, true, 0.f, newTotal);
         RefreshLifeBar();
         if (newTotal != oldTotal || GetStat(Constants::c_StatLife) != oldLife) onLifeChanged.Raise(this);
     } else if (_Key == Constants::c_StatLife) {
         const float oldLife = GetStat(Constants::c_StatLife);
-        GameSystem::ApplyStatModifier(m_Stats, _Key, _Value, _Modifier, true, std::numeric_limits<float>::lowest(),
+        GameSystem::ApplyStatModifier(m_Stats, _Key, _Value, _Modifier, true,
+                                      std::numeric_limits<float>::lowest(),
                                       GetStat(Constants::c_StatTotalLife));
         const float newLife = GetStat(Constants::c_StatLife);
         if (_Modifier != ModifierType::OVERRIDE && newLife - oldLife > 0.f && m_HealFX.IsSet()) {
@@ -73,8 +82,10 @@ void Life::RefreshLifeBar() {
         bar->SetLife(GetStat(Constants::c_StatLife), GetStat(Constants::c_StatTotalLife));
 }
 
-void Life::RegisterFeature(const std::string& _Key, int _Identifier, std::shared_ptr<std::vector<float>> _Params) {
-    if (_Key == Constants::c_FeatureHealAround) GameSystem::RegisterFeature(m_Features, _Key, _Identifier, std::move(_Params));
+void Life::RegisterFeature(const std::string& _Key, int _Identifier,
+                           std::shared_ptr<std::vector<float>> _Params) {
+    if (_Key == Constants::c_FeatureHealAround)
+        GameSystem::RegisterFeature(m_Features, _Key, _Identifier, std::move(_Params));
 }
 
 void Life::UnregisterFeature(const std::string& _Key, int _Identifier) {
@@ -86,6 +97,7 @@ void Life::Update() {
     const float now = Time::time();
     if (now - m_HealAroundTime > 1.f) {
         m_HealAroundTime = now;
-        Heal(GameSystem::GetFeatureParam(m_Features, Constants::c_FeatureHealAround, 0, FeatureParamFilter::MAX));
+        Heal(GameSystem::GetFeatureParam(m_Features, Constants::c_FeatureHealAround, 0,
+                                         FeatureParamFilter::MAX));
     }
 }

@@ -33,7 +33,8 @@ public:
     // total but may go below 0; "LifeRegen" is stored; other keys are ignored.
     void ApplyStatModifier(const std::string& _Key, float _Value, ModifierType _Modifier) override;
     // Only "HealAround" is honoured, read with MAX.
-    void RegisterFeature(const std::string& _Key, int _Identifier, std::shared_ptr<std::vector<float>> _Params) override;
+    void RegisterFeature(const std::string& _Key, int _Identifier,
+                         std::shared_ptr<std::vector<float>> _Params) override;
     void UnregisterFeature(const std::string& _Key, int _Identifier) override;
 
     LifeBar* GetLifeBar() const { return m_LifeBar.Get(); }

@@ -8,7 +8,9 @@ void LifeBar::SetLevel(const std::string& _LevelStr) {
     if (m_LevelText) m_LevelText->SetText(_LevelStr);
 }
 
-std::string LifeBar::GetLevelText() const { return m_LevelText ? m_LevelText->GetText() : std::string(); }
+std::string LifeBar::GetLevelText() const {
+    return m_LevelText ? m_LevelText->GetText() : std::string();
+}
 
 void LifeBar::SetLife(float _Life, float _TotalLife) {
     // A NaN ratio (no total yet) must not reach the renderer.

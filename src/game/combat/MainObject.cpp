@@ -41,14 +41,18 @@ void MainObject::SetRenderersMaskInteraction(SpriteMaskInteraction _Interaction)
         if (renderer) renderer->SetMaskInteraction(_Interaction);
 }
 
-bool MainObject::IsAlive() const { return m_Life && m_Life->IsAlive(); }
+bool MainObject::IsAlive() const {
+    return m_Life && m_Life->IsAlive();
+}
 
 void MainObject::Heal(float _Amount) {
     if (m_IsDead) return;
     if (Life* life = m_Life.Get()) life->Heal(_Amount);
 }
 
-float MainObject::GetHitPosY() const { return GetTransform()->GetPosition().y + m_HitOffset; }
+float MainObject::GetHitPosY() const {
+    return GetTransform()->GetPosition().y + m_HitOffset;
+}
 
 void MainObject::TakeDamage(float _Damage) {
     Life* life = m_Life.Get();

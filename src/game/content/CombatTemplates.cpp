@@ -46,7 +46,8 @@ SpriteRenderer* AddShape(const char* _Name, Transform* _Parent, ShapeKind _Shape
     return r;
 }
 
-TextMesh* AddText(const char* _Name, Transform* _Parent, float _CharacterSize, int _Order, Vec3 _LocalPosition) {
+TextMesh* AddText(const char* _Name, Transform* _Parent, float _CharacterSize, int _Order,
+                  Vec3 _LocalPosition) {
     GameObject* go = GameObject::Create(_Name, _Parent);
     go->GetTransform()->SetLocalPosition(_LocalPosition);
     TextMesh* t = go->AddComponent<TextMesh>();
@@ -64,14 +65,16 @@ template <class Bar> Bar* BuildLifeBar(const char* _Name, const BarLook& _Look) 
     Transform* t = root->GetTransform();
     const float inset = _Look.size.y * 0.18f;
     const Vec2 fillSize{_Look.size.x - 2.f * inset, _Look.size.y - 2.f * inset};
-    SpriteRenderer* back = AddShape("Back", t, ShapeKind::ROUNDED_RECTANGLE, _Look.size, c_BarBack, c_BarSortingOrder);
+    SpriteRenderer* back =
+        AddShape("Back", t, ShapeKind::ROUNDED_RECTANGLE, _Look.size, c_BarBack, c_BarSortingOrder);
     back->SetOutline(inset * 0.6f, c_Outline);
-    bar->m_LifeFill = AddShape("Fill", t, ShapeKind::ROUNDED_RECTANGLE, fillSize, _Look.fill, c_BarSortingOrder + 1);
+    bar->m_LifeFill =
+        AddShape("Fill", t, ShapeKind::ROUNDED_RECTANGLE, fillSize, _Look.fill, c_BarSortingOrder + 1);
     bar->m_FillWidth = fillSize.x;
     bar->m_FillLeft = -fillSize.x * 0.5f;
     const Vec3 badgePos{-_Look.size.x * 0.5f - _Look.badgeSize * 0.3f, 0.f, 0.f};
-    SpriteRenderer* badge = AddShape("LevelBadge", t, ShapeKind::ELLIPSE, {_Look.badgeSize, _Look.badgeSize}, _Look.fill,
-                                     c_BarSortingOrder + 2, badgePos);
+    SpriteRenderer* badge = AddShape("LevelBadge", t, ShapeKind::ELLIPSE, {_Look.badgeSize, _Look.badgeSize},
+                                     _Look.fill, c_BarSortingOrder + 2, badgePos);
     badge->SetOutline(_Look.badgeSize * 0.1f, c_Outline);
     bar->m_LevelText = AddText("LevelText", t, _Look.badgeSize * 0.55f, c_BarSortingOrder + 3, badgePos);
     if constexpr (std::is_same_v<Bar, LifeBar_WithText>)
@@ -157,14 +160,16 @@ MainObject* BuildMainObject(bool _IsPlayer) {
 void RegisterCombatTemplates() {
     const BarLook turretBar{{1.8f, 0.26f}, 0.42f, c_PlayerAccent};
     const BarLook baseBar{{4.4f, 0.5f}, 0.8f, c_PlayerAccent};
-    TemplateLibrary::Register("LifeBar_Player", [turretBar] { return BuildLifeBar<LifeBar>("LifeBar_Player", turretBar); });
+    TemplateLibrary::Register("LifeBar_Player",
+                              [turretBar] { return BuildLifeBar<LifeBar>("LifeBar_Player", turretBar); });
     TemplateLibrary::Register("LifeBar_Enemy", [turretBar] {
         BarLook look = turretBar;
         look.fill = c_EnemyAccent;
         return BuildLifeBar<LifeBar>("LifeBar_Enemy", look);
     });
-    TemplateLibrary::Register("LifeBar_Base_Player",
-                              [baseBar] { return BuildLifeBar<LifeBar_WithText>("LifeBar_Base_Player", baseBar); });
+    TemplateLibrary::Register("LifeBar_Base_Player", [baseBar] {
+        return BuildLifeBar<LifeBar_WithText>("LifeBar_Base_Player", baseBar);
+    });
     TemplateLibrary::Register("LifeBar_Base_Enemy", [baseBar] {
         BarLook look = baseBar;
         look.fill = c_EnemyAccent;

@@ -26,12 +26,15 @@ void CheckAssetSet() {
     const std::vector<CardData*>& cards = GameAssets::Cards();
     if (cards.empty()) Log::Error(std::string(GameAssets::c_CardsFolder) + ": no usable card");
     int startCards = 0;
-    for (const CardData* card : cards) startCards += card->m_UnlockAtStart ? 1 : 0;
+    for (const CardData* card : cards)
+        startCards += card->m_UnlockAtStart ? 1 : 0;
     // The first board is dealt from the starting cards alone.
-    if (!cards.empty() && (startCards < Constants::c_BoardCardCount || startCards > Constants::c_DeckCardCount))
+    if (!cards.empty() &&
+        (startCards < Constants::c_BoardCardCount || startCards > Constants::c_DeckCardCount))
         Log::Error(std::string(GameAssets::c_CardsFolder) + ": " + std::to_string(startCards) +
-                   " cards have m_UnlockAtStart; the first deck needs " + std::to_string(Constants::c_BoardCardCount) +
-                   " to " + std::to_string(Constants::c_DeckCardCount));
+                   " cards have m_UnlockAtStart; the first deck needs " +
+                   std::to_string(Constants::c_BoardCardCount) + " to " +
+                   std::to_string(Constants::c_DeckCardCount));
 
     const std::vector<LeagueData*>& leagues = GameAssets::Leagues();
     if (leagues.empty()) Log::Error(std::string(GameAssets::c_LeaguesFolder) + ": no usable league");
@@ -43,7 +46,8 @@ void CheckAssetSet() {
                        league->m_LeagueKey + "\" share m_Order " + std::to_string(league->m_Order));
     }
 
-    if (GameAssets::PseudoPoolNames().empty()) Log::Error(std::string(GameAssets::c_PseudosFolder) + ": no usable pool");
+    if (GameAssets::PseudoPoolNames().empty())
+        Log::Error(std::string(GameAssets::c_PseudosFolder) + ": no usable pool");
 }
 } // namespace
 
@@ -55,7 +59,8 @@ int ValidateGameAssets() {
     CheckAssetSet();
     GameSettings::Validate();
     // Every registered template must build.
-    for (const std::string& name : TemplateLibrary::Names()) TemplateLibrary::Prototype(name);
+    for (const std::string& name : TemplateLibrary::Names())
+        TemplateLibrary::Prototype(name);
     const int problems = capture.Count(LogLevel::ERROR);
     std::fprintf(stderr, "lanebreaker: %d asset problem%s found\n", problems, problems == 1 ? "" : "s");
     return problems;

@@ -21,7 +21,9 @@ Camera* CreateCamera(const CameraSettings& _Settings) {
     return camera;
 }
 
-template <class T> T* CreateManager(const char* _Name) { return GameObject::Create(_Name)->AddComponent<T>(); }
+template <class T> T* CreateManager(const char* _Name) {
+    return GameObject::Create(_Name)->AddComponent<T>();
+}
 } // namespace
 
 void BuildPreloadScene() {

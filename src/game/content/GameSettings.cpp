@@ -100,14 +100,16 @@ std::string ReadTemplate(const AssetReader& _Reader, const char* _Field, const s
 
 std::string ReadSprite(const AssetReader& _Reader, const char* _Field) {
     const std::string name = ReadString(_Reader, _Field, "");
-    if (!name.empty() && !GameAssets::SpriteExists(name)) _Reader.Fail(_Field, "no sprite \"" + name + "\" in Sprites");
+    if (!name.empty() && !GameAssets::SpriteExists(name))
+        _Reader.Fail(_Field, "no sprite \"" + name + "\" in Sprites");
     return name;
 }
 
 // Runs _Read on the settings file, or leaves the defaults when it is missing. _Problems counts
 // what was reported.
-template <class S> S Read(const char* _Name, const std::function<void(const AssetReader&, S&)>& _Read,
-                          int* _Problems = nullptr) {
+template <class S>
+S Read(const char* _Name, const std::function<void(const AssetReader&, S&)>& _Read,
+       int* _Problems = nullptr) {
     S settings;
     const AssetFile* file = GameAssets::Settings(_Name);
     if (!file) {
@@ -130,7 +132,8 @@ void ReadMatch(const AssetReader& _R, MatchSettings& _S) {
     _S.m_PlayerMainObjectTemplate =
         ReadTemplate(_R, "m_PlayerMainObjectTemplate", "MainObject", _S.m_PlayerMainObjectTemplate);
     _S.m_PlayerMainObjectPos = ReadVec3(_R, "m_PlayerMainObjectPos", _S.m_PlayerMainObjectPos);
-    _S.m_EnemyMainObjectTemplate = ReadTemplate(_R, "m_EnemyMainObjectTemplate", "MainObject", _S.m_EnemyMainObjectTemplate);
+    _S.m_EnemyMainObjectTemplate =
+        ReadTemplate(_R, "m_EnemyMainObjectTemplate", "MainObject", _S.m_EnemyMainObjectTemplate);
     _S.m_EnemyMainObjectPos = ReadVec3(_R, "m_EnemyMainObjectPos", _S.m_EnemyMainObjectPos);
 }
 
@@ -170,15 +173,25 @@ void ReadVibration(const AssetReader& _R, VibrationSettings& _S) {
 void ReadCamera(const AssetReader& _R, CameraSettings& _S) {
     _S.m_OrthographicSize = ReadPositive(_R, "m_OrthographicSize", _S.m_OrthographicSize);
     const std::string colour = ReadString(_R, "m_BackgroundColor", "");
-    if (const std::optional<Color> c = Color::ParseHex(colour)) _S.m_BackgroundColor = *c;
-    else if (_R.Has("m_BackgroundColor")) _R.Fail("m_BackgroundColor", "expected a colour \"#RRGGBB\"");
+    if (const std::optional<Color> c = Color::ParseHex(colour))
+        _S.m_BackgroundColor = *c;
+    else if (_R.Has("m_BackgroundColor"))
+        _R.Fail("m_BackgroundColor", "expected a colour \"#RRGGBB\"");
 }
 } // namespace
 
-MatchSettings GameSettings::Match() { return Read<MatchSettings>("Match", ReadMatch); }
-MainObjectSettings GameSettings::MainObject() { return Read<MainObjectSettings>("MainObject", ReadMainObject); }
-VibrationSettings GameSettings::Vibration() { return Read<VibrationSettings>("Vibration", ReadVibration); }
-CameraSettings GameSettings::Camera() { return Read<CameraSettings>("Camera", ReadCamera); }
+MatchSettings GameSettings::Match() {
+    return Read<MatchSettings>("Match", ReadMatch);
+}
+MainObjectSettings GameSettings::MainObject() {
+    return Read<MainObjectSettings>("MainObject", ReadMainObject);
+}
+VibrationSettings GameSettings::Vibration() {
+    return Read<VibrationSettings>("Vibration", ReadVibration);
+}
+CameraSettings GameSettings::Camera() {
+    return Read<CameraSettings>("Camera", ReadCamera);
+}
 
 int GameSettings::Validate() {
     int problems = 0;

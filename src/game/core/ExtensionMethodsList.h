@@ -21,7 +21,8 @@ public:
             return;
         }
         const int count = static_cast<int>(_List->size());
-        for (int i = 0; i < count; ++i) Swap(_List, i, Random::Range(0, count));
+        for (int i = 0; i < count; ++i)
+            Swap(_List, i, Random::Range(0, count));
     }
 
     template <class T> static void Swap(std::vector<T>* _List, int _FirstIndex, int _SecondIndex) {
@@ -43,6 +44,7 @@ public:
             return;
         }
         using std::swap;
-        swap((*_List)[static_cast<std::size_t>(_FirstIndex)], (*_List)[static_cast<std::size_t>(_SecondIndex)]);
+        swap((*_List)[static_cast<std::size_t>(_FirstIndex)],
+             (*_List)[static_cast<std::size_t>(_SecondIndex)]);
     }
 };

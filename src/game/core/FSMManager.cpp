@@ -2,12 +2,18 @@
 
 const char* GamePhaseName(GamePhase _Phase) {
     switch (_Phase) {
-    case GamePhase::PREPARATION: return "PREPARATION";
-    case GamePhase::LOADING: return "LOADING";
-    case GamePhase::GAME: return "GAME";
-    case GamePhase::ENDING: return "ENDING";
-    case GamePhase::SUCCESS: return "SUCCESS";
-    case GamePhase::FAILURE: return "FAILURE";
+    case GamePhase::PREPARATION:
+        return "PREPARATION";
+    case GamePhase::LOADING:
+        return "LOADING";
+    case GamePhase::GAME:
+        return "GAME";
+    case GamePhase::ENDING:
+        return "ENDING";
+    case GamePhase::SUCCESS:
+        return "SUCCESS";
+    case GamePhase::FAILURE:
+        return "FAILURE";
     }
     return "?";
 }

@@ -63,7 +63,8 @@ void LoadCards(Store& _Store) {
         if (reader.Has("m_GreyIcon")) CheckSprite(reader, "m_GreyIcon", card->m_GreyIcon.name, true);
         for (std::size_t i = 0; i < card->m_Stats.size(); ++i) {
             const std::string field = "m_Stats[" + std::to_string(i) + "].m_Icon";
-            if (!card->m_Stats[i].m_Icon.name.empty() && !GameAssets::SpriteExists(card->m_Stats[i].m_Icon.name))
+            if (!card->m_Stats[i].m_Icon.name.empty() &&
+                !GameAssets::SpriteExists(card->m_Stats[i].m_Icon.name))
                 reader.Fail(field, "no sprite \"" + card->m_Stats[i].m_Icon.name + "\" in Sprites");
         }
         if (!card->m_Key.empty()) {
@@ -131,7 +132,8 @@ std::vector<std::string> GameAssets::PseudoPoolNames() {
     Store& s = Current();
     if (!s.pseudosLoaded) LoadPseudos(s);
     std::vector<std::string> names;
-    for (const auto& [name, pool] : s.pseudos) names.push_back(name);
+    for (const auto& [name, pool] : s.pseudos)
+        names.push_back(name);
     return names;
 }
 

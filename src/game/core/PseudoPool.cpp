@@ -24,7 +24,8 @@ int PseudoPool::Utf16Length(std::string_view _Utf8) {
 }
 
 std::string PseudoPool::GetRandomString(int _minCharacterCount, int _maxCharacterCount) const {
-    const std::string bounds = "min:" + std::to_string(_minCharacterCount) + " max:" + std::to_string(_maxCharacterCount);
+    const std::string bounds =
+        "min:" + std::to_string(_minCharacterCount) + " max:" + std::to_string(_maxCharacterCount);
     if (_maxCharacterCount != -1 && _maxCharacterCount < _minCharacterCount) {
         Log::Warning("Error string size asked with " + bounds + " return empty");
         return {};
@@ -35,7 +36,8 @@ std::string PseudoPool::GetRandomString(int _minCharacterCount, int _maxCharacte
         std::string candidate = std::move(candidates[static_cast<std::size_t>(i)]);
         candidates.erase(candidates.begin() + i);
         const int length = Utf16Length(candidate);
-        if (length > _minCharacterCount && (_maxCharacterCount == -1 || length < _maxCharacterCount)) return candidate;
+        if (length > _minCharacterCount && (_maxCharacterCount == -1 || length < _maxCharacterCount))
+            return candidate;
     }
     Log::Warning("No string selection found with " + bounds + " return empty");
     return {};

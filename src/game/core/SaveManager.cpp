@@ -17,68 +17,126 @@ bool SaveManager::HoldsString(const std::string& _Key) {
     return prefs.HasKey(_Key) && !(prefs.GetString(_Key, "a") == "a" && prefs.GetString(_Key, "b") == "b");
 }
 
-bool SaveManager::IsVibrationEnabled() { return GetFlag(c_VibrationEnabledKey); }
-void SaveManager::SetVibrationEnabled(bool _Enable) { SetInt(c_VibrationEnabledKey, _Enable ? 1 : 0); }
+bool SaveManager::IsVibrationEnabled() {
+    return GetFlag(c_VibrationEnabledKey);
+}
+void SaveManager::SetVibrationEnabled(bool _Enable) {
+    SetInt(c_VibrationEnabledKey, _Enable ? 1 : 0);
+}
 
-int SaveManager::GetWinCount() { return GetInt(c_WinCountKey, 0); }
-void SaveManager::SetWinCount(int _Count) { SetInt(c_WinCountKey, _Count); }
+int SaveManager::GetWinCount() {
+    return GetInt(c_WinCountKey, 0);
+}
+void SaveManager::SetWinCount(int _Count) {
+    SetInt(c_WinCountKey, _Count);
+}
 
-bool SaveManager::IsTutoDone() { return GetFlag(c_TutoDoneKey); }
-void SaveManager::SetTutoDone() { SetInt(c_TutoDoneKey, 1); }
+bool SaveManager::IsTutoDone() {
+    return GetFlag(c_TutoDoneKey);
+}
+void SaveManager::SetTutoDone() {
+    SetInt(c_TutoDoneKey, 1);
+}
 
-bool SaveManager::IsTutoStepDone(const std::string& _TutoStepKey) { return GetFlag(c_TutoPrefixSaveKey + _TutoStepKey); }
-void SaveManager::SetTutoStepDone(const std::string& _TutoStepKey) { SetInt(c_TutoPrefixSaveKey + _TutoStepKey, 1); }
+bool SaveManager::IsTutoStepDone(const std::string& _TutoStepKey) {
+    return GetFlag(c_TutoPrefixSaveKey + _TutoStepKey);
+}
+void SaveManager::SetTutoStepDone(const std::string& _TutoStepKey) {
+    SetInt(c_TutoPrefixSaveKey + _TutoStepKey, 1);
+}
 
-int SaveManager::GetPlayerLevel() { return GetInt(c_PlayerKey + c_LevelSuffix, 0); }
-void SaveManager::SetPlayerLevel(int _Level) { SetInt(c_PlayerKey + c_LevelSuffix, _Level); }
+int SaveManager::GetPlayerLevel() {
+    return GetInt(c_PlayerKey + c_LevelSuffix, 0);
+}
+void SaveManager::SetPlayerLevel(int _Level) {
+    SetInt(c_PlayerKey + c_LevelSuffix, _Level);
+}
 
 std::optional<std::string> SaveManager::GetPlayerPseudo() {
     if (!HoldsString(c_PlayerPseudoKey)) return std::nullopt;
     return GetString(c_PlayerPseudoKey, "");
 }
-void SaveManager::SetPlayerPseudo(const std::string& _Pseudo) { SetString(c_PlayerPseudoKey, _Pseudo); }
+void SaveManager::SetPlayerPseudo(const std::string& _Pseudo) {
+    SetString(c_PlayerPseudoKey, _Pseudo);
+}
 
-bool SaveManager::HasBalancingLevel(const std::string& _Key) { return HoldsFloat(c_BalancingLevelPrefix + _Key); }
-float SaveManager::GetBalancingLevel(const std::string& _Key) { return GetFloat(c_BalancingLevelPrefix + _Key, 0.f); }
+bool SaveManager::HasBalancingLevel(const std::string& _Key) {
+    return HoldsFloat(c_BalancingLevelPrefix + _Key);
+}
+float SaveManager::GetBalancingLevel(const std::string& _Key) {
+    return GetFloat(c_BalancingLevelPrefix + _Key, 0.f);
+}
 void SaveManager::SetBalancingLevel(const std::string& _Key, float _Level) {
     SetFloat(c_BalancingLevelPrefix + _Key, _Level);
 }
 
-int SaveManager::GetCurrency(const std::string& _SaveKey) { return GetInt(_SaveKey, 0); }
-void SaveManager::SetCurrency(const std::string& _SaveKey, int _Amount) { SetInt(_SaveKey, _Amount); }
+int SaveManager::GetCurrency(const std::string& _SaveKey) {
+    return GetInt(_SaveKey, 0);
+}
+void SaveManager::SetCurrency(const std::string& _SaveKey, int _Amount) {
+    SetInt(_SaveKey, _Amount);
+}
 
-bool SaveManager::IsCardUnlocked(const std::string& _Key) { return GetFlag(c_CardPrefix + _Key + c_UnlockSuffix); }
-void SaveManager::UnlockCard(const std::string& _Key) { SetInt(c_CardPrefix + _Key + c_UnlockSuffix, 1); }
+bool SaveManager::IsCardUnlocked(const std::string& _Key) {
+    return GetFlag(c_CardPrefix + _Key + c_UnlockSuffix);
+}
+void SaveManager::UnlockCard(const std::string& _Key) {
+    SetInt(c_CardPrefix + _Key + c_UnlockSuffix, 1);
+}
 
-std::string SaveManager::GetCardOnSlot(int _SlotIndex) { return GetString(c_CardPrefix + std::to_string(_SlotIndex), ""); }
+std::string SaveManager::GetCardOnSlot(int _SlotIndex) {
+    return GetString(c_CardPrefix + std::to_string(_SlotIndex), "");
+}
 void SaveManager::SetCardOnSlot(int _SlotIndex, const std::string& _Key) {
     SetString(c_CardPrefix + std::to_string(_SlotIndex), _Key);
 }
 
-int SaveManager::GetShardableLevel(const std::string& _SaveKey) { return GetInt(_SaveKey + c_LevelSuffix, 0); }
-void SaveManager::SetShardableLevel(const std::string& _SaveKey, int _Level) { SetInt(_SaveKey + c_LevelSuffix, _Level); }
+int SaveManager::GetShardableLevel(const std::string& _SaveKey) {
+    return GetInt(_SaveKey + c_LevelSuffix, 0);
+}
+void SaveManager::SetShardableLevel(const std::string& _SaveKey, int _Level) {
+    SetInt(_SaveKey + c_LevelSuffix, _Level);
+}
 
-int SaveManager::GetShardableShardCount(const std::string& _SaveKey) { return GetInt(_SaveKey + c_ShardCountSuffixKey, 0); }
+int SaveManager::GetShardableShardCount(const std::string& _SaveKey) {
+    return GetInt(_SaveKey + c_ShardCountSuffixKey, 0);
+}
 void SaveManager::SetShardableShardCount(const std::string& _SaveKey, int _ShardCount) {
     SetInt(_SaveKey + c_ShardCountSuffixKey, _ShardCount);
 }
 
-int SaveManager::GetCurrentLeague() { return GetInt(c_CurrentLeagueKey, 0); }
-void SaveManager::SetCurrentLeague(int _LeagueIndex) { SetInt(c_CurrentLeagueKey, _LeagueIndex); }
+int SaveManager::GetCurrentLeague() {
+    return GetInt(c_CurrentLeagueKey, 0);
+}
+void SaveManager::SetCurrentLeague(int _LeagueIndex) {
+    SetInt(c_CurrentLeagueKey, _LeagueIndex);
+}
 
-void SaveManager::ForceSave() { Platform::Prefs().Save(); }
+void SaveManager::ForceSave() {
+    Platform::Prefs().Save();
+}
 
-bool SaveManager::HasKey(const std::string& _Key) { return Platform::Prefs().HasKey(_Key); }
+bool SaveManager::HasKey(const std::string& _Key) {
+    return Platform::Prefs().HasKey(_Key);
+}
 void SaveManager::ClearKey(const std::string& _Key) {
     if (HasKey(_Key)) Platform::Prefs().DeleteKey(_Key);
 }
-int SaveManager::GetInt(const std::string& _Key, int _DefaultValue) { return Platform::Prefs().GetInt(_Key, _DefaultValue); }
+int SaveManager::GetInt(const std::string& _Key, int _DefaultValue) {
+    return Platform::Prefs().GetInt(_Key, _DefaultValue);
+}
 float SaveManager::GetFloat(const std::string& _Key, float _DefaultValue) {
     return Platform::Prefs().GetFloat(_Key, _DefaultValue);
 }
 std::string SaveManager::GetString(const std::string& _Key, const std::string& _DefaultValue) {
     return Platform::Prefs().GetString(_Key, _DefaultValue);
 }
-void SaveManager::SetInt(const std::string& _Key, int _Value) { Platform::Prefs().SetInt(_Key, _Value); }
-void SaveManager::SetFloat(const std::string& _Key, float _Value) { Platform::Prefs().SetFloat(_Key, _Value); }
-void SaveManager::SetString(const std::string& _Key, const std::string& _Value) { Platform::Prefs().SetString(_Key, _Value); }
+void SaveManager::SetInt(const std::string& _Key, int _Value) {
+    Platform::Prefs().SetInt(_Key, _Value);
+}
+void SaveManager::SetFloat(const std::string& _Key, float _Value) {
+    Platform::Prefs().SetFloat(_Key, _Value);
+}
+void SaveManager::SetString(const std::string& _Key, const std::string& _Value) {
+    Platform::Prefs().SetString(_Key, _Value);
+}

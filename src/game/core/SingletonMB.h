@@ -24,7 +24,8 @@ public:
         if (found.empty()) return nullptr;
         s_Instance = found.front();
         if (found.size() > 1)
-            Log::Warning("There is more than one manager of this type in this scene : " + ReadableTypeName(typeid(T)));
+            Log::Warning("There is more than one manager of this type in this scene : " +
+                         ReadableTypeName(typeid(T)));
         // The Ref reads as none if the object was destroyed in the meantime: "exists" is that test.
         return s_Instance.Get();
     }

@@ -9,9 +9,13 @@ std::map<std::string, TemplateKinds::Checker>& Kinds() {
 }
 } // namespace
 
-void TemplateKinds::DeclareChecker(const std::string& _Kind, Checker _Checker) { Kinds()[_Kind] = std::move(_Checker); }
+void TemplateKinds::DeclareChecker(const std::string& _Kind, Checker _Checker) {
+    Kinds()[_Kind] = std::move(_Checker);
+}
 
-bool TemplateKinds::IsDeclared(const std::string& _Kind) { return Kinds().count(_Kind) != 0; }
+bool TemplateKinds::IsDeclared(const std::string& _Kind) {
+    return Kinds().count(_Kind) != 0;
+}
 
 std::string TemplateKinds::Check(const std::string& _Kind, const std::string& _Name) {
     if (_Name.empty()) return "empty template name";
@@ -22,4 +26,6 @@ std::string TemplateKinds::Check(const std::string& _Kind, const std::string& _N
     return {};
 }
 
-void TemplateKinds::Clear() { Kinds().clear(); }
+void TemplateKinds::Clear() {
+    Kinds().clear();
+}

@@ -4,14 +4,18 @@
 #include "engine/platform/Platform.h"
 #include "game/core/SaveManager.h"
 
-bool VibrationManager::IsVibrationEnabled() const { return SaveManager::IsVibrationEnabled(); }
+bool VibrationManager::IsVibrationEnabled() const {
+    return SaveManager::IsVibrationEnabled();
+}
 
 void VibrationManager::EnableVibrations(bool _Enable) {
     SaveManager::SetVibrationEnabled(_Enable);
     m_CanPlayHaptic = _Enable;
 }
 
-void VibrationManager::Start() { m_CanPlayHaptic = IsVibrationEnabled(); }
+void VibrationManager::Start() {
+    m_CanPlayHaptic = IsVibrationEnabled();
+}
 
 void VibrationManager::LateUpdate() {
     const float now = Time::time();

@@ -26,12 +26,15 @@ struct Pixels {
     int height = 0;
     std::vector<std::uint32_t> argb;
 
-    std::uint32_t At(int _X, int _Y) const { return argb[static_cast<std::size_t>(_Y) * width + _X] & 0xffffffu; }
+    std::uint32_t At(int _X, int _Y) const {
+        return argb[static_cast<std::size_t>(_Y) * width + _X] & 0xffffffu;
+    }
     // Pixels inside the rect (top-left origin) that differ from _Rgb.
     int CountDifferent(std::uint32_t _Rgb, int _X, int _Y, int _W, int _H) const {
         int n = 0;
         for (int y = std::max(_Y, 0); y < std::min(_Y + _H, height); ++y)
-            for (int x = std::max(_X, 0); x < std::min(_X + _W, width); ++x) n += At(x, y) != _Rgb;
+            for (int x = std::max(_X, 0); x < std::min(_X + _W, width); ++x)
+                n += At(x, y) != _Rgb;
         return n;
     }
 };

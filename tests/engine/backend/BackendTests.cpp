@@ -17,16 +17,19 @@ SpriteRenderer* MakeSprite(const std::string& _Name, Vec3 _Position, Vec2 _Size)
     r->SetSize(_Size);
     return r;
 }
-bool IsPlaceholderColour(std::uint32_t _Rgb) { return _Rgb == 0xFF00FF || _Rgb == 0x000000; }
+bool IsPlaceholderColour(std::uint32_t _Rgb) {
+    return _Rgb == 0xFF00FF || _Rgb == 0x000000;
+}
 } // namespace
 
 TEST_F(BackendTest, GalleryScreenshotFromTheCommandLineIsNotBlank) {
     const std::string path = (m_Dir / "gallery.png").string();
     const std::string prefs = (m_Dir / "prefs.json").string();
     std::vector<std::string> args{"lanebreaker", "--scene", "gallery", "--screenshot", path,
-                                  "--frames", "20", "--prefs", prefs};
+                                  "--frames",    "20",      "--prefs", prefs};
     std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
+    for (std::string& a : args)
+        argv.push_back(a.data());
     LogCapture log;
     ASSERT_EQ(RunLanebreaker(static_cast<int>(argv.size()), argv.data()), 0);
     EXPECT_EQ(log.Count(LogLevel::WARNING), 0) << "the gallery's sprites all exist";
@@ -41,13 +44,15 @@ TEST_F(BackendTest, GalleryScreenshotFromTheCommandLineIsNotBlank) {
     EXPECT_EQ(png->h, 960);
     Pixels p{png->w, png->h, {}};
     for (int y = 0; y < png->h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(png->pixels) + y * png->pitch);
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(png->pixels) + y * png->pitch);
         p.argb.insert(p.argb.end(), row, row + png->w);
     }
     SDL_FreeSurface(png);
 
     std::set<std::uint32_t> colours;
-    for (std::uint32_t c : p.argb) colours.insert((c & 0xF0F0F0u)); // 4 bits a channel
+    for (std::uint32_t c : p.argb)
+        colours.insert((c & 0xF0F0F0u)); // 4 bits a channel
     EXPECT_GE(colours.size(), 30u);
     // The world half is busy in every cell of a 3 x 4 grid.
     const int cw = 540 / 3, ch = 520 / 4;
@@ -59,11 +64,12 @@ TEST_F(BackendTest, GalleryScreenshotFromTheCommandLineIsNotBlank) {
 }
 
 TEST_F(BackendTest, BrokenAndMissingSpritesDrawThePlaceholderAndWarnOncePerName) {
-    WriteFile("Sprites/truncated.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"><rect width=");
+    WriteFile("Sprites/truncated.svg",
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"><rect width=");
     WriteFile("Sprites/garbage.svg", "this is not a picture at all");
-    WriteFile("Sprites/good.svg",
-              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"><rect width=\"10\" height=\"10\" "
-              "fill=\"#2EE6A6\"/></svg>\n");
+    WriteFile("Sprites/good.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" "
+                                  "height=\"10\"><rect width=\"10\" height=\"10\" "
+                                  "fill=\"#2EE6A6\"/></svg>\n");
     SdlBackendOptions o;
     o.assetsRoot = m_Dir.string();
     OpenWithCamera(o);
@@ -75,7 +81,8 @@ TEST_F(BackendTest, BrokenAndMissingSpritesDrawThePlaceholderAndWarnOncePerName)
     }
     MakeSprite("good", {0.f, 6.f}, {2.f, 2.f});
     Pixels p = RenderFrames(3);
-    for (SpriteRenderer* r : FindObjectsOfType<SpriteRenderer>()) r->SetSize(r->GetSize() * 1.3f);
+    for (SpriteRenderer* r : FindObjectsOfType<SpriteRenderer>())
+        r->SetSize(r->GetSize() * 1.3f);
     p = RenderFrames(2);
     EXPECT_EQ(log.Count(LogLevel::WARNING, "\"truncated\""), 1);
     EXPECT_EQ(log.Count(LogLevel::WARNING, "\"garbage\""), 1);
@@ -87,7 +94,8 @@ TEST_F(BackendTest, BrokenAndMissingSpritesDrawThePlaceholderAndWarnOncePerName)
     EXPECT_TRUE(IsPlaceholderColour(p.At(270 + 144, 480)));
     EXPECT_EQ(p.At(270, 480 - 288), 0x2EE6A6u);
     std::set<std::uint32_t> seen;
-    for (int x = 270 - 144 - 40; x < 270 - 144 + 40; ++x) seen.insert(p.At(x, 480));
+    for (int x = 270 - 144 - 40; x < 270 - 144 + 40; ++x)
+        seen.insert(p.At(x, 480));
     EXPECT_TRUE(seen.count(0xFF00FF) && seen.count(0x000000));
 }
 
@@ -120,11 +128,14 @@ TEST_F(BackendTest, DegenerateSizesDrawNothingAndDoNotCrash) {
         ShapeKind shape;
         Vec2 size;
     };
-    for (const Case& c : {Case{ShapeKind::RECTANGLE, {0.f, 2.f}}, Case{ShapeKind::ELLIPSE, {2.f, 0.f}},
-                          Case{ShapeKind::ROUNDED_RECTANGLE, {0.004f, 0.004f}}, Case{ShapeKind::SPRITE, {0.f, 0.f}}}) {
+    for (const Case& c :
+         {Case{ShapeKind::RECTANGLE, {0.f, 2.f}}, Case{ShapeKind::ELLIPSE, {2.f, 0.f}},
+          Case{ShapeKind::ROUNDED_RECTANGLE, {0.004f, 0.004f}}, Case{ShapeKind::SPRITE, {0.f, 0.f}}}) {
         auto* r = GameObject::Create("Degenerate")->AddComponent<SpriteRenderer>();
-        if (c.shape == ShapeKind::SPRITE) r->SetSprite("icon_star");
-        else r->SetShape(c.shape, 1.f);
+        if (c.shape == ShapeKind::SPRITE)
+            r->SetSprite("icon_star");
+        else
+            r->SetShape(c.shape, 1.f);
         r->SetSize(c.size);
     }
     auto* tiny = GameObject::Create("Tiny text")->AddComponent<TextMesh>();
@@ -177,8 +188,8 @@ TEST_F(BackendTest, LetterboxKeepsNineBySixteen) {
         Rect area;
     };
     const Case cases[] = {
-        {540, 960, {0.f, 0.f, 540.f, 960.f}},     {1080, 1920, {0.f, 0.f, 1080.f, 1920.f}},
-        {1000, 960, {230.f, 0.f, 540.f, 960.f}},  {540, 1200, {0.f, 120.f, 540.f, 960.f}},
+        {540, 960, {0.f, 0.f, 540.f, 960.f}},      {1080, 1920, {0.f, 0.f, 1080.f, 1920.f}},
+        {1000, 960, {230.f, 0.f, 540.f, 960.f}},   {540, 1200, {0.f, 120.f, 540.f, 960.f}},
         {1920, 1080, {656.f, 0.f, 607.f, 1080.f}}, {0, 0, {0.f, 0.f, 1.f, 1.f}},
     };
     for (const Case& c : cases) {
@@ -321,8 +332,9 @@ TEST_F(BackendTest, ScreenshotWritesThePictureAndReportsFailure) {
 }
 
 TEST_F(BackendTest, SpriteProportionsComeFromTheFile) {
-    WriteFile("Sprites/wide.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 400 100\" width=\"400\" "
-                                  "height=\"100\"><rect width=\"400\" height=\"100\" fill=\"#3D8BFF\"/></svg>");
+    WriteFile("Sprites/wide.svg",
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 400 100\" width=\"400\" "
+              "height=\"100\"><rect width=\"400\" height=\"100\" fill=\"#3D8BFF\"/></svg>");
     WriteFile("Sprites/broken.svg", "<svg");
     SdlBackendOptions options;
     options.assetsRoot = m_Dir.string();

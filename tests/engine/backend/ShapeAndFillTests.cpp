@@ -15,8 +15,8 @@ TEST(ShapeRaster, CoverageIsOneInsideZeroOutsideAndRampsAcrossTheEdge) {
     };
     const Case cases[] = {
         {ShapeKind::ELLIPSE, 20.f, 20.f, 0.f, 0.f, {0.f, 0.f}, 1.f},
-        {ShapeKind::ELLIPSE, 20.f, 20.f, 0.f, 0.f, {10.f, 0.f}, 0.5f},  // on the edge
-        {ShapeKind::ELLIPSE, 20.f, 20.f, 0.f, 0.f, {7.5f, 7.5f}, 0.f},  // past the rim at 45 degrees
+        {ShapeKind::ELLIPSE, 20.f, 20.f, 0.f, 0.f, {10.f, 0.f}, 0.5f}, // on the edge
+        {ShapeKind::ELLIPSE, 20.f, 20.f, 0.f, 0.f, {7.5f, 7.5f}, 0.f}, // past the rim at 45 degrees
         {ShapeKind::ELLIPSE, 40.f, 10.f, 0.f, 0.f, {19.5f, 0.f}, 1.f},
         {ShapeKind::ELLIPSE, 40.f, 10.f, 0.f, 0.f, {0.f, 6.f}, 0.f},
         {ShapeKind::ROUNDED_RECTANGLE, 20.f, 20.f, 5.f, 0.f, {9.5f, 0.f}, 1.f},
@@ -26,7 +26,8 @@ TEST(ShapeRaster, CoverageIsOneInsideZeroOutsideAndRampsAcrossTheEdge) {
         {ShapeKind::ELLIPSE, 20.f, 20.f, 0.f, 3.f, {8.5f, 0.f}, 1.f},            // its band
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << static_cast<int>(c.shape) << " at " << c.point.x << "," << c.point.y);
+        SCOPED_TRACE(testing::Message()
+                     << static_cast<int>(c.shape) << " at " << c.point.x << "," << c.point.y);
         EXPECT_NEAR(ShapeRaster::Coverage(c.shape, c.w, c.h, c.radius, c.ring, c.point), c.coverage, 0.02f);
     }
     const auto px = ShapeRaster::Rasterize(ShapeKind::ELLIPSE, 16, 8, 0.f, 0.f);
@@ -36,11 +37,15 @@ TEST(ShapeRaster, CoverageIsOneInsideZeroOutsideAndRampsAcrossTheEdge) {
     EXPECT_TRUE(ShapeRaster::Rasterize(ShapeKind::ELLIPSE, 0, 8, 0.f, 0.f).empty());
 
     // A 20 x 6 bar turned a quarter stands 6 x 20; turned 45 degrees, it covers a diagonal.
-    auto alpha = [](const std::vector<std::uint8_t>& _Px, int _W, int _X, int _Y) { return _Px[(_Y * _W + _X) * 4 + 3]; };
-    const auto upright = ShapeRaster::RasterizeTurned(ShapeKind::RECTANGLE, 20.f, 6.f, 0.f, 0.f, 90.f, 22, 22);
+    auto alpha = [](const std::vector<std::uint8_t>& _Px, int _W, int _X, int _Y) {
+        return _Px[(_Y * _W + _X) * 4 + 3];
+    };
+    const auto upright =
+        ShapeRaster::RasterizeTurned(ShapeKind::RECTANGLE, 20.f, 6.f, 0.f, 0.f, 90.f, 22, 22);
     EXPECT_EQ(alpha(upright, 22, 11, 2), 255);
     EXPECT_EQ(alpha(upright, 22, 2, 11), 0);
-    const auto diagonal = ShapeRaster::RasterizeTurned(ShapeKind::RECTANGLE, 20.f, 6.f, 0.f, 0.f, 45.f, 22, 22);
+    const auto diagonal =
+        ShapeRaster::RasterizeTurned(ShapeKind::RECTANGLE, 20.f, 6.f, 0.f, 0.f, 45.f, 22, 22);
     // Counter-clockwise on screen: the bar rises to the right.
     EXPECT_EQ(alpha(diagonal, 22, 16, 5), 255);
     EXPECT_EQ(alpha(diagonal, 22, 5, 5), 0);
@@ -71,11 +76,14 @@ TEST(ShapeRaster, RadialFanSweepsFromItsOriginThroughTheCorners) {
         {0.25f, FillOrigin::TOP, false, {{5.f, 5.f}, {5.f, 0.f}, {0.f, 0.f}, {0.f, 5.f}}},
         {0.125f, FillOrigin::BOTTOM, true, {{5.f, 5.f}, {5.f, 10.f}, {0.f, 10.f}}},
         {0.25f, FillOrigin::LEFT, true, {{5.f, 5.f}, {0.f, 5.f}, {0.f, 0.f}, {5.f, 0.f}}},
-        {1.f, FillOrigin::RIGHT, true,
+        {1.f,
+         FillOrigin::RIGHT,
+         true,
          {{5.f, 5.f}, {10.f, 5.f}, {10.f, 10.f}, {0.f, 10.f}, {0.f, 0.f}, {10.f, 0.f}, {10.f, 5.f}}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.amount << " from " << static_cast<int>(c.origin) << (c.clockwise ? " cw" : " ccw"));
+        SCOPED_TRACE(testing::Message()
+                     << c.amount << " from " << static_cast<int>(c.origin) << (c.clockwise ? " cw" : " ccw"));
         const auto fan = ShapeRaster::RadialFan(10.f, 10.f, c.amount, c.origin, c.clockwise);
         ASSERT_EQ(fan.size(), c.points.size());
         for (std::size_t i = 0; i < fan.size(); ++i) {
@@ -108,7 +116,8 @@ TEST_F(BackendTest, FillsShowTheirShareOfTheRect) {
             for (ShapeKind shape : {ShapeKind::RECTANGLE, ShapeKind::ROUNDED_RECTANGLE}) {
                 SpriteCommand s;
                 s.shape = shape;
-                s.rect = shape == ShapeKind::RECTANGLE ? Rect(70.f, 100.f, 200.f, 200.f) : Rect(300.f, 100.f, 200.f, 200.f);
+                s.rect = shape == ShapeKind::RECTANGLE ? Rect(70.f, 100.f, 200.f, 200.f)
+                                                       : Rect(300.f, 100.f, 200.f, 200.f);
                 s.cornerRadius = 10.f;
                 s.color = Color::white();
                 s.fill = c.fill;
@@ -121,7 +130,8 @@ TEST_F(BackendTest, FillsShowTheirShareOfTheRect) {
             const int qx[4] = {left + 50, left + 150, left + 50, left + 150};
             const int qy[4] = {150, 150, 250, 250};
             for (int q = 0; q < 4; ++q)
-                EXPECT_EQ(p.At(qx[q], qy[q]) == 0xFFFFFF, c.quarters[q]) << "quarter " << q << " of the square at " << left;
+                EXPECT_EQ(p.At(qx[q], qy[q]) == 0xFFFFFF, c.quarters[q])
+                    << "quarter " << q << " of the square at " << left;
         }
     }
 }

@@ -19,7 +19,9 @@ protected:
         SDL_DestroyRenderer(m_Renderer);
         SDL_FreeSurface(m_Target);
     }
-    static std::vector<Uint32> Solid(int _W, int _H) { return std::vector<Uint32>(static_cast<std::size_t>(_W) * _H, 0xff2ee6a6u); }
+    static std::vector<Uint32> Solid(int _W, int _H) {
+        return std::vector<Uint32>(static_cast<std::size_t>(_W) * _H, 0xff2ee6a6u);
+    }
     AtlasRegion Add(TextureAtlas& _Atlas, int _W, int _H) {
         const auto px = Solid(_W, _H);
         return _Atlas.Add(px.data(), _W * 4, SDL_PIXELFORMAT_ARGB8888, _W, _H);
@@ -37,7 +39,8 @@ bool Overlap(const SDL_Rect& _A, const SDL_Rect& _B) {
 TEST_F(AtlasTest, RastersShareAPageWithoutTouchingAndReuseReleasedSpace) {
     TextureAtlas atlas(m_Renderer, 256, 2);
     std::vector<AtlasRegion> regions;
-    for (int i = 0; i < 20; ++i) regions.push_back(Add(atlas, 20 + i % 5, 30 + i % 3 * 6));
+    for (int i = 0; i < 20; ++i)
+        regions.push_back(Add(atlas, 20 + i % 5, 30 + i % 3 * 6));
     EXPECT_EQ(atlas.PageCount(), 1);
     for (std::size_t i = 0; i < regions.size(); ++i) {
         EXPECT_EQ(regions[i].page, 0);
@@ -47,7 +50,8 @@ TEST_F(AtlasTest, RastersShareAPageWithoutTouchingAndReuseReleasedSpace) {
         padded.y -= TextureAtlas::c_Padding;
         padded.w += 2 * TextureAtlas::c_Padding;
         padded.h += 2 * TextureAtlas::c_Padding;
-        for (std::size_t j = i + 1; j < regions.size(); ++j) EXPECT_FALSE(Overlap(padded, regions[j].rect)) << i << " " << j;
+        for (std::size_t j = i + 1; j < regions.size(); ++j)
+            EXPECT_FALSE(Overlap(padded, regions[j].rect)) << i << " " << j;
     }
     EXPECT_EQ(atlas.LiveRegions(), 20);
     const SDL_Rect freed = regions[3].rect;
@@ -57,7 +61,8 @@ TEST_F(AtlasTest, RastersShareAPageWithoutTouchingAndReuseReleasedSpace) {
     EXPECT_EQ(again.rect.x, freed.x);
     EXPECT_EQ(again.rect.y, freed.y);
     regions[3] = again;
-    for (AtlasRegion& r : regions) atlas.Release(r);
+    for (AtlasRegion& r : regions)
+        atlas.Release(r);
     EXPECT_EQ(atlas.LiveRegions(), 0);
     // Emptied, the page starts over at its corner.
     const AtlasRegion first = Add(atlas, 10, 10);
@@ -71,7 +76,8 @@ TEST_F(AtlasTest, BigRastersAndFullPagesGetTexturesOfTheirOwn) {
     EXPECT_EQ(big.page, -1);
     EXPECT_TRUE(big);
     std::vector<AtlasRegion> fill;
-    for (int i = 0; i < 40; ++i) fill.push_back(Add(atlas, 50, 50));
+    for (int i = 0; i < 40; ++i)
+        fill.push_back(Add(atlas, 50, 50));
     int own = 0;
     for (const AtlasRegion& r : fill) {
         EXPECT_TRUE(r);
@@ -80,7 +86,8 @@ TEST_F(AtlasTest, BigRastersAndFullPagesGetTexturesOfTheirOwn) {
     EXPECT_GT(own, 30); // a 128 page holds four
     EXPECT_EQ(atlas.PageCount(), 1);
     atlas.Release(big);
-    for (AtlasRegion& r : fill) atlas.Release(r);
+    for (AtlasRegion& r : fill)
+        atlas.Release(r);
     EXPECT_EQ(atlas.LiveRegions(), 0);
     // No pages at all: every raster on its own (the software renderer's way).
     TextureAtlas none(m_Renderer, 128, 0);

@@ -20,7 +20,8 @@ protected:
     }
     void TearDown() override { Application::Reset(); }
     static void Frames(int _N = 1, float _Dt = 1.f / 60.f) {
-        for (int i = 0; i < _N; ++i) Application::Step(_Dt);
+        for (int i = 0; i < _N; ++i)
+            Application::Step(_Dt);
     }
 };
 

@@ -105,7 +105,8 @@ TEST_F(CoreTest, ObjectCreatedDuringUpdateStartsNextFrame) {
     EXPECT_EQ(log, (std::vector<std::string>{"C.Awake", "C.OnEnable"}))
         << "created mid-frame: no Update nor LateUpdate before its Start";
     Frames(1);
-    EXPECT_EQ(log, (std::vector<std::string>{"C.Awake", "C.OnEnable", "C.Start", "C.Update", "C.LateUpdate"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"C.Awake", "C.OnEnable", "C.Start", "C.Update", "C.LateUpdate"}));
     Journal::s_Log = nullptr;
 }
 
@@ -124,7 +125,8 @@ TEST_F(CoreTest, DestroyDuringUpdateIsSafeForEveryone) {
     Frames(1);
     log.clear();
     killer->onUpdate = [&] {
-        for (GameObject* v : victims) Object::Destroy(v);
+        for (GameObject* v : victims)
+            Object::Destroy(v);
         Object::Destroy(killer->GetGameObject());
     };
     Frames(1);

@@ -47,10 +47,12 @@ TEST_F(CoreTest, StaleRefNeverReachesTheObjectReusingItsSlot) {
     int reused = 0;
     for (int i = 0; i < 50; ++i) {
         GameObject* fresh = GameObject::Create("New");
-        reused += static_cast<int>(slots.count(fresh->HandleSlot()) + slots.count(fresh->GetTransform()->HandleSlot()));
+        reused += static_cast<int>(slots.count(fresh->HandleSlot()) +
+                                   slots.count(fresh->GetTransform()->HandleSlot()));
     }
     EXPECT_EQ(reused, 100) << "every freed slot is taken again";
-    for (const auto& r : stale) EXPECT_EQ(r.Get(), nullptr);
+    for (const auto& r : stale)
+        EXPECT_EQ(r.Get(), nullptr);
 }
 
 TEST_F(CoreTest, InstanceIdsAreUniqueAmongLiveObjects) {

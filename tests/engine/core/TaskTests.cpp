@@ -149,7 +149,8 @@ TEST_F(CoreTest, AwaitingASubTaskRunsItUnderTheSameOwner) {
     }(&log, sub));
     EXPECT_EQ(log, (std::vector<std::string>{"sub start"}));
     Frames(20);
-    EXPECT_EQ(log, (std::vector<std::string>{"sub start", "sub end", "after sub", "sub start", "sub end", "done"}));
+    EXPECT_EQ(
+        log, (std::vector<std::string>{"sub start", "sub end", "after sub", "sub start", "sub end", "done"}));
 }
 
 TEST_F(CoreTest, TaskOnAnInactiveOwnerIsRefusedWithAWarning) {

@@ -37,12 +37,9 @@ TEST_F(RenderTest, AnimatorStatesEndAsTheyAreMadeTo) {
         int finished;
     };
     const Case cases[] = {
-        {"Death", 2.f, "Death", 1}, // holds its last pose, says so once
-        {"Lose", 2.f, "Lose", 1},
-        {"Win", 5.f, "Win", 0},     // loops for ever
-        {"Idle", 5.f, "Idle", 0},
-        {"Attack", 1.f, "Idle", 1},
-        {"Generate", 1.f, "Idle", 1},
+        {"Death", 2.f, "Death", 1},                         // holds its last pose, says so once
+        {"Lose", 2.f, "Lose", 1},   {"Win", 5.f, "Win", 0}, // loops for ever
+        {"Idle", 5.f, "Idle", 0},   {"Attack", 1.f, "Idle", 1}, {"Generate", 1.f, "Idle", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
@@ -50,7 +47,8 @@ TEST_F(RenderTest, AnimatorStatesEndAsTheyAreMadeTo) {
         int finished = 0;
         a->onStateFinished.Subscribe(a, [&finished](const std::string&) { ++finished; });
         a->Play(c.state);
-        for (int i = 0; i < 10; ++i) a->Advance(c.seconds / 10.f);
+        for (int i = 0; i < 10; ++i)
+            a->Advance(c.seconds / 10.f);
         EXPECT_EQ(a->GetCurrentStateName(), c.after);
         EXPECT_EQ(finished, c.finished);
     }

@@ -18,10 +18,8 @@ TEST_F(RenderTest, CameraConversionsRoundTripAtEveryScreenSize) {
         float size;
     };
     const Case cases[] = {
-        {540, 960, {0.f, 0.f, -10.f}, 10.f},
-        {1080, 1920, {2.f, -3.f, -10.f}, 10.f},
-        {300, 1000, {0.f, 1.5f, -20.f}, 6.f},
-        {1000, 300, {-4.f, 0.f, -5.f}, 12.f},
+        {540, 960, {0.f, 0.f, -10.f}, 10.f},  {1080, 1920, {2.f, -3.f, -10.f}, 10.f},
+        {300, 1000, {0.f, 1.5f, -20.f}, 6.f}, {1000, 300, {-4.f, 0.f, -5.f}, 12.f},
         {1, 1, {0.f, 0.f, -10.f}, 10.f},
     };
     for (const Case& c : cases) {
@@ -32,7 +30,8 @@ TEST_F(RenderTest, CameraConversionsRoundTripAtEveryScreenSize) {
         const float w = static_cast<float>(c.width), h = static_cast<float>(c.height);
 
         // The screen's centre looks at the camera, its top edge is orthographicSize above it.
-        ExpectNear(m_Camera->ScreenToWorldPoint({w / 2, h / 2, 10.f}), {c.camera.x, c.camera.y, c.camera.z + 10.f});
+        ExpectNear(m_Camera->ScreenToWorldPoint({w / 2, h / 2, 10.f}),
+                   {c.camera.x, c.camera.y, c.camera.z + 10.f});
         EXPECT_NEAR(m_Camera->ScreenToWorldPoint({0.f, h, 0.f}).y, c.camera.y + c.size, 1e-3f);
         EXPECT_NEAR(m_Camera->ScreenToWorldPoint({0.f, 0.f, 0.f}).x, c.camera.x - c.size * w / h, 1e-3f);
 

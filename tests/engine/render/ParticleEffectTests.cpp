@@ -46,7 +46,8 @@ TEST_F(RenderTest, ParticleEmissionFollowsRateCyclesAndStop) {
     EXPECT_FALSE(p->IsPlaying());
     p->Play();
     EXPECT_EQ(p->ParticleCount(), 3);
-    for (int i = 0; i < 63; ++i) p->Simulate(1.f / 60.f);
+    for (int i = 0; i < 63; ++i)
+        p->Simulate(1.f / 60.f);
     // A little over a second of rate 10, and the next cycle's burst.
     EXPECT_NEAR(p->ParticleCount(), 3 + 10 + 3, 1);
     // One long frame crossing two cycle ends emits both cycles.

@@ -8,9 +8,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
@@ -48,7 +48,8 @@ protected:
         return r;
     }
     static void Frames(int _N = 1, float _Dt = 1.f / 60.f) {
-        for (int i = 0; i < _N; ++i) Application::Step(_Dt);
+        for (int i = 0; i < _N; ++i)
+            Application::Step(_Dt);
     }
     static DrawList Build() {
         DrawList list;

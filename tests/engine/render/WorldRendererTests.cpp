@@ -11,7 +11,8 @@
 namespace {
 float Area(const std::vector<Rect>& _Rects) {
     float a = 0.f;
-    for (const Rect& r : _Rects) a += r.width * r.height;
+    for (const Rect& r : _Rects)
+        a += r.width * r.height;
     return a;
 }
 bool Disjoint(const std::vector<Rect>& _Rects) {
@@ -52,8 +53,10 @@ TEST_F(RenderTest, SortingOrderThenCreationOrder) {
     ASSERT_EQ(list.Size(), 5u);
     std::vector<float> order;
     for (const DrawCommand& c : list.Commands()) {
-        if (const auto* s = std::get_if<SpriteCommand>(&c)) order.push_back(s->color.r);
-        else order.push_back(-1.f); // the text
+        if (const auto* s = std::get_if<SpriteCommand>(&c))
+            order.push_back(s->color.r);
+        else
+            order.push_back(-1.f); // the text
     }
     EXPECT_EQ(order, (std::vector<float>{0.2f, 0.4f, -1.f, 0.1f, 0.3f}));
 }
@@ -77,21 +80,26 @@ TEST_F(RenderTest, MaskRegionsTileTheScreen) {
     const Case cases[] = {
         {"no mask", {}, 0.f},
         {"one mask", {{100.f, 100.f, 200.f, 100.f}}, 20000.f},
-        {"two overlapping", {{100.f, 100.f, 200.f, 100.f}, {200.f, 150.f, 200.f, 100.f}}, 20000.f + 20000.f - 5000.f},
+        {"two overlapping",
+         {{100.f, 100.f, 200.f, 100.f}, {200.f, 150.f, 200.f, 100.f}},
+         20000.f + 20000.f - 5000.f},
         {"one inside another", {{0.f, 0.f, 300.f, 300.f}, {100.f, 100.f, 50.f, 50.f}}, 90000.f},
         {"partly off screen", {{-100.f, 900.f, 200.f, 200.f}}, 100.f * 60.f},
         {"covering the screen", {{-10.f, -10.f, 600.f, 1000.f}}, 540.f * 960.f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto inside = WorldRenderer::VisibleRegions(SpriteMaskInteraction::VISIBLE_INSIDE_MASK, c.masks, screen);
-        const auto outside = WorldRenderer::VisibleRegions(SpriteMaskInteraction::VISIBLE_OUTSIDE_MASK, c.masks, screen);
+        const auto inside =
+            WorldRenderer::VisibleRegions(SpriteMaskInteraction::VISIBLE_INSIDE_MASK, c.masks, screen);
+        const auto outside =
+            WorldRenderer::VisibleRegions(SpriteMaskInteraction::VISIBLE_OUTSIDE_MASK, c.masks, screen);
         EXPECT_TRUE(Disjoint(inside));
         EXPECT_TRUE(Disjoint(outside));
         EXPECT_FLOAT_EQ(Area(inside), c.insideArea);
         EXPECT_FLOAT_EQ(Area(outside), 540.f * 960.f - c.insideArea);
         for (const Rect& a : inside)
-            for (const Rect& b : outside) EXPECT_FALSE(a.Overlaps(b));
+            for (const Rect& b : outside)
+                EXPECT_FALSE(a.Overlaps(b));
         const auto none = WorldRenderer::VisibleRegions(SpriteMaskInteraction::NONE, c.masks, screen);
         ASSERT_EQ(none.size(), 1u);
         EXPECT_EQ(none[0], screen);
@@ -111,7 +119,8 @@ TEST_F(RenderTest, MaskInteractionDecidesWhereASpriteShows) {
 
     const auto sprites = Sprites(Build());
     std::vector<SpriteCommand> of[5];
-    for (const auto& s : sprites) of[static_cast<int>(std::lround(s.color.r * 10.f))].push_back(s);
+    for (const auto& s : sprites)
+        of[static_cast<int>(std::lround(s.color.r * 10.f))].push_back(s);
     ASSERT_EQ(of[1].size(), 1u);
     EXPECT_FALSE(of[1][0].clip.has_value());
     ASSERT_EQ(of[2].size(), 1u);
@@ -164,8 +173,10 @@ TEST_F(RenderTest, TextMeshAnchorSitsOnItsPosition) {
         TextAlign anchor;
         Vec2 fraction; // which point of the text box is on the position
     };
-    const Case cases[] = {{TextAlign::UPPER_LEFT, {0.f, 0.f}}, {TextAlign::MIDDLE_CENTER, {0.5f, 0.5f}},
-                          {TextAlign::LOWER_RIGHT, {1.f, 1.f}}, {TextAlign::UPPER_CENTER, {0.5f, 0.f}}};
+    const Case cases[] = {{TextAlign::UPPER_LEFT, {0.f, 0.f}},
+                          {TextAlign::MIDDLE_CENTER, {0.5f, 0.5f}},
+                          {TextAlign::LOWER_RIGHT, {1.f, 1.f}},
+                          {TextAlign::UPPER_CENTER, {0.5f, 0.f}}};
     auto* t = GameObject::Create("Label")->AddComponent<TextMesh>();
     t->GetTransform()->SetLocalPosition({-2.f, 3.f});
     t->SetText("120");
@@ -193,13 +204,16 @@ TEST_F(RenderTest, TextMeshAnchorSitsOnItsPosition) {
 TEST_F(RenderTest, FramePassesRunAroundTheWorldInOrder) {
     MakeShape({0.f, 0.f}, {1.f, 1.f}, Color(0.5f, 0.f, 0.f));
     auto tag = [](float _R) {
-        return [_R](DrawList& _List) { _List.AddShape(ShapeKind::RECTANGLE, {0.f, 0.f, 1.f, 1.f}, Color(_R, 0.f, 0.f)); };
+        return [_R](DrawList& _List) {
+            _List.AddShape(ShapeKind::RECTANGLE, {0.f, 0.f, 1.f, 1.f}, Color(_R, 0.f, 0.f));
+        };
     };
     const int late = FrameRenderer::AddPass(100, tag(0.9f));
     const int early = FrameRenderer::AddPass(-5, tag(0.1f));
     const int alsoLate = FrameRenderer::AddPass(100, tag(0.95f));
     std::vector<float> order;
-    for (const auto& s : Sprites(Build())) order.push_back(s.color.r);
+    for (const auto& s : Sprites(Build()))
+        order.push_back(s.color.r);
     EXPECT_EQ(order, (std::vector<float>{0.1f, 0.5f, 0.9f, 0.95f}));
     FrameRenderer::RemovePass(late);
     FrameRenderer::RemovePass(early);

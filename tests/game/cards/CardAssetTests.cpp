@@ -30,10 +30,12 @@ protected:
     }
     // A scratch assets root holding copies of the shipped folders named in _Copy.
     fs::path MakeRoot(std::initializer_list<const char*> _Copy) {
-        m_Root = fs::temp_directory_path() / ("lb_card_assets_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                              "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_Root = fs::temp_directory_path() /
+                 ("lb_card_assets_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                  "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_Root);
-        for (const char* folder : {"Cards", "Leagues", "Pseudos", "Settings", "Sprites"}) fs::create_directories(m_Root / folder);
+        for (const char* folder : {"Cards", "Leagues", "Pseudos", "Settings", "Sprites"})
+            fs::create_directories(m_Root / folder);
         for (const char* folder : _Copy)
             for (const auto& entry : fs::directory_iterator(fs::path(LB_SOURCE_ASSETS_DIR) / folder))
                 fs::copy_file(entry.path(), m_Root / folder / entry.path().filename());
@@ -41,7 +43,9 @@ protected:
         GameAssets::Reload();
         return m_Root;
     }
-    void Write(const std::string& _Relative, const std::string& _Text) { std::ofstream(m_Root / _Relative) << _Text; }
+    void Write(const std::string& _Relative, const std::string& _Text) {
+        std::ofstream(m_Root / _Relative) << _Text;
+    }
 
     fs::path m_Root;
 };
@@ -70,12 +74,18 @@ TEST_F(CardAssetTest, ShippedCardsMatchTheDesign) {
         int unlockLevel;
     };
     const std::map<std::string, Expected> design{
-        {"Cannon", {CardType::ATTACK, 3, true, 0}},       {"TripleShot", {CardType::ATTACK, 4, true, 0}},
-        {"Barracks", {CardType::ATTACK, 5, false, 3}},    {"Laser", {CardType::ATTACK, 6, false, 4}},
-        {"Wall", {CardType::DEFENSE, 2, true, 0}},        {"MirrorWall", {CardType::DEFENSE, 4, false, 2}},
-        {"EnergyGenerator", {CardType::UTIL, 3, false, 1}}, {"FirerateBoostTurrer", {CardType::UTIL, 3, false, 2}},
-        {"HealTurret", {CardType::UTIL, 3, false, 4}},    {"Meteor", {CardType::SPELL_ATTACK, 4, true, 0}},
-        {"Lightning", {CardType::SPELL_ATTACK, 5, false, 3}}, {"Repair", {CardType::SPELL, 3, false, 1}},
+        {"Cannon", {CardType::ATTACK, 3, true, 0}},
+        {"TripleShot", {CardType::ATTACK, 4, true, 0}},
+        {"Barracks", {CardType::ATTACK, 5, false, 3}},
+        {"Laser", {CardType::ATTACK, 6, false, 4}},
+        {"Wall", {CardType::DEFENSE, 2, true, 0}},
+        {"MirrorWall", {CardType::DEFENSE, 4, false, 2}},
+        {"EnergyGenerator", {CardType::UTIL, 3, false, 1}},
+        {"FirerateBoostTurrer", {CardType::UTIL, 3, false, 2}},
+        {"HealTurret", {CardType::UTIL, 3, false, 4}},
+        {"Meteor", {CardType::SPELL_ATTACK, 4, true, 0}},
+        {"Lightning", {CardType::SPELL_ATTACK, 5, false, 3}},
+        {"Repair", {CardType::SPELL, 3, false, 1}},
     };
     for (const auto& [key, e] : design) {
         SCOPED_TRACE(key);
@@ -93,7 +103,8 @@ TEST_F(CardAssetTest, ShippedCardsMatchTheDesign) {
         EXPECT_EQ(card->m_GreyIcon, card->m_Icon);
     }
     const CardData* cannon = GameAssets::FindCard("Cannon");
-    EXPECT_EQ(static_cast<const CardData_GridObject*>(cannon)->m_PlayerEntityTemplate.GetName(), "Turret_Cannon_Player");
+    EXPECT_EQ(static_cast<const CardData_GridObject*>(cannon)->m_PlayerEntityTemplate.GetName(),
+              "Turret_Cannon_Player");
     EXPECT_FLOAT_EQ(cannon->m_Stats[2].GetValue(1), 22.f);
     EXPECT_TRUE(static_cast<const CardData_GridObject*>(GameAssets::FindCard("HealTurret"))->m_HasAroundZone);
 }
@@ -102,7 +113,8 @@ TEST_F(CardAssetTest, ShippedLeaguesMatchTheDesign) {
     const std::vector<LeagueData*>& leagues = GameAssets::Leagues();
     ASSERT_EQ(leagues.size(), 5u);
     const std::vector<std::string> names{"Bronze", "Silver", "Gold", "Platinum", "Diamond"};
-    const std::vector<int> players{50, 100, 200, 300, 500}, score{200, 400, 600, 900, 1400}, xp{30, 40, 55, 70, 90};
+    const std::vector<int> players{50, 100, 200, 300, 500}, score{200, 400, 600, 900, 1400},
+        xp{30, 40, 55, 70, 90};
     for (std::size_t i = 0; i < leagues.size(); ++i) {
         SCOPED_TRACE(names[i]);
         EXPECT_EQ(leagues[i]->m_Order, static_cast<int>(i));
@@ -132,12 +144,18 @@ TEST_F(CardAssetTest, EachBadFieldIsReportedByFileAndFieldAndTheCardIsSkipped) {
     };
     const std::vector<Case> cases{
         {"B_NoCost.json", "\"m_Cost\": 1,", "", "B_NoCost.json: field \"m_Cost\": missing"},
-        {"C_BadType.json", "\"ATTACK\"", "\"TURRET\"", "C_BadType.json: field \"m_Type\": unknown card type \"TURRET\""},
-        {"D_StringCost.json", "\"m_Cost\": 1", "\"m_Cost\": \"one\"", "D_StringCost.json: field \"m_Cost\": expected an integer"},
-        {"E_Duplicate.json", "", "", "E_Duplicate.json: field \"m_Key\": key \"Probe\" is already used by A_Good.json"},
-        {"F_BadStat.json", "\"m_BaseValue\": 5", "\"m_BaseValue\": true", "F_BadStat.json: field \"m_Stats[0].m_BaseValue\": expected a number"},
-        {"G_NoIcon.json", "\"card_cannon\"", "\"card_nothing\"", "G_NoIcon.json: field \"m_Icon\": no sprite \"card_nothing\""},
-        {"H_NoLevels.json", "\"m_MaxLevel\": 10", "\"m_MaxLevel\": 0", "H_NoLevels.json: field \"m_MaxLevel\": must be at least 1"},
+        {"C_BadType.json", "\"ATTACK\"", "\"TURRET\"",
+         "C_BadType.json: field \"m_Type\": unknown card type \"TURRET\""},
+        {"D_StringCost.json", "\"m_Cost\": 1", "\"m_Cost\": \"one\"",
+         "D_StringCost.json: field \"m_Cost\": expected an integer"},
+        {"E_Duplicate.json", "", "",
+         "E_Duplicate.json: field \"m_Key\": key \"Probe\" is already used by A_Good.json"},
+        {"F_BadStat.json", "\"m_BaseValue\": 5", "\"m_BaseValue\": true",
+         "F_BadStat.json: field \"m_Stats[0].m_BaseValue\": expected a number"},
+        {"G_NoIcon.json", "\"card_cannon\"", "\"card_nothing\"",
+         "G_NoIcon.json: field \"m_Icon\": no sprite \"card_nothing\""},
+        {"H_NoLevels.json", "\"m_MaxLevel\": 10", "\"m_MaxLevel\": 0",
+         "H_NoLevels.json: field \"m_MaxLevel\": must be at least 1"},
     };
     for (const Case& c : cases) {
         std::string text = c_GoodCard;
@@ -151,11 +169,14 @@ TEST_F(CardAssetTest, EachBadFieldIsReportedByFileAndFieldAndTheCardIsSkipped) {
     EXPECT_EQ(cards[0]->m_Key, "Probe");
     const std::vector<std::string> errors = log.Messages(LogLevel::ERROR);
     for (const Case& c : cases) {
-        const bool found = std::any_of(errors.begin(), errors.end(),
-                                       [&](const std::string& e) { return e.find(c.report) != std::string::npos; });
+        const bool found = std::any_of(errors.begin(), errors.end(), [&](const std::string& e) {
+            return e.find(c.report) != std::string::npos;
+        });
         EXPECT_TRUE(found) << "no report containing: " << c.report;
     }
-    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](const std::string& e) { return e.find("I_NotJson.json") != std::string::npos; }));
+    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](const std::string& e) {
+        return e.find("I_NotJson.json") != std::string::npos;
+    }));
 }
 
 // A template name is checked once its kind of template exists: before, only its presence.
@@ -167,14 +188,17 @@ TEST_F(CardAssetTest, TemplateNamesAreCheckedOnlyForKindsThatExist) {
         EXPECT_EQ(GameAssets::Cards().size(), 1u);
         EXPECT_EQ(log.Count(LogLevel::ERROR), 0);
     }
-    TemplateLibrary::Register("Turret_Probe_Player", [] { return GameObject::Create("Probe")->AddComponent<Transform>(); });
-    TemplateKinds::DeclareChecker("GridEntity", [](const std::string& _Name) { return _Name == "Turret_Probe_Player"; });
+    TemplateLibrary::Register("Turret_Probe_Player",
+                              [] { return GameObject::Create("Probe")->AddComponent<Transform>(); });
+    TemplateKinds::DeclareChecker("GridEntity",
+                                  [](const std::string& _Name) { return _Name == "Turret_Probe_Player"; });
     GameAssets::Reload();
     LogCapture log;
     EXPECT_TRUE(GameAssets::Cards().empty());
     EXPECT_EQ(log.Messages(LogLevel::ERROR),
-              std::vector<std::string>{(m_Root / "Cards" / "A_Good.json").string() +
-                                       ": field \"m_EnemyEntityTemplate\": template \"Turret_Probe_Enemy\" is not registered"});
+              std::vector<std::string>{
+                  (m_Root / "Cards" / "A_Good.json").string() +
+                  ": field \"m_EnemyEntityTemplate\": template \"Turret_Probe_Enemy\" is not registered"});
     TemplateKinds::Clear();
     TemplateLibrary::Clear();
     RegisterGameContent();

@@ -58,13 +58,14 @@ TEST_F(CardDataTest, ShardGoalFormulaAndCap) {
         int base, increment, cap, level, goal;
     };
     const std::vector<Case> cases{
-        {2, 2, 20, 0, 2},   {2, 2, 20, 3, 8},   {2, 2, 20, 9, 20},  {2, 2, 20, 15, 20},
-        {5, -3, -1, 4, -7}, // no cap: a negative goal stays as it is
-        {5, -3, 30, 4, 0},  // any cap: a negative goal becomes 0
+        {2, 2, 20, 0, 2},   {2, 2, 20, 3, 8},   {2, 2, 20, 9, 20},
+        {2, 2, 20, 15, 20}, {5, -3, -1, 4, -7}, // no cap: a negative goal stays as it is
+        {5, -3, 30, 4, 0},                      // any cap: a negative goal becomes 0
         {0, 0, 0, 5, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.base << "+" << c.increment << "*" << c.level << " cap " << c.cap);
+        SCOPED_TRACE(testing::Message()
+                     << c.base << "+" << c.increment << "*" << c.level << " cap " << c.cap);
         CardData_GridObject card = MakeCard();
         card.m_BaseShardGoal = c.base;
         card.m_ShardGoalIncrement = c.increment;
@@ -94,7 +95,8 @@ TEST_F(CardDataTest, CanGiveShardsCountsTheGoalsLeftBeforeTheLastLevel) {
         bool fits;
         int maxAmount;
     };
-    for (const Case& c : std::vector<Case>{{100, false, 45}, {40, true, 40}, {45, true, 45}, {46, false, 45}}) {
+    for (const Case& c :
+         std::vector<Case>{{100, false, 45}, {40, true, 40}, {45, true, 45}, {46, false, 45}}) {
         SCOPED_TRACE(c.amount);
         int maxAmount = -99;
         EXPECT_EQ(card.CanGiveShards(c.amount, maxAmount), c.fits);
@@ -216,7 +218,8 @@ TEST_F(CardDataTest, AILevelIsKeptWithinTheCardsLevels) {
     struct Case {
         int maxLevel, asked, stored;
     };
-    for (const Case& c : std::vector<Case>{{5, 9, 4}, {5, -3, 0}, {5, 2, 2}, {5, 4, 4}, {1, 3, 0}, {-1, 40, 40}, {-1, -1, 0}}) {
+    for (const Case& c : std::vector<Case>{
+             {5, 9, 4}, {5, -3, 0}, {5, 2, 2}, {5, 4, 4}, {1, 3, 0}, {-1, 40, 40}, {-1, -1, 0}}) {
         SCOPED_TRACE(testing::Message() << "max " << c.maxLevel << " asked " << c.asked);
         CardData_GridObject card = MakeCard(c.maxLevel);
         card.SetAILevel(c.asked);

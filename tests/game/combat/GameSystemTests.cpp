@@ -16,7 +16,9 @@
 
 namespace {
 using Params = std::shared_ptr<std::vector<float>>;
-Params P(float _Value) { return std::make_shared<std::vector<float>>(std::vector<float>{_Value}); }
+Params P(float _Value) {
+    return std::make_shared<std::vector<float>>(std::vector<float>{_Value});
+}
 
 // Accepts "Damage" only, as the shooting behaviours do.
 class DamageTaker final : public Component, public IStatModifier {
@@ -62,7 +64,8 @@ TEST_F(GameSystemTest, Modifiers) {
         {"offset adds", 10.f, M::OFFSET, 5.f, false, 15.f, "", 0},
         {"offset creates", std::nullopt, M::OFFSET, -5.f, false, -5.f, "", 0},
         {"multiplier multiplies", 10.f, M::MULTIPLIER, 1.5f, false, 15.f, "", 0},
-        {"multiplier on absent", std::nullopt, M::MULTIPLIER, 2.f, true, std::nullopt, "Can't multiply on Damage", 0},
+        {"multiplier on absent", std::nullopt, M::MULTIPLIER, 2.f, true, std::nullopt,
+         "Can't multiply on Damage", 0},
         {"override replaces", 10.f, M::OVERRIDE, 3.f, false, 3.f, "", 1},
         {"override creates", std::nullopt, M::OVERRIDE, 3.f, false, 3.f, "", 1},
         {"offset percent", 8.f, M::OFFSET_PERCENT, 0.25f, false, 10.f, "", 0},
@@ -84,7 +87,8 @@ TEST_F(GameSystemTest, Modifiers) {
         if (c.result && it != stats->end()) {
             EXPECT_FLOAT_EQ(it->second, *c.result);
         }
-        EXPECT_EQ(log.Messages(LogLevel::ERROR), c.error.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.error});
+        EXPECT_EQ(log.Messages(LogLevel::ERROR),
+                  c.error.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.error});
         EXPECT_EQ(log.Count(LogLevel::DEBUG), c.debugLines);
     }
 }
@@ -160,12 +164,15 @@ TEST_F(GameSystemTest, FormattedStatValues) {
         std::string text;
     };
     const std::vector<Case> cases{
-        {1.25f, true, true, 0, true, "+25%"},  {0.8f, true, true, 0, true, "-20%"}, {0.8f, true, true, 0, false, "20%"},
-        {3.f, false, false, 1, false, "3.0"},  {0.f, false, false, 0, true, "0"},   {1.f, true, true, 0, true, "0%"},
-        {-2.5f, false, false, 2, false, "2.50"}, {-2.5f, false, false, 1, true, "-2.5"}, {0.256f, true, false, 1, true, "+25.6%"},
+        {1.25f, true, true, 0, true, "+25%"},     {0.8f, true, true, 0, true, "-20%"},
+        {0.8f, true, true, 0, false, "20%"},      {3.f, false, false, 1, false, "3.0"},
+        {0.f, false, false, 0, true, "0"},        {1.f, true, true, 0, true, "0%"},
+        {-2.5f, false, false, 2, false, "2.50"},  {-2.5f, false, false, 1, true, "-2.5"},
+        {0.256f, true, false, 1, true, "+25.6%"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(GameSystem::GetFormatedStatValue(c.value, c.percent, c.multiplier, c.digits, c.sign), c.text)
+        EXPECT_EQ(GameSystem::GetFormatedStatValue(c.value, c.percent, c.multiplier, c.digits, c.sign),
+                  c.text)
             << c.value << " percent " << c.percent << " multiplier " << c.multiplier;
     }
 }
@@ -182,7 +189,8 @@ TEST_F(GameSystemTest, CardStatsGoToEachAcceptingComponentOfTheObjectOnly) {
         s.m_LevelPercent = 2.f;
         return s;
     };
-    card.m_Stats = {stat("TotalLife", 100.f, true), stat("Damage", 10.f, true), stat("LifeDepletion", 3.f, false)};
+    card.m_Stats = {stat("TotalLife", 100.f, true), stat("Damage", 10.f, true),
+                    stat("LifeDepletion", 3.f, false)};
     card.SetLevel(2);
     card.SetAILevel(1);
 
@@ -194,11 +202,11 @@ TEST_F(GameSystemTest, CardStatsGoToEachAcceptingComponentOfTheObjectOnly) {
     GameSystem::ApplyCardStats(go, &card, true);
     EXPECT_FLOAT_EQ(life->GetStat("TotalLife"), 400.f);
     EXPECT_FLOAT_EQ(life->GetStat("Life"), 400.f);
-    EXPECT_FLOAT_EQ(life->GetStat("Damage"), 0.f);        // Life does not take damage as a stat
+    EXPECT_FLOAT_EQ(life->GetStat("Damage"), 0.f); // Life does not take damage as a stat
     EXPECT_FLOAT_EQ(shooter->GetStat("Damage"), 40.f);
     EXPECT_FLOAT_EQ(shooter->GetStat("TotalLife"), 0.f);
     EXPECT_FLOAT_EQ(life->GetStat("LifeDepletion"), 0.f); // display only
-    EXPECT_FALSE(child->m_Stats.has_value());              // children are not searched
+    EXPECT_FALSE(child->m_Stats.has_value());             // children are not searched
 
     GameObject* enemy = GameObject::Create("Enemy turret");
     DamageTaker* enemyShooter = enemy->AddComponent<DamageTaker>();
@@ -216,7 +224,8 @@ TEST_F(GameSystemTest, CardStatsGoToEachAcceptingComponentOfTheObjectOnly) {
 using FirerateTest = GameSystemTest;
 
 TEST_F(FirerateTest, SmallestBoostAppliesAndTheEffectLivesWhileBoosted) {
-    TemplateLibrary::Register("GameTest_BoostFX", [] { return GameObject::Create("BoostFX")->AddComponent<DamageTaker>(); });
+    TemplateLibrary::Register("GameTest_BoostFX",
+                              [] { return GameObject::Create("BoostFX")->AddComponent<DamageTaker>(); });
     GameObject* go = GameObject::Create("Turret");
     Firerate* rate = go->AddComponent<Firerate>();
     rate->m_Firerate = 2.f;

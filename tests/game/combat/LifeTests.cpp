@@ -18,7 +18,8 @@ class LifeTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        TemplateLibrary::Register("GameTest_HealFX", [] { return GameObject::Create("HealFX")->AddComponent<HealFX>(); });
+        TemplateLibrary::Register("GameTest_HealFX",
+                                  [] { return GameObject::Create("HealFX")->AddComponent<HealFX>(); });
         TemplateLibrary::Register("GameTest_Life", [] {
             Life* life = GameObject::Create("Target")->AddComponent<Life>();
             life->m_LifeBarTemplate = Template<LifeBar>("LifeBar_Base_Player");
@@ -64,19 +65,42 @@ TEST_F(LifeTest, LifeEdgeCases) {
         float fill;
         std::string text;
     };
-    const auto total = [](float _V) { return [_V](Life* _L) { _L->ApplyStatModifier("TotalLife", _V, ModifierType::OVERRIDE); }; };
+    const auto total = [](float _V) {
+        return [_V](Life* _L) { _L->ApplyStatModifier("TotalLife", _V, ModifierType::OVERRIDE); };
+    };
     const std::vector<Case> cases{
         {"damage beyond life", [](Life* _L) { _L->TakeDamage(150.f); }, -50.f, false, 0.f, "0"},
         {"exactly to zero", [](Life* _L) { _L->TakeDamage(100.f); }, 0.f, false, 0.f, "0"},
-        {"heal capped at total", [](Life* _L) { _L->TakeDamage(10.f); _L->Heal(50.f); }, 100.f, true, 1.f, "100"},
+        {"heal capped at total",
+         [](Life* _L) {
+             _L->TakeDamage(10.f);
+             _L->Heal(50.f);
+         },
+         100.f, true, 1.f, "100"},
         {"lower total lowers life",
-         [&](Life* _L) { _L->TakeDamage(50.f); total(80.f)(_L); }, 30.f, true, 30.f / 80.f, "30"},
+         [&](Life* _L) {
+             _L->TakeDamage(50.f);
+             total(80.f)(_L);
+         },
+         30.f, true, 30.f / 80.f, "30"},
         {"raise total raises life",
-         [&](Life* _L) { total(80.f)(_L); _L->TakeDamage(50.f); total(100.f)(_L); }, 50.f, true, 0.5f, "50"},
-        {"lower total never below 0", [&](Life* _L) { _L->TakeDamage(90.f); total(50.f)(_L); }, 0.f, false, 0.f, "0"},
+         [&](Life* _L) {
+             total(80.f)(_L);
+             _L->TakeDamage(50.f);
+             total(100.f)(_L);
+         },
+         50.f, true, 0.5f, "50"},
+        {"lower total never below 0",
+         [&](Life* _L) {
+             _L->TakeDamage(90.f);
+             total(50.f)(_L);
+         },
+         0.f, false, 0.f, "0"},
         {"ties to even down", [](Life* _L) { _L->TakeDamage(87.5f); }, 12.5f, true, 0.125f, "12"},
         {"ties to even up", [](Life* _L) { _L->TakeDamage(86.5f); }, 13.5f, true, 0.135f, "14"},
-        {"override capped at total", [](Life* _L) { _L->ApplyStatModifier("Life", 500.f, ModifierType::OVERRIDE); }, 100.f, true, 1.f, "100"},
+        {"override capped at total",
+         [](Life* _L) { _L->ApplyStatModifier("Life", 500.f, ModifierType::OVERRIDE); }, 100.f, true, 1.f,
+         "100"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -108,8 +132,10 @@ TEST_F(LifeTest, StrongestHealerHealsOncePerSecond) {
     Life* life = MakeLife(1000.f);
     life->TakeDamage(500.f);
     Seconds(2.f); // ticks are a second apart from time 0 on
-    life->RegisterFeature(Constants::c_FeatureHealAround, 1, std::make_shared<std::vector<float>>(std::vector<float>{5.f}));
-    life->RegisterFeature(Constants::c_FeatureHealAround, 2, std::make_shared<std::vector<float>>(std::vector<float>{8.f}));
+    life->RegisterFeature(Constants::c_FeatureHealAround, 1,
+                          std::make_shared<std::vector<float>>(std::vector<float>{5.f}));
+    life->RegisterFeature(Constants::c_FeatureHealAround, 2,
+                          std::make_shared<std::vector<float>>(std::vector<float>{8.f}));
     life->RegisterFeature("Unknown", 3, std::make_shared<std::vector<float>>(std::vector<float>{100.f}));
     Frames(1); // so the first tick comes on the first frame after the healers arrive
     EXPECT_FLOAT_EQ(L(life), 508.f);
@@ -143,9 +169,9 @@ TEST_F(LifeTest, ChangedEventFollowsEveryChangeOfLifeOrTotal) {
     });
     life->ApplyStatModifier("TotalLife", 200.f, ModifierType::OVERRIDE);
     life->TakeDamage(50.f);
-    life->Heal(0.f);                                                    // no change: no call
+    life->Heal(0.f); // no change: no call
     life->Heal(1000.f);
-    life->Heal(10.f);                                                   // already full: no call
+    life->Heal(10.f); // already full: no call
     life->ApplyStatModifier("TotalLife", 100.f, ModifierType::OVERRIDE);
     life->ApplyStatModifier("TotalLife", 100.f, ModifierType::OVERRIDE); // same total: no call
     life->ApplyStatModifier("Life", 20.f, ModifierType::OVERRIDE);
@@ -171,7 +197,8 @@ TEST_F(LifeTest, PlainBarShowsTheShareOnly) {
     ASSERT_TRUE(bar->m_LifeFill);
     EXPECT_NEAR(bar->m_LifeFill->GetSize().x, bar->m_FillWidth * 0.25f, 1e-5f);
     // The fill stays anchored on the bar's left edge.
-    EXPECT_NEAR(bar->m_LifeFill->GetTransform()->GetLocalPosition().x - bar->m_LifeFill->GetSize().x * 0.5f, bar->m_FillLeft, 1e-5f);
+    EXPECT_NEAR(bar->m_LifeFill->GetTransform()->GetLocalPosition().x - bar->m_LifeFill->GetSize().x * 0.5f,
+                bar->m_FillLeft, 1e-5f);
     bar->SetLife(10.f, 0.f);
     EXPECT_FLOAT_EQ(bar->GetFillAmount(), 0.f);
 }

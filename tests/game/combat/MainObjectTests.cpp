@@ -37,8 +37,12 @@ protected:
         Haptics().Clear();
         return base;
     }
-    static float Scale(MainObject* _Base) { return _Base->m_MainContainer->GetTransform()->GetLocalScale().x; }
-    static float ContainerY(MainObject* _Base) { return _Base->m_MainContainer->GetTransform()->GetPosition().y; }
+    static float Scale(MainObject* _Base) {
+        return _Base->m_MainContainer->GetTransform()->GetLocalScale().x;
+    }
+    static float ContainerY(MainObject* _Base) {
+        return _Base->m_MainContainer->GetTransform()->GetPosition().y;
+    }
 };
 } // namespace
 
@@ -168,7 +172,8 @@ TEST_F(MainObjectTest, SinkingDepthFollowsTheCurveWithinTheOffset) {
     base->m_CollapseDuration = 1.f;
     base->m_CollapseOffset = 2.f;
     // Overshoots above 1 and dips below 0: the depth is held within 0..offset.
-    base->m_CollapseCurve = Curve({{0.f, 0.f, 0.f, -6.f}, {0.2f, -0.5f, 0.f, 0.f}, {0.6f, 1.6f, 0.f, 0.f}, {1.f, 1.f, 0.f, 0.f}});
+    base->m_CollapseCurve =
+        Curve({{0.f, 0.f, 0.f, -6.f}, {0.2f, -0.5f, 0.f, 0.f}, {0.6f, 1.6f, 0.f, 0.f}, {1.f, 1.f, 0.f, 0.f}});
     bool called = false;
     base->TakeDamage(5000.f);
     base->Collapse([&] { called = true; });
@@ -235,7 +240,8 @@ TEST_F(GameSceneTest, BaseDiesOnceCollapsesToTheEndAndIsGoneHalfASecondAfterTheC
     EXPECT_EQ(Haptics().HeavyCount(), 1);
     EXPECT_TRUE(object);
 
-    while (object && Time::time() < callbackTime + 2.f) Frames(1);
+    while (object && Time::time() < callbackTime + 2.f)
+        Frames(1);
     EXPECT_FALSE(object);
     EXPECT_NEAR(Time::time() - callbackTime, 0.5f, 1.5f / 60.f);
     EXPECT_EQ(callbacks, 1);

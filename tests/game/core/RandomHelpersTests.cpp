@@ -18,18 +18,24 @@ using PseudoPoolTest = GameTest;
 
 TEST_F(PseudoPoolTest, LengthCountsUtf16CodeUnits) {
     const std::vector<std::pair<std::string, int>> cases{
-        {"", 0}, {"abc", 3}, {"Zo\xC3\xA9", 3},             // é: one unit, two bytes
-        {"\xE6\x97\xA5\xE6\x9C\xAC", 2},                    // two CJK characters, three bytes each
-        {"\xF0\x9F\x98\x80", 2},                            // an emoji: a surrogate pair
-        {"a\xF0\x9F\x98\x80" "b", 4},
+        {"", 0},
+        {"abc", 3},
+        {"Zo\xC3\xA9", 3},               // é: one unit, two bytes
+        {"\xE6\x97\xA5\xE6\x9C\xAC", 2}, // two CJK characters, three bytes each
+        {"\xF0\x9F\x98\x80", 2},         // an emoji: a surrogate pair
+        {"a\xF0\x9F\x98\x80"
+         "b",
+         4},
     };
-    for (const auto& [text, units] : cases) EXPECT_EQ(PseudoPool::Utf16Length(text), units) << text;
+    for (const auto& [text, units] : cases)
+        EXPECT_EQ(PseudoPool::Utf16Length(text), units) << text;
 }
 
 TEST_F(PseudoPoolTest, BothBoundsAreExclusive) {
     // Lengths 1 to 12.
     std::vector<std::string> names;
-    for (int n = 1; n <= 12; ++n) names.push_back(std::string(static_cast<std::size_t>(n), 'a' + n - 1));
+    for (int n = 1; n <= 12; ++n)
+        names.push_back(std::string(static_cast<std::size_t>(n), 'a' + n - 1));
     const PseudoPool pool("Test", names);
     struct Case {
         int min, max;
@@ -104,8 +110,9 @@ TEST_F(PseudoPoolTest, ShippedPoolsHoldHundredsOfUsableNames) {
         EXPECT_GE(pool->GetStrings().size(), 200u);
         std::set<std::string> unique(pool->GetStrings().begin(), pool->GetStrings().end());
         EXPECT_EQ(unique.size(), pool->GetStrings().size());
-        const auto longer = std::count_if(pool->GetStrings().begin(), pool->GetStrings().end(),
-                                          [](const std::string& s) { return PseudoPool::Utf16Length(s) > 10; });
+        const auto longer =
+            std::count_if(pool->GetStrings().begin(), pool->GetStrings().end(),
+                          [](const std::string& s) { return PseudoPool::Utf16Length(s) > 10; });
         EXPECT_GT(longer, 0);
         // The opponent's call and the leaderboard's call both find names.
         EXPECT_FALSE(pool->GetRandomString(1, -1).empty());

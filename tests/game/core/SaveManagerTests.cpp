@@ -19,7 +19,8 @@ TEST_F(SaveManagerTest, FreshInstallReadsEveryDefault) {
     EXPECT_FALSE(SaveManager::IsTutoDone());
     EXPECT_FALSE(SaveManager::IsTutoStepDone("DragAndDrop"));
     EXPECT_FALSE(SaveManager::IsCardUnlocked("Cannon"));
-    for (int slot = 0; slot < Constants::c_DeckCardCount; ++slot) EXPECT_EQ(SaveManager::GetCardOnSlot(slot), "");
+    for (int slot = 0; slot < Constants::c_DeckCardCount; ++slot)
+        EXPECT_EQ(SaveManager::GetCardOnSlot(slot), "");
     EXPECT_EQ(SaveManager::GetCurrentLeague(), 0);
     EXPECT_FALSE(SaveManager::HasBalancingLevel("EnemyLevel"));
     EXPECT_FLOAT_EQ(SaveManager::GetBalancingLevel("EnemyLevel"), 0.f);
@@ -44,10 +45,13 @@ TEST_F(SaveManagerTest, WritesUseTheDocumentedKeysAndTypes) {
         {"tuto done", [] { SaveManager::SetTutoDone(); }, "TutoDone", 1},
         {"tuto step", [] { SaveManager::SetTutoStepDone("DragAndDrop"); }, "TutoDragAndDrop", 1},
         {"player level", [] { SaveManager::SetPlayerLevel(4); }, "Player_Level", 4},
-        {"pseudo", [] { SaveManager::SetPlayerPseudo("Player_1234"); }, "PlayerPseudo", std::string("Player_1234")},
-        {"balancing", [] { SaveManager::SetBalancingLevel("EnemyLevel", 0.55f); }, "BalancingLevel_EnemyLevel", 0.55f},
+        {"pseudo", [] { SaveManager::SetPlayerPseudo("Player_1234"); }, "PlayerPseudo",
+         std::string("Player_1234")},
+        {"balancing", [] { SaveManager::SetBalancingLevel("EnemyLevel", 0.55f); },
+         "BalancingLevel_EnemyLevel", 0.55f},
         {"xp", [] { SaveManager::SetCurrency(Constants::c_XPSaveKey, 35); }, "XP", 35},
-        {"league points", [] { SaveManager::SetCurrency(Constants::c_LeaguePointSaveKey, 12); }, "LeaguePoint", 12},
+        {"league points", [] { SaveManager::SetCurrency(Constants::c_LeaguePointSaveKey, 12); },
+         "LeaguePoint", 12},
         {"unlock", [] { SaveManager::UnlockCard("Laser"); }, "Card_Laser_Unlock", 1},
         {"slot", [] { SaveManager::SetCardOnSlot(5, "Wall"); }, "Card_5", std::string("Wall")},
         {"card level", [] { SaveManager::SetShardableLevel("Wall", 3); }, "Wall_Level", 3},

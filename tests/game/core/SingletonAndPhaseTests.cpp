@@ -63,8 +63,9 @@ TEST_F(SingletonTest, SeveralInstancesWarnWithTheClassNameAndTheFirstIsUsed) {
     GameObject::Create("B")->AddComponent<FSMManager>();
     LogCapture log;
     EXPECT_EQ(FSMManager::Instance(), first);
-    ASSERT_EQ(log.Messages(LogLevel::WARNING),
-              std::vector<std::string>{"There is more than one manager of this type in this scene : FSMManager"});
+    ASSERT_EQ(
+        log.Messages(LogLevel::WARNING),
+        std::vector<std::string>{"There is more than one manager of this type in this scene : FSMManager"});
 }
 
 TEST_F(SingletonTest, SetActiveTogglesTheInstancesObject) {
@@ -90,9 +91,8 @@ using PhaseTest = SingletonTest;
 TEST_F(PhaseTest, FirstChangeToPreparationIsAnnouncedAsPreparationToPreparation) {
     FSMManager* fsm = GameObject::Create("FSM")->AddComponent<FSMManager>();
     std::vector<std::tuple<GamePhase, GamePhase, GamePhase>> seen; // old, new, CurrentPhase during the raise
-    FSMManager::onGamePhaseChanged.Subscribe(fsm, [&](GamePhase _Old, GamePhase _New) {
-        seen.emplace_back(_Old, _New, fsm->CurrentPhase());
-    });
+    FSMManager::onGamePhaseChanged.Subscribe(
+        fsm, [&](GamePhase _Old, GamePhase _New) { seen.emplace_back(_Old, _New, fsm->CurrentPhase()); });
     fsm->ChangePhase(GamePhase::PREPARATION);
     fsm->ChangePhase(GamePhase::LOADING);
     fsm->ChangePhase(GamePhase::LOADING);
@@ -124,7 +124,8 @@ using StartUpTest = GameTest;
 
 // Whatever the consent answers, the start-up scene waits for the SDK and then opens "Game".
 TEST_F(StartUpTest, PreloadWaitsForTheSdkThenLoadsTheGameScene) {
-    const std::vector<std::pair<bool, bool>> consents{{true, true}, {true, false}, {false, true}, {false, false}};
+    const std::vector<std::pair<bool, bool>> consents{
+        {true, true}, {true, false}, {false, true}, {false, false}};
     for (auto [ads, analytics] : consents) {
         SCOPED_TRACE(testing::Message() << "consents " << ads << "," << analytics);
         Platform::Reset();

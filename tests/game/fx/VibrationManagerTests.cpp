@@ -62,7 +62,8 @@ TEST_F(VibrationTest, HeavyInsideItsIntervalDoesNotBlockTheOthers) {
 
 TEST_F(VibrationTest, RequestsOfOneStrengthInAFrameMakeOneImpact) {
     VibrationManager* v = Start(true);
-    for (int i = 0; i < 5; ++i) v->PlayLightHaptic();
+    for (int i = 0; i < 5; ++i)
+        v->PlayLightHaptic();
     Frames(3);
     EXPECT_EQ(Haptics().LightCount(), 1);
 }

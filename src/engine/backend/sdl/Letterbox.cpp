@@ -12,5 +12,6 @@ Rect Letterbox::GameArea(int _OutputWidth, int _OutputHeight) {
     }
     w = std::max(w, 1);
     h = std::max(h, 1);
-    return {static_cast<float>((ow - w) / 2), static_cast<float>((oh - h) / 2), static_cast<float>(w), static_cast<float>(h)};
+    return {static_cast<float>((ow - w) / 2), static_cast<float>((oh - h) / 2), static_cast<float>(w),
+            static_cast<float>(h)};
 }

@@ -15,25 +15,38 @@
 namespace {
 KeyCode MapKey(SDL_Keycode _Key) {
     switch (_Key) {
-    case SDLK_SPACE: return KeyCode::SPACE;
-    case SDLK_ESCAPE: return KeyCode::ESCAPE;
+    case SDLK_SPACE:
+        return KeyCode::SPACE;
+    case SDLK_ESCAPE:
+        return KeyCode::ESCAPE;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return KeyCode::RETURN;
-    case SDLK_BACKSPACE: return KeyCode::BACKSPACE;
-    case SDLK_DELETE: return KeyCode::DELETE;
-    case SDLK_LEFT: return KeyCode::LEFT;
-    case SDLK_RIGHT: return KeyCode::RIGHT;
-    case SDLK_HOME: return KeyCode::HOME;
-    case SDLK_END: return KeyCode::END;
-    case SDLK_TAB: return KeyCode::TAB;
-    case SDLK_F12: return KeyCode::F12;
-    default: return KeyCode::NONE;
+    case SDLK_KP_ENTER:
+        return KeyCode::RETURN;
+    case SDLK_BACKSPACE:
+        return KeyCode::BACKSPACE;
+    case SDLK_DELETE:
+        return KeyCode::DELETE;
+    case SDLK_LEFT:
+        return KeyCode::LEFT;
+    case SDLK_RIGHT:
+        return KeyCode::RIGHT;
+    case SDLK_HOME:
+        return KeyCode::HOME;
+    case SDLK_END:
+        return KeyCode::END;
+    case SDLK_TAB:
+        return KeyCode::TAB;
+    case SDLK_F12:
+        return KeyCode::F12;
+    default:
+        return KeyCode::NONE;
     }
 }
 
 // Held editing keys repeat (deleting a word by holding backspace); the others act once.
 bool Repeats(KeyCode _Key) {
-    return _Key == KeyCode::BACKSPACE || _Key == KeyCode::DELETE || _Key == KeyCode::LEFT || _Key == KeyCode::RIGHT;
+    return _Key == KeyCode::BACKSPACE || _Key == KeyCode::DELETE || _Key == KeyCode::LEFT ||
+           _Key == KeyCode::RIGHT;
 }
 
 bool EnvSet(const char* _Name) {
@@ -42,7 +55,9 @@ bool EnvSet(const char* _Name) {
 }
 } // namespace
 
-SdlBackend::~SdlBackend() { Close(); }
+SdlBackend::~SdlBackend() {
+    Close();
+}
 
 bool SdlBackend::HasDisplay() {
 #if defined(__linux__) || defined(__FreeBSD__)
@@ -58,12 +73,16 @@ bool SdlBackend::Open(const SdlBackendOptions& _Options, std::string& _Error) {
     if (m_Options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     // With only an X display named, probing Wayland too would print libwayland's own complaint
     // when the X server is gone; the one line saying there is no display is enough.
-    else if (!EnvSet("SDL_VIDEODRIVER") && !EnvSet("WAYLAND_DISPLAY") && EnvSet("DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-    else SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    else if (!EnvSet("SDL_VIDEODRIVER") && !EnvSet("WAYLAND_DISPLAY") && EnvSet("DISPLAY"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    else
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     // The software renderer's window surface would otherwise be shown through an OpenGL
     // texture; offscreen, nothing is shown, so keep OpenGL out altogether.
-    if (m_Options.offscreen || m_Options.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    else SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    if (m_Options.offscreen || m_Options.software)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    else
+        SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
     // Touch is read from finger events; the mouse events SDL makes up from them would double it.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -96,10 +115,12 @@ bool SdlBackend::Open(const SdlBackendOptions& _Options, std::string& _Error) {
 
     const bool software = m_Options.offscreen || m_Options.software;
     if (!software)
-        m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_ACCELERATED |
-                                                          (m_Options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+        m_Renderer = SDL_CreateRenderer(
+            m_Window, -1, SDL_RENDERER_ACCELERATED | (m_Options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!m_Renderer) {
-        if (!software) Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
+        if (!software)
+            Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() +
+                         "); drawing in software");
         m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!m_Renderer) {
@@ -112,7 +133,8 @@ bool SdlBackend::Open(const SdlBackendOptions& _Options, std::string& _Error) {
     if (!m_Options.assetsRoot.empty()) m_Drawer->Sprites().SetAssetsRoot(m_Options.assetsRoot);
     TextMetrics::Install(&m_Drawer->Text());
     // Images that keep their sprite's proportions learn them from the files the drawer reads.
-    Image::SetAspectLookup([drawer = m_Drawer.get()](const Sprite& _Sprite) { return drawer->Sprites().Aspect(_Sprite.name); });
+    Image::SetAspectLookup(
+        [drawer = m_Drawer.get()](const Sprite& _Sprite) { return drawer->Sprites().Aspect(_Sprite.name); });
     // SDL starts with text input on; an input field turns it on when it is edited.
     SDL_StopTextInput();
     m_ClockStart = SDL_GetPerformanceCounter();
@@ -155,7 +177,9 @@ void SdlBackend::UpdateArea() {
     Screen::SetSize(static_cast<int>(m_Area.width), static_cast<int>(m_Area.height));
 }
 
-Vec2 SdlBackend::OutputToGame(float _X, float _Y) const { return Letterbox::ToGame(m_Area, {_X, _Y}); }
+Vec2 SdlBackend::OutputToGame(float _X, float _Y) const {
+    return Letterbox::ToGame(m_Area, {_X, _Y});
+}
 
 Vec2 SdlBackend::WindowToGame(float _X, float _Y) const {
     // A high-DPI window reports the mouse in window points, fewer than its pixels.
@@ -168,15 +192,18 @@ void SdlBackend::HandleEvent(const SDL_Event& _Event) {
     switch (_Event.type) {
     case SDL_MOUSEMOTION:
         if (_Event.motion.which != SDL_TOUCH_MOUSEID)
-            Input::InjectPointerMove(WindowToGame(static_cast<float>(_Event.motion.x), static_cast<float>(_Event.motion.y)));
+            Input::InjectPointerMove(
+                WindowToGame(static_cast<float>(_Event.motion.x), static_cast<float>(_Event.motion.y)));
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
         const SDL_MouseButtonEvent& b = _Event.button;
         if (b.which == SDL_TOUCH_MOUSEID || b.button != SDL_BUTTON_LEFT) break;
         const Vec2 p = WindowToGame(static_cast<float>(b.x), static_cast<float>(b.y));
-        if (_Event.type == SDL_MOUSEBUTTONDOWN) Input::InjectPointerDown(p);
-        else Input::InjectPointerUp(p);
+        if (_Event.type == SDL_MOUSEBUTTONDOWN)
+            Input::InjectPointerDown(p);
+        else
+            Input::InjectPointerUp(p);
         break;
     }
     case SDL_MOUSEWHEEL:
@@ -222,7 +249,8 @@ void SdlBackend::HandleEvent(const SDL_Event& _Event) {
     case SDL_TEXTINPUT:
         if (Input::IsTextInputActive()) Input::InjectText(_Event.text.text);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -230,15 +258,20 @@ bool SdlBackend::PollEvents() {
     if (!m_Renderer) return false;
     ++m_Polls;
     if (Input::IsTextInputActive() != (SDL_IsTextInputActive() == SDL_TRUE)) {
-        if (Input::IsTextInputActive()) SDL_StartTextInput();
-        else SDL_StopTextInput();
+        if (Input::IsTextInputActive())
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
     }
     bool open = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_QUIT) open = false;
-        else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
-        else HandleEvent(e);
+        if (e.type == SDL_QUIT)
+            open = false;
+        else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)
+            open = false;
+        else
+            HandleEvent(e);
     }
     UpdateArea();
     return open;
@@ -247,15 +280,16 @@ bool SdlBackend::PollEvents() {
 void SdlBackend::Render() {
     if (!m_Renderer) return;
     FrameRenderer::Build(m_List);
-    const SDL_Rect area{static_cast<int>(m_Area.x), static_cast<int>(m_Area.y), static_cast<int>(m_Area.width),
-                        static_cast<int>(m_Area.height)};
+    const SDL_Rect area{static_cast<int>(m_Area.x), static_cast<int>(m_Area.y),
+                        static_cast<int>(m_Area.width), static_cast<int>(m_Area.height)};
     m_Drawer->Draw(m_List, area);
     SDL_RenderPresent(m_Renderer);
 }
 
 double SdlBackend::Now() {
     if (m_Options.fixedClock) return static_cast<double>(m_Polls) / 60.0;
-    return static_cast<double>(SDL_GetPerformanceCounter() - m_ClockStart) / static_cast<double>(SDL_GetPerformanceFrequency());
+    return static_cast<double>(SDL_GetPerformanceCounter() - m_ClockStart) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 void SdlBackend::Pace(double _FrameStart, int _TargetFrameRate) {
@@ -271,8 +305,8 @@ void SdlBackend::Pace(double _FrameStart, int _TargetFrameRate) {
 std::vector<std::uint32_t> SdlBackend::CapturePixels(int& _Width, int& _Height) {
     _Width = _Height = 0;
     if (!m_Renderer) return {};
-    const SDL_Rect area{static_cast<int>(m_Area.x), static_cast<int>(m_Area.y), static_cast<int>(m_Area.width),
-                        static_cast<int>(m_Area.height)};
+    const SDL_Rect area{static_cast<int>(m_Area.x), static_cast<int>(m_Area.y),
+                        static_cast<int>(m_Area.width), static_cast<int>(m_Area.height)};
     // The last presented picture may be gone (double buffering); drawing it again is exact.
     m_Drawer->Draw(m_List, area);
     SDL_RenderSetViewport(m_Renderer, nullptr);
@@ -293,7 +327,8 @@ bool SdlBackend::SaveScreenshot(const std::string& _Path) {
         Log::Error("Screenshot: nothing to write to " + _Path);
         return false;
     }
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* shot =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
     const bool ok = shot && IMG_SavePNG(shot, _Path.c_str()) == 0;
     if (!ok) Log::Error("Screenshot: cannot write " + _Path + ": " + SDL_GetError());
     if (shot) SDL_FreeSurface(shot);

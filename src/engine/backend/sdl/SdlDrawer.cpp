@@ -8,12 +8,20 @@
 #include "engine/math/Mathf.h"
 
 namespace {
-Uint8 ToByte(float _V) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(_V) * 255.f)); }
-SDL_Color ToSdl(const Color& _C) { return {ToByte(_C.r), ToByte(_C.g), ToByte(_C.b), ToByte(_C.a)}; }
-int Px(float _V) { return static_cast<int>(std::lround(_V)); }
+Uint8 ToByte(float _V) {
+    return static_cast<Uint8>(std::lround(Mathf::Clamp01(_V) * 255.f));
+}
+SDL_Color ToSdl(const Color& _C) {
+    return {ToByte(_C.r), ToByte(_C.g), ToByte(_C.b), ToByte(_C.a)};
+}
+int Px(float _V) {
+    return static_cast<int>(std::lround(_V));
+}
 
 // A point turned counter-clockwise on screen (y points down).
-SDL_FPoint Turn(float _X, float _Y, float _Cos, float _Sin) { return {_X * _Cos + _Y * _Sin, -_X * _Sin + _Y * _Cos}; }
+SDL_FPoint Turn(float _X, float _Y, float _Cos, float _Sin) {
+    return {_X * _Cos + _Y * _Sin, -_X * _Sin + _Y * _Cos};
+}
 } // namespace
 
 namespace {
@@ -90,12 +98,14 @@ void SdlDrawer::Draw(const AtlasRegion& _Region, const Blit& _B) {
     const SDL_Rect& r = _Region.rect;
     if (m_Software) {
         // Whole source pixels; the copy does the flip.
-        const SDL_Rect src{r.x + Px(_B.u0 * r.w), r.y + Px(_B.v0 * r.h), std::max(Px(_B.u1 * r.w) - Px(_B.u0 * r.w), 1),
+        const SDL_Rect src{r.x + Px(_B.u0 * r.w), r.y + Px(_B.v0 * r.h),
+                           std::max(Px(_B.u1 * r.w) - Px(_B.u0 * r.w), 1),
                            std::max(Px(_B.v1 * r.h) - Px(_B.v0 * r.h), 1)};
         SDL_SetTextureColorMod(_Region.texture, _B.color.r, _B.color.g, _B.color.b);
         SDL_SetTextureAlphaMod(_Region.texture, _B.color.a);
         const int flip = (_B.flipX ? SDL_FLIP_HORIZONTAL : 0) | (_B.flipY ? SDL_FLIP_VERTICAL : 0);
-        if (_B.rotation == 0.f && flip == 0) SDL_RenderCopyF(m_Renderer, _Region.texture, &src, &_B.dst);
+        if (_B.rotation == 0.f && flip == 0)
+            SDL_RenderCopyF(m_Renderer, _Region.texture, &src, &_B.dst);
         else
             SDL_RenderCopyExF(m_Renderer, _Region.texture, &src, &_B.dst, -_B.rotation, &_B.centre,
                               static_cast<SDL_RendererFlip>(flip));
@@ -104,8 +114,10 @@ void SdlDrawer::Draw(const AtlasRegion& _Region, const Blit& _B) {
     int tw = 1, th = 1;
     SDL_QueryTexture(_Region.texture, nullptr, nullptr, &tw, &th);
     // Texture coordinates at the quad's left, right, top and bottom: a flip swaps the ends.
-    const float left = (r.x + (_B.flipX ? _B.u1 : _B.u0) * r.w) / tw, right = (r.x + (_B.flipX ? _B.u0 : _B.u1) * r.w) / tw;
-    const float top = (r.y + (_B.flipY ? _B.v1 : _B.v0) * r.h) / th, bottom = (r.y + (_B.flipY ? _B.v0 : _B.v1) * r.h) / th;
+    const float left = (r.x + (_B.flipX ? _B.u1 : _B.u0) * r.w) / tw,
+                right = (r.x + (_B.flipX ? _B.u0 : _B.u1) * r.w) / tw;
+    const float top = (r.y + (_B.flipY ? _B.v1 : _B.v0) * r.h) / th,
+                bottom = (r.y + (_B.flipY ? _B.v0 : _B.v1) * r.h) / th;
     const float rad = _B.rotation * Mathf::Deg2Rad;
     const float cs = std::cos(rad), sn = std::sin(rad);
     const float cx = _B.dst.x + _B.centre.x, cy = _B.dst.y + _B.centre.y;
@@ -147,10 +159,11 @@ bool SdlDrawer::DrawTurnedShape(const SpriteCommand& _Command, int _Width, int _
     int ow = 0, oh = 0;
     const bool wantFill = _Command.color.a > 0.f;
     const bool wantRing = _Command.outlineWidth > 0.f && _Command.outlineColor.a > 0.f;
-    const AtlasRegion fill =
-        wantFill ? m_Shapes.GetTurned(_Command.shape, _Width, _Height, _Radius, 0.f, _Command.rotation, ow, oh) : AtlasRegion{};
-    const AtlasRegion ring = wantRing ? m_Shapes.GetTurned(_Command.shape, _Width, _Height, _Radius, _Command.outlineWidth,
+    const AtlasRegion fill = wantFill ? m_Shapes.GetTurned(_Command.shape, _Width, _Height, _Radius, 0.f,
                                                            _Command.rotation, ow, oh)
+                                      : AtlasRegion{};
+    const AtlasRegion ring = wantRing ? m_Shapes.GetTurned(_Command.shape, _Width, _Height, _Radius,
+                                                           _Command.outlineWidth, _Command.rotation, ow, oh)
                                       : AtlasRegion{};
     if ((wantFill && !fill) || (wantRing && !ring)) return false;
     // The centre moves when the turn is about another pivot.
@@ -181,7 +194,8 @@ void SdlDrawer::DrawSprite(const SpriteCommand& _Command) {
         const AtlasRegion region = m_Sprites.Get(_Command.sprite, w, h, _Command.desaturate);
         // The placeholder keeps its loud colours whatever the tint: it must be seen.
         const bool placeholder = m_Sprites.IsPlaceholder(region);
-        DrawRaster(region, _Command, placeholder ? Color::white().WithAlpha(_Command.color.a) : _Command.color);
+        DrawRaster(region, _Command,
+                   placeholder ? Color::white().WithAlpha(_Command.color.a) : _Command.color);
         ++m_Stats.sprites;
         return;
     }
@@ -192,9 +206,11 @@ void SdlDrawer::DrawSprite(const SpriteCommand& _Command) {
         ++m_Stats.shapes;
         return;
     }
-    if (_Command.color.a > 0.f) DrawRaster(m_Shapes.Get(_Command.shape, w, h, radius, 0.f), _Command, _Command.color);
+    if (_Command.color.a > 0.f)
+        DrawRaster(m_Shapes.Get(_Command.shape, w, h, radius, 0.f), _Command, _Command.color);
     if (_Command.outlineWidth > 0.f && _Command.outlineColor.a > 0.f)
-        DrawRaster(m_Shapes.Get(_Command.shape, w, h, radius, _Command.outlineWidth), _Command, _Command.outlineColor);
+        DrawRaster(m_Shapes.Get(_Command.shape, w, h, radius, _Command.outlineWidth), _Command,
+                   _Command.outlineColor);
     ++m_Stats.shapes;
 }
 
@@ -206,7 +222,8 @@ void SdlDrawer::DrawRaster(const AtlasRegion& _Region, const SpriteCommand& _Com
     const float amount = Mathf::Clamp01(fill.amount);
 
     if (fill.method == FillMethod::RADIAL_360 && amount < 1.f) {
-        const std::vector<Vec2> fan = ShapeRaster::RadialFan(r.width, r.height, amount, fill.origin, fill.clockwise);
+        const std::vector<Vec2> fan =
+            ShapeRaster::RadialFan(r.width, r.height, amount, fill.origin, fill.clockwise);
         if (fan.size() < 3) return;
         int tw = 1, th = 1;
         SDL_QueryTexture(_Region.texture, nullptr, nullptr, &tw, &th);
@@ -227,22 +244,27 @@ void SdlDrawer::DrawRaster(const AtlasRegion& _Region, const SpriteCommand& _Com
                                 {(src.x + u * src.w) / tw, (src.y + v * src.h) / th}});
         }
         std::vector<int> indices;
-        for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+        for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i)
+            indices.insert(indices.end(), {0, i, i + 1});
         SDL_SetTextureColorMod(_Region.texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(_Region.texture, 255);
-        SDL_RenderGeometry(m_Renderer, _Region.texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                           static_cast<int>(indices.size()));
+        SDL_RenderGeometry(m_Renderer, _Region.texture, vertices.data(), static_cast<int>(vertices.size()),
+                           indices.data(), static_cast<int>(indices.size()));
         return;
     }
 
     // The visible part of the rect along x and y, as fractions.
     float x0 = 0.f, x1 = 1.f, y0 = 0.f, y1 = 1.f;
     if (fill.method == FillMethod::HORIZONTAL && amount < 1.f) {
-        if (fill.origin == FillOrigin::RIGHT) x0 = 1.f - amount;
-        else x1 = amount;
+        if (fill.origin == FillOrigin::RIGHT)
+            x0 = 1.f - amount;
+        else
+            x1 = amount;
     } else if (fill.method == FillMethod::VERTICAL && amount < 1.f) {
-        if (fill.origin == FillOrigin::TOP) y1 = amount;
-        else y0 = 1.f - amount;
+        if (fill.origin == FillOrigin::TOP)
+            y1 = amount;
+        else
+            y0 = 1.f - amount;
     }
     Blit b;
     b.dst = {r.x + r.width * x0, r.y + r.height * y0, r.width * (x1 - x0), r.height * (y1 - y0)};

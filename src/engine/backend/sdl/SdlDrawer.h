@@ -3,8 +3,8 @@
 // background, then every command in order with its clip. Sprites, shapes and texts are rasters
 // in a texture atlas. On an accelerated renderer each is drawn as a tinted quad of geometry, so
 // consecutive draws from one atlas page merge into a single draw call whatever their tints;
-// the software renderer copies rects from textures of their own, its fastest path. Fills crop the raster (horizontal,
-// vertical) or draw a triangle fan of it (radial).
+// the software renderer copies rects from textures of their own, its fastest path. Fills crop the raster
+// (horizontal, vertical) or draw a triangle fan of it (radial).
 #include <SDL.h>
 
 #include <string>

@@ -25,8 +25,8 @@ public:
     // enough for it whose size is returned in _OutWidth x _OutHeight. For renderers that turn
     // textures without filtering (the software one), so turned edges stay smooth.
     // Empty when over this frame's budget of new rasters.
-    AtlasRegion GetTurned(ShapeKind _Shape, int _Width, int _Height, float _Radius, float _Ring, float _Degrees,
-                          int& _OutWidth, int& _OutHeight);
+    AtlasRegion GetTurned(ShapeKind _Shape, int _Width, int _Height, float _Radius, float _Ring,
+                          float _Degrees, int& _OutWidth, int& _OutHeight);
     // Opaque white to stretch over a plain rectangle: the middle of a small white block, so
     // filtering never reaches the block's transparent surroundings.
     AtlasRegion White() const;

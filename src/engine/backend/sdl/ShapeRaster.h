@@ -17,17 +17,21 @@ public:
     // Coverage of the pixel whose centre is _Point (relative to the shape's centre): 1 well
     // inside, 0 well outside, a ramp one pixel wide across the edge. With _Ring > 0 only the band
     // of that width inside the edge is covered (an outline).
-    static float Coverage(ShapeKind _Shape, float _Width, float _Height, float _Radius, float _Ring, Vec2 _Point);
+    static float Coverage(ShapeKind _Shape, float _Width, float _Height, float _Radius, float _Ring,
+                          Vec2 _Point);
     // RGBA8 pixels, rows top to bottom, of a _Width x _Height raster.
-    static std::vector<std::uint8_t> Rasterize(ShapeKind _Shape, int _Width, int _Height, float _Radius, float _Ring);
+    static std::vector<std::uint8_t> Rasterize(ShapeKind _Shape, int _Width, int _Height, float _Radius,
+                                               float _Ring);
     // The shape of _Width x _Height turned by _Degrees (counter-clockwise on screen) about its
     // centre, into a raster of _OutWidth x _OutHeight centred on it: edges stay antialiased
     // where turning a raster would resample them.
-    static std::vector<std::uint8_t> RasterizeTurned(ShapeKind _Shape, float _Width, float _Height, float _Radius,
-                                                     float _Ring, float _Degrees, int _OutWidth, int _OutHeight);
+    static std::vector<std::uint8_t> RasterizeTurned(ShapeKind _Shape, float _Width, float _Height,
+                                                     float _Radius, float _Ring, float _Degrees,
+                                                     int _OutWidth, int _OutHeight);
 
     // The fan of a radial fill over a _Width x _Height rect (y down): the centre first, then
     // points on the rect's edge along the sweep (through every corner it passes). Empty when
     // _Amount <= 0; the whole rect's outline when _Amount >= 1.
-    static std::vector<Vec2> RadialFan(float _Width, float _Height, float _Amount, FillOrigin _Origin, bool _Clockwise);
+    static std::vector<Vec2> RadialFan(float _Width, float _Height, float _Amount, FillOrigin _Origin,
+                                       bool _Clockwise);
 };

@@ -39,7 +39,8 @@ SpriteCache::SpriteCache(SDL_Renderer* _Renderer, TextureAtlas& _Atlas)
         for (int y = 0; y < 4; ++y)
             for (int x = 0; x < 4; ++x)
                 static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] =
-                    (x + y) % 2 ? SDL_MapRGBA(s->format, 0, 0, 0, 255) : SDL_MapRGBA(s->format, 255, 0, 255, 255);
+                    (x + y) % 2 ? SDL_MapRGBA(s->format, 0, 0, 0, 255)
+                                : SDL_MapRGBA(s->format, 255, 0, 255, 255);
         m_Placeholder = SDL_CreateTextureFromSurface(m_Renderer, s);
         if (m_Placeholder) SDL_SetTextureScaleMode(m_Placeholder, SDL_ScaleModeNearest);
         SDL_FreeSurface(s);
@@ -86,19 +87,23 @@ const SpriteCache::Source& SpriteCache::Load(const std::string& _Name) {
             if (src.ok) src.aspect = static_cast<float>(probe->w) / static_cast<float>(probe->h);
             if (probe) SDL_FreeSurface(probe);
         }
-        if (!src.ok) Log::Warning("Sprite \"" + _Name + "\": " + path + " is not a valid SVG; drawing a placeholder");
+        if (!src.ok)
+            Log::Warning("Sprite \"" + _Name + "\": " + path + " is not a valid SVG; drawing a placeholder");
     }
     return m_Sources.emplace(_Name, std::move(src)).first->second;
 }
 
-bool SpriteCache::IsValid(const std::string& _Name) { return Load(_Name).ok; }
+bool SpriteCache::IsValid(const std::string& _Name) {
+    return Load(_Name).ok;
+}
 
 float SpriteCache::Aspect(const std::string& _Name) {
     const Source& src = Load(_Name);
     return src.ok ? src.aspect : 0.f;
 }
 
-AtlasRegion SpriteCache::Rasterize(const std::string& _Name, const Source& _Source, int _Width, int _Height, bool _Grey) {
+AtlasRegion SpriteCache::Rasterize(const std::string& _Name, const Source& _Source, int _Width, int _Height,
+                                   bool _Grey) {
     SDL_RWops* rw = SDL_RWFromConstMem(_Source.svg.data(), static_cast<int>(_Source.svg.size()));
     SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, _Width, _Height) : nullptr;
     if (rw) SDL_RWclose(rw);

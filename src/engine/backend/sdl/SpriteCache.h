@@ -48,7 +48,8 @@ private:
         float aspect = 0.f;
     };
     const Source& Load(const std::string& _Name);
-    AtlasRegion Rasterize(const std::string& _Name, const Source& _Source, int _Width, int _Height, bool _Grey);
+    AtlasRegion Rasterize(const std::string& _Name, const Source& _Source, int _Width, int _Height,
+                          bool _Grey);
     AtlasRegion PlaceholderRegion() const { return {m_Placeholder, {0, 0, 4, 4}, -1}; }
 
     SDL_Renderer* m_Renderer;

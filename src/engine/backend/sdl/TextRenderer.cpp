@@ -9,10 +9,16 @@
 namespace {
 constexpr std::size_t c_MaxOpenFonts = 48;
 
-int ToByte(float _V) { return static_cast<int>(std::lround(Mathf::Clamp01(_V) * 255.f)); }
+int ToByte(float _V) {
+    return static_cast<int>(std::lround(Mathf::Clamp01(_V) * 255.f));
+}
 
-float AlignX(TextAlign _A) { return (static_cast<int>(_A) % 3) * 0.5f; }
-float AlignY(TextAlign _A) { return (static_cast<int>(_A) / 3) * 0.5f; }
+float AlignX(TextAlign _A) {
+    return (static_cast<int>(_A) % 3) * 0.5f;
+}
+float AlignY(TextAlign _A) {
+    return (static_cast<int>(_A) / 3) * 0.5f;
+}
 
 // Straight-alpha "over" of an ARGB8888 surface onto another, with the source's alpha scaled.
 // SDL's own blend assumes an opaque destination and would darken the edges of glyphs composed
@@ -22,7 +28,8 @@ void BlendOver(SDL_Surface* _Dst, SDL_Surface* _Src, int _X, int _Y, float _Alph
     for (int sy = 0; sy < _Src->h; ++sy) {
         const int dy = _Y + sy;
         if (dy < 0 || dy >= _Dst->h) continue;
-        const auto* srow = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(_Src->pixels) + sy * _Src->pitch);
+        const auto* srow =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(_Src->pixels) + sy * _Src->pitch);
         auto* drow = reinterpret_cast<Uint32*>(static_cast<Uint8*>(_Dst->pixels) + dy * _Dst->pitch);
         for (int sx = 0; sx < _Src->w; ++sx) {
             const int dx = _X + sx;
@@ -37,8 +44,8 @@ void BlendOver(SDL_Surface* _Dst, SDL_Surface* _Src, int _X, int _Y, float _Alph
                 const float sc = ((s >> _Shift) & 0xff), dc = ((d >> _Shift) & 0xff);
                 return static_cast<Uint32>(std::lround((sc * sa + dc * da * (1.f - sa)) / oa)) & 0xff;
             };
-            drow[dx] = (static_cast<Uint32>(std::lround(oa * 255.f)) << 24) | (channel(16) << 16) | (channel(8) << 8) |
-                       channel(0);
+            drow[dx] = (static_cast<Uint32>(std::lround(oa * 255.f)) << 24) | (channel(16) << 16) |
+                       (channel(8) << 8) | channel(0);
         }
     }
     SDL_UnlockSurface(_Src);
@@ -75,10 +82,13 @@ std::vector<Token> Tokenize(const std::vector<TextRun>& _Runs) {
 }
 } // namespace
 
-TextRenderer::TextRenderer(SDL_Renderer* _Renderer, TextureAtlas& _Atlas, std::string _RegularPath, std::string _BoldPath)
-    : m_Renderer(_Renderer), m_Atlas(_Atlas), m_RegularPath(std::move(_RegularPath)), m_BoldPath(std::move(_BoldPath)) {
+TextRenderer::TextRenderer(SDL_Renderer* _Renderer, TextureAtlas& _Atlas, std::string _RegularPath,
+                           std::string _BoldPath)
+    : m_Renderer(_Renderer), m_Atlas(_Atlas), m_RegularPath(std::move(_RegularPath)),
+      m_BoldPath(std::move(_BoldPath)) {
     if (TTF_Init() != 0) {
-        Log::Error(std::string("Text: SDL_ttf cannot start (") + TTF_GetError() + "); text is drawn as boxes");
+        Log::Error(std::string("Text: SDL_ttf cannot start (") + TTF_GetError() +
+                   "); text is drawn as boxes");
         return;
     }
     m_TtfStarted = true;
@@ -100,8 +110,10 @@ TextRenderer::TextRenderer(SDL_Renderer* _Renderer, TextureAtlas& _Atlas, std::s
 }
 
 TextRenderer::~TextRenderer() {
-    for (auto& [key, cached] : m_Textures) m_Atlas.Release(cached.region);
-    for (auto& [key, font] : m_Fonts) TTF_CloseFont(font);
+    for (auto& [key, cached] : m_Textures)
+        m_Atlas.Release(cached.region);
+    for (auto& [key, font] : m_Fonts)
+        TTF_CloseFont(font);
     if (m_TtfStarted) TTF_Quit();
 }
 
@@ -131,7 +143,8 @@ void TextRenderer::BeginFrame(long long _Frame) {
         }
     // Animated sizes open a font per size; reopening the few in use is cheap next to leaking.
     if (m_Fonts.size() > c_MaxOpenFonts) {
-        for (auto& [key, font] : m_Fonts) TTF_CloseFont(font);
+        for (auto& [key, font] : m_Fonts)
+            TTF_CloseFont(font);
         m_Fonts.clear();
     }
 }
@@ -172,16 +185,19 @@ std::vector<TextRenderer::Line> TextRenderer::Layout(const std::vector<TextRun>&
             ++i;
         }
         Line* line = &lines.back();
-        if (_WrapWidth > 0.f && !line->pieces.empty() && line->width + pendingWidth + groupWidth > _WrapWidth) {
+        if (_WrapWidth > 0.f && !line->pieces.empty() &&
+            line->width + pendingWidth + groupWidth > _WrapWidth) {
             lines.emplace_back();
             line = &lines.back();
         } else {
-            for (Piece& p : pendingSpaces) line->pieces.push_back(std::move(p));
+            for (Piece& p : pendingSpaces)
+                line->pieces.push_back(std::move(p));
             line->width += pendingWidth;
         }
         pendingSpaces.clear();
         pendingWidth = 0;
-        for (Piece& p : group) line->pieces.push_back(std::move(p));
+        for (Piece& p : group)
+            line->pieces.push_back(std::move(p));
         line->width += groupWidth;
     }
     // Trailing spaces the text ends with still count (a caret after a typed space must move).
@@ -193,8 +209,10 @@ std::vector<TextRenderer::Line> TextRenderer::Layout(const std::vector<TextRun>&
     for (Line& line : lines) {
         std::vector<Piece> merged;
         for (Piece& p : line.pieces) {
-            if (!merged.empty() && merged.back().color == p.color) merged.back().text += p.text;
-            else merged.push_back(std::move(p));
+            if (!merged.empty() && merged.back().color == p.color)
+                merged.back().text += p.text;
+            else
+                merged.push_back(std::move(p));
         }
         line.width = 0;
         for (Piece& p : merged) {
@@ -217,9 +235,11 @@ Vec2 TextRenderer::Measure(std::string_view _Utf8, float _FontSize, bool _Bold, 
     if (!f) return EstimatedTextMetrics().Measure(_Utf8, _FontSize, _Bold, _WrapWidth);
     const std::vector<Line> lines = Layout({TextRun{std::string(_Utf8), Color::white()}}, f, _WrapWidth);
     int widest = 0;
-    for (const Line& l : lines) widest = std::max(widest, l.width);
+    for (const Line& l : lines)
+        widest = std::max(widest, l.width);
     const int n = static_cast<int>(lines.size());
-    return {static_cast<float>(widest), static_cast<float>((n - 1) * TTF_FontLineSkip(f) + TTF_FontHeight(f))};
+    return {static_cast<float>(widest),
+            static_cast<float>((n - 1) * TTF_FontLineSkip(f) + TTF_FontHeight(f))};
 }
 
 bool TextRenderer::Render(const TextCommand& _Command, float _Alpha, Cached& _Out) {
@@ -230,8 +250,10 @@ bool TextRenderer::Render(const TextCommand& _Command, float _Alpha, Cached& _Ou
     TTF_Font* outlineFont = outline > 0 ? Font(size, _Command.bold, outline) : nullptr;
     const std::vector<Line> lines = Layout(_Command.runs, font, _Command.wrap ? _Command.rect.width : 0.f);
     int widest = 0;
-    for (const Line& l : lines) widest = std::max(widest, l.width);
-    const int skip = std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(font) * _Command.lineSpacing)));
+    for (const Line& l : lines)
+        widest = std::max(widest, l.width);
+    const int skip =
+        std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(font) * _Command.lineSpacing)));
     const int n = static_cast<int>(lines.size());
     const int margin = outlineFont ? outline : 0;
     const int w = std::max(widest, 1) + 2 * margin;
@@ -251,10 +273,12 @@ bool TextRenderer::Render(const TextCommand& _Command, float _Alpha, Cached& _Ou
                 const Color c = pass == 0 ? _Command.outlineColor : p.color;
                 const SDL_Color sc{static_cast<Uint8>(ToByte(c.r)), static_cast<Uint8>(ToByte(c.g)),
                                    static_cast<Uint8>(ToByte(c.b)), 255};
-                SDL_Surface* glyphs = TTF_RenderUTF8_Blended(pass == 0 ? outlineFont : font, p.text.c_str(), sc);
+                SDL_Surface* glyphs =
+                    TTF_RenderUTF8_Blended(pass == 0 ? outlineFont : font, p.text.c_str(), sc);
                 if (glyphs) {
                     const float alpha = _Alpha > 0.f ? c.a / _Alpha : 0.f;
-                    BlendOver(canvas, glyphs, pass == 0 ? x - outline : x, pass == 0 ? y - outline : y, std::min(alpha, 1.f));
+                    BlendOver(canvas, glyphs, pass == 0 ? x - outline : x, pass == 0 ? y - outline : y,
+                              std::min(alpha, 1.f));
                     SDL_FreeSurface(glyphs);
                 }
                 x += p.width;
@@ -270,7 +294,8 @@ bool TextRenderer::Render(const TextCommand& _Command, float _Alpha, Cached& _Ou
 
 void TextRenderer::DrawBoxes(const TextCommand& _Command) {
     std::string all;
-    for (const TextRun& r : _Command.runs) all += r.text;
+    for (const TextRun& r : _Command.runs)
+        all += r.text;
     const Vec2 size = EstimatedTextMetrics().Measure(all, _Command.fontSize, _Command.bold,
                                                      _Command.wrap ? _Command.rect.width : 0.f);
     const Rect& r = _Command.rect;
@@ -284,10 +309,12 @@ void TextRenderer::DrawBoxes(const TextCommand& _Command) {
 }
 
 bool TextRenderer::Prepare(const TextCommand& _Command, TextQuad& _Quad) {
-    if (!m_HasFonts || _Command.runs.empty() || !(_Command.rect.width > 0.f) || !(_Command.rect.height > 0.f)) return false;
+    if (!m_HasFonts || _Command.runs.empty() || !(_Command.rect.width > 0.f) || !(_Command.rect.height > 0.f))
+        return false;
     // The strongest alpha is applied when drawing, so a text fading as a whole keeps its raster.
     float alpha = 0.f;
-    for (const TextRun& r : _Command.runs) alpha = std::max(alpha, Mathf::Clamp01(r.color.a));
+    for (const TextRun& r : _Command.runs)
+        alpha = std::max(alpha, Mathf::Clamp01(r.color.a));
     if (alpha <= 0.f) return false;
 
     std::string key;

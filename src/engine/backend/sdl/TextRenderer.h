@@ -68,9 +68,9 @@ private:
     };
     struct Cached {
         AtlasRegion region;
-        int width = 0;          // raster size
+        int width = 0; // raster size
         int height = 0;
-        int margin = 0;         // outline margin on every side
+        int margin = 0; // outline margin on every side
         long long lastUsed = 0;
     };
 

@@ -12,12 +12,14 @@ TextureAtlas::~TextureAtlas() {
 
 int TextureAtlas::LiveRegions() const {
     int n = m_Standalone;
-    for (const Page& p : m_Pages) n += p.live;
+    for (const Page& p : m_Pages)
+        n += p.live;
     return n;
 }
 
 SDL_Texture* TextureAtlas::NewPageTexture() {
-    SDL_Texture* t = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, m_PageSize, m_PageSize);
+    SDL_Texture* t = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                       m_PageSize, m_PageSize);
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     // A new texture's pixels are undefined; the padding around rasters must be transparent.
@@ -62,7 +64,8 @@ bool TextureAtlas::Place(Page& _Page, int _W, int _H, int& _Shelf, int& _X, int&
 AtlasRegion TextureAtlas::Add(SDL_Surface* _Surface) {
     if (!_Surface) return {};
     SDL_LockSurface(_Surface);
-    AtlasRegion r = Add(_Surface->pixels, _Surface->pitch, _Surface->format->format, _Surface->w, _Surface->h);
+    AtlasRegion r =
+        Add(_Surface->pixels, _Surface->pitch, _Surface->format->format, _Surface->w, _Surface->h);
     SDL_UnlockSurface(_Surface);
     return r;
 }
@@ -95,7 +98,8 @@ AtlasRegion TextureAtlas::Add(const void* _Pixels, int _Pitch, Uint32 _Format, i
             }
         }
     }
-    SDL_Texture* own = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pw, ph);
+    SDL_Texture* own =
+        SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pw, ph);
     if (!own) return {};
     SDL_SetTextureBlendMode(own, SDL_BLENDMODE_BLEND);
     SDL_UpdateTexture(own, nullptr, padded.data(), pw * 4);

@@ -15,13 +15,14 @@ struct AtlasRegion {
     SDL_Rect rect{0, 0, 0, 0}; // the raster inside the texture
     int page = -1;             // -1: a texture of its own, freed on release
     int shelf = -1;
-    int slotWidth = 0;         // the span taken on the shelf, padding included
+    int slotWidth = 0; // the span taken on the shelf, padding included
     explicit operator bool() const { return texture != nullptr; }
 };
 
 class TextureAtlas final {
 public:
-    static constexpr int c_Padding = 2;   // transparent pixels around each raster, so filtering never reads a neighbour
+    static constexpr int c_Padding =
+        2; // transparent pixels around each raster, so filtering never reads a neighbour
     static constexpr int c_PageSize = 2048;
     static constexpr int c_MaxPages = 4;
     static constexpr int c_MaxPacked = 512; // a side longer than this gets its own texture

@@ -13,7 +13,8 @@ TextureCache::Entry* TextureCache::Find(const std::string& _Key, int _Width, int
     return nullptr;
 }
 
-TextureCache::Entry* TextureCache::Closest(const std::string& _Key, int _Width, int _Height, long long _Frame) {
+TextureCache::Entry* TextureCache::Closest(const std::string& _Key, int _Width, int _Height,
+                                           long long _Frame) {
     auto it = m_Entries.find(_Key);
     if (it == m_Entries.end() || it->second.empty()) return nullptr;
     Entry* best = nullptr;
@@ -21,7 +22,8 @@ TextureCache::Entry* TextureCache::Closest(const std::string& _Key, int _Width, 
     for (Entry& e : it->second) {
         // Drawing a raster smaller than asked blurs it; a larger one only shrinks it.
         auto miss = [](double _Ratio) { return _Ratio < 1.0 ? -3.0 * std::log(_Ratio) : std::log(_Ratio); };
-        const double score = miss(static_cast<double>(e.width) / _Width) + miss(static_cast<double>(e.height) / _Height);
+        const double score =
+            miss(static_cast<double>(e.width) / _Width) + miss(static_cast<double>(e.height) / _Height);
         if (!best || score < bestScore) {
             best = &e;
             bestScore = score;
@@ -31,8 +33,8 @@ TextureCache::Entry* TextureCache::Closest(const std::string& _Key, int _Width, 
     return best;
 }
 
-TextureCache::Entry* TextureCache::Add(const std::string& _Key, int _Width, int _Height, const AtlasRegion& _Region,
-                                       long long _Frame) {
+TextureCache::Entry* TextureCache::Add(const std::string& _Key, int _Width, int _Height,
+                                       const AtlasRegion& _Region, long long _Frame) {
     auto& list = m_Entries[_Key];
     list.push_back({_Region, _Width, _Height, _Frame});
     return &list.back();
@@ -52,12 +54,14 @@ void TextureCache::Evict(long long _Frame, long long _MaxAge) {
 
 void TextureCache::Clear() {
     for (auto& [key, list] : m_Entries)
-        for (Entry& e : list) m_Atlas.Release(e.region);
+        for (Entry& e : list)
+            m_Atlas.Release(e.region);
     m_Entries.clear();
 }
 
 int TextureCache::Count() const {
     int n = 0;
-    for (const auto& [key, list] : m_Entries) n += static_cast<int>(list.size());
+    for (const auto& [key, list] : m_Entries)
+        n += static_cast<int>(list.size());
     return n;
 }

@@ -27,7 +27,8 @@ public:
     // The cached size of this key closest to the one asked for (by size ratio); null if none.
     Entry* Closest(const std::string& _Key, int _Width, int _Height, long long _Frame);
     // Takes ownership of _Region.
-    Entry* Add(const std::string& _Key, int _Width, int _Height, const AtlasRegion& _Region, long long _Frame);
+    Entry* Add(const std::string& _Key, int _Width, int _Height, const AtlasRegion& _Region,
+               long long _Frame);
     // Releases every entry not used in the last _MaxAge frames.
     void Evict(long long _Frame, long long _MaxAge);
     void Clear();
