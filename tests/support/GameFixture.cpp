@@ -1,9 +1,9 @@
 #include "tests/support/GameFixture.h"
 
 #include "engine/core/Template.h"
+#include "game/content/GameAssets.h"
 #include "game/content/GameContent.h"
 #include "game/core/FSMManager.h"
-#include "game/core/GameAssets.h"
 
 void GameTest::SetUp() {
     Application::Reset();

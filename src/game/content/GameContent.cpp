@@ -9,10 +9,10 @@
 #include "game/cards/CardData.h"
 #include "game/cards/LeagueData.h"
 #include "game/content/CombatTemplates.h"
+#include "game/content/GameAssets.h"
 #include "game/content/GameScenes.h"
 #include "game/content/GameSettings.h"
 #include "game/core/Constants.h"
-#include "game/core/GameAssets.h"
 #include "game/core/PseudoPool.h"
 
 void RegisterGameContent() {

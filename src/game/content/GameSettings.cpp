@@ -5,7 +5,7 @@
 
 #include "engine/platform/AssetReader.h"
 #include "game/combat/MainObject.h"
-#include "game/core/GameAssets.h"
+#include "game/content/GameAssets.h"
 #include "game/core/PseudoPool.h"
 #include "game/core/TemplateKinds.h"
 

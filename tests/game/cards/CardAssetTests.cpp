@@ -12,8 +12,8 @@
 #include "game/cards/CardData_GridObject.h"
 #include "game/cards/CardData_Spell.h"
 #include "game/cards/LeagueData.h"
+#include "game/content/GameAssets.h"
 #include "game/content/GameContent.h"
-#include "game/core/GameAssets.h"
 #include "game/core/TemplateKinds.h"
 #include "tests/support/GameFixture.h"
 

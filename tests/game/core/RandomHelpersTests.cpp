@@ -9,8 +9,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/content/GameAssets.h"
 #include "game/core/ExtensionMethodsList.h"
-#include "game/core/GameAssets.h"
 #include "game/core/PseudoPool.h"
 #include "tests/support/GameFixture.h"
 

@@ -1,4 +1,4 @@
-#include "game/core/GameAssets.h"
+#include "game/content/GameAssets.h"
 
 #include <filesystem>
 #include <map>
