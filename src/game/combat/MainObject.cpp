@@ -58,8 +58,9 @@ void MainObject::TakeDamage(float _Damage) {
     Life* life = m_Life.Get();
     if (m_IsDead || m_IsCollapsing || !life) return;
     life->TakeDamage(_Damage);
-    StopAllTasks();
-    StartTask(HitPulse());
+    // Only the pulse starts over: whatever else the base is doing goes on.
+    StopTask(m_HitPulseTask);
+    m_HitPulseTask = StartTask(HitPulse());
     if (!life->IsAlive()) {
         m_IsDead = true;
         RequestHardHaptic();
@@ -69,18 +70,19 @@ void MainObject::TakeDamage(float _Damage) {
     }
 }
 
+// The container is read through its Ref after every wait: the visuals may be gone by then.
 TimedTask MainObject::HitPulse() {
-    Transform* container = Container();
-    if (!container) co_return;
     float t = 0.f;
     while (t < 1.f) {
         t += Time::deltaTime() / m_HitPulseDuration;
         const float c = std::clamp(m_HitPulseCurve.Evaluate(t), 0.f, 1.f);
         const float s = 1.f + (m_HitPulseFactor - 1.f) * c;
+        Transform* container = Container();
+        if (!container) co_return;
         container->SetLocalScale(Vec3::one() * s);
         co_await NextFrame();
     }
-    container->SetLocalScale(Vec3::one());
+    if (Transform* container = Container()) container->SetLocalScale(Vec3::one());
 }
 
 void MainObject::Collapse(std::function<void()> _Callback) {

@@ -67,6 +67,7 @@ private:
 
     Vec3 m_RefPos;
     Vec3 m_ShakeOffset;
+    TaskHandle m_HitPulseTask;
     bool m_HasRefPos = false;
     bool m_IsDead = false;
     bool m_IsCollapsing = false;

@@ -89,6 +89,38 @@ TEST_F(MainObjectTest, SecondHitRestartsThePulseWithoutAccumulating) {
     EXPECT_FLOAT_EQ(Scale(base), 1.f);
 }
 
+// The visuals can go before the base (a scene being torn down, a designer's test object): the pulse
+// must let go of them instead of scaling freed memory.
+TEST_F(MainObjectTest, PulseSurvivesItsContainerGoingMidPulse) {
+    MainObject* base = MakeBase();
+    base->TakeDamage(10.f);
+    Frames(2);
+    Object::Destroy(base->m_MainContainer.Get());
+    Frames(30);
+    EXPECT_TRUE(base->IsAlive());
+    base->TakeDamage(10.f); // a new pulse with nothing to scale
+    Frames(30);
+    EXPECT_TRUE(base->IsAlive());
+}
+
+// A hit restarts the pulse and nothing else: other work of the base goes on.
+TEST_F(MainObjectTest, AHitStopsOnlyThePulse) {
+    MainObject* base = MakeBase();
+    int ticks = 0;
+    base->StartTask([](int* _Ticks) -> TimedTask {
+        while (true) {
+            ++*_Ticks;
+            co_await NextFrame();
+        }
+    }(&ticks));
+    base->TakeDamage(10.f);
+    Frames(1);
+    base->TakeDamage(10.f);
+    const int before = ticks;
+    Frames(5);
+    EXPECT_EQ(ticks, before + 5);
+}
+
 TEST_F(MainObjectTest, HapticsOfHitsAndDeath) {
     struct Case {
         const char* what;
