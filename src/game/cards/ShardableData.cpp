@@ -63,6 +63,8 @@ bool ShardableData::IsMax() const {
 }
 
 void ShardableData::LevelUp() {
+    // At the last level there is no level to pay for: the shards stay where they are.
+    if (IsMax()) return;
     const int level = GetLevel();
     SetShardCount(ClampToInt(static_cast<std::int64_t>(GetShardCount()) - GetShardGoal(level)));
     SetLevel(level == std::numeric_limits<int>::max() ? level : level + 1);

@@ -31,7 +31,7 @@ public:
     virtual bool IsUpgradable() const;
     virtual void SetLevel(int _Level);
     // Pays the current goal from the shard count (the surplus carries over) and adds a level.
-    // Callers check IsUpgradable first.
+    // Callers check IsUpgradable first. At the last level it does nothing.
     virtual void LevelUp();
 
     void SetShardCount(int _ShardCount);

@@ -136,6 +136,26 @@ TEST_F(CardDataTest, LevelUpCarriesTheSurplusOver) {
     EXPECT_EQ(card.GetShardCount(), 15);
 }
 
+// The stored level is read within the card's levels, so a level-up at the last one could only
+// take the shards and give nothing.
+TEST_F(CardDataTest, LevelUpAtTheLastLevelTakesNothing) {
+    struct Case {
+        const char* what;
+        int storedLevel;
+    };
+    for (const Case& c : std::vector<Case>{{"at the last level", 2}, {"stored above it", 7}}) {
+        SCOPED_TRACE(c.what);
+        Prefs().DeleteAll();
+        CardData_GridObject card = MakeCard(3);
+        card.SetLevel(c.storedLevel);
+        card.SetShardCount(100);
+        ASSERT_TRUE(card.IsUpgradable());
+        card.LevelUp();
+        EXPECT_EQ(card.GetShardCount(), 100);
+        EXPECT_EQ(card.GetLevel(), 2);
+    }
+}
+
 TEST_F(CardDataTest, IsUpgradableIgnoresTheMaximumLevel) {
     CardData_GridObject card = MakeCard(3);
     card.SetLevel(2);
