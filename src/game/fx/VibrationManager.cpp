@@ -11,6 +11,12 @@ bool VibrationManager::IsVibrationEnabled() const {
 void VibrationManager::EnableVibrations(bool _Enable) {
     SaveManager::SetVibrationEnabled(_Enable);
     m_CanPlayHaptic = _Enable;
+    // Off means silent at once: an impact still waiting for its interval or its turn goes too.
+    if (!_Enable) {
+        m_PlayLightHaptic = false;
+        m_PlayMediumHaptic = false;
+        m_PlayHardHaptic = false;
+    }
 }
 
 void VibrationManager::Start() {

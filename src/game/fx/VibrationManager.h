@@ -12,7 +12,8 @@ public:
     float m_MinHardFrequency = 0.5f;
 
     bool IsVibrationEnabled() const;
-    // Persists the switch; requests made while it was off stay dropped.
+    // Persists the switch. Switching off drops every pending request; requests made while it
+    // was off stay dropped.
     void EnableVibrations(bool _Enable);
     // A request made while vibration is off also clears a pending one of that strength.
     void PlayLightHaptic() { m_PlayLightHaptic = m_CanPlayHaptic; }

@@ -96,6 +96,26 @@ TEST_F(VibrationTest, ARequestWhileOffClearsAPendingOne) {
     EXPECT_FALSE(SaveManager::IsVibrationEnabled());
 }
 
+// An impact still waiting for its interval when vibration goes off must not buzz afterwards,
+// whether the switch comes back on or not.
+TEST_F(VibrationTest, SwitchingOffSilencesImpactsWaitingForTheirInterval) {
+    for (bool backOn : {false, true}) {
+        SCOPED_TRACE(backOn ? "switched back on" : "left off");
+        VibrationManager* v = Start(true);
+        v->PlayLightHaptic();
+        v->PlayMediumHaptic();
+        v->PlayHardHaptic();
+        Frames(1); // the heavy one plays; the others wait, then their intervals too
+        v->PlayHardHaptic();
+        Haptics().Clear();
+        v->EnableVibrations(false);
+        if (backOn) v->EnableVibrations(true);
+        Frames(60);
+        EXPECT_TRUE(Haptics().Played().empty());
+        EXPECT_FALSE(v->IsLightPending() || v->IsMediumPending() || v->IsHardPending());
+    }
+}
+
 TEST_F(VibrationTest, IntervalsRunOnGameTime) {
     VibrationManager* v = Start(true);
     v->PlayLightHaptic();
