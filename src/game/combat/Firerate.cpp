@@ -3,9 +3,9 @@
 #include "game/core/Constants.h"
 
 float Firerate::GetValue() const {
-    if (!IsBoosted()) return m_Firerate;
-    return m_Firerate * GameSystem::GetFeatureParam(m_Features, Constants::c_FeatureFirerateBoostAround, 0,
-                                                    FeatureParamFilter::MIN);
+    const std::optional<float> boost = GameSystem::FindFeatureParam(
+        m_Features, Constants::c_FeatureFirerateBoostAround, 0, FeatureParamFilter::MIN);
+    return boost ? m_Firerate * *boost : m_Firerate;
 }
 
 bool Firerate::IsBoosted() const {

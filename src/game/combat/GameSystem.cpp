@@ -111,37 +111,44 @@ bool GameSystem::IsFeatureEnabled(const FeatureTable& _Features, std::string_vie
     return _Features && _Features->find(_Key) != _Features->end();
 }
 
-float GameSystem::GetFeatureParam(const FeatureTable& _Features, std::string_view _Key, int _ParamIndex,
-                                  FeatureParamFilter _Filter) {
-    if (!_Features) return 0.f;
+std::optional<float> GameSystem::FindFeatureParam(const FeatureTable& _Features, std::string_view _Key,
+                                                  int _ParamIndex, FeatureParamFilter _Filter) {
+    if (!_Features || _ParamIndex < 0) return std::nullopt;
     auto it = _Features->find(_Key);
-    if (it == _Features->end()) return 0.f;
-    auto param = [_ParamIndex](const FeatureParam& _Entry) {
-        if (!_Entry.m_Params || _ParamIndex < 0 || _ParamIndex >= static_cast<int>(_Entry.m_Params->size()))
-            return 0.f;
-        return (*_Entry.m_Params)[static_cast<std::size_t>(_ParamIndex)];
-    };
+    if (it == _Features->end()) return std::nullopt;
+    // An entry too short for the index carries no value. Counted as 0 it would win a MIN filter
+    // over fire-rate boosts and turn the boosted period into 0: a turret acting every frame.
+    const auto index = static_cast<std::size_t>(_ParamIndex);
+    std::vector<float> values;
+    for (const FeatureParam& entry : it->second)
+        if (entry.m_Params && index < entry.m_Params->size()) values.push_back((*entry.m_Params)[index]);
+    if (values.empty()) return std::nullopt;
     switch (_Filter) {
     case FeatureParamFilter::MIN: {
         float result = std::numeric_limits<float>::max();
-        for (const FeatureParam& entry : it->second)
-            if (param(entry) < result) result = param(entry);
+        for (float value : values)
+            if (value < result) result = value;
         return result;
     }
     case FeatureParamFilter::MAX: {
         float result = std::numeric_limits<float>::lowest();
-        for (const FeatureParam& entry : it->second)
-            if (param(entry) > result) result = param(entry);
+        for (float value : values)
+            if (value > result) result = value;
         return result;
     }
     case FeatureParamFilter::AVERAGE: {
         float sum = 0.f;
-        for (const FeatureParam& entry : it->second)
-            sum += param(entry);
-        return sum / static_cast<float>(it->second.size());
+        for (float value : values)
+            sum += value;
+        return sum / static_cast<float>(values.size());
     }
     }
     return 0.f;
+}
+
+float GameSystem::GetFeatureParam(const FeatureTable& _Features, std::string_view _Key, int _ParamIndex,
+                                  FeatureParamFilter _Filter) {
+    return FindFeatureParam(_Features, _Key, _ParamIndex, _Filter).value_or(0.f);
 }
 
 void GameSystem::ApplyCardStats(GameObject* _Object, const CardData* _Card, bool _IsPlayer) {

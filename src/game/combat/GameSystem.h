@@ -49,9 +49,14 @@ public:
     static void UnregisterFeature(FeatureTable& _Features, std::string_view _Key, int _Identifier);
     static bool IsFeatureEnabled(const FeatureTable& _Features, std::string_view _Key);
     // Element _ParamIndex of every registration, combined by the filter; 0 for an absent key or an
-    // unknown filter. A registration whose params are too short for the index counts as 0.
+    // unknown filter. A registration whose params are too short for the index is skipped; with
+    // none left the key reads as absent.
     static float GetFeatureParam(const FeatureTable& _Features, std::string_view _Key, int _ParamIndex,
                                  FeatureParamFilter _Filter);
+    // The same, but none when no registration carries the element, for owners that must tell
+    // "no value" from a value of 0 (a period multiplier).
+    static std::optional<float> FindFeatureParam(const FeatureTable& _Features, std::string_view _Key,
+                                                 int _ParamIndex, FeatureParamFilter _Filter);
 
     // Right after an object is made from a card's template and before its first frame: every
     // stat the card sends to the unit, at the card's level (the AI level for the opponent), goes

@@ -130,6 +130,10 @@ TEST_F(GameSystemTest, FeatureFilters) {
     FeatureTable features;
     GameSystem::RegisterFeature(features, "Boost", 1, P(0.5f));
     GameSystem::RegisterFeature(features, "Boost", 2, P(0.8f));
+    // Entries too short for the index are skipped, wherever they stand.
+    GameSystem::RegisterFeature(features, "Boost", 3, std::make_shared<std::vector<float>>());
+    GameSystem::RegisterFeature(features, "Boost", 4, nullptr);
+    GameSystem::RegisterFeature(features, "OnlyShort", 1, std::make_shared<std::vector<float>>());
     struct Case {
         FeatureParamFilter filter;
         float present, absent;
@@ -143,6 +147,8 @@ TEST_F(GameSystemTest, FeatureFilters) {
         SCOPED_TRACE(static_cast<int>(c.filter));
         EXPECT_FLOAT_EQ(GameSystem::GetFeatureParam(features, "Boost", 0, c.filter), c.present);
         EXPECT_FLOAT_EQ(GameSystem::GetFeatureParam(features, "Absent", 0, c.filter), c.absent);
+        EXPECT_FLOAT_EQ(GameSystem::GetFeatureParam(features, "OnlyShort", 0, c.filter), c.absent);
+        EXPECT_FLOAT_EQ(GameSystem::GetFeatureParam(features, "Boost", 1, c.filter), c.absent);
         EXPECT_FLOAT_EQ(GameSystem::GetFeatureParam(FeatureTable{}, "Boost", 0, c.filter), c.absent);
     }
 }
@@ -248,9 +254,15 @@ TEST_F(FirerateTest, SmallestBoostAppliesAndTheEffectLivesWhileBoosted) {
     rate->ApplyStatModifier("Damage", 5.f, ModifierType::OVERRIDE);
     EXPECT_FLOAT_EQ(rate->GetStat("Damage"), 0.f);
 
+    // A boost registered without its multiplier leaves the period alone instead of making it 0.
+    rate->RegisterFeature(Constants::c_FeatureFirerateBoostAround, 4, std::make_shared<std::vector<float>>());
+    EXPECT_FLOAT_EQ(rate->GetValue(), 1.6f);
+
     rate->UnregisterFeature(Constants::c_FeatureFirerateBoostAround, 1);
     EXPECT_EQ(rate->GetBoostFXInstance(), fx);
     rate->UnregisterFeature(Constants::c_FeatureFirerateBoostAround, 2);
+    EXPECT_FLOAT_EQ(rate->GetValue(), 2.f); // only the short one left
+    rate->UnregisterFeature(Constants::c_FeatureFirerateBoostAround, 4);
     EXPECT_EQ(rate->GetBoostFXInstance(), nullptr);
     EXPECT_TRUE(fx->IsDestroyed());
     EXPECT_FLOAT_EQ(rate->GetValue(), 2.f);
