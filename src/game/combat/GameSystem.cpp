@@ -174,10 +174,10 @@ std::string GameSystem::GetFormatedStatValue(float _Value, bool _ToPercent, bool
         value *= 100.f;
     }
     if (!_DisplaySign) value = std::fabs(value);
-    const int digits = _DigitCount < 0 ? 0 : (_DigitCount > 9 ? 9 : _DigitCount);
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", digits, static_cast<double>(value));
-    std::string text = buffer;
+    const int digits = _DigitCount < 0 ? 0 : _DigitCount;
+    const int length = std::snprintf(nullptr, 0, "%.*f", digits, static_cast<double>(value));
+    std::string text(static_cast<std::size_t>(length), '\0');
+    std::snprintf(text.data(), text.size() + 1, "%.*f", digits, static_cast<double>(value));
     if (_DisplaySign && value > 0.f) text = "+" + text;
     if (_ToPercent) text += "%";
     return text;

@@ -63,7 +63,8 @@ public:
     // to each IStatModifier component of the object itself (not its children) as an override.
     static void ApplyCardStats(GameObject* _Object, const CardData* _Card, bool _IsPlayer);
 
-    // "+25%", "-20%", "3.0": fixed-point with _DigitCount decimals, a point as separator.
+    // "+25%", "-20%", "3.0": fixed-point with _DigitCount decimals (none for a negative count), a
+    // point as separator.
     static std::string GetFormatedStatValue(float _Value, bool _ToPercent, bool _IsMultiplier,
                                             int _DigitCount, bool _DisplaySign);
 };

@@ -170,11 +170,18 @@ TEST_F(GameSystemTest, FormattedStatValues) {
         std::string text;
     };
     const std::vector<Case> cases{
-        {1.25f, true, true, 0, true, "+25%"},     {0.8f, true, true, 0, true, "-20%"},
-        {0.8f, true, true, 0, false, "20%"},      {3.f, false, false, 1, false, "3.0"},
-        {0.f, false, false, 0, true, "0"},        {1.f, true, true, 0, true, "0%"},
-        {-2.5f, false, false, 2, false, "2.50"},  {-2.5f, false, false, 1, true, "-2.5"},
+        {1.25f, true, true, 0, true, "+25%"},
+        {0.8f, true, true, 0, true, "-20%"},
+        {0.8f, true, true, 0, false, "20%"},
+        {3.f, false, false, 1, false, "3.0"},
+        {0.f, false, false, 0, true, "0"},
+        {1.f, true, true, 0, true, "0%"},
+        {-2.5f, false, false, 2, false, "2.50"},
+        {-2.5f, false, false, 1, true, "-2.5"},
         {0.256f, true, false, 1, true, "+25.6%"},
+        // As many decimals as asked, past nine too.
+        {0.5f, false, false, 12, false, "0.500000000000"},
+        {-3.f, false, false, 10, true, "-3.0000000000"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(GameSystem::GetFormatedStatValue(c.value, c.percent, c.multiplier, c.digits, c.sign),
