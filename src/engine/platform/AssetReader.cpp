@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/platform/AssetFolder.h"
@@ -191,6 +192,129 @@ std::vector<AssetReader> AssetReader::Objects(std::string_view _Field) const {
         out.push_back(AssetReader(m_State, isObject ? &list[i] : &EmptyObject(), name + ".", isObject));
     }
     return out;
+}
+
+int AssetReader::Int(std::string_view _Field, int _Default) const {
+    const json* v = Find(_Field, true);
+    return v ? ReadInt(FieldName(_Field), *v).value_or(_Default) : _Default;
+}
+
+float AssetReader::Float(std::string_view _Field, float _Default) const {
+    const json* v = Find(_Field, true);
+    return v ? ReadFloat(FieldName(_Field), *v).value_or(_Default) : _Default;
+}
+
+bool AssetReader::Bool(std::string_view _Field, bool _Default) const {
+    const json* v = Find(_Field, true);
+    if (!v) return _Default;
+    if (v->is_boolean()) return v->get<bool>();
+    WrongType(FieldName(_Field), "true or false", *v);
+    return _Default;
+}
+
+std::string AssetReader::String(std::string_view _Field, const std::string& _Default) const {
+    const json* v = Find(_Field, true);
+    if (!v) return _Default;
+    if (v->is_string()) return v->get<std::string>();
+    WrongType(FieldName(_Field), "a string", *v);
+    return _Default;
+}
+
+int AssetReader::IntAtLeast(std::string_view _Field, int _Min, int _Default) const {
+    const json* v = Find(_Field, true);
+    if (!v) return _Default;
+    const std::optional<int> value = ReadInt(FieldName(_Field), *v);
+    if (!value) return _Default;
+    if (*value < _Min) {
+        Fail(_Field, "must be at least " + std::to_string(_Min));
+        return _Default;
+    }
+    return *value;
+}
+
+float AssetReader::FloatAtLeast(std::string_view _Field, float _Min, float _Default) const {
+    const json* v = Find(_Field, true);
+    if (!v) return _Default;
+    const std::optional<float> value = ReadFloat(FieldName(_Field), *v);
+    if (!value) return _Default;
+    if (*value < _Min) {
+        std::ostringstream text;
+        text << "must be at least " << _Min;
+        Fail(_Field, text.str());
+        return _Default;
+    }
+    return *value;
+}
+
+float AssetReader::Positive(std::string_view _Field, float _Default) const {
+    const json* v = Find(_Field, true);
+    if (!v) return _Default;
+    const std::optional<float> value = ReadFloat(FieldName(_Field), *v);
+    if (!value) return _Default;
+    if (!(*value > 0.f)) {
+        Fail(_Field, "must be above 0");
+        return _Default;
+    }
+    return *value;
+}
+
+std::optional<std::vector<float>> AssetReader::ReadNumbers(std::string_view _Field, std::size_t _Count,
+                                                           std::string_view _Shape) const {
+    const json* v = Find(_Field, true);
+    if (!v) return std::nullopt;
+    if (!v->is_array() || v->size() != _Count) {
+        WrongType(FieldName(_Field), _Shape, *v);
+        return std::nullopt;
+    }
+    std::vector<float> numbers;
+    for (std::size_t i = 0; i < _Count; ++i) {
+        const std::optional<float> n = ReadFloat(FieldName(_Field) + "[" + std::to_string(i) + "]", (*v)[i]);
+        if (!n) return std::nullopt;
+        numbers.push_back(*n);
+    }
+    return numbers;
+}
+
+Vec2 AssetReader::Vector2(std::string_view _Field, Vec2 _Default) const {
+    const std::optional<std::vector<float>> n = ReadNumbers(_Field, 2, "[x, y]");
+    return n ? Vec2{(*n)[0], (*n)[1]} : _Default;
+}
+
+Vec3 AssetReader::Vector3(std::string_view _Field, Vec3 _Default) const {
+    const std::optional<std::vector<float>> n = ReadNumbers(_Field, 3, "[x, y, z]");
+    return n ? Vec3{(*n)[0], (*n)[1], (*n)[2]} : _Default;
+}
+
+Vec2 AssetReader::Range(std::string_view _Field, Vec2 _Default) const {
+    const std::optional<std::vector<float>> n = ReadNumbers(_Field, 2, "[min, max]");
+    if (!n) return _Default;
+    if ((*n)[0] > (*n)[1]) {
+        Fail(_Field, "min is above max");
+        return _Default;
+    }
+    return {(*n)[0], (*n)[1]};
+}
+
+Color AssetReader::Colour(std::string_view _Field, Color _Default) const {
+    const json* v = Find(_Field, true);
+    if (!v) return _Default;
+    if (!v->is_string()) {
+        WrongType(FieldName(_Field), "a colour \"#RRGGBB\" or \"#RRGGBBAA\"", *v);
+        return _Default;
+    }
+    const std::string text = v->get<std::string>();
+    if (const std::optional<Color> colour = Color::ParseHex(text)) return *colour;
+    Fail(_Field, "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got \"" + text + "\"");
+    return _Default;
+}
+
+Curve AssetReader::FloatCurve(std::string_view _Field, const Curve& _Default) const {
+    const json* v = Find(_Field, true);
+    if (!v) return _Default;
+    std::string error;
+    if (std::optional<Curve> curve = Curve::FromJson(*v, error)) return *std::move(curve);
+    Fail(_Field, error);
+    return _Default;
 }
 
 std::optional<int> AssetReader::OptionalInt(std::string_view _Field) const {

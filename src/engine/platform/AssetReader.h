@@ -16,6 +16,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/math/Color.h"
+#include "engine/math/Curve.h"
+#include "engine/math/Vec2.h"
+#include "engine/math/Vec3.h"
+
 struct AssetFile;
 
 class AssetReader final {
@@ -37,6 +42,27 @@ public:
     AssetReader Object(std::string_view _Field) const;
     // An array of objects, one reader per element.
     std::vector<AssetReader> Objects(std::string_view _Field) const;
+
+    // Required fields with a fallback, for tuning the game can run without: a missing, mistyped
+    // or out-of-bounds field is an error as above, and the value is _Default.
+    int Int(std::string_view _Field, int _Default) const;
+    float Float(std::string_view _Field, float _Default) const;
+    bool Bool(std::string_view _Field, bool _Default) const;
+    std::string String(std::string_view _Field, const std::string& _Default) const;
+    // At least _Min ("must be at least <min>").
+    int IntAtLeast(std::string_view _Field, int _Min, int _Default) const;
+    float FloatAtLeast(std::string_view _Field, float _Min, float _Default) const;
+    // Strictly above 0 ("must be above 0"): durations and sizes the game divides by.
+    float Positive(std::string_view _Field, float _Default) const;
+    // [x, y] and [x, y, z].
+    Vec2 Vector2(std::string_view _Field, Vec2 _Default) const;
+    Vec3 Vector3(std::string_view _Field, Vec3 _Default) const;
+    // [min, max] with min not above max.
+    Vec2 Range(std::string_view _Field, Vec2 _Default) const;
+    // "#RRGGBB" or "#RRGGBBAA".
+    Color Colour(std::string_view _Field, Color _Default) const;
+    // A curve in either of the forms Curve::FromJson reads.
+    Curve FloatCurve(std::string_view _Field, const Curve& _Default) const;
 
     // Optional fields: absent is fine and yields nothing; present with a wrong type is an error.
     std::optional<int> OptionalInt(std::string_view _Field) const;
@@ -68,6 +94,9 @@ private:
 
     std::optional<int> ReadInt(const std::string& _FieldName, const nlohmann::json& _Value) const;
     std::optional<float> ReadFloat(const std::string& _FieldName, const nlohmann::json& _Value) const;
+    // Exactly _Count numbers, or none after recording why.
+    std::optional<std::vector<float>> ReadNumbers(std::string_view _Field, std::size_t _Count,
+                                                  std::string_view _Shape) const;
 
     std::shared_ptr<State> m_State;
     const nlohmann::json* m_Json;
