@@ -5,7 +5,7 @@
 float Firerate::GetValue() const {
     const std::optional<float> boost = GameSystem::FindFeatureParam(
         m_Features, Constants::c_FeatureFirerateBoostAround, 0, FeatureParamFilter::MIN);
-    return boost ? m_Firerate * *boost : m_Firerate;
+    return boost ? m_Tuning.m_Firerate * *boost : m_Tuning.m_Firerate;
 }
 
 bool Firerate::IsBoosted() const {
@@ -15,8 +15,8 @@ bool Firerate::IsBoosted() const {
 void Firerate::RegisterFeature(const std::string& _Key, int _Identifier,
                                std::shared_ptr<std::vector<float>> _Params) {
     if (_Key != Constants::c_FeatureFirerateBoostAround) return;
-    if (m_FirerateBoostFX.IsSet() && !IsBoosted() && !m_FirerateBoostFXInstance) {
-        if (Component* fx = Instantiate(m_FirerateBoostFX, GetTransform()))
+    if (m_Tuning.m_FirerateBoostFX.IsSet() && !IsBoosted() && !m_FirerateBoostFXInstance) {
+        if (Component* fx = Instantiate(m_Tuning.m_FirerateBoostFX, GetTransform()))
             m_FirerateBoostFXInstance = fx->GetGameObject();
     }
     GameSystem::RegisterFeature(m_Features, _Key, _Identifier, std::move(_Params));

@@ -6,12 +6,17 @@
 #include "engine/core/Template.h"
 #include "game/combat/IStatModifier.h"
 
+// A behaviour's period and the look of its boost.
+struct FirerateTuning {
+    float m_Firerate = 1.f;                // base period, game-time seconds
+    Template<Component> m_FirerateBoostFX; // shown while boosted; unset for none
+};
+
 class Firerate final : public Component, public IStatModifier {
 public:
     Firerate() { m_NeedsUpdate = false; }
 
-    float m_Firerate = 1.f;                // base period, game-time seconds
-    Template<Component> m_FirerateBoostFX; // shown while boosted; unset for none
+    FirerateTuning m_Tuning;
 
     // The period now: boosts do not stack, the smallest multiplier applies. Behaviours read it
     // again at the start of each period, so a boost takes effect from the next one.

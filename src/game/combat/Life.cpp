@@ -12,10 +12,10 @@ void Life::Awake() {
 }
 
 void Life::CreateLifeBar() {
-    if (m_LifeBar || !m_LifeBarTemplate.IsSet()) return;
-    LifeBar* bar = Instantiate(m_LifeBarTemplate, GetTransform());
+    if (m_LifeBar || !m_Tuning.m_LifeBarTemplate.IsSet()) return;
+    LifeBar* bar = Instantiate(m_Tuning.m_LifeBarTemplate, GetTransform());
     if (!bar) return;
-    bar->GetTransform()->SetLocalPosition(m_LifeBarOffset);
+    bar->GetTransform()->SetLocalPosition(m_Tuning.m_LifeBarOffset);
     bar->GetTransform()->SetLocalRotation(0.f);
     m_LifeBar = bar;
     RefreshLifeBar();
@@ -64,8 +64,8 @@ void Life::ApplyStatModifier(const std::string& _Key, float _Value, ModifierType
                                       std::numeric_limits<float>::lowest(),
                                       GetStat(Constants::c_StatTotalLife));
         const float newLife = GetStat(Constants::c_StatLife);
-        if (_Modifier != ModifierType::OVERRIDE && newLife - oldLife > 0.f && m_HealFX.IsSet()) {
-            if (Component* fx = Instantiate(m_HealFX, GetTransform())) {
+        if (_Modifier != ModifierType::OVERRIDE && newLife - oldLife > 0.f && m_Tuning.m_HealFX.IsSet()) {
+            if (Component* fx = Instantiate(m_Tuning.m_HealFX, GetTransform())) {
                 fx->GetTransform()->SetLocalPosition(Vec3::zero());
                 fx->GetTransform()->SetLocalRotation(0.f);
             }

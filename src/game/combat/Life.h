@@ -10,14 +10,19 @@
 #include "game/combat/IStatModifier.h"
 #include "game/combat/LifeBar.h"
 
+// How a Life shows itself: its bar and where, and the effect of a rise.
+struct LifeTuning {
+    Template<LifeBar> m_LifeBarTemplate;
+    Vec3 m_LifeBarOffset;         // the bar's position relative to the object
+    Template<Component> m_HealFX; // unset for none
+};
+
 class Life final : public Component, public ILife, public IStatModifier {
 public:
     // Raised after every change of "Life" or "TotalLife", with the Life that changed.
     Event<Life*> onLifeChanged;
 
-    Template<LifeBar> m_LifeBarTemplate;
-    Vec3 m_LifeBarOffset;
-    Template<Component> m_HealFX; // unset for none
+    LifeTuning m_Tuning;
 
     // Creates the bar if there is none yet; callers pass the level plus one.
     void SetLevel(const std::string& _LevelStr);

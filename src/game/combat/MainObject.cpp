@@ -51,7 +51,7 @@ void MainObject::Heal(float _Amount) {
 }
 
 float MainObject::GetHitPosY() const {
-    return GetTransform()->GetPosition().y + m_HitOffset;
+    return GetTransform()->GetPosition().y + m_Tuning.m_HitOffset;
 }
 
 void MainObject::TakeDamage(float _Damage) {
@@ -65,7 +65,7 @@ void MainObject::TakeDamage(float _Damage) {
         m_IsDead = true;
         RequestHardHaptic();
         onDie.Raise();
-    } else if (m_HapticOnHit) {
+    } else if (m_Tuning.m_HapticOnHit) {
         RequestLightHaptic();
     }
 }
@@ -74,9 +74,9 @@ void MainObject::TakeDamage(float _Damage) {
 TimedTask MainObject::HitPulse() {
     float t = 0.f;
     while (t < 1.f) {
-        t += Time::deltaTime() / m_HitPulseDuration;
-        const float c = std::clamp(m_HitPulseCurve.Evaluate(t), 0.f, 1.f);
-        const float s = 1.f + (m_HitPulseFactor - 1.f) * c;
+        t += Time::deltaTime() / m_Tuning.m_HitPulseDuration;
+        const float c = std::clamp(m_Tuning.m_HitPulseCurve.Evaluate(t), 0.f, 1.f);
+        const float s = 1.f + (m_Tuning.m_HitPulseFactor - 1.f) * c;
         Transform* container = Container();
         if (!container) co_return;
         container->SetLocalScale(Vec3::one() * s);
@@ -99,9 +99,9 @@ void MainObject::Collapse(std::function<void()> _Callback) {
 
 TimedTask MainObject::Shake() {
     while (true) {
-        const float hold = Random::Range(m_ShakeFrequency.x, m_ShakeFrequency.y);
-        const float x = Random::Range(m_ShakeXAmplitude.x, m_ShakeXAmplitude.y);
-        const float y = Random::Range(m_ShakeYAmplitude.x, m_ShakeYAmplitude.y);
+        const float hold = Random::Range(m_Tuning.m_ShakeFrequency.x, m_Tuning.m_ShakeFrequency.y);
+        const float x = Random::Range(m_Tuning.m_ShakeXAmplitude.x, m_Tuning.m_ShakeXAmplitude.y);
+        const float y = Random::Range(m_Tuning.m_ShakeYAmplitude.x, m_Tuning.m_ShakeYAmplitude.y);
         m_ShakeOffset = {x, y, 0.f};
         co_await WaitForSeconds(hold);
     }
@@ -121,15 +121,16 @@ TimedTask MainObject::CollapseRoutine(std::function<void()> _Callback) {
 
     float t = 0.f;
     while (t < 1.f) {
-        t += Time::deltaTime() / m_CollapseDelay;
+        t += Time::deltaTime() / m_Tuning.m_CollapseDelay;
         if (Transform* container = Container()) container->SetPosition(m_RefPos + m_ShakeOffset);
         co_await NextFrame();
         hapticAfterWait();
     }
     t = 0.f;
     while (t < 1.f) {
-        t += Time::deltaTime() / m_CollapseDuration;
-        const float depth = m_CollapseOffset * std::clamp(m_CollapseCurve.Evaluate(t), 0.f, 1.f);
+        t += Time::deltaTime() / m_Tuning.m_CollapseDuration;
+        const float depth =
+            m_Tuning.m_CollapseOffset * std::clamp(m_Tuning.m_CollapseCurve.Evaluate(t), 0.f, 1.f);
         if (Transform* container = Container())
             container->SetPosition(m_RefPos + Vec3(0.f, -depth, 0.f) + m_ShakeOffset);
         co_await NextFrame();

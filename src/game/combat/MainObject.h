@@ -15,27 +15,34 @@
 #include "game/combat/ILife.h"
 #include "game/combat/Life.h"
 
+// A base's designer values (Settings/MainObject.json). The defaults stand in for a field the
+// file lacks or gets wrong.
+struct MainObjectTuning {
+    float m_HitOffset = 0.f; // the hit line's height above the object (below it: negative)
+    bool m_HapticOnHit = true;
+    float m_HitPulseDuration = 0.25f; // seconds
+    float m_HitPulseFactor = 1.08f;   // scale at the top of the pulse curve
+    Curve m_HitPulseCurve = Curve::EaseInOut(0.f, 1.f, 1.f, 0.f);
+    Vec2 m_ShakeXAmplitude{-0.12f, 0.12f}; // (min, max) world units
+    Vec2 m_ShakeYAmplitude{-0.06f, 0.06f};
+    Vec2 m_ShakeFrequency{0.03f, 0.06f}; // (min, max) seconds each offset is held
+    float m_CollapseDelay = 0.5f;        // seconds of shaking in place
+    float m_CollapseDuration = 1.5f;     // seconds of sinking
+    float m_CollapseOffset = 3.f;        // depth at the top of the collapse curve
+    Curve m_CollapseCurve = Curve::EaseInOut(0.f, 0.f, 1.f, 1.f);
+};
+
 class MainObject final : public Component, public ILife {
 public:
     Event<> onDie;
 
+    MainObjectTuning m_Tuning;
+    // The template's own parts.
     Ref<Life> m_Life;
     Ref<GameObject> m_MainContainer; // the visuals: moved by shake and collapse, scaled by the pulse
     Ref<GameObject> m_CollapseMask;  // shown only during the collapse
     std::vector<Ref<SpriteRenderer>> m_MainRenderers;
     Ref<ParticleEffect> m_SmokeEffect;
-    float m_HitOffset = 0.f;
-    bool m_HapticOnHit = false;
-    float m_HitPulseDuration = 0.2f;
-    float m_HitPulseFactor = 1.1f;
-    Curve m_HitPulseCurve;
-    Vec2 m_ShakeXAmplitude;
-    Vec2 m_ShakeYAmplitude;
-    Vec2 m_ShakeFrequency{0.05f, 0.05f};
-    float m_CollapseDelay = 0.5f;
-    float m_CollapseDuration = 1.f;
-    float m_CollapseOffset = 1.f;
-    Curve m_CollapseCurve;
 
     // A hit: the life drops, the pulse starts over, and the haptics say how bad it was. Once the
     // base is dead every further hit is absorbed (a laser shot timed before the death still

@@ -108,17 +108,17 @@ ParticleEffect* AddSmoke(Transform* _Parent, float _Width, float _Bottom) {
 }
 
 MainObject* BuildMainObject(bool _IsPlayer) {
-    const MainObjectSettings settings = GameSettings::MainObject();
-    const MainObjectSideSettings& side = _IsPlayer ? settings.m_Player : settings.m_Enemy;
+    const MainObjectSettings& settings = GameSettings::MainObject();
+    const MainObjectSide& side = _IsPlayer ? settings.m_Player : settings.m_Enemy;
 
     GameObject* root = GameObject::Create(_IsPlayer ? "MainObject_Player" : "MainObject_Enemy");
     root->SetLayer(_IsPlayer ? Layers::c_Player : Layers::c_Enemy);
     // MainObject comes before Life: whoever asks the base for its ILife gets the base itself, so
     // hits pulse it and can kill it.
     MainObject* main = root->AddComponent<MainObject>();
+    main->m_Tuning = side.m_Tuning;
     Life* life = root->AddComponent<Life>();
-    life->m_LifeBarTemplate = Template<LifeBar>(side.m_LifeBarTemplate);
-    life->m_LifeBarOffset = side.m_LifeBarOffset;
+    life->m_Tuning = side.m_Life;
     BoxCollider* collider = root->AddComponent<BoxCollider>();
     collider->SetSize({side.m_ColliderSize.x, side.m_ColliderSize.y, 1.f});
 
@@ -131,7 +131,7 @@ MainObject* BuildMainObject(bool _IsPlayer) {
 
     // The mask lies under the base's resting bottom edge: what sinks below that edge disappears.
     const float bottom = -side.m_SpriteSize.y * 0.5f;
-    const float maskHeight = settings.m_CollapseOffset + side.m_SpriteSize.y;
+    const float maskHeight = side.m_Tuning.m_CollapseOffset + side.m_SpriteSize.y;
     GameObject* mask = GameObject::Create("CollapseMask", root->GetTransform());
     mask->GetTransform()->SetLocalPosition({0.f, bottom - maskHeight * 0.5f, 0.f});
     mask->AddComponent<SpriteMask>()->SetSize({side.m_SpriteSize.x * 1.5f, maskHeight});
@@ -141,18 +141,6 @@ MainObject* BuildMainObject(bool _IsPlayer) {
     main->m_CollapseMask = mask;
     main->m_MainRenderers = {renderer};
     main->m_SmokeEffect = AddSmoke(root->GetTransform(), side.m_SpriteSize.x, bottom);
-    main->m_HitOffset = side.m_HitOffset;
-    main->m_HapticOnHit = settings.m_HapticOnHit;
-    main->m_HitPulseDuration = settings.m_HitPulseDuration;
-    main->m_HitPulseFactor = settings.m_HitPulseFactor;
-    main->m_HitPulseCurve = settings.m_HitPulseCurve;
-    main->m_ShakeXAmplitude = settings.m_ShakeXAmplitude;
-    main->m_ShakeYAmplitude = settings.m_ShakeYAmplitude;
-    main->m_ShakeFrequency = settings.m_ShakeFrequency;
-    main->m_CollapseDelay = settings.m_CollapseDelay;
-    main->m_CollapseDuration = settings.m_CollapseDuration;
-    main->m_CollapseOffset = settings.m_CollapseOffset;
-    main->m_CollapseCurve = settings.m_CollapseCurve;
     return main;
 }
 } // namespace

@@ -8,6 +8,7 @@
 #include "engine/platform/AssetReader.h"
 #include "game/cards/CardData.h"
 #include "game/cards/LeagueData.h"
+#include "game/content/GameSettings.h"
 #include "game/core/PseudoPool.h"
 #include "game/core/TemplateKinds.h"
 
@@ -38,15 +39,6 @@ std::string Stem(const std::string& _FileName) {
     return std::filesystem::path(_FileName).stem().string();
 }
 
-void CheckSprite(const AssetReader& _Reader, const char* _Field, const std::string& _Name, bool _Required) {
-    if (_Name.empty()) {
-        if (_Required && _Reader.Has(_Field)) _Reader.Fail(_Field, "empty sprite name");
-        return;
-    }
-    if (!GameAssets::SpriteExists(_Name))
-        _Reader.Fail(_Field, "no sprite \"" + _Name + "\" in " + std::string(GameAssets::c_SpritesFolder));
-}
-
 void LoadCards(Store& _Store) {
     _Store.cardsLoaded = true;
     std::map<std::string, std::string> keyFiles;
@@ -54,19 +46,14 @@ void LoadCards(Store& _Store) {
         AssetReader reader(file);
         std::unique_ptr<CardData> card = CardData::FromAsset(reader);
         if (!card) continue;
-        for (const NamedTemplate& t : card->NamedTemplates()) {
-            if (!reader.Has(t.field)) continue; // already reported as missing
-            const std::string problem = TemplateKinds::Check(t.kind, t.name);
-            if (!problem.empty()) reader.Fail(t.field, problem);
-        }
-        CheckSprite(reader, "m_Icon", card->m_Icon.name, true);
-        if (reader.Has("m_GreyIcon")) CheckSprite(reader, "m_GreyIcon", card->m_GreyIcon.name, true);
-        for (std::size_t i = 0; i < card->m_Stats.size(); ++i) {
-            const std::string field = "m_Stats[" + std::to_string(i) + "].m_Icon";
-            if (!card->m_Stats[i].m_Icon.name.empty() &&
-                !GameAssets::SpriteExists(card->m_Stats[i].m_Icon.name))
-                reader.Fail(field, "no sprite \"" + card->m_Stats[i].m_Icon.name + "\" in Sprites");
-        }
+        for (const NamedTemplate& t : card->NamedTemplates())
+            if (reader.Has(t.field)) TemplateKinds::CheckField(reader, t.field, t.kind, t.name);
+        GameAssets::CheckSprite(reader, "m_Icon", card->m_Icon.name, true);
+        if (reader.Has("m_GreyIcon"))
+            GameAssets::CheckSprite(reader, "m_GreyIcon", card->m_GreyIcon.name, true);
+        for (std::size_t i = 0; i < card->m_Stats.size(); ++i)
+            GameAssets::CheckSprite(reader, "m_Stats[" + std::to_string(i) + "].m_Icon",
+                                    card->m_Stats[i].m_Icon.name, false);
         if (!card->m_Key.empty()) {
             auto [it, fresh] = keyFiles.emplace(card->m_Key, file.fileName);
             if (!fresh) reader.Fail("m_Key", "key \"" + card->m_Key + "\" is already used by " + it->second);
@@ -83,7 +70,7 @@ void LoadLeagues(Store& _Store) {
         AssetReader reader(file);
         if (!file.json.is_object()) continue;
         auto league = std::make_unique<LeagueData>(LeagueData::FromAsset(reader));
-        CheckSprite(reader, "m_LeagueIcon", league->m_LeagueIcon.name, true);
+        GameAssets::CheckSprite(reader, "m_LeagueIcon", league->m_LeagueIcon.name, true);
         if (!reader.Ok()) continue;
         _Store.leagueViews.push_back(league.get());
         _Store.leagues.push_back(std::move(league));
@@ -146,6 +133,17 @@ const AssetFile* GameAssets::Settings(const std::string& _Name) {
     return nullptr;
 }
 
+bool GameAssets::CheckSprite(const AssetReader& _Reader, std::string_view _Field, const std::string& _Name,
+                             bool _Required) {
+    if (_Name.empty()) {
+        if (_Required && _Reader.Has(_Field)) _Reader.Fail(_Field, "empty sprite name");
+        return !_Required;
+    }
+    if (SpriteExists(_Name)) return true;
+    _Reader.Fail(_Field, "no sprite \"" + _Name + "\" in " + std::string(c_SpritesFolder));
+    return false;
+}
+
 bool GameAssets::SpriteExists(const std::string& _Name) {
     std::error_code error;
     return std::filesystem::is_regular_file(AssetFolder::Root() / c_SpritesFolder / (_Name + ".svg"), error);
@@ -155,4 +153,5 @@ void GameAssets::Reload() {
     auto retired = std::make_unique<Store>(std::move(Current()));
     Retired().push_back(std::move(retired));
     Current() = Store{};
+    GameSettings::Reload();
 }

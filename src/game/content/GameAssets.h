@@ -5,10 +5,12 @@
 // on with the others.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/platform/AssetFolder.h"
 
+class AssetReader;
 class CardData;
 class LeagueData;
 class PseudoPool;
@@ -34,8 +36,14 @@ public:
 
     // Whether assets/Sprites holds <name>.svg.
     static bool SpriteExists(const std::string& _Name);
+    // Reports on _Reader, under _Field, a name that is no sprite of assets/Sprites (an empty one
+    // only when _Required and the field is there: a missing field is reported by its read).
+    // Whether the name will do.
+    static bool CheckSprite(const AssetReader& _Reader, std::string_view _Field, const std::string& _Name,
+                            bool _Required);
 
-    // Forgets everything loaded: the next access reads the folders again (tests, another root).
+    // Forgets everything loaded, settings included: the next access reads the folders again
+    // (tests, another root).
     // Pointers handed out before stay valid until the end of the run.
     static void Reload();
 };

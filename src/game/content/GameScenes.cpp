@@ -43,11 +43,7 @@ void BuildGameScene() {
 
     CreateManager<FSMManager>("FSMManager");
     CreateManager<SaveManager>("SaveManager");
-    VibrationManager* vibration = CreateManager<VibrationManager>("VibrationManager");
-    const VibrationSettings haptics = GameSettings::Vibration();
-    vibration->m_MinLightFrequency = haptics.m_MinLightFrequency;
-    vibration->m_MinMediumFrequency = haptics.m_MinMediumFrequency;
-    vibration->m_MinHardFrequency = haptics.m_MinHardFrequency;
+    CreateManager<VibrationManager>("VibrationManager")->m_Tuning = GameSettings::Vibration();
 }
 
 void RegisterGameScenes() {

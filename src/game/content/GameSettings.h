@@ -1,14 +1,16 @@
 #pragma once
-// GameSettings: the designer values of the scene objects, read from assets/Settings/*.json by
-// the content builders (the base life and its level step, the bases' animation, the haptic
-// intervals, the camera). A missing or bad field is an error line naming the file and the field;
-// the builders then use the default written here, so the game still runs.
+// GameSettings: the designer values of the scene objects, read from assets/Settings/*.json by the
+// content builders. Each file is read once per run (the first time it is asked for, or by
+// Validate) and each of its problems reported then, as an error line naming the file and the
+// field; a bad field keeps the default declared on the component's tuning, so the game still runs.
 #include <string>
 
 #include "engine/math/Color.h"
-#include "engine/math/Curve.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
+#include "game/combat/Life.h"
+#include "game/combat/MainObject.h"
+#include "game/fx/VibrationManager.h"
 
 // Settings/Match.json: the match as the lifecycle builds it.
 struct MatchSettings {
@@ -22,42 +24,24 @@ struct MatchSettings {
     Vec3 m_EnemyMainObjectPos{0.f, 8.f, 0.f};
 };
 
-// One side's part of Settings/MainObject.json.
-struct MainObjectSideSettings {
+// One side's base: its tuning (the shared part of the file with the side's own hit offset), its
+// life bar, and the look its template is built with.
+struct MainObjectSide {
+    MainObjectTuning m_Tuning;
+    LifeTuning m_Life;
     std::string m_Sprite;
     Vec2 m_SpriteSize{8.f, 2.4f};
     Vec2 m_ColliderSize{11.25f, 2.4f};
-    float m_HitOffset = 0.f;
-    std::string m_LifeBarTemplate;
-    Vec3 m_LifeBarOffset;
 };
 
 // Settings/MainObject.json: the bases' hit pulse, shake and collapse, common to both sides, then
-// each side's look.
+// each side under "Player" and "Enemy".
 struct MainObjectSettings {
-    bool m_HapticOnHit = true;
-    float m_HitPulseDuration = 0.25f;
-    float m_HitPulseFactor = 1.08f;
-    Curve m_HitPulseCurve = Curve::EaseInOut(0.f, 1.f, 1.f, 0.f);
-    Vec2 m_ShakeXAmplitude{-0.12f, 0.12f};
-    Vec2 m_ShakeYAmplitude{-0.06f, 0.06f};
-    Vec2 m_ShakeFrequency{0.03f, 0.06f};
-    float m_CollapseDelay = 0.5f;
-    float m_CollapseDuration = 1.5f;
-    float m_CollapseOffset = 3.f;
-    Curve m_CollapseCurve = Curve::EaseInOut(0.f, 0.f, 1.f, 1.f);
-    MainObjectSideSettings m_Player;
-    MainObjectSideSettings m_Enemy;
+    MainObjectSide m_Player;
+    MainObjectSide m_Enemy;
 };
 
-// Settings/Vibration.json: the shortest game time between two impacts of a strength.
-struct VibrationSettings {
-    float m_MinLightFrequency = 0.1f;
-    float m_MinMediumFrequency = 0.2f;
-    float m_MinHardFrequency = 0.5f;
-};
-
-// Settings/Camera.json.
+// Settings/Camera.json: the scene camera, an engine component with no tuning of its own.
 struct CameraSettings {
     float m_OrthographicSize = 10.f;
     Color m_BackgroundColor = Color::FromHex(0x1B2340);
@@ -67,10 +51,15 @@ class GameSettings final {
 public:
     GameSettings() = delete;
 
-    static MatchSettings Match();
-    static MainObjectSettings MainObject();
-    static VibrationSettings Vibration();
-    static CameraSettings Camera();
-    // Reads every settings file, reporting each problem; the number of problems.
+    static const MatchSettings& Match();
+    static const MainObjectSettings& MainObject();
+    static const VibrationTuning& Vibration();
+    static const CameraSettings& Camera();
+
+    // Reads every settings file not read yet; the number of problems found in all of them (each
+    // was reported once, when its file was read).
     static int Validate();
+    // Forgets what was read, so the next access reads the files again (another asset root).
+    // What was handed out stays valid until the end of the run.
+    static void Reload();
 };

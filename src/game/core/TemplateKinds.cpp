@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "engine/platform/AssetReader.h"
+
 namespace {
 std::map<std::string, TemplateKinds::Checker>& Kinds() {
     static std::map<std::string, TemplateKinds::Checker> s_Kinds;
@@ -24,6 +26,13 @@ std::string TemplateKinds::Check(const std::string& _Kind, const std::string& _N
     if (!TemplateLibrary::Has(_Name)) return "template \"" + _Name + "\" is not registered";
     if (!it->second(_Name)) return "template \"" + _Name + "\" does not build a " + _Kind;
     return {};
+}
+
+bool TemplateKinds::CheckField(const AssetReader& _Reader, std::string_view _Field, const std::string& _Kind,
+                               const std::string& _Name) {
+    const std::string problem = Check(_Kind, _Name);
+    if (!problem.empty()) _Reader.Fail(_Field, problem);
+    return problem.empty();
 }
 
 void TemplateKinds::Clear() {

@@ -9,8 +9,11 @@
 // T; names of undeclared kinds are only checked to be non-empty.
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Template.h"
+
+class AssetReader;
 
 class TemplateKinds final {
 public:
@@ -26,5 +29,8 @@ public:
     // What is wrong with naming _Name as a template of _Kind; empty when nothing is (or when the
     // kind is not declared yet and the name is not empty).
     static std::string Check(const std::string& _Kind, const std::string& _Name);
+    // The same, reported on _Reader under _Field; whether nothing is wrong.
+    static bool CheckField(const AssetReader& _Reader, std::string_view _Field, const std::string& _Kind,
+                           const std::string& _Name);
     static void Clear();
 };

@@ -25,19 +25,19 @@ void VibrationManager::Start() {
 
 void VibrationManager::LateUpdate() {
     const float now = Time::time();
-    if (m_PlayHardHaptic && now - m_HardHapticTime > m_MinHardFrequency) {
+    if (m_PlayHardHaptic && now - m_HardHapticTime > m_Tuning.m_MinHardFrequency) {
         m_PlayHardHaptic = false;
         m_HardHapticTime = now;
         Platform::Haptic().Heavy();
         return;
     }
-    if (m_PlayMediumHaptic && now - m_MediumHapticTime > m_MinMediumFrequency) {
+    if (m_PlayMediumHaptic && now - m_MediumHapticTime > m_Tuning.m_MinMediumFrequency) {
         m_PlayMediumHaptic = false;
         m_MediumHapticTime = now;
         Platform::Haptic().Medium();
         return;
     }
-    if (m_PlayLightHaptic && now - m_LightHapticTime > m_MinLightFrequency) {
+    if (m_PlayLightHaptic && now - m_LightHapticTime > m_Tuning.m_MinLightFrequency) {
         m_PlayLightHaptic = false;
         m_LightHapticTime = now;
         Platform::Haptic().Light();

@@ -5,11 +5,16 @@
 // its own minimum interval of game time.
 #include "game/core/SingletonMB.h"
 
-class VibrationManager final : public SingletonMB<VibrationManager> {
-public:
+// The shortest game time between two impacts of each strength (Settings/Vibration.json).
+struct VibrationTuning {
     float m_MinLightFrequency = 0.1f;
     float m_MinMediumFrequency = 0.2f;
     float m_MinHardFrequency = 0.5f;
+};
+
+class VibrationManager final : public SingletonMB<VibrationManager> {
+public:
+    VibrationTuning m_Tuning;
 
     bool IsVibrationEnabled() const;
     // Persists the switch. Switching off drops every pending request; requests made while it

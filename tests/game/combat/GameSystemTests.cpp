@@ -241,8 +241,8 @@ TEST_F(FirerateTest, SmallestBoostAppliesAndTheEffectLivesWhileBoosted) {
                               [] { return GameObject::Create("BoostFX")->AddComponent<DamageTaker>(); });
     GameObject* go = GameObject::Create("Turret");
     Firerate* rate = go->AddComponent<Firerate>();
-    rate->m_Firerate = 2.f;
-    rate->m_FirerateBoostFX = Template<Component>("GameTest_BoostFX");
+    rate->m_Tuning.m_Firerate = 2.f;
+    rate->m_Tuning.m_FirerateBoostFX = Template<Component>("GameTest_BoostFX");
     EXPECT_FLOAT_EQ(rate->GetValue(), 2.f);
     EXPECT_EQ(rate->GetBoostFXInstance(), nullptr);
 

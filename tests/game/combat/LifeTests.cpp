@@ -22,9 +22,9 @@ protected:
                                   [] { return GameObject::Create("HealFX")->AddComponent<HealFX>(); });
         TemplateLibrary::Register("GameTest_Life", [] {
             Life* life = GameObject::Create("Target")->AddComponent<Life>();
-            life->m_LifeBarTemplate = Template<LifeBar>("LifeBar_Base_Player");
-            life->m_HealFX = Template<Component>("GameTest_HealFX");
-            life->m_LifeBarOffset = {0.f, 1.f, 0.f};
+            life->m_Tuning.m_LifeBarTemplate = Template<LifeBar>("LifeBar_Base_Player");
+            life->m_Tuning.m_HealFX = Template<Component>("GameTest_HealFX");
+            life->m_Tuning.m_LifeBarOffset = {0.f, 1.f, 0.f};
             return life;
         });
         LoadEmptyScene();

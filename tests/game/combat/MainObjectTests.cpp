@@ -22,10 +22,7 @@ protected:
         SaveManager::SetVibrationEnabled(true);
         LoadGameScene();
         // Every request plays on its frame, so tests see exactly what was asked for.
-        VibrationManager* vibration = VibrationManager::Instance();
-        vibration->m_MinLightFrequency = 0.f;
-        vibration->m_MinMediumFrequency = 0.f;
-        vibration->m_MinHardFrequency = 0.f;
+        VibrationManager::Instance()->m_Tuning = {0.f, 0.f, 0.f};
     }
     // A base as the match builds it: from its template, then its level text and total life.
     MainObject* MakeBase(float _TotalLife = 1000.f, const char* _Template = "MainObject_Player") {
@@ -63,15 +60,15 @@ TEST_F(MainObjectTest, TemplateWiresTheBase) {
     EXPECT_EQ(base->m_MainRenderers[0]->GetSprite().name, "base_player");
     EXPECT_EQ(base->m_MainRenderers[0]->GetMaskInteraction(), SpriteMaskInteraction::NONE);
     EXPECT_TRUE(base->IsAlive());
-    EXPECT_FLOAT_EQ(base->GetHitPosY(), -5.5f + base->m_HitOffset);
+    EXPECT_FLOAT_EQ(base->GetHitPosY(), -5.5f + base->m_Tuning.m_HitOffset);
     EXPECT_EQ(base->GetRefPos(), Vec3(0.f, -5.5f, 0.f));
 }
 
 TEST_F(MainObjectTest, SecondHitRestartsThePulseWithoutAccumulating) {
     MainObject* base = MakeBase();
-    base->m_HitPulseDuration = 0.5f;
-    base->m_HitPulseFactor = 1.2f;
-    base->m_HitPulseCurve = Curve::Constant(0.f, 1.f, 1.f);
+    base->m_Tuning.m_HitPulseDuration = 0.5f;
+    base->m_Tuning.m_HitPulseFactor = 1.2f;
+    base->m_Tuning.m_HitPulseCurve = Curve::Constant(0.f, 1.f, 1.f);
     base->TakeDamage(10.f);
     EXPECT_FLOAT_EQ(Scale(base), 1.2f);
     Frames(15); // a quarter of a second
@@ -138,7 +135,7 @@ TEST_F(MainObjectTest, HapticsOfHitsAndDeath) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         MainObject* base = MakeBase();
-        base->m_HapticOnHit = c.hapticOnHit;
+        base->m_Tuning.m_HapticOnHit = c.hapticOnHit;
         int deaths = 0;
         base->onDie.Subscribe(this, [&] { ++deaths; });
         base->TakeDamage(c.damage);
@@ -154,11 +151,11 @@ TEST_F(MainObjectTest, HapticsOfHitsAndDeath) {
 
 TEST_F(MainObjectTest, CollapseShakesSinksCallsBackThenGoes) {
     MainObject* base = MakeBase();
-    base->m_HapticOnHit = false;
-    base->m_CollapseDelay = 0.5f;
-    base->m_CollapseDuration = 1.f;
-    base->m_CollapseOffset = 2.f;
-    base->m_CollapseCurve = Curve::Linear(0.f, 0.f, 1.f, 1.f);
+    base->m_Tuning.m_HapticOnHit = false;
+    base->m_Tuning.m_CollapseDelay = 0.5f;
+    base->m_Tuning.m_CollapseDuration = 1.f;
+    base->m_Tuning.m_CollapseOffset = 2.f;
+    base->m_Tuning.m_CollapseCurve = Curve::Linear(0.f, 0.f, 1.f, 1.f);
     Ref<GameObject> object = base->GetGameObject();
     Ref<LifeBar> bar = base->m_Life->GetLifeBar();
     base->TakeDamage(5000.f);
@@ -198,13 +195,13 @@ TEST_F(MainObjectTest, CollapseShakesSinksCallsBackThenGoes) {
 
 TEST_F(MainObjectTest, SinkingDepthFollowsTheCurveWithinTheOffset) {
     MainObject* base = MakeBase();
-    base->m_ShakeXAmplitude = {0.f, 0.f};
-    base->m_ShakeYAmplitude = {0.f, 0.f};
-    base->m_CollapseDelay = 0.1f;
-    base->m_CollapseDuration = 1.f;
-    base->m_CollapseOffset = 2.f;
+    base->m_Tuning.m_ShakeXAmplitude = {0.f, 0.f};
+    base->m_Tuning.m_ShakeYAmplitude = {0.f, 0.f};
+    base->m_Tuning.m_CollapseDelay = 0.1f;
+    base->m_Tuning.m_CollapseDuration = 1.f;
+    base->m_Tuning.m_CollapseOffset = 2.f;
     // Overshoots above 1 and dips below 0: the depth is held within 0..offset.
-    base->m_CollapseCurve =
+    base->m_Tuning.m_CollapseCurve =
         Curve({{0.f, 0.f, 0.f, -6.f}, {0.2f, -0.5f, 0.f, 0.f}, {0.6f, 1.6f, 0.f, 0.f}, {1.f, 1.f, 0.f, 0.f}});
     bool called = false;
     base->TakeDamage(5000.f);

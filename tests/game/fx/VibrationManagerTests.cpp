@@ -15,9 +15,7 @@ protected:
         SaveManager::SetVibrationEnabled(_Enabled);
         LoadGameScene();
         VibrationManager* v = VibrationManager::Instance();
-        v->m_MinLightFrequency = 0.1f;
-        v->m_MinMediumFrequency = 0.2f;
-        v->m_MinHardFrequency = 0.5f;
+        v->m_Tuning = {0.1f, 0.2f, 0.5f};
         Seconds(1.f);
         Haptics().Clear();
         return v;
@@ -133,7 +131,7 @@ TEST_F(VibrationTest, RightAfterStartAnImpactWaitsForItsInterval) {
     SaveManager::SetVibrationEnabled(true);
     LoadGameScene();
     VibrationManager* v = VibrationManager::Instance();
-    v->m_MinHardFrequency = 0.5f;
+    v->m_Tuning.m_MinHardFrequency = 0.5f;
     Frames(1); // the manager's first frame reads the switch
     v->PlayHardHaptic();
     float playedAt = -1.f;
