@@ -70,15 +70,13 @@ void CardData::ReadCard(const AssetReader& _Reader) {
     ReadShardable(_Reader);
     m_UnlockAtStart = _Reader.Bool("m_UnlockAtStart");
     m_Order = _Reader.Int("m_Order");
-    m_UnlockLevel = _Reader.Int("m_UnlockLevel");
-    if (m_UnlockLevel < 0) _Reader.Fail("m_UnlockLevel", "must be 0 or more");
+    m_UnlockLevel = _Reader.IntAtLeast("m_UnlockLevel", 0, m_UnlockLevel);
     m_GreyIcon = Sprite(_Reader.OptionalString("m_GreyIcon").value_or(m_Icon.name));
     m_Desc = _Reader.String("m_Desc");
     m_MaxLevel = _Reader.Int("m_MaxLevel");
     if (m_MaxLevel == 0 || m_MaxLevel < -1)
         _Reader.Fail("m_MaxLevel", "must be at least 1, or -1 for no maximum");
-    m_Cost = _Reader.Int("m_Cost");
-    if (m_Cost < 0) _Reader.Fail("m_Cost", "must be 0 or more");
+    m_Cost = _Reader.IntAtLeast("m_Cost", 0, m_Cost);
     for (const AssetReader& stat : _Reader.Objects("m_Stats"))
         m_Stats.push_back(CardStat::FromAsset(stat));
 }
