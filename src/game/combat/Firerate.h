@@ -22,9 +22,8 @@ public:
     // again at the start of each period, so a boost takes effect from the next one.
     float GetValue() const;
 
-    float GetStat(const std::string& _Key) const override { return GameSystem::GetStat(m_Stats, _Key); }
-    // Takes no stat: the period is a designer value.
-    void ApplyStatModifier(const std::string&, float, ModifierType) override {}
+    // Keeps no stats (the period is a designer value), only the boosts, and shows the boost
+    // effect from the first registration to the last unregistration.
     void RegisterFeature(const std::string& _Key, int _Identifier,
                          std::shared_ptr<std::vector<float>> _Params) override;
     void UnregisterFeature(const std::string& _Key, int _Identifier) override;
@@ -33,7 +32,6 @@ public:
     GameObject* GetBoostFXInstance() const { return m_FirerateBoostFXInstance.Get(); }
 
 private:
-    StatTable m_Stats;
     FeatureTable m_Features;
     Ref<GameObject> m_FirerateBoostFXInstance;
 };

@@ -51,17 +51,16 @@ void Life::ApplyStatModifier(const std::string& _Key, float _Value, ModifierType
     if (_Key == Constants::c_StatTotalLife) {
         const float oldLife = GetStat(Constants::c_StatLife);
         const float oldTotal = GetStat(Constants::c_StatTotalLife);
-        GameSystem::ApplyStatModifier(m_Stats, _Key, _Value, _Modifier);
+        m_StatBlock.ApplyStatModifier(_Key, _Value, _Modifier);
         const float newTotal = GetStat(Constants::c_StatTotalLife);
         if (newTotal != oldTotal)
-            GameSystem::ApplyStatModifier(m_Stats, Constants::c_StatLife, newTotal - oldTotal,
-                                          ModifierType::OFFSET, true, 0.f, newTotal);
+            m_StatBlock.ApplyStatModifier(Constants::c_StatLife, newTotal - oldTotal, ModifierType::OFFSET,
+                                          true, 0.f, newTotal);
         RefreshLifeBar();
         if (newTotal != oldTotal || GetStat(Constants::c_StatLife) != oldLife) onLifeChanged.Raise(this);
     } else if (_Key == Constants::c_StatLife) {
         const float oldLife = GetStat(Constants::c_StatLife);
-        GameSystem::ApplyStatModifier(m_Stats, _Key, _Value, _Modifier, true,
-                                      std::numeric_limits<float>::lowest(),
+        m_StatBlock.ApplyStatModifier(_Key, _Value, _Modifier, true, std::numeric_limits<float>::lowest(),
                                       GetStat(Constants::c_StatTotalLife));
         const float newLife = GetStat(Constants::c_StatLife);
         if (_Modifier != ModifierType::OVERRIDE && newLife - oldLife > 0.f && m_Tuning.m_HealFX.IsSet()) {
@@ -73,7 +72,7 @@ void Life::ApplyStatModifier(const std::string& _Key, float _Value, ModifierType
         RefreshLifeBar();
         if (newLife != oldLife) onLifeChanged.Raise(this);
     } else if (_Key == Constants::c_StatLifeRegen) {
-        GameSystem::ApplyStatModifier(m_Stats, _Key, _Value, _Modifier);
+        m_StatBlock.ApplyStatModifier(_Key, _Value, _Modifier);
     }
 }
 
@@ -82,22 +81,11 @@ void Life::RefreshLifeBar() {
         bar->SetLife(GetStat(Constants::c_StatLife), GetStat(Constants::c_StatTotalLife));
 }
 
-void Life::RegisterFeature(const std::string& _Key, int _Identifier,
-                           std::shared_ptr<std::vector<float>> _Params) {
-    if (_Key == Constants::c_FeatureHealAround)
-        GameSystem::RegisterFeature(m_Features, _Key, _Identifier, std::move(_Params));
-}
-
-void Life::UnregisterFeature(const std::string& _Key, int _Identifier) {
-    if (_Key == Constants::c_FeatureHealAround) GameSystem::UnregisterFeature(m_Features, _Key, _Identifier);
-}
-
 void Life::Update() {
-    if (!GameSystem::IsFeatureEnabled(m_Features, Constants::c_FeatureHealAround)) return;
+    if (!m_StatBlock.IsFeatureEnabled(Constants::c_FeatureHealAround)) return;
     const float now = Time::time();
     if (now - m_HealAroundTime > 1.f) {
         m_HealAroundTime = now;
-        Heal(GameSystem::GetFeatureParam(m_Features, Constants::c_FeatureHealAround, 0,
-                                         FeatureParamFilter::MAX));
+        Heal(m_StatBlock.GetFeatureParam(Constants::c_FeatureHealAround, 0, FeatureParamFilter::MAX));
     }
 }

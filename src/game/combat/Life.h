@@ -9,6 +9,7 @@
 #include "game/combat/ILife.h"
 #include "game/combat/IStatModifier.h"
 #include "game/combat/LifeBar.h"
+#include "game/core/Constants.h"
 
 // How a Life shows itself: its bar and where, and the effect of a rise.
 struct LifeTuning {
@@ -33,14 +34,11 @@ public:
     void Heal(float _Amount) override;
     void TakeDamage(float _Damage) override;
 
-    float GetStat(const std::string& _Key) const override { return GameSystem::GetStat(m_Stats, _Key); }
     // "TotalLife" moves "Life" by the same difference (never below 0); "Life" is capped at the
-    // total but may go below 0; "LifeRegen" is stored; other keys are ignored.
+    // total but may go below 0; "LifeRegen" is stored; other keys are ignored. Of the features
+    // only "HealAround" is honoured, read with MAX.
     void ApplyStatModifier(const std::string& _Key, float _Value, ModifierType _Modifier) override;
-    // Only "HealAround" is honoured, read with MAX.
-    void RegisterFeature(const std::string& _Key, int _Identifier,
-                         std::shared_ptr<std::vector<float>> _Params) override;
-    void UnregisterFeature(const std::string& _Key, int _Identifier) override;
+    const StatBlock* GetStatBlock() const override { return &m_StatBlock; }
 
     LifeBar* GetLifeBar() const { return m_LifeBar.Get(); }
 
@@ -55,6 +53,6 @@ private:
 
     Ref<LifeBar> m_LifeBar;
     float m_HealAroundTime = 0.f;
-    StatTable m_Stats;
-    FeatureTable m_Features;
+    StatBlock m_StatBlock{{Constants::c_StatTotalLife, Constants::c_StatLife, Constants::c_StatLifeRegen},
+                          {Constants::c_FeatureHealAround}};
 };

@@ -20,17 +20,22 @@ Params P(float _Value) {
     return std::make_shared<std::vector<float>>(std::vector<float>{_Value});
 }
 
-// Accepts "Damage" only, as the shooting behaviours do.
+// Accepts "Damage" only, as the shooting behaviours do: a component with stats writes no more.
 class DamageTaker final : public Component, public IStatModifier {
 public:
-    float GetStat(const std::string& _Key) const override { return GameSystem::GetStat(m_Stats, _Key); }
-    void ApplyStatModifier(const std::string& _Key, float _Value, ModifierType _Modifier) override {
-        if (_Key == Constants::c_StatDamage) GameSystem::ApplyStatModifier(m_Stats, _Key, _Value, _Modifier);
-    }
-    void RegisterFeature(const std::string&, int, std::shared_ptr<std::vector<float>>) override {}
-    void UnregisterFeature(const std::string&, int) override {}
-    StatTable m_Stats;
+    const StatBlock* GetStatBlock() const override { return &m_StatBlock; }
+    StatBlock m_StatBlock{{Constants::c_StatDamage}};
 };
+
+// Honours the heal feature and takes no stat, to see features forwarded on their own.
+class HealReceiver final : public Component, public IStatModifier {
+public:
+    const StatBlock* GetStatBlock() const override { return &m_StatBlock; }
+    StatBlock m_StatBlock{{}, {Constants::c_FeatureHealAround}};
+};
+
+// Keeps nothing at all.
+class Statless final : public Component, public IStatModifier {};
 
 class GameSystemTest : public GameTest {
 protected:
@@ -219,7 +224,7 @@ TEST_F(GameSystemTest, CardStatsGoToEachAcceptingComponentOfTheObjectOnly) {
     EXPECT_FLOAT_EQ(shooter->GetStat("Damage"), 40.f);
     EXPECT_FLOAT_EQ(shooter->GetStat("TotalLife"), 0.f);
     EXPECT_FLOAT_EQ(life->GetStat("LifeDepletion"), 0.f); // display only
-    EXPECT_FALSE(child->m_Stats.has_value());             // children are not searched
+    EXPECT_FALSE(child->m_StatBlock.Stats().has_value()); // children are not searched
 
     GameObject* enemy = GameObject::Create("Enemy turret");
     DamageTaker* enemyShooter = enemy->AddComponent<DamageTaker>();
@@ -231,7 +236,45 @@ TEST_F(GameSystemTest, CardStatsGoToEachAcceptingComponentOfTheObjectOnly) {
     GameObject* plain = GameObject::Create("Plain");
     DamageTaker* untouched = plain->AddComponent<DamageTaker>();
     GameSystem::ApplyCardStats(plain, &displayOnly, true);
-    EXPECT_FALSE(untouched->m_Stats.has_value());
+    EXPECT_FALSE(untouched->m_StatBlock.Stats().has_value());
+}
+
+// The answers every stat-bearing component inherits: they reach its block and keep only its keys.
+TEST_F(GameSystemTest, StatModifierAnswersForwardToTheBlockWithinItsKeys) {
+    GameObject* go = GameObject::Create("Turret");
+    DamageTaker* shooter = go->AddComponent<DamageTaker>();
+    HealReceiver* healed = go->AddComponent<HealReceiver>();
+    Statless* plain = go->AddComponent<Statless>();
+    for (IStatModifier* m : std::vector<IStatModifier*>{shooter, healed, plain}) {
+        m->ApplyStatModifier(Constants::c_StatDamage, 12.f, ModifierType::OVERRIDE);
+        m->ApplyStatModifier(Constants::c_StatDamage, 3.f, ModifierType::OFFSET);
+        m->ApplyStatModifier(Constants::c_StatTotalLife, 500.f, ModifierType::OVERRIDE);
+        m->RegisterFeature(Constants::c_FeatureHealAround, 7, P(4.f));
+        m->RegisterFeature(Constants::c_FeatureFirerateBoostAround, 7, P(0.5f));
+    }
+    struct Case {
+        const char* what;
+        IStatModifier* modifier;
+        float damage;
+        bool healFeature;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"takes damage only", shooter, 15.f, false},
+             {"honours the heal only", healed, 0.f, true},
+             {"keeps nothing", plain, 0.f, false},
+         }) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FLOAT_EQ(c.modifier->GetStat(Constants::c_StatDamage), c.damage);
+        EXPECT_FLOAT_EQ(c.modifier->GetStat(Constants::c_StatTotalLife), 0.f);
+        const StatBlock* block = c.modifier->GetStatBlock();
+        EXPECT_EQ(block && block->IsFeatureEnabled(Constants::c_FeatureHealAround), c.healFeature);
+        EXPECT_FALSE(block && block->IsFeatureEnabled(Constants::c_FeatureFirerateBoostAround));
+        if (block && block->Stats()) {
+            EXPECT_EQ(block->Stats()->count(Constants::c_StatTotalLife), 0u); // not even created
+        }
+    }
+    healed->UnregisterFeature(Constants::c_FeatureHealAround, 7);
+    EXPECT_FALSE(healed->GetStatBlock()->IsFeatureEnabled(Constants::c_FeatureHealAround));
 }
 
 using FirerateTest = GameSystemTest;
