@@ -12,6 +12,7 @@
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "game/content/BuildKit.h"
 #include "game/content/Palette.h"
 
 namespace {
@@ -49,37 +50,23 @@ private:
     int m_Index = 0;
 };
 
-GameObject* At(const std::string& _Name, Vec3 _Position, Transform* _Parent = nullptr) {
-    GameObject* go = GameObject::Create(_Name, _Parent);
-    go->GetTransform()->SetLocalPosition(_Position);
-    return go;
+GameObject* At(const std::string& _Name, Vec3 _Position) {
+    return BuildKit::AddObject(_Name, nullptr, _Position);
 }
 
 SpriteRenderer* SpriteAt(const std::string& _Sprite, Vec3 _Position, Vec2 _Size, int _Order = 0) {
-    auto* r = At(_Sprite, _Position)->AddComponent<SpriteRenderer>();
-    r->SetSprite(_Sprite);
-    r->SetSize(_Size);
-    r->SetSortingOrder(_Order);
-    return r;
+    return BuildKit::AddSprite(_Sprite, nullptr, _Position, _Sprite, _Size, _Order);
 }
 
 SpriteRenderer* ShapeAt(const std::string& _Name, ShapeKind _Shape, Vec3 _Position, Vec2 _Size,
                         const Color& _Color, float _Radius = 0.f, int _Order = 0) {
-    auto* r = At(_Name, _Position)->AddComponent<SpriteRenderer>();
-    r->SetShape(_Shape, _Radius);
-    r->SetSize(_Size);
-    r->SetColor(_Color);
-    r->SetSortingOrder(_Order);
-    return r;
+    return BuildKit::AddShape(_Name, nullptr, _Position, _Shape, _Size, _Color, _Radius, _Order);
 }
 
 TextMesh* Caption(const std::string& _Text, Vec3 _Position, float _Size = 0.42f,
                   TextAlign _Anchor = TextAlign::MIDDLE_LEFT) {
-    auto* t = At("Caption " + _Text, _Position)->AddComponent<TextMesh>();
-    t->SetText(_Text);
-    t->SetCharacterSize(_Size);
+    TextMesh* t = BuildKit::AddText("Caption " + _Text, nullptr, _Position, _Text, _Size, 50);
     t->SetAnchor(_Anchor);
-    t->SetSortingOrder(50);
     return t;
 }
 
@@ -124,10 +111,7 @@ void BuildWorld() {
         ->SetLocalRotation(30.f);
     ShapeAt("Ring", ShapeKind::ELLIPSE, {3.7f, 4.45f}, {1.1f, 1.1f}, Color::clear())
         ->SetOutline(0.18f, Color::white());
-    auto* text = At("Life text", {4.9f, 4.45f})->AddComponent<TextMesh>();
-    text->SetText("240");
-    text->SetCharacterSize(0.5f);
-    text->SetColor(Palette::c_Gold);
+    BuildKit::AddText("Life text", nullptr, {4.9f, 4.45f}, "240", 0.5f)->SetColor(Palette::c_Gold);
 
     // Masks: the yellow frame marks the mask; the orange bar shows only inside it, the blue one
     // only outside.
@@ -180,10 +164,10 @@ void BuildWorld() {
     const std::vector<std::string> states{"Idle", "Hit", "Attack", "Win", "Lose", "Death"};
     for (int i = 0; i < 5; ++i) {
         const float x = -4.2f + i * 2.1f;
-        GameObject* turret = At("Animated turret " + std::to_string(i), {x, 0.2f});
-        auto* sr = turret->AddComponent<SpriteRenderer>();
-        sr->SetSprite(i % 2 ? "turret_cannon_enemy" : "turret_cannon_player");
-        sr->SetSize({1.2f, 1.2f});
+        GameObject* turret =
+            BuildKit::AddSprite("Animated turret " + std::to_string(i), nullptr, {x, 0.2f},
+                                i % 2 ? "turret_cannon_enemy" : "turret_cannon_player", {1.2f, 1.2f})
+                ->GetGameObject();
         auto* animator = turret->AddComponent<Animator>();
         auto* label = Caption("", {x, -0.5f}, 0.32f, TextAlign::MIDDLE_CENTER);
         turret->AddComponent<StateCycler>()->Setup(animator, label, states, static_cast<float>(i + 1));
@@ -194,6 +178,6 @@ void BuildWorld() {
 void RegisterGalleryScene() {
     SceneManager::RegisterScene("gallery", [] {
         BuildWorld();
-        BuildUiGallery(GameObject::Create("UI Gallery")->GetTransform());
+        BuildUiGallery();
     });
 }

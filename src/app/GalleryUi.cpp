@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "game/content/BuildKit.h"
 #include "game/content/Palette.h"
 
 namespace {
@@ -43,57 +44,28 @@ protected:
     }
 };
 
-RectTransform* AsRect(GameObject* _Object) {
-    return static_cast<RectTransform*>(_Object->GetTransform());
-}
-
 // A rect anchored at the bottom centre of its parent, placed by its centre, in canvas units.
 RectTransform* Box(const std::string& _Name, Transform* _Parent, Vec2 _Centre, Vec2 _Size) {
-    RectTransform* rt = AsRect(GameObject::Create<RectTransform>(_Name, _Parent));
-    rt->SetAnchors({0.5f, 0.f}, {0.5f, 0.f});
-    rt->SetSizeDelta(_Size);
-    rt->SetAnchoredPosition(_Centre);
-    return rt;
+    return BuildKit::AddRect(_Name, _Parent, {0.5f, 0.f}, _Centre, _Size);
 }
 
-Image* Panel(RectTransform* _Rect, const Color& _Color, float _Radius, float _Outline = 0.f) {
-    Image* image = _Rect->GetGameObject()->AddComponent<Image>();
-    image->SetShape(_Radius > 0.f ? ShapeKind::ROUNDED_RECTANGLE : ShapeKind::RECTANGLE, _Radius);
-    image->SetColor(_Color);
-    if (_Outline > 0.f) image->SetOutline(_Outline, Palette::c_Outline);
-    return image;
-}
-
-Text* Label(RectTransform* _Rect, const std::string& _Text, float _Size,
-            TextAlign _Alignment = TextAlign::MIDDLE_CENTER) {
-    Text* text = _Rect->GetGameObject()->AddComponent<Text>();
-    text->SetText(_Text);
-    text->SetFontSize(_Size);
-    text->SetAlignment(_Alignment);
-    text->SetOutline(3.f, Palette::c_Outline);
-    text->SetRaycastTarget(false);
-    return text;
-}
-
-// A label filling its parent.
+// A label filling its parent, with a margin on both sides.
 Text* InnerLabel(RectTransform* _Parent, const std::string& _Text, float _Size,
                  TextAlign _Alignment = TextAlign::MIDDLE_CENTER) {
-    RectTransform* rt = AsRect(GameObject::Create<RectTransform>("Label", _Parent));
-    rt->FillParent();
-    rt->SetSizeDelta({-24.f, 0.f});
-    return Label(rt, _Text, _Size, _Alignment);
+    return BuildKit::AddLabel(BuildKit::AddFillingRect("Label", _Parent, {-24.f, 0.f}), _Text, _Size,
+                              _Alignment);
 }
 
 Button* MakeButton(const std::string& _Name, Transform* _Parent, Vec2 _Centre, Vec2 _Size,
                    const Color& _Color) {
     RectTransform* rt = Box(_Name, _Parent, _Centre, _Size);
-    Panel(rt, _Color, 28.f, 5.f);
+    BuildKit::AddPanel(rt, _Color, 28.f, 5.f);
     InnerLabel(rt, _Name, 44.f)->SetBold(true);
     return rt->GetGameObject()->AddComponent<Button>();
 }
 
 Image* FilledImage(RectTransform* _Rect, const Color& _Color, FillMethod _Method, FillOrigin _Origin) {
-    Image* image = Panel(_Rect, _Color, 0.f);
+    Image* image = BuildKit::AddPanel(_Rect, _Color, 0.f);
     image->SetType(ImageType::FILLED);
     image->SetFillMethod(_Method);
     image->SetFillOrigin(_Origin);
@@ -101,24 +73,24 @@ Image* FilledImage(RectTransform* _Rect, const Color& _Color, FillMethod _Method
 }
 } // namespace
 
-void BuildUiGallery(Transform*) {
+void BuildUiGallery() {
     // A Canvas is the root of its own hierarchy, so it stands beside the gallery's root object.
     EventSystem::Ensure();
-    GameObject* canvasObject = GameObject::Create<RectTransform>("UI Gallery Canvas");
+    GameObject* canvasObject = BuildKit::AddRect("UI Gallery Canvas", nullptr)->GetGameObject();
     canvasObject->AddComponent<Canvas>();
     Transform* root = canvasObject->GetTransform();
     GalleryMotion* motion = canvasObject->AddComponent<GalleryMotion>();
 
-    RectTransform* half = AsRect(GameObject::Create<RectTransform>("UI half", root));
+    RectTransform* half = BuildKit::AddRect("UI half", root);
     half->SetAnchors({0.f, 0.f}, {1.f, 0.f});
     half->SetPivot({0.5f, 0.f});
     half->SetSizeDelta({-40.f, c_HalfHeight - 20.f});
     half->SetAnchoredPosition({0.f, 10.f});
-    Panel(half, Palette::c_Panel, 40.f, 6.f)->SetRaycastTarget(false);
+    BuildKit::AddPanel(half, Palette::c_Panel, 40.f, 6.f)->SetRaycastTarget(false);
 
     // What the widgets report, at the top of the half.
-    Text* status =
-        Label(Box("Status", half, {0.f, 800.f}, {1000.f, 56.f}), "UI widgets: press, type, scroll", 34.f);
+    Text* status = BuildKit::AddLabel(Box("Status", half, {0.f, 800.f}, {1000.f, 56.f}),
+                                      "UI widgets: press, type, scroll", 34.f);
 
     // Buttons, a toggle, a press trigger.
     Button* play = MakeButton("PLAY", half, {-360.f, 700.f}, {260.f, 104.f}, Palette::c_Player);
@@ -127,16 +99,16 @@ void BuildUiGallery(Transform*) {
     locked->SetInteractable(false);
 
     RectTransform* toggleRect = Box("Vibration toggle", half, {110.f, 700.f}, {84.f, 84.f});
-    Panel(toggleRect, Palette::c_Slot, 16.f, 5.f);
+    BuildKit::AddPanel(toggleRect, Palette::c_Slot, 16.f, 5.f);
     RectTransform* mark = Box("Checkmark", toggleRect, {0.f, 42.f}, {50.f, 50.f});
-    Image* check = Panel(mark, Palette::c_Energy, 10.f);
+    Image* check = BuildKit::AddPanel(mark, Palette::c_Energy, 10.f);
     Toggle* toggle = toggleRect->GetGameObject()->AddComponent<Toggle>();
     toggle->SetCheckmark(check);
     toggle->SetIsOnWithoutNotify(true);
     toggle->onValueChanged.Subscribe(
         motion, [status](bool _On) { status->SetText(_On ? "Vibration on" : "Vibration off"); });
-    Label(Box("Toggle label", half, {250.f, 700.f}, {180.f, 60.f}), "Vibration", 34.f,
-          TextAlign::MIDDLE_LEFT);
+    BuildKit::AddLabel(Box("Toggle label", half, {250.f, 700.f}, {180.f, 60.f}), "Vibration", 34.f,
+                       TextAlign::MIDDLE_LEFT);
 
     RectTransform* card = Box("Press card", half, {430.f, 650.f}, {130.f, 170.f});
     Image* frame = card->GetGameObject()->AddComponent<Image>();
@@ -156,7 +128,7 @@ void BuildUiGallery(Transform*) {
 
     // Text entry and rich text.
     RectTransform* fieldRect = Box("Pseudo field", half, {-250.f, 560.f}, {500.f, 96.f});
-    Panel(fieldRect, Color::white(), 20.f, 5.f);
+    BuildKit::AddPanel(fieldRect, Color::white(), 20.f, 5.f);
     InputField* field = fieldRect->GetGameObject()->AddComponent<InputField>();
     Text* typed = InnerLabel(fieldRect, "", 40.f, TextAlign::MIDDLE_LEFT);
     typed->SetColor(Palette::c_Outline);
@@ -170,22 +142,20 @@ void BuildUiGallery(Transform*) {
     field->onEndEdit.Subscribe(motion, [status](std::string _Name) {
         status->SetText("Name: <color=#FFC83D>" + Text::EscapeRichText(_Name) + "</color>");
     });
-    Label(Box("Rich text", half, {270.f, 560.f}, {460.f, 96.f}),
-          "Damage 20 <color=green>(+2)</color> <color=#FF4D5E>hot</color> " +
-              Text::EscapeRichText("<color=red>safe"),
-          32.f);
+    BuildKit::AddLabel(Box("Rich text", half, {270.f, 560.f}, {460.f, 96.f}),
+                       "Damage 20 <color=green>(+2)</color> <color=#FF4D5E>hot</color> " +
+                           Text::EscapeRichText("<color=red>safe"),
+                       32.f);
 
     // Fills: a life bar, a radial cooldown, an energy gauge in a horizontal layout.
     RectTransform* barBack = Box("Life bar", half, {-300.f, 450.f}, {420.f, 44.f});
-    Panel(barBack, Palette::c_Outline, 0.f);
-    RectTransform* barFill = Box("Life fill", barBack, {}, {});
-    barFill->FillParent();
-    barFill->SetSizeDelta({-8.f, -8.f});
+    BuildKit::AddPanel(barBack, Palette::c_Outline, 0.f);
+    RectTransform* barFill = BuildKit::AddFillingRect("Life fill", barBack, {-8.f, -8.f});
     motion->fills.push_back(
         FilledImage(barFill, Palette::c_Player, FillMethod::HORIZONTAL, FillOrigin::LEFT));
 
     RectTransform* dial = Box("Cooldown", half, {0.f, 410.f}, {110.f, 110.f});
-    Panel(dial, Palette::c_Outline, 0.f)->SetShape(ShapeKind::ELLIPSE);
+    BuildKit::AddPanel(dial, Palette::c_Outline, 0.f)->SetShape(ShapeKind::ELLIPSE);
     Image* sweep = FilledImage(Box("Sweep", dial, {0.f, 55.f}, {96.f, 96.f}), Palette::c_Gold,
                                FillMethod::RADIAL_360, FillOrigin::TOP);
     sweep->SetShape(ShapeKind::ELLIPSE);
@@ -200,23 +170,22 @@ void BuildUiGallery(Transform*) {
     cells->SetSpacing(6.f);
     cells->SetControlChildSize(true, true);
     for (int i = 0; i < 10; ++i) {
-        RectTransform* cell = AsRect(GameObject::Create<RectTransform>("Cell " + std::to_string(i), gauge));
-        Panel(cell, Palette::c_Outline, 0.f);
-        RectTransform* fill = AsRect(GameObject::Create<RectTransform>("Fill", cell));
-        fill->FillParent();
+        RectTransform* cell = BuildKit::AddRect("Cell " + std::to_string(i), gauge);
+        BuildKit::AddPanel(cell, Palette::c_Outline, 0.f);
+        RectTransform* fill = BuildKit::AddFillingRect("Fill", cell);
         Image* f = FilledImage(fill, Palette::c_Energy, FillMethod::VERTICAL, FillOrigin::BOTTOM);
         f->SetFillAmount(i < 6 ? 1.f : 0.f);
         if (i == 6) motion->fills.push_back(f);
     }
-    Label(Box("Energy count", half, {170.f, 350.f}, {220.f, 60.f}), "6 <color=#2EE6A6>Max 10</color>", 30.f,
-          TextAlign::MIDDLE_LEFT);
+    BuildKit::AddLabel(Box("Energy count", half, {170.f, 350.f}, {220.f, 60.f}),
+                       "6 <color=#2EE6A6>Max 10</color>", 30.f, TextAlign::MIDDLE_LEFT);
 
     // A scroll view over a grid of cards, behind a RectMask.
     RectTransform* view = Box("Cards scroll view", half, {-240.f, 170.f}, {520.f, 290.f});
-    Panel(view, Palette::c_Outline, 0.f);
+    BuildKit::AddPanel(view, Palette::c_Outline, 0.f);
     view->GetGameObject()->AddComponent<RectMask>();
     ScrollRect* scroll = view->GetGameObject()->AddComponent<ScrollRect>();
-    RectTransform* content = AsRect(GameObject::Create<RectTransform>("Content", view));
+    RectTransform* content = BuildKit::AddRect("Content", view);
     content->SetAnchors({0.f, 1.f}, {1.f, 1.f});
     content->SetPivot({0.5f, 1.f});
     content->SetSizeDelta({0.f, 0.f});
@@ -231,7 +200,7 @@ void BuildUiGallery(Transform*) {
                                "card_medic_tower", "card_meteor",      "card_lightning", "card_repair"};
     int index = 0;
     for (const char* name : cardIcons) {
-        RectTransform* tile = AsRect(GameObject::Create<RectTransform>(name, content));
+        RectTransform* tile = BuildKit::AddRect(name, content);
         Image* tileFrame = tile->GetGameObject()->AddComponent<Image>();
         tileFrame->SetSprite("card_frame");
         Image* tileIcon =
@@ -248,7 +217,7 @@ void BuildUiGallery(Transform*) {
 
     // A vertical list of reward lines in a canvas group whose alpha pulses.
     RectTransform* list = Box("Rewards", half, {280.f, 170.f}, {420.f, 290.f});
-    Panel(list, Palette::c_Slot, 24.f, 5.f)->SetRaycastTarget(false);
+    BuildKit::AddPanel(list, Palette::c_Slot, 24.f, 5.f)->SetRaycastTarget(false);
     auto* rows = list->GetGameObject()->AddComponent<VerticalLayoutGroup>();
     rows->SetPadding({16.f, 16.f, 16.f, 16.f});
     rows->SetSpacing(10.f);
@@ -257,8 +226,8 @@ void BuildUiGallery(Transform*) {
     const char* lines[] = {"+30 <color=#FFC83D>XP</color>", "+30 league points",
                            "<color=#3D8BFF>Chest</color> x1"};
     for (const char* line : lines) {
-        RectTransform* row = AsRect(GameObject::Create<RectTransform>("Reward", list));
-        Panel(row, Palette::c_Panel, 14.f);
+        RectTransform* row = BuildKit::AddRect("Reward", list);
+        BuildKit::AddPanel(row, Palette::c_Panel, 14.f);
         InnerLabel(row, line, 36.f, TextAlign::MIDDLE_LEFT);
     }
 }

@@ -1,7 +1,5 @@
 #include "game/content/CombatTemplates.h"
 
-#include "game/content/Palette.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/physics/BoxCollider.h"
@@ -14,16 +12,12 @@
 #include "game/combat/LifeBar.h"
 #include "game/combat/LifeBar_WithText.h"
 #include "game/combat/MainObject.h"
+#include "game/content/BuildKit.h"
 #include "game/content/GameSettings.h"
+#include "game/content/Palette.h"
 #include "game/core/TemplateKinds.h"
 
 namespace {
-// The look of the board (see the art direction): dark outlines, player blue, enemy red.
-constexpr Color c_Outline = Palette::c_Outline;
-constexpr Color c_PlayerAccent = Palette::c_Player;
-constexpr Color c_EnemyAccent = Palette::c_Enemy;
-constexpr Color c_BarBack = Palette::c_Board;
-
 // Bars draw above everything on the board.
 constexpr int c_BarSortingOrder = 60;
 constexpr int c_BaseSortingOrder = 10;
@@ -34,59 +28,46 @@ struct BarLook {
     Color fill;
 };
 
-SpriteRenderer* AddShape(const char* _Name, Transform* _Parent, ShapeKind _Shape, Vec2 _Size, Color _Color,
-                         int _Order, Vec3 _LocalPosition = Vec3::zero()) {
-    GameObject* go = GameObject::Create(_Name, _Parent);
-    go->GetTransform()->SetLocalPosition(_LocalPosition);
-    SpriteRenderer* r = go->AddComponent<SpriteRenderer>();
-    r->SetShape(_Shape, _Shape == ShapeKind::ROUNDED_RECTANGLE ? _Size.y * 0.5f : 0.f);
-    r->SetSize(_Size);
-    r->SetColor(_Color);
-    r->SetSortingOrder(_Order);
-    return r;
+// A pill: a rounded rectangle whose ends are half circles.
+SpriteRenderer* AddPill(const char* _Name, Transform* _Parent, Vec2 _Size, Color _Color, int _Order) {
+    return BuildKit::AddShape(_Name, _Parent, Vec3::zero(), ShapeKind::ROUNDED_RECTANGLE, _Size, _Color,
+                              _Size.y * 0.5f, _Order);
 }
 
-TextMesh* AddText(const char* _Name, Transform* _Parent, float _CharacterSize, int _Order,
-                  Vec3 _LocalPosition) {
-    GameObject* go = GameObject::Create(_Name, _Parent);
-    go->GetTransform()->SetLocalPosition(_LocalPosition);
-    TextMesh* t = go->AddComponent<TextMesh>();
-    t->SetCharacterSize(_CharacterSize);
-    t->SetSortingOrder(_Order);
-    t->SetOutline(0.12f, c_Outline);
+TextMesh* AddBarText(const char* _Name, Transform* _Parent, float _CharacterSize, Vec3 _LocalPosition) {
+    TextMesh* t =
+        BuildKit::AddText(_Name, _Parent, _LocalPosition, "", _CharacterSize, c_BarSortingOrder + 3);
+    t->SetOutline(0.12f, Palette::c_Outline);
     return t;
 }
 
 // The bar: a dark pill, the coloured fill inside it, the level badge on its left, and for a
 // base the life number over the fill.
 template <class Bar> Bar* BuildLifeBar(const char* _Name, const BarLook& _Look) {
-    GameObject* root = GameObject::Create(_Name);
+    GameObject* root = BuildKit::AddObject(_Name, nullptr);
     Bar* bar = root->AddComponent<Bar>();
     Transform* t = root->GetTransform();
     const float inset = _Look.size.y * 0.18f;
     const Vec2 fillSize{_Look.size.x - 2.f * inset, _Look.size.y - 2.f * inset};
-    SpriteRenderer* back =
-        AddShape("Back", t, ShapeKind::ROUNDED_RECTANGLE, _Look.size, c_BarBack, c_BarSortingOrder);
-    back->SetOutline(inset * 0.6f, c_Outline);
-    bar->m_LifeFill =
-        AddShape("Fill", t, ShapeKind::ROUNDED_RECTANGLE, fillSize, _Look.fill, c_BarSortingOrder + 1);
+    AddPill("Back", t, _Look.size, Palette::c_Board, c_BarSortingOrder)
+        ->SetOutline(inset * 0.6f, Palette::c_Outline);
+    bar->m_LifeFill = AddPill("Fill", t, fillSize, _Look.fill, c_BarSortingOrder + 1);
     bar->m_FillWidth = fillSize.x;
     bar->m_FillLeft = -fillSize.x * 0.5f;
     const Vec3 badgePos{-_Look.size.x * 0.5f - _Look.badgeSize * 0.3f, 0.f, 0.f};
-    SpriteRenderer* badge = AddShape("LevelBadge", t, ShapeKind::ELLIPSE, {_Look.badgeSize, _Look.badgeSize},
-                                     _Look.fill, c_BarSortingOrder + 2, badgePos);
-    badge->SetOutline(_Look.badgeSize * 0.1f, c_Outline);
-    bar->m_LevelText = AddText("LevelText", t, _Look.badgeSize * 0.55f, c_BarSortingOrder + 3, badgePos);
+    BuildKit::AddShape("LevelBadge", t, badgePos, ShapeKind::ELLIPSE, {_Look.badgeSize, _Look.badgeSize},
+                       _Look.fill, 0.f, c_BarSortingOrder + 2)
+        ->SetOutline(_Look.badgeSize * 0.1f, Palette::c_Outline);
+    bar->m_LevelText = AddBarText("LevelText", t, _Look.badgeSize * 0.55f, badgePos);
     if constexpr (std::is_same_v<Bar, LifeBar_WithText>)
-        bar->m_Text = AddText("LifeText", t, _Look.size.y * 0.7f, c_BarSortingOrder + 3, Vec3::zero());
+        bar->m_Text = AddBarText("LifeText", t, _Look.size.y * 0.7f, Vec3::zero());
     bar->SetLife(1.f, 1.f);
     return bar;
 }
 
 ParticleEffect* AddSmoke(Transform* _Parent, float _Width, float _Bottom) {
-    GameObject* go = GameObject::Create("Smoke", _Parent);
-    go->GetTransform()->SetLocalPosition({0.f, _Bottom, 0.f});
-    ParticleEffect* smoke = go->AddComponent<ParticleEffect>();
+    ParticleEffect* smoke =
+        BuildKit::AddObject("Smoke", _Parent, {0.f, _Bottom, 0.f})->AddComponent<ParticleEffect>();
     ParticleSettings& s = smoke->Settings();
     s.playOnStart = false;
     s.looping = true;
@@ -111,7 +92,7 @@ MainObject* BuildMainObject(bool _IsPlayer) {
     const MainObjectSettings& settings = GameSettings::MainObject();
     const MainObjectSide& side = _IsPlayer ? settings.m_Player : settings.m_Enemy;
 
-    GameObject* root = GameObject::Create(_IsPlayer ? "MainObject_Player" : "MainObject_Enemy");
+    GameObject* root = BuildKit::AddObject(_IsPlayer ? "MainObject_Player" : "MainObject_Enemy", nullptr);
     root->SetLayer(_IsPlayer ? Layers::c_Player : Layers::c_Enemy);
     // MainObject comes before Life: whoever asks the base for its ILife gets the base itself, so
     // hits pulse it and can kill it.
@@ -122,18 +103,15 @@ MainObject* BuildMainObject(bool _IsPlayer) {
     BoxCollider* collider = root->AddComponent<BoxCollider>();
     collider->SetSize({side.m_ColliderSize.x, side.m_ColliderSize.y, 1.f});
 
-    GameObject* container = GameObject::Create("MainContainer", root->GetTransform());
-    GameObject* art = GameObject::Create("Base", container->GetTransform());
-    SpriteRenderer* renderer = art->AddComponent<SpriteRenderer>();
-    renderer->SetSprite(side.m_Sprite);
-    renderer->SetSize(side.m_SpriteSize);
-    renderer->SetSortingOrder(c_BaseSortingOrder);
+    GameObject* container = BuildKit::AddObject("MainContainer", root->GetTransform());
+    SpriteRenderer* renderer = BuildKit::AddSprite("Base", container->GetTransform(), Vec3::zero(),
+                                                   side.m_Sprite, side.m_SpriteSize, c_BaseSortingOrder);
 
     // The mask lies under the base's resting bottom edge: what sinks below that edge disappears.
     const float bottom = -side.m_SpriteSize.y * 0.5f;
     const float maskHeight = side.m_Tuning.m_CollapseOffset + side.m_SpriteSize.y;
-    GameObject* mask = GameObject::Create("CollapseMask", root->GetTransform());
-    mask->GetTransform()->SetLocalPosition({0.f, bottom - maskHeight * 0.5f, 0.f});
+    GameObject* mask =
+        BuildKit::AddObject("CollapseMask", root->GetTransform(), {0.f, bottom - maskHeight * 0.5f, 0.f});
     mask->AddComponent<SpriteMask>()->SetSize({side.m_SpriteSize.x * 1.5f, maskHeight});
 
     main->m_Life = life;
@@ -146,13 +124,13 @@ MainObject* BuildMainObject(bool _IsPlayer) {
 } // namespace
 
 void RegisterCombatTemplates() {
-    const BarLook turretBar{{1.8f, 0.26f}, 0.42f, c_PlayerAccent};
-    const BarLook baseBar{{4.4f, 0.5f}, 0.8f, c_PlayerAccent};
+    const BarLook turretBar{{1.8f, 0.26f}, 0.42f, Palette::c_Player};
+    const BarLook baseBar{{4.4f, 0.5f}, 0.8f, Palette::c_Player};
     TemplateLibrary::Register("LifeBar_Player",
                               [turretBar] { return BuildLifeBar<LifeBar>("LifeBar_Player", turretBar); });
     TemplateLibrary::Register("LifeBar_Enemy", [turretBar] {
         BarLook look = turretBar;
-        look.fill = c_EnemyAccent;
+        look.fill = Palette::c_Enemy;
         return BuildLifeBar<LifeBar>("LifeBar_Enemy", look);
     });
     TemplateLibrary::Register("LifeBar_Base_Player", [baseBar] {
@@ -160,7 +138,7 @@ void RegisterCombatTemplates() {
     });
     TemplateLibrary::Register("LifeBar_Base_Enemy", [baseBar] {
         BarLook look = baseBar;
-        look.fill = c_EnemyAccent;
+        look.fill = Palette::c_Enemy;
         return BuildLifeBar<LifeBar_WithText>("LifeBar_Base_Enemy", look);
     });
     TemplateKinds::Declare<LifeBar>("LifeBar");

@@ -4,6 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
+#include "game/content/BuildKit.h"
 #include "game/content/GameSettings.h"
 #include "game/core/FSMManager.h"
 #include "game/core/MainCamera.h"
@@ -13,27 +14,21 @@
 
 namespace {
 Camera* CreateCamera(const CameraSettings& _Settings) {
-    GameObject* go = GameObject::Create("Main Camera");
-    go->GetTransform()->SetLocalPosition({0.f, 0.f, -10.f});
-    Camera* camera = go->AddComponent<Camera>();
+    Camera* camera = BuildKit::AddObject("Main Camera", nullptr, {0.f, 0.f, -10.f})->AddComponent<Camera>();
     camera->SetOrthographicSize(_Settings.m_OrthographicSize);
     camera->SetBackgroundColor(_Settings.m_BackgroundColor);
     return camera;
 }
 
 template <class T> T* CreateManager(const char* _Name) {
-    return GameObject::Create(_Name)->AddComponent<T>();
+    return BuildKit::AddObject(_Name, nullptr)->AddComponent<T>();
 }
 } // namespace
 
 void BuildPreloadScene() {
     CreateCamera(GameSettings::Camera());
-    GameObject* title = GameObject::Create("Title");
-    TextMesh* text = title->AddComponent<TextMesh>();
-    text->SetText("LANEBREAKER");
-    text->SetCharacterSize(1.1f);
-    text->SetColor(Color::white());
-    GameObject::Create("Preload")->AddComponent<Preload>();
+    BuildKit::AddText("Title", nullptr, Vec3::zero(), "LANEBREAKER", 1.1f)->SetColor(Color::white());
+    BuildKit::AddObject("Preload", nullptr)->AddComponent<Preload>();
 }
 
 void BuildGameScene() {

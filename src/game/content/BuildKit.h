@@ -1,0 +1,52 @@
+#pragma once
+// BuildKit: the calls every builder of objects from code makes (the templates, the scenes, the
+// gallery), so each object is put together the same way: a named child at a local position, then
+// its one component. World: objects, sprites, shapes and texts. UI: rects, panels and labels.
+#include <string>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vec2.h"
+#include "engine/math/Vec3.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+class GameObject;
+class Transform;
+
+class BuildKit final {
+public:
+    BuildKit() = delete;
+
+    // An empty object under _Parent (at the scene's root without one).
+    static GameObject* AddObject(const std::string& _Name, Transform* _Parent,
+                                 Vec3 _LocalPosition = Vec3::zero());
+    // An object drawing the sprite assets/Sprites/<_Sprite>.svg at _Size world units.
+    static SpriteRenderer* AddSprite(const std::string& _Name, Transform* _Parent, Vec3 _LocalPosition,
+                                     const std::string& _Sprite, Vec2 _Size, int _SortingOrder = 0);
+    // An object drawing a flat shape; _Radius rounds a rounded rectangle's corners.
+    static SpriteRenderer* AddShape(const std::string& _Name, Transform* _Parent, Vec3 _LocalPosition,
+                                    ShapeKind _Shape, Vec2 _Size, Color _Color, float _Radius = 0.f,
+                                    int _SortingOrder = 0);
+    // An object showing a text in the world, _CharacterSize world units high.
+    static TextMesh* AddText(const std::string& _Name, Transform* _Parent, Vec3 _LocalPosition,
+                             const std::string& _Text, float _CharacterSize, int _SortingOrder = 0);
+
+    // A rect under _Parent for a layout group (or the caller) to place.
+    static RectTransform* AddRect(const std::string& _Name, Transform* _Parent);
+    // A rect under _Parent anchored at one point of it (0..1 on each axis) and placed there by
+    // its centre, in canvas units.
+    static RectTransform* AddRect(const std::string& _Name, Transform* _Parent, Vec2 _Anchor, Vec2 _Position,
+                                  Vec2 _Size);
+    // A rect covering _Parent, grown (or, negative, shrunk) by _SizeDelta.
+    static RectTransform* AddFillingRect(const std::string& _Name, Transform* _Parent, Vec2 _SizeDelta = {});
+    // The rect's own background: a colour, with rounded corners and a dark outline when asked.
+    static Image* AddPanel(RectTransform* _Rect, Color _Color, float _Radius = 0.f, float _Outline = 0.f);
+    // The rect's text, white with the game's dark outline; presses go through it.
+    static Text* AddLabel(RectTransform* _Rect, const std::string& _Text, float _FontSize,
+                          TextAlign _Alignment = TextAlign::MIDDLE_CENTER);
+
+    static RectTransform* AsRect(GameObject* _Object);
+};
