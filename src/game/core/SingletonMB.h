@@ -2,7 +2,6 @@
 // SingletonMB<T>: the base of every manager and view. The one live T of the scene is reached
 // through T::Instance(), found on first use and cached; a destroyed instance counts as absent and
 // the next lookup finds its successor. The cache outlives the scene, as every static does.
-#include <mutex>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -18,7 +17,6 @@ std::string ReadableTypeName(const std::type_info& _Type);
 template <class T> class SingletonMB : public Component {
 public:
     static T* Instance() {
-        std::lock_guard<std::mutex> guard(s_Lock);
         if (T* cached = s_Instance.Get()) return cached;
         std::vector<T*> found = FindObjectsOfType<T>(true);
         if (found.empty()) return nullptr;
@@ -43,9 +41,7 @@ protected:
     void OnApplicationQuit() override { s_IsQuitting = true; }
 
 private:
+    // Read and written on the main thread only, as everything in the game: no lock.
     static inline Ref<T> s_Instance;
-    // One lock per T. The game is single-threaded; the lock keeps the lookup sound should a
-    // service thread ever ask.
-    static inline std::mutex s_Lock;
     static inline bool s_IsQuitting = false;
 };
