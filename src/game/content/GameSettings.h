@@ -2,7 +2,8 @@
 // GameSettings: the designer values of the scene objects, read from assets/Settings/*.json by the
 // content builders. Each file is read once per run (the first time it is asked for, or by
 // Validate) and each of its problems reported then, as an error line naming the file and the
-// field; a bad field keeps the default declared on the component's tuning, so the game still runs.
+// field; a bad field keeps its default (on the component's tuning, or below for what no component
+// holds yet), so the game still runs.
 #include <string>
 
 #include "engine/math/Color.h"

@@ -1,6 +1,7 @@
 #pragma once
 // The game's palette: night-blue board, blue player and red enemy accents, energy green-cyan,
-// gold for rewards, dark outlines. Everything drawn from code takes its colours from here.
+// gold for rewards, dark outlines. The colours the look is built on, shared by everything drawn
+// from code; one-off tints (smoke, sparks) stay with what they colour.
 #include "engine/math/Color.h"
 
 struct Palette final {
