@@ -5,7 +5,10 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/platform/AssetFolder.h"
@@ -14,10 +17,12 @@
 #include "game/cards/LeagueData.h"
 #include "game/content/GameAssets.h"
 #include "game/content/GameContent.h"
+#include "game/core/Constants.h"
 #include "game/core/TemplateKinds.h"
 #include "tests/support/GameFixture.h"
 
 namespace fs = std::filesystem;
+using nlohmann::json;
 
 namespace {
 class CardAssetTest : public GameTest {
@@ -62,72 +67,120 @@ const char* c_GoodCard = R"({
 })";
 } // namespace
 
-TEST_F(CardAssetTest, ShippedCardsMatchTheDesign) {
+// Every shipped card file loads, and the card holds what its file says (the numbers are the
+// designers' to tune: they are read from the file, never written here).
+TEST_F(CardAssetTest, ShippedCardsLoadAsTheirFilesSay) {
     LogCapture log;
     const std::vector<CardData*>& cards = GameAssets::Cards();
     EXPECT_EQ(log.Count(LogLevel::ERROR), 0);
-    ASSERT_EQ(cards.size(), 12u);
-    struct Expected {
-        CardType type;
-        int cost;
-        bool start;
-        int unlockLevel;
-    };
-    const std::map<std::string, Expected> design{
-        {"Cannon", {CardType::ATTACK, 3, true, 0}},
-        {"TripleShot", {CardType::ATTACK, 4, true, 0}},
-        {"Barracks", {CardType::ATTACK, 5, false, 3}},
-        {"Laser", {CardType::ATTACK, 6, false, 4}},
-        {"Wall", {CardType::DEFENSE, 2, true, 0}},
-        {"MirrorWall", {CardType::DEFENSE, 4, false, 2}},
-        {"EnergyGenerator", {CardType::UTIL, 3, false, 1}},
-        {"FirerateBoostTurrer", {CardType::UTIL, 3, false, 2}},
-        {"HealTurret", {CardType::UTIL, 3, false, 4}},
-        {"Meteor", {CardType::SPELL_ATTACK, 4, true, 0}},
-        {"Lightning", {CardType::SPELL_ATTACK, 5, false, 3}},
-        {"Repair", {CardType::SPELL, 3, false, 1}},
-    };
-    for (const auto& [key, e] : design) {
-        SCOPED_TRACE(key);
-        const CardData* card = GameAssets::FindCard(key);
+    const std::vector<AssetFile> files = AssetFolder::LoadAll(GameAssets::c_CardsFolder);
+    EXPECT_EQ(cards.size(), files.size());
+    for (const AssetFile& file : files) {
+        const json& j = file.json;
+        SCOPED_TRACE(file.fileName);
+        const CardData* card = GameAssets::FindCard(j.at("m_Key").get<std::string>());
         ASSERT_NE(card, nullptr);
-        EXPECT_EQ(card->m_Type, e.type);
-        EXPECT_EQ(card->m_Cost, e.cost);
-        EXPECT_EQ(card->m_UnlockAtStart, e.start);
-        EXPECT_EQ(card->m_UnlockLevel, e.unlockLevel);
-        EXPECT_EQ(card->m_MaxLevel, 10);
-        EXPECT_EQ(card->GetShardGoal(0), 2);
-        EXPECT_EQ(card->GetShardGoal(20), 20);
-        EXPECT_FALSE(card->m_Stats.empty());
-        EXPECT_EQ(IsSpellType(card->m_Type), dynamic_cast<const CardData_Spell*>(card) != nullptr);
-        EXPECT_EQ(card->m_GreyIcon, card->m_Icon);
+        EXPECT_EQ(CardTypeName(card->m_Type), j.at("m_Type").get<std::string>());
+        EXPECT_EQ(card->m_Cost, j.at("m_Cost").get<int>());
+        EXPECT_EQ(card->m_UnlockAtStart, j.at("m_UnlockAtStart").get<bool>());
+        EXPECT_EQ(card->m_UnlockLevel, j.at("m_UnlockLevel").get<int>());
+        EXPECT_EQ(card->m_Order, j.at("m_Order").get<int>());
+        EXPECT_EQ(card->m_MaxLevel, j.at("m_MaxLevel").get<int>());
+        EXPECT_EQ(card->m_Icon.name, j.at("m_Icon").get<std::string>());
+        EXPECT_EQ(card->m_GreyIcon.name, j.value("m_GreyIcon", j.at("m_Icon").get<std::string>()));
+        EXPECT_EQ(card->GetShardGoal(0), j.at("m_BaseShardGoal").get<int>());
+        ASSERT_EQ(card->m_Stats.size(), j.at("m_Stats").size());
+        for (std::size_t i = 0; i < card->m_Stats.size(); ++i) {
+            const json& stat = j.at("m_Stats")[i];
+            EXPECT_EQ(card->m_Stats[i].m_Key, stat.at("m_Key").get<std::string>());
+            EXPECT_EQ(card->m_Stats[i].m_SendToUnit, stat.at("m_SendToUnit").get<bool>());
+            EXPECT_FLOAT_EQ(card->m_Stats[i].GetValue(0), stat.at("m_BaseValue").get<float>());
+            EXPECT_FLOAT_EQ(card->m_Stats[i].m_LevelPercent, stat.at("m_LevelPercent").get<float>());
+        }
+        if (const auto* gridObject = dynamic_cast<const CardData_GridObject*>(card)) {
+            EXPECT_FALSE(IsSpellType(card->m_Type));
+            EXPECT_EQ(gridObject->m_PlayerEntityTemplate.GetName(),
+                      j.at("m_PlayerEntityTemplate").get<std::string>());
+            EXPECT_EQ(gridObject->m_EnemyEntityTemplate.GetName(),
+                      j.at("m_EnemyEntityTemplate").get<std::string>());
+            EXPECT_EQ(gridObject->m_HasAroundZone, j.value("m_HasAroundZone", false));
+        } else {
+            const auto* spell = dynamic_cast<const CardData_Spell*>(card);
+            ASSERT_NE(spell, nullptr);
+            EXPECT_TRUE(IsSpellType(card->m_Type));
+            EXPECT_EQ(spell->m_PlayerSpell.GetName(), j.at("m_PlayerSpell").get<std::string>());
+            EXPECT_EQ(spell->m_EnemySpell.GetName(), j.at("m_EnemySpell").get<std::string>());
+        }
     }
-    const CardData* cannon = GameAssets::FindCard("Cannon");
-    EXPECT_EQ(static_cast<const CardData_GridObject*>(cannon)->m_PlayerEntityTemplate.GetName(),
-              "Turret_Cannon_Player");
-    EXPECT_FLOAT_EQ(cannon->m_Stats[2].GetValue(1), 22.f);
-    EXPECT_TRUE(static_cast<const CardData_GridObject*>(GameAssets::FindCard("HealTurret"))->m_HasAroundZone);
 }
 
-TEST_F(CardAssetTest, ShippedLeaguesMatchTheDesign) {
-    const std::vector<LeagueData*>& leagues = GameAssets::Leagues();
-    ASSERT_EQ(leagues.size(), 5u);
-    const std::vector<std::string> names{"Bronze", "Silver", "Gold", "Platinum", "Diamond"};
-    const std::vector<int> players{50, 100, 200, 300, 500}, score{200, 400, 600, 900, 1400},
-        xp{30, 40, 55, 70, 90};
-    for (std::size_t i = 0; i < leagues.size(); ++i) {
-        SCOPED_TRACE(names[i]);
-        EXPECT_EQ(leagues[i]->m_Order, static_cast<int>(i));
-        EXPECT_EQ(leagues[i]->m_LeagueDisplayName, names[i]);
-        EXPECT_EQ(leagues[i]->m_PlayerCount, players[i]);
-        EXPECT_EQ(leagues[i]->m_MaxScore, score[i]);
-        EXPECT_EQ(leagues[i]->m_WinXPPointAmount, xp[i]);
+// What the game's code relies on in the shipped cards, whatever the balance.
+TEST_F(CardAssetTest, ShippedCardsHoldWhatTheCodeReliesOn) {
+    const std::set<std::string> statKeys{Constants::c_StatTotalLife, Constants::c_StatLife,
+                                         Constants::c_StatLifeDepletion, Constants::c_StatLifeRegen,
+                                         Constants::c_StatDamage};
+    for (const CardData* card : GameAssets::Cards()) {
+        SCOPED_TRACE(card->m_Key);
+        std::set<std::string> sent;
+        for (const CardStat& stat : card->m_Stats)
+            if (stat.m_SendToUnit) sent.insert(stat.m_Key);
+        // A stat no component takes would be silently dropped on the way to the unit.
+        for (const std::string& key : sent)
+            EXPECT_EQ(statKeys.count(key), 1u) << key;
+        // A card dearer than the energy cap could never be played.
+        EXPECT_GE(card->m_Cost, 0);
+        EXPECT_LE(card->m_Cost, Constants::c_EnergyMaxAmount);
+        EXPECT_GE(card->m_MaxLevel, 1); // every card is played in matches
+        // A placed object without a total life is dead on arrival; an attack without damage
+        // hits for 0; a heal without a regen heals nothing.
+        const bool attack = card->m_Type == CardType::ATTACK || card->m_Type == CardType::SPELL_ATTACK;
+        EXPECT_TRUE(IsSpellType(card->m_Type) || sent.count(Constants::c_StatTotalLife));
+        EXPECT_TRUE(!attack || sent.count(Constants::c_StatDamage));
+        EXPECT_TRUE(card->m_Type != CardType::SPELL || sent.count(Constants::c_StatLifeRegen));
     }
-    EXPECT_EQ(leagues[2]->m_WinLeaguePoint, 40);
-    EXPECT_EQ(leagues[2]->m_FailLeaguePoint, 25);
-    EXPECT_EQ(leagues[2]->m_ShardCount, 24);
-    EXPECT_EQ(leagues[2]->m_MinShardCountByCard, 3);
-    EXPECT_EQ(leagues[2]->m_CardCount, 4);
+    // The keys the code compares.
+    const CardData* cannon = GameAssets::FindCard("Cannon"); // the placement lesson's card
+    ASSERT_NE(cannon, nullptr);
+    EXPECT_TRUE(cannon->m_UnlockAtStart);
+    for (const char* key : {"EnergyGenerator", "FirerateBoostTurrer", "HealTurret"}) {
+        SCOPED_TRACE(key);
+        const auto* card = dynamic_cast<const CardData_GridObject*>(GameAssets::FindCard(key));
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->m_Type, CardType::UTIL);
+    }
+    const auto* healer = static_cast<const CardData_GridObject*>(GameAssets::FindCard("HealTurret"));
+    EXPECT_TRUE(healer->m_HasAroundZone); // it acts on the slots around it
+    EXPECT_TRUE(std::any_of(healer->m_Stats.begin(), healer->m_Stats.end(), [](const CardStat& _S) {
+        return _S.m_SendToUnit && _S.m_Key == Constants::c_StatLifeRegen;
+    }));
+    EXPECT_TRUE(static_cast<const CardData_GridObject*>(GameAssets::FindCard("FirerateBoostTurrer"))
+                    ->m_HasAroundZone);
+}
+
+TEST_F(CardAssetTest, ShippedLeaguesLoadAsTheirFilesSay) {
+    LogCapture log;
+    const std::vector<LeagueData*>& leagues = GameAssets::Leagues();
+    EXPECT_EQ(log.Count(LogLevel::ERROR), 0);
+    const std::vector<AssetFile> files = AssetFolder::LoadAll(GameAssets::c_LeaguesFolder);
+    ASSERT_EQ(leagues.size(), files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const json& j = files[i].json;
+        const LeagueData& l = *leagues[i];
+        SCOPED_TRACE(files[i].fileName);
+        EXPECT_EQ(l.m_LeagueKey, j.at("m_LeagueKey").get<std::string>());
+        EXPECT_EQ(l.m_Order, j.at("m_Order").get<int>());
+        EXPECT_EQ(l.m_LeagueDisplayName, j.at("m_LeagueDisplayName").get<std::string>());
+        EXPECT_EQ(l.m_LeagueIcon.name, j.at("m_LeagueIcon").get<std::string>());
+        EXPECT_EQ(l.m_LeagueColor, *Color::ParseHex(j.at("m_LeagueColor").get<std::string>()));
+        EXPECT_EQ(l.m_PlayerCount, j.at("m_PlayerCount").get<int>());
+        EXPECT_EQ(l.m_MaxScore, j.at("m_MaxScore").get<int>());
+        EXPECT_EQ(l.m_WinXPPointAmount, j.at("m_WinXPPointAmount").get<int>());
+        EXPECT_EQ(l.m_WinLeaguePoint, j.at("m_WinLeaguePoint").get<int>());
+        EXPECT_EQ(l.m_FailLeaguePoint, j.at("m_FailLeaguePoint").get<int>());
+        EXPECT_EQ(l.m_ShardCount, j.at("m_ShardCount").get<int>());
+        EXPECT_EQ(l.m_MinShardCountByCard, j.at("m_MinShardCountByCard").get<int>());
+        EXPECT_EQ(l.m_CardCount, j.at("m_CardCount").get<int>());
+    }
 }
 
 TEST_F(CardAssetTest, ShippedAssetsValidateClean) {
@@ -212,13 +265,16 @@ TEST_F(CardAssetTest, ValidationReportsAnIncompleteAssetFolder) {
 
 TEST_F(CardAssetTest, BadLeagueValuesAreReported) {
     MakeRoot({"Sprites", "Leagues"});
-    std::ifstream in(m_Root / "Leagues" / "0_Bronze.json");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    text.replace(text.find("\"m_MaxScore\": 200"), 17, "\"m_MaxScore\": 0");
-    text.replace(text.find("\"#CD7F32\""), 9, "\"bronze\"");
-    Write("Leagues/0_Bronze.json", text);
+    const fs::path file = m_Root / "Leagues" / "0_Bronze.json";
+    std::ifstream in(file);
+    json league = json::parse(in);
+    in.close();
+    league["m_MaxScore"] = 0;
+    league["m_LeagueColor"] = "bronze";
+    Write("Leagues/0_Bronze.json", league.dump(2));
+    const std::size_t shipped = AssetFolder::LoadAll(GameAssets::c_LeaguesFolder).size();
     LogCapture log;
-    EXPECT_EQ(GameAssets::Leagues().size(), 4u);
+    EXPECT_EQ(GameAssets::Leagues().size(), shipped - 1);
     EXPECT_EQ(log.Count(LogLevel::ERROR, "field \"m_MaxScore\": must be at least 1"), 1);
     EXPECT_EQ(log.Count(LogLevel::ERROR, "field \"m_LeagueColor\": expected a colour"), 1);
 }

@@ -9,6 +9,7 @@
 #include "engine/render/SpriteMask.h"
 #include "game/combat/LifeBar_WithText.h"
 #include "game/combat/MainObject.h"
+#include "game/content/GameSettings.h"
 #include "game/core/Constants.h"
 #include "game/core/SaveManager.h"
 #include "game/fx/VibrationManager.h"
@@ -57,7 +58,7 @@ TEST_F(MainObjectTest, TemplateWiresTheBase) {
     ASSERT_TRUE(base->m_CollapseMask);
     EXPECT_FALSE(base->m_CollapseMask->activeSelf());
     ASSERT_EQ(base->m_MainRenderers.size(), 1u);
-    EXPECT_EQ(base->m_MainRenderers[0]->GetSprite().name, "base_player");
+    EXPECT_EQ(base->m_MainRenderers[0]->GetSprite().name, GameSettings::MainObject().m_Player.m_Sprite);
     EXPECT_EQ(base->m_MainRenderers[0]->GetMaskInteraction(), SpriteMaskInteraction::NONE);
     EXPECT_TRUE(base->IsAlive());
     EXPECT_FLOAT_EQ(base->GetHitPosY(), -5.5f + base->m_Tuning.m_HitOffset);

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "game/content/GameSettings.h"
 #include "game/core/FSMManager.h"
 #include "game/core/MainCamera.h"
 #include "game/core/SaveManager.h"
@@ -151,6 +152,7 @@ TEST_F(StartUpTest, GameSceneHoldsTheCoreManagersAndTheCamera) {
     EXPECT_NE(VibrationManager::Instance(), nullptr);
     ASSERT_NE(MainCamera::Instance(), nullptr);
     ASSERT_NE(MainCamera::Instance()->GetCamera(), nullptr);
-    EXPECT_FLOAT_EQ(MainCamera::Instance()->GetCamera()->GetOrthographicSize(), 10.f);
+    EXPECT_FLOAT_EQ(MainCamera::Instance()->GetCamera()->GetOrthographicSize(),
+                    GameSettings::Camera().m_OrthographicSize);
     EXPECT_EQ(FSMManager::Instance()->CurrentPhase(), GamePhase::PREPARATION);
 }
