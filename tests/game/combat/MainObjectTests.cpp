@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/SpriteMask.h"
 #include "game/combat/LifeBar_WithText.h"
@@ -91,14 +92,17 @@ TEST_F(MainObjectTest, SecondHitRestartsThePulseWithoutAccumulating) {
 // must let go of them instead of scaling freed memory.
 TEST_F(MainObjectTest, PulseSurvivesItsContainerGoingMidPulse) {
     MainObject* base = MakeBase();
+    LogCapture log;
     base->TakeDamage(10.f);
     Frames(2);
     Object::Destroy(base->m_MainContainer.Get());
-    Frames(30);
-    EXPECT_TRUE(base->IsAlive());
+    Frames(30); // the memory goes at the end of the first; the pulse had more frames to run
+    EXPECT_FALSE(base->m_MainContainer);
     base->TakeDamage(10.f); // a new pulse with nothing to scale
     Frames(30);
     EXPECT_TRUE(base->IsAlive());
+    EXPECT_FLOAT_EQ(base->m_Life->GetStat(Constants::c_StatLife), 980.f);
+    EXPECT_EQ(log.Count(LogLevel::ERROR), 0); // no task ended on a dead Ref
 }
 
 // A hit restarts the pulse and nothing else: other work of the base goes on.
