@@ -90,6 +90,10 @@ bool JsonPrefsStore::HasKey(std::string_view _Key) const {
     return m_Values.HasKey(_Key);
 }
 
+std::optional<PrefsType> JsonPrefsStore::TypeOf(std::string_view _Key) const {
+    return m_Values.TypeOf(_Key);
+}
+
 void JsonPrefsStore::DeleteKey(std::string_view _Key) {
     if (!m_Values.HasKey(_Key)) return;
     m_Values.DeleteKey(_Key);

@@ -28,6 +28,7 @@ public:
     explicit JsonPrefsStore(std::filesystem::path _Path);
 
     bool HasKey(std::string_view _Key) const override;
+    std::optional<PrefsType> TypeOf(std::string_view _Key) const override;
     void DeleteKey(std::string_view _Key) override;
     void DeleteAll() override;
 

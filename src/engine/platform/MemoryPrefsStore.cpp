@@ -17,6 +17,14 @@ bool MemoryPrefsStore::HasKey(std::string_view _Key) const {
     return m_Values.find(_Key) != m_Values.end();
 }
 
+std::optional<PrefsType> MemoryPrefsStore::TypeOf(std::string_view _Key) const {
+    auto it = m_Values.find(_Key);
+    if (it == m_Values.end()) return std::nullopt;
+    if (std::holds_alternative<int>(it->second)) return PrefsType::INT;
+    if (std::holds_alternative<float>(it->second)) return PrefsType::FLOAT;
+    return PrefsType::STRING;
+}
+
 void MemoryPrefsStore::DeleteKey(std::string_view _Key) {
     auto it = m_Values.find(_Key);
     if (it != m_Values.end()) m_Values.erase(it);

@@ -15,6 +15,7 @@ using PrefsTable = std::map<std::string, PrefsValue, std::less<>>;
 class MemoryPrefsStore final : public PrefsStore {
 public:
     bool HasKey(std::string_view _Key) const override;
+    std::optional<PrefsType> TypeOf(std::string_view _Key) const override;
     void DeleteKey(std::string_view _Key) override;
     void DeleteAll() override;
 

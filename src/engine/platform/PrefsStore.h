@@ -4,19 +4,25 @@
 //
 // Contract for every implementation:
 // - A key holds one value of one type; setting it with another type replaces it. Reading it as
-//   another type yields the caller's default, as reading an absent key does.
+//   another type yields the caller's default, as reading an absent key does; TypeOf says which
+//   type a key holds, so no caller has to guess it from defaults.
 // - A write is visible to every later read at once; it reaches storage at the next Save (the app
 //   also saves on a normal quit).
 // - Ints are 32-bit. Floats read back bit-identical after a save and reload.
 // - Main thread only.
+#include <optional>
 #include <string>
 #include <string_view>
+
+enum class PrefsType { INT, FLOAT, STRING };
 
 class PrefsStore {
 public:
     virtual ~PrefsStore() = default;
 
     virtual bool HasKey(std::string_view _Key) const = 0;
+    // The type of the value under _Key; none when the key is absent.
+    virtual std::optional<PrefsType> TypeOf(std::string_view _Key) const = 0;
     // Removing an absent key does nothing.
     virtual void DeleteKey(std::string_view _Key) = 0;
     virtual void DeleteAll() = 0;

@@ -4,17 +4,11 @@
 
 bool SaveManager::GetFlag(const std::string& _Key) {
     PrefsStore& prefs = Platform::Prefs();
-    return prefs.HasKey(_Key) && prefs.GetInt(_Key, 0) == 1;
+    return prefs.TypeOf(_Key) == PrefsType::INT && prefs.GetInt(_Key, 0) == 1;
 }
 
-bool SaveManager::HoldsFloat(const std::string& _Key) {
-    PrefsStore& prefs = Platform::Prefs();
-    return prefs.HasKey(_Key) && !(prefs.GetFloat(_Key, -1.f) == -1.f && prefs.GetFloat(_Key, -2.f) == -2.f);
-}
-
-bool SaveManager::HoldsString(const std::string& _Key) {
-    PrefsStore& prefs = Platform::Prefs();
-    return prefs.HasKey(_Key) && !(prefs.GetString(_Key, "a") == "a" && prefs.GetString(_Key, "b") == "b");
+bool SaveManager::Holds(const std::string& _Key, PrefsType _Type) {
+    return Platform::Prefs().TypeOf(_Key) == _Type;
 }
 
 bool SaveManager::IsVibrationEnabled() {
@@ -53,7 +47,7 @@ void SaveManager::SetPlayerLevel(int _Level) {
 }
 
 std::optional<std::string> SaveManager::GetPlayerPseudo() {
-    if (!HoldsString(c_PlayerPseudoKey)) return std::nullopt;
+    if (!Holds(c_PlayerPseudoKey, PrefsType::STRING)) return std::nullopt;
     return GetString(c_PlayerPseudoKey, "");
 }
 void SaveManager::SetPlayerPseudo(const std::string& _Pseudo) {
@@ -61,7 +55,7 @@ void SaveManager::SetPlayerPseudo(const std::string& _Pseudo) {
 }
 
 bool SaveManager::HasBalancingLevel(const std::string& _Key) {
-    return HoldsFloat(c_BalancingLevelPrefix + _Key);
+    return Holds(c_BalancingLevelPrefix + _Key, PrefsType::FLOAT);
 }
 float SaveManager::GetBalancingLevel(const std::string& _Key) {
     return GetFloat(c_BalancingLevelPrefix + _Key, 0.f);

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/PrefsStore.h"
 #include "game/core/SingletonMB.h"
 
 class SaveManager final : public SingletonMB<SaveManager> {
@@ -72,8 +73,6 @@ public:
 private:
     // Flags are stored as 1 or 0 and read as set only when they hold exactly 1.
     static bool GetFlag(const std::string& _Key);
-    // The store answers a read of another type with the default; two different defaults tell
-    // such a value from a stored one.
-    static bool HoldsFloat(const std::string& _Key);
-    static bool HoldsString(const std::string& _Key);
+    // Present and of that type (a value of another type under the key counts as absent).
+    static bool Holds(const std::string& _Key, PrefsType _Type);
 };

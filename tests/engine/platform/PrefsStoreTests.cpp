@@ -55,6 +55,20 @@ TEST_P(PrefsContractTest, AKeyHoldsOneTypeAndOtherTypesReadAsDefault) {
     EXPECT_EQ(s.GetString("Key", "d"), "d");
 }
 
+TEST_P(PrefsContractTest, TypeOfFollowsTheLastWriteAndAbsentHasNone) {
+    PrefsStore& s = *m_Store;
+    EXPECT_EQ(s.TypeOf("Key"), std::nullopt);
+    // Values that equal a reader's usual defaults must still say their type.
+    s.SetInt("Key", 0);
+    EXPECT_EQ(s.TypeOf("Key"), PrefsType::INT);
+    s.SetFloat("Key", -1.f);
+    EXPECT_EQ(s.TypeOf("Key"), PrefsType::FLOAT);
+    s.SetString("Key", "");
+    EXPECT_EQ(s.TypeOf("Key"), PrefsType::STRING);
+    s.DeleteKey("Key");
+    EXPECT_EQ(s.TypeOf("Key"), std::nullopt);
+}
+
 TEST_P(PrefsContractTest, DeleteKeyAndDeleteAllRemoveValues) {
     PrefsStore& s = *m_Store;
     s.SetInt("A", 1);
