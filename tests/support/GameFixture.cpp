@@ -8,7 +8,7 @@
 void GameTest::SetUp() {
     Application::Reset();
     Time::SetTimeScale(1.f);
-    Platform::Reset();
+    Platform::InstallTestDoubles();
     FSMManager::onGamePhaseChanged.Clear();
     Random::Seed(20240601);
     RegisterGameContent();

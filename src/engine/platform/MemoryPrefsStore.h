@@ -1,6 +1,6 @@
 #pragma once
-// MemoryPrefsStore: a PrefsStore that lives only in memory. It is the test double installed when
-// nothing else is, and the value table behind JsonPrefsStore.
+// MemoryPrefsStore: a PrefsStore that lives only in memory. It is the tests' double (see
+// Platform::InstallTestDoubles) and the value table behind JsonPrefsStore.
 #include <functional>
 #include <map>
 #include <string>

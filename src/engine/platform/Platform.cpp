@@ -1,31 +1,38 @@
 #include "engine/platform/Platform.h"
 
-#include "engine/platform/FakePublisherSdk.h"
-#include "engine/platform/MemoryPrefsStore.h"
-#include "engine/platform/MemoryRemoteConfig.h"
-#include "engine/platform/RecordingHaptics.h"
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+template <class T> T& Installed(const std::unique_ptr<T>& _Service, const char* _Name) {
+    if (!_Service) {
+        std::fprintf(stderr,
+                     "lanebreaker: no %s is installed (the program installs the desktop services at "
+                     "start-up; tests call Platform::InstallTestDoubles)\n",
+                     _Name);
+        std::fflush(stderr);
+        std::abort();
+    }
+    return *_Service;
+}
+} // namespace
 
 PrefsStore& Platform::Prefs() {
-    if (!s_Prefs) s_Prefs = std::make_unique<MemoryPrefsStore>();
-    return *s_Prefs;
+    return Installed(s_Prefs, "prefs store");
 }
 
 Haptics& Platform::Haptic() {
-    if (!s_Haptics) s_Haptics = std::make_unique<RecordingHaptics>();
-    return *s_Haptics;
+    return Installed(s_Haptics, "haptics service");
 }
 
 PublisherSdk& Platform::Sdk() {
-    if (!s_Sdk) s_Sdk = std::make_unique<FakePublisherSdk>();
-    return *s_Sdk;
+    return Installed(s_Sdk, "publisher SDK");
 }
 
 RemoteConfig& Platform::Remote() {
-    if (!s_RemoteConfig) s_RemoteConfig = std::make_unique<MemoryRemoteConfig>();
-    return *s_RemoteConfig;
+    return Installed(s_RemoteConfig, "remote configuration");
 }
 
-// A null service is made lazily on first use, so setting null is all a reset needs.
 void Platform::SetPrefs(std::unique_ptr<PrefsStore> _Prefs) {
     s_Prefs = std::move(_Prefs);
 }

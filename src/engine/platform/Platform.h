@@ -1,7 +1,9 @@
 #pragma once
 // Platform: where the game reaches the device services (prefs store, haptics, publisher SDK,
-// remote configuration). The app installs the desktop ones at start-up; until then, and after
-// Reset, each is its in-memory test double, so tests and tools need no set-up.
+// remote configuration). The program installs the desktop ones at start-up; test fixtures install
+// the in-memory doubles. Nothing is made up on the side: using a service that nobody installed is
+// a programming error, so it stops the program with one line naming the service, rather than
+// quietly keeping the player's progress in memory.
 //
 // Install services before any scene runs: references handed out earlier dangle once a service
 // is replaced. Main thread only.
@@ -19,13 +21,16 @@ public:
     static PublisherSdk& Sdk();
     static RemoteConfig& Remote();
 
-    // Passing null installs a fresh test double.
+    // Passing null removes the service.
     static void SetPrefs(std::unique_ptr<PrefsStore> _Prefs);
     static void SetHaptics(std::unique_ptr<Haptics> _Haptics);
     static void SetSdk(std::unique_ptr<PublisherSdk> _Sdk);
     static void SetRemoteConfig(std::unique_ptr<RemoteConfig> _RemoteConfig);
 
-    // Installs fresh test doubles for every service: each test starts from a clean slate.
+    // For test fixtures: fresh in-memory doubles for every service (MemoryPrefsStore,
+    // RecordingHaptics, FakePublisherSdk, MemoryRemoteConfig), so each test starts clean.
+    static void InstallTestDoubles();
+    // Removes every service.
     static void Reset();
     // Once per frame, from the frame loop.
     static void Tick();

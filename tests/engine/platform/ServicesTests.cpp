@@ -133,21 +133,40 @@ protected:
     ~PlatformTest() override { Platform::Reset(); }
 };
 
-TEST_F(PlatformTest, ServesInMemoryDoublesWhenNothingIsInstalled) {
+// A run that forgot to install its services must not go on with progress kept in memory only.
+TEST_F(PlatformTest, UsingAServiceNobodyInstalledStopsWithOneLineNamingIt) {
+    struct Case {
+        const char* name;
+        void (*use)();
+    };
+    const Case cases[] = {
+        {"prefs store", [] { Platform::Prefs().SetInt("WinCount", 1); }},
+        {"haptics service", [] { Platform::Haptic().Light(); }},
+        {"publisher SDK", [] { Platform::Sdk().GameStarted(1); }},
+        {"remote configuration", [] { (void)Platform::Remote().IsReady(); }},
+    };
+    testing::FLAGS_gtest_death_test_style = "threadsafe";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_DEATH(c.use(), std::string("no ") + c.name + " is installed");
+    }
+}
+
+TEST_F(PlatformTest, TestDoublesAreFreshOnEachInstall) {
+    Platform::InstallTestDoubles();
     EXPECT_NE(dynamic_cast<MemoryPrefsStore*>(&Platform::Prefs()), nullptr);
     EXPECT_NE(dynamic_cast<RecordingHaptics*>(&Platform::Haptic()), nullptr);
     EXPECT_NE(dynamic_cast<FakePublisherSdk*>(&Platform::Sdk()), nullptr);
     EXPECT_NE(dynamic_cast<MemoryRemoteConfig*>(&Platform::Remote()), nullptr);
 
-    // Each reset starts from a clean slate.
     Platform::Prefs().SetInt("WinCount", 2);
     Platform::Haptic().Heavy();
-    Platform::Reset();
+    Platform::InstallTestDoubles();
     EXPECT_FALSE(Platform::Prefs().HasKey("WinCount"));
     EXPECT_TRUE(static_cast<RecordingHaptics&>(Platform::Haptic()).Played().empty());
 }
 
-TEST_F(PlatformTest, ReachesTheInstalledServicesAndNullRestoresADouble) {
+TEST_F(PlatformTest, ReachesTheInstalledServices) {
     auto prefs = std::make_unique<MemoryPrefsStore>();
     MemoryPrefsStore* prefsPtr = prefs.get();
     Platform::SetPrefs(std::move(prefs));
@@ -166,9 +185,6 @@ TEST_F(PlatformTest, ReachesTheInstalledServicesAndNullRestoresADouble) {
     EXPECT_EQ(sdkPtr->TickCount(), 2);
     Platform::Shutdown();
     EXPECT_EQ(prefsPtr->SaveCount(), 1);
-
-    Platform::SetHaptics(nullptr);
-    EXPECT_NE(dynamic_cast<RecordingHaptics*>(&Platform::Haptic()), nullptr);
 }
 
 TEST_F(PlatformTest, ShutdownWritesTheDesktopPrefsFile) {

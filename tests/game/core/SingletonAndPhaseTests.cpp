@@ -129,7 +129,7 @@ TEST_F(StartUpTest, PreloadWaitsForTheSdkThenLoadsTheGameScene) {
         {true, true}, {true, false}, {false, true}, {false, false}};
     for (auto [ads, analytics] : consents) {
         SCOPED_TRACE(testing::Message() << "consents " << ads << "," << analytics);
-        Platform::Reset();
+        Platform::InstallTestDoubles();
         LoadPreloadScene();
         Frames(30);
         EXPECT_EQ(SceneManager::GetActiveScene()->GetName(), "Preload");

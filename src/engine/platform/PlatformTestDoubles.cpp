@@ -1,0 +1,13 @@
+// Kept apart from Platform.cpp so that the registry itself never makes a double on its own.
+#include "engine/platform/FakePublisherSdk.h"
+#include "engine/platform/MemoryPrefsStore.h"
+#include "engine/platform/MemoryRemoteConfig.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/RecordingHaptics.h"
+
+void Platform::InstallTestDoubles() {
+    SetPrefs(std::make_unique<MemoryPrefsStore>());
+    SetHaptics(std::make_unique<RecordingHaptics>());
+    SetSdk(std::make_unique<FakePublisherSdk>());
+    SetRemoteConfig(std::make_unique<MemoryRemoteConfig>());
+}
