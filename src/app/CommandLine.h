@@ -1,5 +1,5 @@
 #pragma once
-// The lanebreaker program: parses the command line and runs the game in a window or headless.
+// The command line: every option of the lanebreaker program, parsed in one place.
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,4 +23,3 @@ struct LaunchOptions {
 // Parses argv; on a bad option returns none and fills _Error.
 std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& _Args, std::string& _Error);
 std::string CommandLineHelp();
-int RunLanebreaker(int argc, char** argv);

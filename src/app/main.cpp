@@ -1,4 +1,4 @@
-#include "app/CommandLine.h"
+#include "app/Program.h"
 
 int main(int argc, char** argv) {
     return RunLanebreaker(argc, argv);

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "app/CommandLine.h"
+#include "app/Program.h"
 #include "engine/backend/sdl/Letterbox.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
