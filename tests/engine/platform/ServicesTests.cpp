@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "FifoGuard.h"
 #include "TempDir.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DesktopPublisherSdk.h"
@@ -93,12 +94,20 @@ TEST(FileRemoteConfigTest, IsReadyAndReadsStringValuesWhateverTheFileHolds) {
         {"a value that is not a string", R"({"Leaderboard": 0})", "default", LogLevel::WARNING,
          "key \"Leaderboard\" is not a string"},
         {"a string value", R"({"Leaderboard": "0", "Other": 1})", "0", LogLevel::WARNING, "key \"Other\""},
+        {"a number too large for a double", R"({"Leaderboard": "0", "Other": 1e400})", "default",
+         LogLevel::WARNING, "number overflow parsing '1e400' at line 1"},
+        {"not a regular file", "FIFO", "default", LogLevel::WARNING,
+         "is a FIFO (named pipe), not a regular file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TempDir dir;
         const fs::path path = dir / "remote-config.json";
-        if (c.text) TempDir::Write(path, c.text);
+        std::unique_ptr<FifoGuard> fifo;
+        if (c.text && std::string(c.text) == "FIFO")
+            fifo = std::make_unique<FifoGuard>(path);
+        else if (c.text)
+            TempDir::Write(path, c.text);
         LogCapture log;
 
         FileRemoteConfig config(path);
@@ -108,6 +117,7 @@ TEST(FileRemoteConfigTest, IsReadyAndReadsStringValuesWhateverTheFileHolds) {
         EXPECT_EQ(log.Count(c.level, c.line), 1);
         EXPECT_EQ(log.Count(c.level, path.string()), 1);
         EXPECT_EQ(log.Lines().size(), 1u);
+        EXPECT_FALSE(fifo && fifo->WasOpened());
     }
 }
 
