@@ -2,15 +2,18 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "engine/platform/JsonFile.h"
+#include "engine/platform/RegularFile.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -152,19 +155,26 @@ void JsonPrefsStore::Load() {
     case JsonFile::Status::OK:
         break;
     case JsonFile::Status::MISSING:
+        if (const std::string why = RegularFile::WhyNotRegular(m_Path); !why.empty()) {
+            Refuse(why);
+            return;
+        }
+        RemoveStrayTemporary();
         Log::Debug("prefs: no file at " + Show(m_Path) + "; starting fresh");
         return;
     case JsonFile::Status::NOT_A_FILE:
-        // Moving a folder aside would surprise more than it helps; saves report the problem.
-        Log::Error("prefs: " + Show(m_Path) + " is a folder, not a file; starting fresh");
+        Refuse(file.error);
         return;
     case JsonFile::Status::UNREADABLE:
+        RemoveStrayTemporary();
         SetAside("cannot be read (" + file.error + ")");
         return;
     case JsonFile::Status::BAD_JSON:
+        RemoveStrayTemporary();
         SetAside("does not parse (" + file.error + ")");
         return;
     }
+    RemoveStrayTemporary();
     const nlohmann::json& root = file.json;
     if (!root.is_object()) {
         SetAside("is not a JSON object");
@@ -220,18 +230,67 @@ void JsonPrefsStore::Load() {
     }
 }
 
-void JsonPrefsStore::SetAside(const std::string& _Reason) {
-    fs::path bad = m_Path;
-    bad += ".bad";
-    std::error_code ec;
-    fs::rename(m_Path, bad, ec);
-    if (ec) {
-        Log::Error("prefs: " + Show(m_Path) + " " + _Reason + ", and it could not be kept as " + Show(bad) +
-                   " (" + ec.message() + "); starting fresh");
+void JsonPrefsStore::Refuse(const std::string& _What) {
+    m_Refused = true;
+    Log::Warning("prefs: " + Show(m_Path) + " " + _What +
+                 "; it is left untouched and progress will not be kept this run");
+}
+
+void JsonPrefsStore::RemoveStrayTemporary() {
+    const fs::path temp = TemporaryPath();
+    if (!RegularFile::Exists(temp)) return;
+    // Only a file of our own making goes; anything else there is named and left alone (a save
+    // will then fail and say so).
+    struct stat s {};
+    if (::lstat(temp.c_str(), &s) == 0 && S_ISREG(s.st_mode)) {
+        if (::unlink(temp.c_str()) == 0)
+            Log::Warning("prefs: removed " + Show(temp) + ", left by a save that was interrupted; " +
+                         Show(m_Path) + " still holds the last complete save");
+        else
+            Log::Warning("prefs: cannot remove " + Show(temp) + ", left by an interrupted save (" +
+                         ErrnoText(errno) + ")");
         return;
     }
-    Log::Warning("prefs: " + Show(m_Path) + " " + _Reason + "; kept it as " + Show(bad) +
-                 " and started fresh");
+    Log::Warning("prefs: " + Show(temp) + " " + RegularFile::WhyNotRegular(temp) + "; left untouched");
+}
+
+fs::path JsonPrefsStore::TemporaryPath() const {
+    fs::path temp = m_Path;
+    temp += ".tmp";
+    return temp;
+}
+
+bool JsonPrefsStore::MoveWithoutReplacing(const fs::path& _From, const fs::path& _To, int& _Errno) {
+    if (::renameat2(AT_FDCWD, _From.c_str(), AT_FDCWD, _To.c_str(), RENAME_NOREPLACE) == 0) return true;
+    _Errno = errno;
+    if (_Errno != EINVAL && _Errno != ENOSYS) return false;
+    // A file system without the flag: a hard link never replaces either.
+    if (::link(_From.c_str(), _To.c_str()) == 0) {
+        ::unlink(_From.c_str());
+        return true;
+    }
+    _Errno = errno;
+    return false;
+}
+
+void JsonPrefsStore::SetAside(const std::string& _Reason) {
+    // Every unreadable file is kept: the first as <file>.bad, later ones as <file>.bad.1, .2...
+    int err = 0;
+    for (int n = 0; n < c_MaxBadFiles; ++n) {
+        fs::path bad = m_Path;
+        bad += n == 0 ? std::string(".bad") : ".bad." + std::to_string(n);
+        if (MoveWithoutReplacing(m_Path, bad, err)) {
+            Log::Warning("prefs: " + Show(m_Path) + " " + _Reason + "; kept it as " + Show(bad) +
+                         " and started fresh");
+            return;
+        }
+        if (err != EEXIST) break;
+    }
+    // Saving now would overwrite the only copy of whatever the file holds.
+    m_Refused = true;
+    Log::Error("prefs: " + Show(m_Path) + " " + _Reason + ", and it could not be set aside (" +
+               (err == EEXIST ? "too many kept bad files beside it" : ErrnoText(err)) +
+               "); it is left as it is and progress will not be kept this run");
 }
 
 std::string JsonPrefsStore::Serialize() const {
@@ -258,6 +317,7 @@ std::string JsonPrefsStore::Serialize() const {
 }
 
 bool JsonPrefsStore::Save() {
+    if (m_Refused) return false;
     if (!m_Dirty) return true;
     if (!WriteAtomically(Serialize())) return false;
     m_Dirty = false;
@@ -266,18 +326,33 @@ bool JsonPrefsStore::Save() {
 
 bool JsonPrefsStore::WriteAtomically(const std::string& _Text) {
     const fs::path folder = m_Path.has_parent_path() ? m_Path.parent_path() : fs::path(".");
-    fs::path temp = m_Path;
-    temp += ".tmp";
+    const fs::path temp = TemporaryPath();
     auto fail = [&](const std::string& _What) {
         Log::Error("prefs: could not save " + Show(m_Path) + ": " + _What);
         return false;
     };
 
+    // Whatever took the file's place since the start is not ours to replace.
+    if (const std::string why = RegularFile::WhyNotRegular(m_Path); !why.empty())
+        return fail("it " + why + "; left untouched");
+
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec) return fail("cannot create folder " + Show(folder) + " (" + ec.message() + ")");
 
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // O_EXCL | O_NOFOLLOW: the temporary file is always one we just made, never a FIFO, device
+    // or link that someone left under its name.
+    const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int fd = ::open(temp.c_str(), flags, 0644);
+    if (fd < 0 && errno == EEXIST) {
+        struct stat s {};
+        if (::lstat(temp.c_str(), &s) == 0 && S_ISREG(s.st_mode)) {
+            ::unlink(temp.c_str());
+            fd = ::open(temp.c_str(), flags, 0644);
+        } else {
+            return fail(Show(temp) + " " + RegularFile::WhyNotRegular(temp) + "; left untouched");
+        }
+    }
     if (fd < 0) return fail("cannot create " + Show(temp) + " (" + ErrnoText(errno) + ")");
 
     auto failWithTemp = [&](const std::string& _What, int _Errno) {

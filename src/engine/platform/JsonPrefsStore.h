@@ -11,13 +11,20 @@
 // the non-finite ones, which JSON cannot hold as numbers, are written as the strings "NaN",
 // "Infinity" and "-Infinity" in the float section.
 //
-// Loading never loses progress silently: a file that cannot be read or parsed, or whose top level
-// or a section is not an object, is moved aside to "<file>.bad" (replacing an older one) with a
-// warning, and the store starts empty. A single value of the wrong type, or an unknown section,
-// is skipped with a warning naming it; the rest of the file still loads.
+// Loading never loses progress silently: a file that cannot be read or parsed (a number too large
+// for a double included), or whose top level or a section is not an object, is moved aside with a
+// warning naming where it went, and the store starts empty. Each such file is kept: the first as
+// "<file>.bad", later ones as "<file>.bad.1", "<file>.bad.2"... A single value of the wrong type,
+// or an unknown section, is skipped with a warning naming it; the rest of the file still loads.
 //
-// Save writes atomically (a temporary file in the same folder, flushed to disk, then renamed over
-// the old file), so a crash mid-save leaves the previous file intact.
+// Only a regular file is read, moved or replaced. Anything else at the path (a folder, a FIFO, a
+// device such as /dev/null, a dangling link) is refused with one warning saying what it is: it is
+// touched in no way, and the store keeps this run's progress in memory only (Save does nothing
+// and returns false). The same holds when an unusable file cannot be moved aside.
+//
+// Save writes atomically (a temporary "<file>.tmp" in the same folder, flushed to disk, then
+// renamed over the old file), so a crash mid-save leaves the previous file intact; a temporary
+// file left by such a crash is removed at the next start.
 #include <filesystem>
 
 #include "engine/platform/MemoryPrefsStore.h"
@@ -45,6 +52,11 @@ public:
 
     const std::filesystem::path& Path() const { return m_Path; }
     bool HasPendingChanges() const { return m_Dirty; }
+    // False when the path was refused: this run's progress lives in memory only.
+    bool KeepsProgress() const { return !m_Refused; }
+
+    // How many unusable files are kept beside the prefs before they are no longer set aside.
+    static constexpr int c_MaxBadFiles = 1000;
 
     // $XDG_DATA_HOME/lanebreaker/prefs.json, else $HOME/.local/share/lanebreaker/prefs.json.
     static std::filesystem::path DefaultPath();
@@ -57,10 +69,16 @@ private:
     void Load();
     // Moves the unusable file aside so a later save cannot overwrite the player's progress.
     void SetAside(const std::string& _Reason);
+    void Refuse(const std::string& _What);
+    void RemoveStrayTemporary();
+    std::filesystem::path TemporaryPath() const;
+    static bool MoveWithoutReplacing(const std::filesystem::path& _From, const std::filesystem::path& _To,
+                                     int& _Errno);
     std::string Serialize() const;
     bool WriteAtomically(const std::string& _Text);
 
     std::filesystem::path m_Path;
     MemoryPrefsStore m_Values;
     bool m_Dirty = false;
+    bool m_Refused = false;
 };

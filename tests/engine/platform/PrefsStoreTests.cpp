@@ -9,12 +9,24 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "FifoGuard.h"
 #include "TempDir.h"
 #include "engine/core/Log.h"
 #include "engine/platform/JsonPrefsStore.h"
 #include "engine/platform/MemoryPrefsStore.h"
+#include "engine/platform/RegularFile.h"
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace fs = std::filesystem;
+
+namespace {
+bool IsCharDevice(const char* _Path) {
+    struct stat s {};
+    return ::lstat(_Path, &s) == 0 && S_ISCHR(s.st_mode);
+}
+} // namespace
 
 // ---- The contract every store keeps, run against both implementations ----
 
@@ -154,7 +166,7 @@ TEST_F(JsonPrefsStoreTest, TheFileHasOneSectionPerType) {
                                               "string":{"Card_0":"Cannon"}})"));
 }
 
-TEST_F(JsonPrefsStoreTest, AnUnusableFileIsKeptAsBadWithAWarningAndTheStoreStartsFresh) {
+TEST_F(JsonPrefsStoreTest, AnUnusableFileIsKeptWithAWarningAndTheStoreStartsFresh) {
     struct Case {
         const char* what;
         const char* text;
@@ -164,30 +176,170 @@ TEST_F(JsonPrefsStoreTest, AnUnusableFileIsKeptAsBadWithAWarningAndTheStoreStart
         {"empty", ""},
         {"top level not an object", "[1, 2]"},
         {"section not an object", R"({"int": {"WinCount": 3}, "string": 5})"},
+        // Numbers JSON can write but a double cannot hold; these used to end the program.
+        {"an int too large for a double", R"({"int": {"WinCount": 1e400}})"},
+        {"a float too large for a double", R"({"float": {"BalancingLevel_A": -1e400}})"},
+        {"a huge number in an unknown section", R"({"later": [1e999], "int": {"WinCount": 3}})"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        m_Log.Clear();
-        TempDir::Write(BadPath(), "an older bad file");
-        TempDir::Write(PrefsPath(), c.text);
+        TempDir dir;
+        const fs::path prefs = dir / "prefs.json";
+        TempDir::Write(prefs, c.text);
+        LogCapture log;
 
-        JsonPrefsStore store(PrefsPath());
+        JsonPrefsStore store(prefs);
 
         EXPECT_FALSE(store.HasKey("WinCount"));
-        EXPECT_FALSE(fs::exists(PrefsPath()));
-        EXPECT_EQ(TempDir::Read(BadPath()), c.text);
-        ASSERT_EQ(m_Log.Count(LogLevel::WARNING), 1);
-        const std::string warning = m_Log.Messages(LogLevel::WARNING)[0];
-        EXPECT_NE(warning.find(PrefsPath().string()), std::string::npos) << warning;
-        EXPECT_NE(warning.find(BadPath().string()), std::string::npos) << warning;
+        EXPECT_TRUE(store.KeepsProgress());
+        EXPECT_FALSE(fs::exists(prefs));
+        EXPECT_EQ(TempDir::Read(dir / "prefs.json.bad"), c.text);
+        ASSERT_EQ(log.Count(LogLevel::WARNING), 1);
+        const std::string warning = log.Messages(LogLevel::WARNING)[0];
+        EXPECT_EQ(warning.rfind("prefs: " + prefs.string() + " ", 0), 0u) << warning;
+        EXPECT_NE(warning.find("kept it as " + prefs.string() + ".bad "), std::string::npos) << warning;
 
         // Progress made from the fresh start is saved without touching the kept file.
         store.SetInt("WinCount", 1);
         ASSERT_TRUE(store.Save());
-        EXPECT_EQ(JsonPrefsStore(PrefsPath()).GetInt("WinCount", 0), 1);
-        EXPECT_EQ(TempDir::Read(BadPath()), c.text);
-        fs::remove(PrefsPath());
+        EXPECT_EQ(JsonPrefsStore(prefs).GetInt("WinCount", 0), 1);
+        EXPECT_EQ(TempDir::Read(dir / "prefs.json.bad"), c.text);
     }
+}
+
+TEST_F(JsonPrefsStoreTest, EveryUnusableFileIsKeptUnderANameOfItsOwn) {
+    const char* texts[] = {"first {", "second [", "third ]"};
+    const char* kept[] = {"prefs.json.bad", "prefs.json.bad.1", "prefs.json.bad.2"};
+    for (int i = 0; i < 3; ++i) {
+        m_Log.Clear();
+        TempDir::Write(PrefsPath(), texts[i]);
+        JsonPrefsStore store(PrefsPath());
+        const fs::path bad = PrefsPath().parent_path() / kept[i];
+        EXPECT_EQ(m_Log.Count(LogLevel::WARNING, "kept it as " + bad.string() + " "), 1) << kept[i];
+    }
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(TempDir::Read(PrefsPath().parent_path() / kept[i]), texts[i]) << kept[i];
+}
+
+TEST_F(JsonPrefsStoreTest, AnUnusableFileThatCannotBeSetAsideIsNeverOverwritten) {
+    // Every name for a kept file is taken.
+    TempDir::Write(BadPath(), "kept");
+    for (int n = 1; n < JsonPrefsStore::c_MaxBadFiles; ++n)
+        TempDir::Write(BadPath().string() + "." + std::to_string(n), "kept");
+    TempDir::Write(PrefsPath(), "{ unreadable progress");
+
+    JsonPrefsStore store(PrefsPath());
+    store.SetInt("WinCount", 1);
+
+    EXPECT_FALSE(store.KeepsProgress());
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(TempDir::Read(PrefsPath()), "{ unreadable progress");
+    EXPECT_EQ(m_Log.Count(LogLevel::ERROR, "could not be set aside"), 1);
+    EXPECT_EQ(store.GetInt("WinCount", 0), 1); // the run goes on in memory
+}
+
+// Before, a FIFO here hung the game and a device was renamed to prefs.json.bad: as root,
+// --prefs /dev/null renamed the system's /dev/null. These never use a real device itself: a link
+// to it, or a node made in the test's own folder.
+TEST_F(JsonPrefsStoreTest, APathThatIsNotARegularFileIsRefusedAndTouchedInNoWay) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"a folder", [](const fs::path& _P) { fs::create_directories(_P); }, "is a folder"},
+        {"a link to /dev/null", [](const fs::path& _P) { fs::create_symlink("/dev/null", _P); },
+         "which is a character device"},
+        {"a dangling link", [](const fs::path& _P) { fs::create_symlink("elsewhere/prefs.json", _P); },
+         "is a symbolic link to \"elsewhere/prefs.json\", which does not exist"},
+        {"a FIFO", nullptr, "is a FIFO (named pipe)"},
+        {"a device node", nullptr, "is a character device"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const fs::path prefs = dir / "prefs.json";
+        std::unique_ptr<FifoGuard> fifo;
+        if (std::string(c.what) == "a FIFO") {
+            fifo = std::make_unique<FifoGuard>(prefs);
+        } else if (std::string(c.what) == "a device node") {
+            // The same device as /dev/null, but a node of our own: only possible as root.
+            if (::mknod(prefs.c_str(), S_IFCHR | 0644, makedev(1, 3)) != 0) continue;
+        } else {
+            c.make(prefs);
+        }
+        TempDir::Write(dir / "prefs.json.tmp", "left by a crash"); // not ours to clean up here
+        const auto before = TempDir::List(dir.Path());
+        LogCapture log;
+
+        JsonPrefsStore store(prefs);
+        store.SetInt("WinCount", 2);
+        const bool saved = store.Save();
+
+        EXPECT_FALSE(saved);
+        EXPECT_FALSE(store.KeepsProgress());
+        EXPECT_EQ(store.GetInt("WinCount", 0), 2);
+        ASSERT_EQ(log.Lines().size(), 1u);
+        const std::string& line = log.Lines()[0].message;
+        EXPECT_EQ(log.Lines()[0].level, LogLevel::WARNING);
+        EXPECT_NE(line.find(prefs.string() + " is "), std::string::npos) << line;
+        EXPECT_NE(line.find(c.said), std::string::npos) << line;
+        EXPECT_NE(line.find("progress will not be kept"), std::string::npos) << line;
+        EXPECT_EQ(TempDir::List(dir.Path()), before);
+        EXPECT_EQ(TempDir::Read(dir / "prefs.json.tmp"), "left by a crash");
+        if (fifo) {
+            EXPECT_FALSE(fifo->WasOpened());
+            EXPECT_TRUE(fifo->StillThere());
+        }
+        if (fs::is_symlink(prefs) && fs::read_symlink(prefs) == "/dev/null") {
+            EXPECT_TRUE(IsCharDevice("/dev/null"));
+        }
+    }
+}
+
+TEST_F(JsonPrefsStoreTest, ATemporaryFileLeftByAnInterruptedSaveIsRemovedAtTheNextStart) {
+    struct Case {
+        const char* what;
+        const char* prefs; // null: no prefs file
+    };
+    const Case cases[] = {
+        {"beside a good file", R"({"int": {"WinCount": 5}})"},
+        {"beside a bad file", "{ broken"},
+        {"alone", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const fs::path prefs = dir / "prefs.json";
+        if (c.prefs) TempDir::Write(prefs, c.prefs);
+        TempDir::Write(dir / "prefs.json.tmp", R"({"int": {"WinCount": 6}})");
+        LogCapture log;
+
+        JsonPrefsStore store(prefs);
+
+        EXPECT_FALSE(RegularFile::Exists(dir / "prefs.json.tmp"));
+        EXPECT_EQ(log.Count(LogLevel::WARNING, "removed " + (dir / "prefs.json.tmp").string()), 1);
+        // The last complete save wins, never the half-written one.
+        EXPECT_EQ(store.GetInt("WinCount", 0),
+                  c.prefs && std::string(c.prefs).find('5') != std::string::npos ? 5 : 0);
+    }
+}
+
+TEST_F(JsonPrefsStoreTest, ATemporaryPathThatIsNotARegularFileIsLeftAloneAndTheSaveFails) {
+    TempDir::Write(PrefsPath(), R"({"int": {"WinCount": 5}})");
+    FifoGuard fifo(PrefsPath().string() + ".tmp");
+
+    JsonPrefsStore store(PrefsPath());
+    store.SetInt("WinCount", 6);
+
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(m_Log.Count(LogLevel::WARNING, "is a FIFO (named pipe), not a regular file; left untouched"),
+              1);
+    EXPECT_EQ(m_Log.Count(LogLevel::ERROR, "could not save"), 1);
+    EXPECT_FALSE(fifo.WasOpened());
+    EXPECT_TRUE(fifo.StillThere());
+    EXPECT_EQ(JsonPrefsStore(PrefsPath()).GetInt("WinCount", 0), 5);
 }
 
 TEST_F(JsonPrefsStoreTest, TheParseWarningSaysWhereTheFileBroke) {
@@ -230,22 +382,23 @@ TEST_F(JsonPrefsStoreTest, AFailedSaveIsAnErrorAndKeepsTheValuesForALaterSave) {
     const Case cases[] = {
         {"folder path is a file", [](const fs::path& _P) { TempDir::Write(_P.parent_path(), "a file"); },
          [](const fs::path& _P) { fs::remove(_P.parent_path()); }},
-        {"prefs path is a folder", [](const fs::path& _P) { fs::create_directories(_P); },
-         [](const fs::path& _P) { fs::remove(_P); }},
+        {"the temporary path is a folder",
+         [](const fs::path& _P) { fs::create_directories(_P.string() + ".tmp"); },
+         [](const fs::path& _P) { fs::remove(_P.string() + ".tmp"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         m_Log.Clear();
         const fs::path path = m_Dir / c.what / "prefs.json";
-        c.block(path);
         JsonPrefsStore store(path);
+        c.block(path);
         store.SetInt("WinCount", 4);
 
         EXPECT_FALSE(store.Save());
         EXPECT_EQ(m_Log.Count(LogLevel::ERROR, "could not save " + path.string()), 1);
         EXPECT_EQ(store.GetInt("WinCount", 0), 4);
         EXPECT_TRUE(store.HasPendingChanges());
-        EXPECT_FALSE(fs::exists(path.string() + ".tmp"));
+        EXPECT_FALSE(fs::is_regular_file(path.string() + ".tmp")); // no half-written file left
 
         c.unblock(path);
         EXPECT_TRUE(store.Save());
