@@ -1,14 +1,42 @@
 #include "app/CommandLine.h"
 
-#include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <limits>
 
 namespace {
-bool ParseInt(const std::string& _Text, long long& _Out) {
-    const char* b = _Text.data();
-    const char* e = b + _Text.size();
-    auto r = std::from_chars(b, e, _Out);
-    return r.ec == std::errc() && r.ptr == e;
+// Whether a word is meant as an option rather than a value: "--prefs --headless" forgot the path.
+// Negative numbers stay values, so "--frames -3" is told its range instead.
+bool LooksLikeOption(const std::string& _Word) {
+    if (_Word.size() < 2 || _Word[0] != '-') return false;
+    return _Word[1] == '-' || std::isalpha(static_cast<unsigned char>(_Word[1]));
+}
+
+enum class Whole { OK, NOT_A_NUMBER, OUT_OF_RANGE };
+
+// A whole number in decimal, optionally negative, within [_Min, _Max]. Digits beyond what 64 bits
+// hold are out of range, not "not a number".
+Whole ParseWhole(const std::string& _Text, long long _Min, unsigned long long _Max,
+                 unsigned long long& _Out) {
+    const bool negative = !_Text.empty() && _Text[0] == '-';
+    const std::string digits = negative ? _Text.substr(1) : _Text;
+    if (digits.empty()) return Whole::NOT_A_NUMBER;
+    for (char c : digits)
+        if (c < '0' || c > '9') return Whole::NOT_A_NUMBER;
+    unsigned long long magnitude = 0;
+    const auto r = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
+    if (r.ec == std::errc::result_out_of_range) return Whole::OUT_OF_RANGE;
+    if (negative) {
+        if (magnitude == 0) {
+            _Out = 0;
+            return _Min <= 0 ? Whole::OK : Whole::OUT_OF_RANGE;
+        }
+        return Whole::OUT_OF_RANGE; // every option takes 0 or more
+    }
+    if (_Min > 0 && magnitude < static_cast<unsigned long long>(_Min)) return Whole::OUT_OF_RANGE;
+    if (magnitude > _Max) return Whole::OUT_OF_RANGE;
+    _Out = magnitude;
+    return Whole::OK;
 }
 } // namespace
 
@@ -18,16 +46,19 @@ std::string CommandLineHelp() {
            "Plays Lanebreaker in a window (mouse or touch drive the finger).\n"
            "\n"
            "Options:\n"
-           "  --headless             run without a window (tests, simulation)\n"
-           "  --frames N             stop after N frames (with --screenshot: default 1)\n"
+           "  --headless             run without a window (tests, simulation); SIGINT or SIGTERM quit\n"
+           "                         as closing the window does, keeping the progress\n"
+           "  --frames N             stop after N frames, 1 to 2147483647 (with --screenshot: default 1)\n"
            "  --autoplay N           a built-in bot plays N whole matches (not built yet)\n"
-           "  --seed N               make random numbers reproducible\n"
+           "  --seed N               make random numbers reproducible, 0 to 18446744073709551615\n"
            "  --prefs PATH           the progress file (default $XDG_DATA_HOME/lanebreaker/prefs.json)\n"
            "  --remote-config PATH   the remote configuration file (default beside the prefs)\n"
-           "  --assets DIR           read designer data and art from DIR\n"
+           "  --assets DIR           read designer data and art from DIR (default: the installed\n"
+           "                         assets, else the source tree's)\n"
            "  --scene NAME           start in the scene NAME\n"
            "  --screenshot PATH      render offscreen (no display needed) and write a PNG of the last frame\n"
-           "  --validate-assets      check every asset, report each problem, exit non-zero on any\n"
+           "  --validate-assets      check every asset, report each problem, exit non-zero on any;\n"
+           "                         reads no progress and writes nothing\n"
            "  --fullscreen           start in fullscreen\n"
            "  --verbose              print debug log lines too\n"
            "  --help                 show this help\n";
@@ -35,6 +66,7 @@ std::string CommandLineHelp() {
 
 std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& _Args, std::string& _Error) {
     LaunchOptions o;
+    bool autoplay = false;
     for (std::size_t i = 0; i < _Args.size(); ++i) {
         const std::string& a = _Args[i];
         auto value = [&](std::string& _Out) {
@@ -42,20 +74,31 @@ std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& _A
                 _Error = "option " + a + " needs a value";
                 return false;
             }
+            if (LooksLikeOption(_Args[i + 1])) {
+                _Error = "option " + a + " needs a value, but \"" + _Args[i + 1] +
+                         "\" is an option (for a file of that name, write ./" + _Args[i + 1] + ")";
+                return false;
+            }
             _Out = _Args[++i];
             return true;
         };
-        auto number = [&](long long _Min, long long& _Out) {
+        auto number = [&](long long _Min, unsigned long long _Max, unsigned long long& _Out) {
             std::string v;
             if (!value(v)) return false;
-            if (!ParseInt(v, _Out) || _Out < _Min) {
-                _Error = "option " + a + " needs a whole number of at least " + std::to_string(_Min) +
-                         ", not \"" + v + "\"";
+            const std::string range = "from " + std::to_string(_Min) + " to " + std::to_string(_Max);
+            switch (ParseWhole(v, _Min, _Max, _Out)) {
+            case Whole::OK:
+                return true;
+            case Whole::NOT_A_NUMBER:
+                _Error = "option " + a + " needs a whole number " + range + ", not \"" + v + "\"";
+                return false;
+            case Whole::OUT_OF_RANGE:
+                _Error = "option " + a + " needs a whole number " + range + "; " + v + " is out of range";
                 return false;
             }
-            return true;
+            return false;
         };
-        long long n = 0;
+        unsigned long long n = 0;
         if (a == "--help" || a == "-h")
             o.help = true;
         else if (a == "--headless")
@@ -67,14 +110,14 @@ std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& _A
         else if (a == "--verbose")
             o.verbose = true;
         else if (a == "--frames") {
-            if (!number(1, n)) return std::nullopt;
-            o.frames = static_cast<int>(std::min<long long>(n, 2147483647));
+            if (!number(1, c_MaxFrames, n)) return std::nullopt;
+            o.frames = static_cast<int>(n);
         } else if (a == "--autoplay") {
-            if (!number(1, n)) return std::nullopt;
-            o.autoplay = static_cast<int>(std::min<long long>(n, 1000000));
+            if (!number(1, c_MaxAutoplayMatches, n)) return std::nullopt;
+            autoplay = true;
         } else if (a == "--seed") {
-            if (!number(0, n)) return std::nullopt;
-            o.seed = static_cast<unsigned long long>(n);
+            if (!number(0, std::numeric_limits<std::uint64_t>::max(), n)) return std::nullopt;
+            o.seed = n;
         } else if (a == "--prefs") {
             if (!value(o.prefsPath)) return std::nullopt;
         } else if (a == "--remote-config") {
@@ -89,6 +132,12 @@ std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& _A
             _Error = "unknown option \"" + a + "\" (see --help)";
             return std::nullopt;
         }
+    }
+    if (autoplay && !o.help) {
+        // Running without the bot would look like a run that played nothing and succeeded.
+        _Error = "option --autoplay is not built yet: the bot comes with the match, its cards and its "
+                 "screens";
+        return std::nullopt;
     }
     return o;
 }

@@ -1,5 +1,7 @@
 #pragma once
-// The command line: every option of the lanebreaker program, parsed in one place.
+// The command line: every option of the lanebreaker program, parsed in one place. Parsing only
+// reads the words; what they name (folders, files, scenes) is checked by the program.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,9 +12,8 @@ struct LaunchOptions {
     bool validateAssets = false;
     bool fullscreen = false;
     bool verbose = false;
-    int frames = 0;   // 0: run until closed
-    int autoplay = 0; // matches the bot plays
-    std::optional<unsigned long long> seed;
+    int frames = 0; // 0: run until closed
+    std::optional<std::uint64_t> seed;
     std::string prefsPath;
     std::string remoteConfigPath;
     std::string assetsDir;
@@ -20,6 +21,11 @@ struct LaunchOptions {
     std::string screenshotPath;
 };
 
-// Parses argv; on a bad option returns none and fills _Error.
+// The ranges the numeric options accept.
+inline constexpr long long c_MaxFrames = 2147483647;
+inline constexpr long long c_MaxAutoplayMatches = 1000000;
+
+// Parses the words after the program's name; on a bad option returns none and fills _Error with
+// one line (without the "lanebreaker: " prefix).
 std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& _Args, std::string& _Error);
 std::string CommandLineHelp();

@@ -1,0 +1,120 @@
+// The options as typed: what each word becomes, and the one line a mistake gets.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "app/CommandLine.h"
+
+TEST(CommandLineTest, ReadsEveryOption) {
+    std::string error;
+    const auto o =
+        ParseCommandLine({"--headless", "--frames", "3600", "--seed", "18446744073709551615", "--prefs",
+                          "p.json", "--remote-config", "r.json", "--assets", "a", "--scene", "Game",
+                          "--screenshot", "s.png", "--validate-assets", "--fullscreen", "--verbose"},
+                         error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->headless);
+    EXPECT_EQ(o->frames, 3600);
+    EXPECT_EQ(o->seed, 18446744073709551615ull);
+    EXPECT_EQ(o->prefsPath, "p.json");
+    EXPECT_EQ(o->remoteConfigPath, "r.json");
+    EXPECT_EQ(o->assetsDir, "a");
+    EXPECT_EQ(o->scene, "Game");
+    EXPECT_EQ(o->screenshotPath, "s.png");
+    EXPECT_TRUE(o->validateAssets);
+    EXPECT_TRUE(o->fullscreen);
+    EXPECT_TRUE(o->verbose);
+
+    const auto none = ParseCommandLine({}, error);
+    ASSERT_TRUE(none);
+    EXPECT_FALSE(none->headless);
+    EXPECT_EQ(none->frames, 0);
+    EXPECT_EQ(none->seed, std::nullopt);
+}
+
+TEST(CommandLineTest, NumbersAtTheEndsOfTheirRangesAreAccepted) {
+    struct Case {
+        std::vector<std::string> args;
+        std::function<bool(const LaunchOptions&)> holds;
+    };
+    const Case cases[] = {
+        {{"--frames", "1"}, [](const LaunchOptions& _O) { return _O.frames == 1; }},
+        {{"--frames", "2147483647"}, [](const LaunchOptions& _O) { return _O.frames == 2147483647; }},
+        {{"--seed", "0"}, [](const LaunchOptions& _O) { return _O.seed == 0u; }},
+        {{"--seed", "-0"}, [](const LaunchOptions& _O) { return _O.seed == 0u; }},
+        {{"--seed", "9223372036854775808"},
+         [](const LaunchOptions& _O) { return _O.seed == 9223372036854775808ull; }},
+        {{"--prefs", "-"}, [](const LaunchOptions& _O) { return _O.prefsPath == "-"; }},
+        {{"--prefs", "./--headless"}, [](const LaunchOptions& _O) { return _O.prefsPath == "./--headless"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+        std::string error;
+        const auto o = ParseCommandLine(c.args, error);
+        ASSERT_TRUE(o) << error;
+        EXPECT_TRUE(c.holds(*o));
+    }
+}
+
+TEST(CommandLineTest, EachMistakeIsOneLineSayingWhatIsWrong) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--prefs"}, "option --prefs needs a value"},
+        // The path was forgotten: the next option is not taken for a file name.
+        {{"--prefs", "--headless"},
+         "option --prefs needs a value, but \"--headless\" is an option (for a file of that name, write "
+         "./--headless)"},
+        {{"--assets", "-h"}, "option --assets needs a value, but \"-h\" is an option"},
+        {{"--scene", "--frames", "3"}, "option --scene needs a value, but \"--frames\" is an option"},
+        {{"--frames", "0"}, "option --frames needs a whole number from 1 to 2147483647; 0 is out of range"},
+        {{"--frames", "-3"}, "option --frames needs a whole number from 1 to 2147483647; -3 is out of range"},
+        {{"--frames", "2147483648"},
+         "option --frames needs a whole number from 1 to 2147483647; 2147483648 is out of range"},
+        {{"--frames", "1.5"}, "option --frames needs a whole number from 1 to 2147483647, not \"1.5\""},
+        {{"--frames", "ten"}, "option --frames needs a whole number from 1 to 2147483647, not \"ten\""},
+        {{"--frames", ""}, "option --frames needs a whole number from 1 to 2147483647, not \"\""},
+        {{"--frames", " 5"}, "option --frames needs a whole number from 1 to 2147483647, not \" 5\""},
+        {{"--frames", "+5"}, "option --frames needs a whole number from 1 to 2147483647, not \"+5\""},
+        // Above 2^63-1 but a whole number all the same: its range is what to say.
+        {{"--seed", "18446744073709551616"},
+         "option --seed needs a whole number from 0 to 18446744073709551615; 18446744073709551616 is out of "
+         "range"},
+        {{"--seed", "123456789012345678901234567890"},
+         "option --seed needs a whole number from 0 to 18446744073709551615; 123456789012345678901234567890 "
+         "is "
+         "out of range"},
+        {{"--seed", "-1"},
+         "option --seed needs a whole number from 0 to 18446744073709551615; -1 is out of range"},
+        {{"--seed", "0x10"},
+         "option --seed needs a whole number from 0 to 18446744073709551615, not \"0x10\""},
+        {{"--autoplay", "0"}, "option --autoplay needs a whole number from 1 to 1000000; 0 is out of range"},
+        {{"--autoplay", "1000001"},
+         "option --autoplay needs a whole number from 1 to 1000000; 1000001 is out of range"},
+        // Accepted and silently ignored, it would look like a run that played and succeeded.
+        {{"--autoplay", "5"}, "option --autoplay is not built yet"},
+        {{"--headless", "--bogus"}, "unknown option \"--bogus\" (see --help)"},
+        {{"game.json"}, "unknown option \"game.json\" (see --help)"},
+    };
+    for (const Case& c : cases) {
+        std::string line;
+        for (const std::string& a : c.args)
+            line += a + " ";
+        SCOPED_TRACE(line);
+        std::string error;
+        EXPECT_FALSE(ParseCommandLine(c.args, error));
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    }
+}
+
+TEST(CommandLineTest, TheHelpNamesEveryOption) {
+    const std::string help = CommandLineHelp();
+    for (const char* option :
+         {"--headless", "--frames", "--autoplay", "--seed", "--prefs", "--remote-config", "--assets",
+          "--scene", "--screenshot", "--validate-assets", "--fullscreen", "--verbose", "--help"})
+        EXPECT_NE(help.find(std::string("  ") + option + " "), std::string::npos) << option;
+    EXPECT_NE(help.find("(not built yet)"), std::string::npos);
+}
