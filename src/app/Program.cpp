@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include <csignal>
 #include <cstdio>
 
 #include "app/AppScenes.h"
@@ -10,23 +11,111 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/AssetFolder.h"
 #include "game/content/GameContent.h"
 
+namespace {
+constexpr const char* c_HowToRunHeadless = "run with --headless, or --screenshot out.png to render offscreen";
+
+void Say(const std::string& _Line) {
+    std::fprintf(stderr, "lanebreaker: %s\n", _Line.c_str());
+}
+
+// A headless run has no window to close: SIGINT and SIGTERM take its place. The handler only
+// notes the signal; the frame loop sees it at the start of the next frame and quits the normal
+// way, so the scene hears of the quit and the progress is saved. (With a window, SDL turns these
+// signals into a quit event itself.)
+volatile std::sig_atomic_t s_StopSignal = 0;
+
+void OnStopSignal(int _Signal) {
+    s_StopSignal = _Signal;
+}
+
+class StopSignals final {
+public:
+    StopSignals() {
+        s_StopSignal = 0;
+        struct sigaction action {};
+        action.sa_handler = OnStopSignal;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGINT, &action, &m_OldInt);
+        sigaction(SIGTERM, &action, &m_OldTerm);
+        Application::AddFrameHook([] {
+            if (s_StopSignal == 0 || Application::IsQuitting()) return;
+            Say(std::string(s_StopSignal == SIGINT ? "SIGINT" : "SIGTERM") + " received; quitting");
+            Application::Quit();
+        });
+    }
+    ~StopSignals() {
+        sigaction(SIGINT, &m_OldInt, nullptr);
+        sigaction(SIGTERM, &m_OldTerm, nullptr);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+private:
+    struct sigaction m_OldInt {};
+    struct sigaction m_OldTerm {};
+};
+
+std::string SceneList() {
+    std::string list;
+    for (const std::string& name : SceneManager::SceneNames())
+        list += (list.empty() ? "" : ", ") + name;
+    return list;
+}
+
+int RunGame(const LaunchOptions& _Options, const std::string& _Scene) {
+    const bool screenshot = !_Options.screenshotPath.empty();
+    if (_Options.headless && !screenshot) {
+        StopSignals stopSignals;
+        InstallDesktopServices(_Options);
+        SceneManager::LoadSceneImmediate(_Scene);
+        const int rc = Application::Run(nullptr, _Options.frames);
+        SceneManager::UnloadAll();
+        return rc;
+    }
+    if (!screenshot && !SdlBackend::HasDisplay()) {
+        Say(std::string("no display found (DISPLAY and WAYLAND_DISPLAY are unset); ") + c_HowToRunHeadless);
+        return 1;
+    }
+    SdlBackendOptions window;
+    window.fullscreen = _Options.fullscreen;
+    window.assetsRoot = AssetFolder::Root().string();
+    // A screenshot is the same picture on every machine: offscreen, software, fixed time steps.
+    window.offscreen = screenshot;
+    window.fixedClock = screenshot;
+    SdlBackend backend;
+    std::string why;
+    if (!backend.Open(window, why)) {
+        Say(why + "; " + c_HowToRunHeadless);
+        return 1;
+    }
+    InstallDesktopServices(_Options);
+    SceneManager::LoadSceneImmediate(_Scene);
+    int rc = Application::Run(&backend, screenshot && _Options.frames <= 0 ? 1 : _Options.frames);
+    if (screenshot && !backend.SaveScreenshot(_Options.screenshotPath)) rc = 1;
+    SceneManager::UnloadAll();
+    backend.Close();
+    return rc;
+}
+} // namespace
+
 int RunLanebreaker(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+    const std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
-    auto opts = ParseCommandLine(args, error);
-    if (!opts) {
-        std::fprintf(stderr, "lanebreaker: %s\n", error.c_str());
+    const std::optional<LaunchOptions> options = ParseCommandLine(args, error);
+    if (!options) {
+        Say(error);
         return 2;
     }
-    if (opts->help) {
+    if (options->help) {
         std::fputs(CommandLineHelp().c_str(), stdout);
         return 0;
     }
-    Log::SetVerbose(opts->verbose);
-    if (opts->seed)
-        Random::Seed(*opts->seed);
+    Log::SetVerbose(options->verbose);
+    if (options->seed)
+        Random::Seed(*options->seed);
     else
         Random::SeedFromEntropy();
 
@@ -34,48 +123,23 @@ int RunLanebreaker(int argc, char** argv) {
     struct ServicesScope {
         ~ServicesScope() { UninstallDesktopServices(); }
     } servicesScope;
-    if (!InstallDesktopServices(*opts)) return 2;
-    if (opts->validateAssets) {
-        const int problems = ValidateGameAssets();
-        return problems > 0 ? 1 : 0;
+
+    const std::optional<std::filesystem::path> assets =
+        FindAssetsRoot(options->assetsDir, ExecutablePath(), LB_SOURCE_ASSETS_DIR, error);
+    if (!assets) {
+        Say(error);
+        return 2;
     }
+    AssetFolder::SetRoot(*assets);
+    // Checking the assets reads no progress and writes nothing, so no service is installed.
+    if (options->validateAssets) return ValidateGameAssets() > 0 ? 1 : 0;
 
     RegisterGameContent();
     RegisterAppScenes();
-    const std::string scene = opts->scene.empty() ? DefaultSceneName() : opts->scene;
+    const std::string scene = options->scene.empty() ? DefaultSceneName() : options->scene;
     if (!SceneManager::HasScene(scene)) {
-        std::fprintf(stderr, "lanebreaker: unknown scene \"%s\"\n", scene.c_str());
+        Say("unknown scene \"" + scene + "\"; the scenes are " + SceneList());
         return 2;
     }
-    const bool screenshot = !opts->screenshotPath.empty();
-    if (opts->headless && !screenshot) {
-        SceneManager::LoadSceneImmediate(scene);
-        const int rc = Application::Run(nullptr, opts->frames);
-        SceneManager::UnloadAll();
-        return rc;
-    }
-    const char* c_HowToRunHeadless = "run with --headless, or --screenshot out.png to render offscreen";
-    if (!screenshot && !SdlBackend::HasDisplay()) {
-        std::fprintf(stderr, "lanebreaker: no display found (DISPLAY and WAYLAND_DISPLAY are unset); %s\n",
-                     c_HowToRunHeadless);
-        return 1;
-    }
-    SdlBackendOptions window;
-    window.fullscreen = opts->fullscreen;
-    window.assetsRoot = opts->assetsDir;
-    // A screenshot is the same picture on every machine: offscreen, software, fixed time steps.
-    window.offscreen = screenshot;
-    window.fixedClock = screenshot;
-    SdlBackend backend;
-    std::string why;
-    if (!backend.Open(window, why)) {
-        std::fprintf(stderr, "lanebreaker: %s; %s\n", why.c_str(), c_HowToRunHeadless);
-        return 1;
-    }
-    SceneManager::LoadSceneImmediate(scene);
-    int rc = Application::Run(&backend, screenshot && opts->frames <= 0 ? 1 : opts->frames);
-    if (screenshot && !backend.SaveScreenshot(opts->screenshotPath)) rc = 1;
-    SceneManager::UnloadAll();
-    backend.Close();
-    return rc;
+    return RunGame(*options, scene);
 }

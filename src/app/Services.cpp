@@ -1,27 +1,66 @@
 #include "app/Services.h"
 
-#include <cstdio>
-#include <filesystem>
 #include <memory>
 
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/platform/AssetFolder.h"
 #include "engine/platform/DesktopPublisherSdk.h"
 #include "engine/platform/FileRemoteConfig.h"
 #include "engine/platform/JsonPrefsStore.h"
+#include "engine/platform/NullHaptics.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/RegularFile.h"
 
-bool InstallDesktopServices(const LaunchOptions& _Options) {
-    namespace fs = std::filesystem;
-    if (!_Options.assetsDir.empty()) {
-        std::error_code ec;
-        if (!fs::is_directory(_Options.assetsDir, ec)) {
-            std::fprintf(stderr, "lanebreaker: the assets folder \"%s\" does not exist\n",
-                         _Options.assetsDir.c_str());
-            return false;
-        }
-        AssetFolder::SetRoot(_Options.assetsDir);
+namespace fs = std::filesystem;
+
+namespace {
+// "is a FIFO (named pipe), not a regular file" -> "is a FIFO (named pipe), not a folder".
+std::string NotAFolder(std::string _Why) {
+    const std::string regular = ", not a regular file";
+    if (_Why.size() > regular.size() &&
+        _Why.compare(_Why.size() - regular.size(), regular.size(), regular) == 0)
+        _Why.resize(_Why.size() - regular.size());
+    return _Why + ", not a folder";
+}
+} // namespace
+
+std::optional<fs::path> FindAssetsRoot(const std::string& _Requested, const fs::path& _Executable,
+                                       const fs::path& _SourceAssets, std::string& _Error) {
+    std::error_code ec;
+    if (!_Requested.empty()) {
+        const fs::path requested(_Requested);
+        if (fs::is_directory(requested, ec)) return requested;
+        if (!RegularFile::Exists(requested))
+            _Error = "the assets folder \"" + _Requested + "\" does not exist";
+        else if (std::string why = RegularFile::WhyNotRegular(requested); !why.empty())
+            _Error =
+                "the assets folder \"" + _Requested + "\" " + NotAFolder(why) + " (--assets needs a folder)";
+        else
+            _Error =
+                "the assets folder \"" + _Requested + "\" is a file, not a folder (--assets needs a folder)";
+        return std::nullopt;
     }
+    std::string looked;
+    if (!_Executable.empty()) {
+        const fs::path installed =
+            _Executable.parent_path().parent_path() / "share" / "lanebreaker" / "assets";
+        if (fs::is_directory(installed, ec)) return installed;
+        looked = installed.string() + " and ";
+    }
+    if (fs::is_directory(_SourceAssets, ec)) return _SourceAssets;
+    _Error = "cannot find the game's assets (looked in " + looked + _SourceAssets.string() +
+             "); name their folder with --assets DIR";
+    return std::nullopt;
+}
+
+fs::path ExecutablePath() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path() : exe;
+}
+
+void InstallDesktopServices(const LaunchOptions& _Options) {
     const fs::path prefs =
         _Options.prefsPath.empty() ? JsonPrefsStore::DefaultPath() : fs::path(_Options.prefsPath);
     Platform::SetPrefs(std::make_unique<JsonPrefsStore>(prefs));
@@ -29,10 +68,11 @@ bool InstallDesktopServices(const LaunchOptions& _Options) {
                                                               : fs::path(_Options.remoteConfigPath);
     Platform::SetRemoteConfig(std::make_unique<FileRemoteConfig>(remote));
     Platform::SetSdk(std::make_unique<DesktopPublisherSdk>());
+    // Nothing to vibrate on a desktop without a game controller.
+    Platform::SetHaptics(std::make_unique<NullHaptics>());
     Application::AddFrameHook([] { Platform::Tick(); });
-    // A normal quit (window closed, --frames reached, autoplay done) keeps the progress.
+    // A normal quit (window closed, --frames reached, a stop signal) keeps the progress.
     Application::SetQuitCallback([] { Platform::Shutdown(); });
-    return true;
 }
 
 void UninstallDesktopServices() {

@@ -1,9 +1,26 @@
 #pragma once
-// Installs the desktop platform services the command line asks for: the prefs file, the remote
-// configuration, the publisher SDK and the assets folder.
+// Installs the desktop platform services the command line asks for: the assets folder, the prefs
+// file, the remote configuration and the publisher SDK.
+#include <filesystem>
+#include <optional>
+#include <string>
+
 #include "app/CommandLine.h"
 
-// False (with a line on stderr) when an option points somewhere unusable.
-bool InstallDesktopServices(const LaunchOptions& _Options);
-// Back to the test doubles, with no frame hook nor quit callback left installed.
+// Where the game's assets are: _Requested (--assets) when given, else the installed assets
+// beside the executable (<prefix>/bin/lanebreaker -> <prefix>/share/lanebreaker/assets), else
+// _SourceAssets (a run from the build tree). None, with one line in _Error, when the requested
+// path is not a folder or no assets are found at all.
+std::optional<std::filesystem::path> FindAssetsRoot(const std::string& _Requested,
+                                                    const std::filesystem::path& _Executable,
+                                                    const std::filesystem::path& _SourceAssets,
+                                                    std::string& _Error);
+// The running program's own file (from /proc/self/exe); empty if unknown.
+std::filesystem::path ExecutablePath();
+
+// The prefs file, the remote configuration, the publisher SDK, haptics, the per-frame tick and the save on
+// a normal quit. The assets root must be set before.
+void InstallDesktopServices(const LaunchOptions& _Options);
+// Back to no services at all, with no frame hook nor quit callback left installed, and the assets
+// root back to the source tree's (tests run the program in-process).
 void UninstallDesktopServices();

@@ -1,5 +1,6 @@
 #include "engine/core/SceneManager.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
@@ -21,6 +22,14 @@ void SceneManager::RegisterScene(const std::string& _Name, Builder _Builder) {
 
 bool SceneManager::HasScene(const std::string& _Name) {
     return Builders().count(_Name) != 0;
+}
+
+std::vector<std::string> SceneManager::SceneNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : Builders())
+        names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 void SceneManager::LoadScene(const std::string& _Name) {

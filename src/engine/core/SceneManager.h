@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class Scene;
 
@@ -13,6 +14,8 @@ public:
     using Builder = std::function<void()>;
     static void RegisterScene(const std::string& _Name, Builder _Builder);
     static bool HasScene(const std::string& _Name);
+    // Every registered name, sorted (for messages that list them).
+    static std::vector<std::string> SceneNames();
     // Asks for the scene to replace the playing one at the end of this frame. An unknown name is
     // an error line and changes nothing.
     static void LoadScene(const std::string& _Name);

@@ -137,7 +137,14 @@ void JsonPrefsStore::SetString(std::string_view _Key, std::string_view _Value) {
 }
 
 fs::path JsonPrefsStore::DefaultPath() {
-    return DefaultPathFrom(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    const fs::path path = DefaultPathFrom(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    if (path.is_absolute()) return path;
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(path, ec);
+    const fs::path& named = ec ? path : absolute;
+    Log::Warning("prefs: neither XDG_DATA_HOME nor HOME is set, so the progress file goes in the folder " +
+                 Show(named.parent_path()) + " (set HOME, or use --prefs PATH)");
+    return named;
 }
 
 fs::path JsonPrefsStore::DefaultPathFrom(const char* _XdgDataHome, const char* _Home) {

@@ -58,7 +58,9 @@ public:
     // How many unusable files are kept beside the prefs before they are no longer set aside.
     static constexpr int c_MaxBadFiles = 1000;
 
-    // $XDG_DATA_HOME/lanebreaker/prefs.json, else $HOME/.local/share/lanebreaker/prefs.json.
+    // $XDG_DATA_HOME/lanebreaker/prefs.json, else $HOME/.local/share/lanebreaker/prefs.json;
+    // with neither set, lanebreaker/prefs.json in the working folder, made absolute and named in
+    // a warning so that progress never lands somewhere unsaid.
     static std::filesystem::path DefaultPath();
     // The same from given variable values (null or empty counts as unset; a relative
     // XDG_DATA_HOME is ignored, as the XDG rules ask). With neither set: lanebreaker/prefs.json

@@ -1,0 +1,258 @@
+// The program run in-process, as `lanebreaker ARGS...`: what it reads, writes and leaves alone.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <sys/stat.h>
+
+#include "app/Program.h"
+#include "app/Services.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/JsonPrefsStore.h"
+#include "engine/platform/Platform.h"
+#include "tests/engine/platform/FifoGuard.h"
+#include "tests/engine/platform/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+// Sets an environment variable (or unsets it, for null) for the life of the object.
+class ScopedEnv final {
+public:
+    ScopedEnv(const char* _Name, const char* _Value) : m_Name(_Name) {
+        if (const char* old = std::getenv(_Name)) m_Old = old;
+        if (_Value)
+            ::setenv(_Name, _Value, 1);
+        else
+            ::unsetenv(_Name);
+    }
+    ~ScopedEnv() {
+        if (m_Old)
+            ::setenv(m_Name, m_Old->c_str(), 1);
+        else
+            ::unsetenv(m_Name);
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* m_Name;
+    std::optional<std::string> m_Old;
+};
+
+bool IsCharDevice(const char* _Path) {
+    struct stat s {};
+    return ::lstat(_Path, &s) == 0 && S_ISCHR(s.st_mode);
+}
+
+// Every name under a folder, recursively, with each regular file's text.
+std::map<std::string, std::string> Snapshot(const fs::path& _Folder) {
+    std::map<std::string, std::string> all;
+    for (const auto& e : fs::recursive_directory_iterator(_Folder)) {
+        const std::string name = fs::relative(e.path(), _Folder).string();
+        all[name] =
+            e.is_regular_file() && !e.is_symlink() ? TempDir::Read(e.path()) : std::string("(not a file)");
+    }
+    return all;
+}
+
+// Progress made in a frame, then a stop signal, as if the player pressed Ctrl+C there.
+class SignalOnThirdFrame final : public Component {
+public:
+    static inline int s_Signal = SIGTERM;
+    static inline int s_UpdatesAfterSignal = 0;
+    void Update() override {
+        if (++m_Frames == 3) {
+            Platform::Prefs().SetInt("WinCount", 7);
+            std::raise(s_Signal);
+        } else if (m_Frames > 3) {
+            ++s_UpdatesAfterSignal;
+        }
+    }
+
+private:
+    int m_Frames = 0;
+};
+} // namespace
+
+class ProgramTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Application::Reset();
+        Platform::Reset();
+    }
+    void TearDown() override {
+        Application::Reset();
+        Platform::Reset();
+    }
+
+    static int Run(std::vector<std::string> _Args) {
+        _Args.insert(_Args.begin(), "lanebreaker");
+        std::vector<char*> argv;
+        for (std::string& a : _Args)
+            argv.push_back(a.data());
+        return RunLanebreaker(static_cast<int>(argv.size()), argv.data());
+    }
+
+    TempDir m_Dir;
+};
+
+TEST_F(ProgramTest, CheckingTheAssetsReadsNoProgressAndWritesNothing) {
+    // A broken progress file and a stray temporary file would both be dealt with by a game run.
+    TempDir::Write(m_Dir / "data" / "lanebreaker" / "prefs.json", "{ broken");
+    TempDir::Write(m_Dir / "data" / "lanebreaker" / "prefs.json.tmp", "half a save");
+    TempDir::Write(m_Dir / "data" / "lanebreaker" / "remote-config.json", "{ broken too");
+    const auto before = Snapshot(m_Dir.Path());
+    ScopedEnv xdg("XDG_DATA_HOME", (m_Dir / "data").c_str());
+    ScopedEnv home("HOME", m_Dir.Path().c_str());
+    LogCapture log;
+
+    EXPECT_EQ(Run({"--validate-assets"}), 0);
+    EXPECT_EQ(Run({"--validate-assets", "--prefs", (m_Dir / "data" / "lanebreaker" / "prefs.json").string()}),
+              0);
+
+    EXPECT_EQ(Snapshot(m_Dir.Path()), before);
+    EXPECT_FALSE(log.Contains("prefs"));
+    EXPECT_FALSE(log.Contains("remote config"));
+}
+
+TEST_F(ProgramTest, AProgressPathThatIsNotARegularFileIsNamedAndTheGameRunsWithoutIt) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"a link to /dev/null", [](const fs::path& _P) { fs::create_symlink("/dev/null", _P); },
+         "which is a character device, not a regular file"},
+        {"a folder", [](const fs::path& _P) { fs::create_directories(_P); }, "is a folder"},
+        {"a FIFO", nullptr, "is a FIFO (named pipe)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const fs::path prefs = dir / "prefs.json";
+        std::unique_ptr<FifoGuard> fifo;
+        if (c.make)
+            c.make(prefs);
+        else
+            fifo = std::make_unique<FifoGuard>(prefs);
+        const auto before = TempDir::List(dir.Path());
+        LogCapture log;
+
+        EXPECT_EQ(Run({"--headless", "--frames", "30", "--prefs", prefs.string()}), 0);
+
+        EXPECT_EQ(log.Count(LogLevel::WARNING, c.said), 1);
+        EXPECT_EQ(log.Count(LogLevel::WARNING, "progress will not be kept"), 1);
+        EXPECT_EQ(TempDir::List(dir.Path()), before);
+        if (fifo) {
+            EXPECT_FALSE(fifo->WasOpened());
+            EXPECT_TRUE(fifo->StillThere());
+        }
+    }
+    EXPECT_TRUE(IsCharDevice("/dev/null"));
+}
+
+TEST_F(ProgramTest, WithoutHomeTheProgressFolderIsNamed) {
+    ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+    ScopedEnv home("HOME", nullptr);
+    const fs::path oldCwd = fs::current_path();
+    fs::current_path(m_Dir.Path());
+    LogCapture log;
+
+    const int rc = Run({"--headless", "--frames", "2"});
+
+    fs::current_path(oldCwd);
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(log.Count(LogLevel::WARNING,
+                        "neither XDG_DATA_HOME nor HOME is set, so the progress file goes in the "
+                        "folder " +
+                            (fs::canonical(m_Dir.Path()) / "lanebreaker").string()),
+              1);
+}
+
+TEST_F(ProgramTest, AHeadlessRunQuitsOnAStopSignalTheWayAClosedWindowDoesKeepingTheProgress) {
+    SceneManager::RegisterScene("ProgramTest_Signal",
+                                [] { GameObject::Create("Signaller")->AddComponent<SignalOnThirdFrame>(); });
+    for (int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal == SIGINT ? "SIGINT" : "SIGTERM");
+        Application::Reset();
+        SignalOnThirdFrame::s_Signal = signal;
+        SignalOnThirdFrame::s_UpdatesAfterSignal = 0;
+        const fs::path prefs = m_Dir / (std::to_string(signal) + ".json");
+        LogCapture log;
+
+        // --frames only bounds the run should the signal be missed.
+        EXPECT_EQ(Run({"--headless", "--scene", "ProgramTest_Signal", "--prefs", prefs.string(), "--frames",
+                       "600"}),
+                  0);
+
+        EXPECT_LE(SignalOnThirdFrame::s_UpdatesAfterSignal, 1);
+        EXPECT_EQ(JsonPrefsStore(prefs).GetInt("WinCount", 0), 7);
+    }
+    // The program's handlers are gone once it returns.
+    struct sigaction now {};
+    sigaction(SIGTERM, nullptr, &now);
+    EXPECT_EQ(now.sa_handler, SIG_DFL);
+}
+
+TEST_F(ProgramTest, AnUnknownSceneListsTheScenes) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run({"--headless", "--scene", "Menu", "--prefs", (m_Dir / "p.json").string()}), 2);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("unknown scene \"Menu\"; the scenes are "), std::string::npos) << err;
+    for (const char* scene : {"Game", "Preload"})
+        EXPECT_NE(err.find(scene), std::string::npos) << err;
+    EXPECT_FALSE(fs::exists(m_Dir / "p.json"));
+}
+
+TEST(FindAssetsRootTest, FindsTheRequestedTheInstalledOrTheSourceAssets) {
+    TempDir dir;
+    const fs::path prefix = dir / "usr";
+    fs::create_directories(prefix / "bin");
+    fs::create_directories(prefix / "share" / "lanebreaker" / "assets");
+    fs::create_directories(dir / "src" / "assets");
+    fs::create_directories(dir / "build" / "release");
+    TempDir::Write(dir / "a-file", "x");
+    fs::create_symlink("nowhere", dir / "dangling");
+    FifoGuard fifo(dir / "fifo");
+    const fs::path installedExe = prefix / "bin" / "lanebreaker";
+    const fs::path buildExe = dir / "build" / "release" / "lanebreaker";
+    const fs::path source = dir / "src" / "assets";
+
+    struct Case {
+        const char* what;
+        std::string requested;
+        fs::path exe;
+        fs::path sourceAssets;
+        std::optional<fs::path> found;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"installed", "", installedExe, source, prefix / "share" / "lanebreaker" / "assets", ""},
+        {"build tree", "", buildExe, source, source, ""},
+        {"unknown executable", "", fs::path(), source, source, ""},
+        {"requested", source.string(), installedExe, source, source, ""},
+        {"nothing anywhere", "", buildExe, dir / "gone", std::nullopt,
+         "cannot find the game's assets (looked in"},
+        {"a file", (dir / "a-file").string(), installedExe, source, std::nullopt,
+         "is a file, not a folder (--assets needs a folder)"},
+        {"a FIFO", (dir / "fifo").string(), installedExe, source, std::nullopt,
+         "is a FIFO (named pipe), not a folder (--assets needs a folder)"},
+        {"a dangling link", (dir / "dangling").string(), installedExe, source, std::nullopt,
+         "is a symbolic link to \"nowhere\", which does not exist"},
+        {"missing", (dir / "gone").string(), installedExe, source, std::nullopt, "does not exist"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string error;
+        EXPECT_EQ(FindAssetsRoot(c.requested, c.exe, c.sourceAssets, error), c.found);
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+    EXPECT_FALSE(fifo.WasOpened());
+}
