@@ -42,8 +42,9 @@ RegularFile::Result Check(const fs::path& _Path) {
     const std::string to = S_ISLNK(link.st_mode) ? fs::read_symlink(_Path, ec).string() : std::string();
     r.status = RegularFile::Status::NOT_REGULAR;
     if (resolved)
-        r.error = S_ISLNK(link.st_mode) ? "is a symbolic link to \"" + to + "\", which " + NotRegular(target.st_mode)
-                                        : NotRegular(target.st_mode);
+        r.error = S_ISLNK(link.st_mode)
+                      ? "is a symbolic link to \"" + to + "\", which " + NotRegular(target.st_mode)
+                      : NotRegular(target.st_mode);
     else if (!S_ISLNK(link.st_mode))
         r = {RegularFile::Status::UNREADABLE, {}, std::strerror(err)};
     else if (err == ELOOP)
