@@ -2,8 +2,9 @@
 PRESET ?= release
 JOBS ?= $(shell nproc)
 ARGS ?=
+PREFIX ?= /usr/local
 
-.PHONY: deps play build test test-debug test-asan bench format clean
+.PHONY: deps play build install test test-debug test-asan bench check format clean
 
 deps:
 	@tools/install-deps.sh
@@ -15,8 +16,17 @@ build: deps
 	cmake --preset $(PRESET) >/dev/null
 	cmake --build --preset $(PRESET) -j $(JOBS)
 
-play: build
+# Only the game itself, not the tests and benchmarks, so the first `make play` is quick.
+play: deps
+	cmake --preset $(PRESET) >/dev/null
+	cmake --build --preset $(PRESET) -j $(JOBS) --target lanebreaker
 	build/$(PRESET)/lanebreaker $(ARGS)
+
+# bin/lanebreaker, share/lanebreaker/assets, share/applications, share/icons under PREFIX.
+install: deps
+	cmake --preset $(PRESET) >/dev/null
+	cmake --build --preset $(PRESET) -j $(JOBS) --target lanebreaker
+	cmake --install build/$(PRESET) --prefix $(PREFIX)
 
 test: test-debug test-asan
 
@@ -34,6 +44,10 @@ bench: deps
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
 	@for b in build/release/bench_*; do echo "== $$b"; $$b $(ARGS) || exit 1; done
+
+# Formatting and include rules, as CI checks them before the tests.
+check: deps
+	tools/check.sh
 
 format:
 	find src tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i

@@ -131,6 +131,7 @@ int RunLanebreaker(int argc, char** argv) {
         return 2;
     }
     AssetFolder::SetRoot(*assets);
+    Log::Debug("assets: reading from " + assets->string());
     // Checking the assets reads no progress and writes nothing, so no service is installed.
     if (options->validateAssets) return ValidateGameAssets() > 0 ? 1 : 0;
 
