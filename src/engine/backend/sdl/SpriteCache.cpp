@@ -3,19 +3,12 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/platform/RegularFile.h"
+#include "engine/platform/SvgFile.h"
 
 namespace {
-// A truncated file still half-parses; a whole SVG document ends with its closing tag.
-bool LooksComplete(const std::string& _Svg) {
-    if (_Svg.find("<svg") == std::string::npos) return false;
-    const std::size_t end = _Svg.find_last_not_of(" \t\r\n");
-    return end != std::string::npos && end >= 5 && _Svg.compare(end - 5, 6, "</svg>") == 0;
-}
-
 void Desaturate(SDL_Surface* _Surface) {
     SDL_LockSurface(_Surface);
     for (int y = 0; y < _Surface->h; ++y) {
@@ -69,26 +62,43 @@ const SpriteCache::Source& SpriteCache::Load(const std::string& _Name) {
     if (it != m_Sources.end()) return it->second;
     Source src;
     const std::string path = m_Root + "/Sprites/" + _Name + ".svg";
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const std::string where = "Sprite \"" + _Name + "\": ";
+    RegularFile::Result file = RegularFile::Read(path);
+    if (file.status == RegularFile::Status::MISSING) {
         Log::Warning("Sprite \"" + _Name + "\" not found (" + path + "); drawing a placeholder");
+    } else if (file.status != RegularFile::Status::OK) {
+        Log::Warning(where + path + " " +
+                     (file.status == RegularFile::Status::NOT_REGULAR
+                          ? file.error
+                          : "cannot be read (" + file.error + ")") +
+                     "; drawing a placeholder");
     } else {
-        std::ostringstream ss;
-        ss << in.rdbuf();
-        src.svg = ss.str();
-        src.ok = LooksComplete(src.svg);
-        if (src.ok) {
-            // A trial raster tells a file nanosvg cannot make sense of from a good one, once; at
-            // the file's own size it also gives the sprite's proportions.
+        src.svg = std::move(file.text);
+        const SvgFile::Info info = SvgFile::Inspect(src.svg);
+        std::string problem = info.ok ? std::string() : info.error;
+        if (info.ok && info.HasSize() && (*info.width <= 0.f || *info.height <= 0.f))
+            problem = SvgFile::SizeProblem(info);
+        if (problem.empty()) {
+            // A trial raster, tiny whatever the file declares, tells a file the rasteriser cannot
+            // make sense of from a good one, once.
             SDL_RWops* rw = SDL_RWFromConstMem(src.svg.data(), static_cast<int>(src.svg.size()));
-            SDL_Surface* probe = rw ? IMG_LoadSizedSVG_RW(rw, 0, 0) : nullptr;
+            SDL_Surface* probe = rw ? IMG_LoadSizedSVG_RW(rw, c_ProbeSide, c_ProbeSide) : nullptr;
             if (rw) SDL_RWclose(rw);
-            src.ok = probe != nullptr && probe->w > 0 && probe->h > 0;
-            if (src.ok) src.aspect = static_cast<float>(probe->w) / static_cast<float>(probe->h);
+            if (!probe) problem = std::string("the rasteriser cannot read it (") + SDL_GetError() + ")";
             if (probe) SDL_FreeSurface(probe);
         }
-        if (!src.ok)
-            Log::Warning("Sprite \"" + _Name + "\": " + path + " is not a valid SVG; drawing a placeholder");
+        src.ok = problem.empty();
+        if (!src.ok) {
+            Log::Warning(where + path + " is not a valid SVG (" + problem + "); drawing a placeholder");
+        } else {
+            // The proportions come from the declaration; no raster is ever made at its size.
+            src.aspect = info.HasSize() ? *info.width / *info.height : 1.f;
+            if (info.HasSize() &&
+                (*info.width > SvgFile::c_MaxDeclaredSide || *info.height > SvgFile::c_MaxDeclaredSide))
+                Log::Warning(where + path + " " + SvgFile::SizeProblem(info) +
+                             "; capped: it is only rasterised at the size it is drawn, at most " +
+                             std::to_string(c_MaxSide) + " pixels a side");
+        }
     }
     return m_Sources.emplace(_Name, std::move(src)).first->second;
 }

@@ -1,7 +1,13 @@
 #pragma once
 // SpriteCache: the SVG sprites of <assets>/Sprites rasterised by SDL_image at the size they are
 // drawn, one texture per (name, size, grey), freed when unused for a while. A sprite that is
-// missing or does not parse draws as a magenta and black checker, with one warning per name.
+// missing, is not a regular file or does not parse draws as a magenta and black checker, with
+// one warning per name.
+//
+// A sprite costs what it is drawn at, never what its file declares: its proportions are read from
+// the declaration (SvgFile), and the only other raster besides the drawn sizes is a tiny trial one.
+// A declaration beyond SvgFile::c_MaxDeclaredSide gets one warning; drawn sizes are capped at
+// c_MaxSide.
 //
 // Rasterising an SVG costs far more than drawing it, so a frame rasterises at most a few new
 // sizes of sprites it already has (an animated punch asks for a new size every frame); over
@@ -18,6 +24,7 @@ public:
     static constexpr int c_NewSizesPerFrame = 8;
     static constexpr long long c_MaxUnusedFrames = 300;
     static constexpr int c_MaxSide = 4096;
+    static constexpr int c_ProbeSide = 8;
 
     SpriteCache(SDL_Renderer* _Renderer, TextureAtlas& _Atlas);
     ~SpriteCache();

@@ -1,0 +1,174 @@
+#include "engine/platform/SvgFile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <expat.h>
+#include <vector>
+
+#include "engine/platform/AssetProblems.h"
+#include "engine/platform/RegularFile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+// A length as SVG writes it ("256", "256px", "2in", "50mm"), in pixels at 96 per inch. None for
+// what has no absolute size here (percentages, font-relative units) or does not parse.
+std::optional<float> Length(const char* _Text) {
+    char* end = nullptr;
+    const double value = std::strtod(_Text, &end);
+    if (end == _Text || !std::isfinite(value)) return std::nullopt;
+    while (*end == ' ')
+        ++end;
+    const std::string unit(end);
+    double scale = 0.0;
+    if (unit.empty() || unit == "px")
+        scale = 1.0;
+    else if (unit == "pt")
+        scale = 96.0 / 72.0;
+    else if (unit == "pc")
+        scale = 16.0;
+    else if (unit == "mm")
+        scale = 96.0 / 25.4;
+    else if (unit == "cm")
+        scale = 96.0 / 2.54;
+    else if (unit == "in")
+        scale = 96.0;
+    else
+        return std::nullopt;
+    return static_cast<float>(std::min(value * scale, 1e30));
+}
+
+// The width and height of "min-x min-y width height" (commas or spaces between).
+bool ViewBox(const char* _Text, float& _Width, float& _Height) {
+    double v[4];
+    const char* p = _Text;
+    for (double& x : v) {
+        while (*p == ' ' || *p == ',' || *p == '\t' || *p == '\n' || *p == '\r')
+            ++p;
+        char* end = nullptr;
+        x = std::strtod(p, &end);
+        if (end == p || !std::isfinite(x)) return false;
+        p = end;
+    }
+    _Width = static_cast<float>(std::min(v[2], 1e30));
+    _Height = static_cast<float>(std::min(v[3], 1e30));
+    return true;
+}
+
+struct Parse {
+    bool sawRoot = false;
+    std::string rootName;
+    std::optional<float> width, height;
+    bool hasViewBox = false;
+    float viewWidth = 0.f, viewHeight = 0.f;
+};
+
+void OnStart(void* _Data, const XML_Char* _Name, const XML_Char** _Attributes) {
+    auto* parse = static_cast<Parse*>(_Data);
+    if (parse->sawRoot) return;
+    parse->sawRoot = true;
+    parse->rootName = _Name;
+    // A namespace prefix ("svg:svg") still names an SVG root.
+    if (const auto colon = parse->rootName.rfind(':'); colon != std::string::npos)
+        parse->rootName.erase(0, colon + 1);
+    for (const XML_Char** a = _Attributes; a[0] && a[1]; a += 2) {
+        if (std::strcmp(a[0], "width") == 0)
+            parse->width = Length(a[1]);
+        else if (std::strcmp(a[0], "height") == 0)
+            parse->height = Length(a[1]);
+        else if (std::strcmp(a[0], "viewBox") == 0)
+            parse->hasViewBox = ViewBox(a[1], parse->viewWidth, parse->viewHeight);
+    }
+}
+
+std::string Number(float _Value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(_Value));
+    return text;
+}
+} // namespace
+
+SvgFile::Info SvgFile::Inspect(const std::string& _Text) {
+    Info info;
+    Parse parse;
+    XML_Parser parser = XML_ParserCreate(nullptr);
+    if (!parser) {
+        info.error = "out of memory";
+        return info;
+    }
+    XML_SetUserData(parser, &parse);
+    XML_SetStartElementHandler(parser, OnStart);
+    // Fed in pieces: XML_Parse takes an int length.
+    constexpr std::size_t c_Piece = 1 << 20;
+    bool ok = true;
+    for (std::size_t at = 0; ok;) {
+        const std::size_t n = std::min(c_Piece, _Text.size() - at);
+        const bool last = at + n == _Text.size();
+        ok = XML_Parse(parser, _Text.data() + at, static_cast<int>(n), last) == XML_STATUS_OK;
+        at += n;
+        if (last) break;
+    }
+    if (!ok) {
+        info.error = "line " + std::to_string(XML_GetCurrentLineNumber(parser)) + ", column " +
+                     std::to_string(XML_GetCurrentColumnNumber(parser) + 1) + ": " +
+                     XML_ErrorString(XML_GetErrorCode(parser));
+        if (_Text.find_first_not_of(" \t\r\n") == std::string::npos) info.error = "the file is empty";
+        XML_ParserFree(parser);
+        return info;
+    }
+    XML_ParserFree(parser);
+    if (parse.rootName != "svg") {
+        info.error = "the root element is <" + parse.rootName + ">, not <svg>";
+        return info;
+    }
+    info.ok = true;
+    info.width = parse.width;
+    info.height = parse.height;
+    if (parse.hasViewBox) {
+        if (!info.width) info.width = parse.viewWidth;
+        if (!info.height) info.height = parse.viewHeight;
+    }
+    return info;
+}
+
+std::string SvgFile::SizeProblem(const Info& _Info) {
+    if (!_Info.HasSize()) return "declares no size (width and height, or a viewBox)";
+    const std::string size = Number(*_Info.width) + " x " + Number(*_Info.height);
+    if (*_Info.width <= 0.f || *_Info.height <= 0.f)
+        return "declares a size of " + size + ", which draws nothing";
+    if (*_Info.width > c_MaxDeclaredSide || *_Info.height > c_MaxDeclaredSide)
+        return "declares a size of " + size + ", beyond " + Number(c_MaxDeclaredSide) + " x " +
+               Number(c_MaxDeclaredSide);
+    return {};
+}
+
+int SvgFile::CheckFolder(const fs::path& _Folder) {
+    std::error_code ec;
+    if (!fs::is_directory(_Folder, ec)) {
+        AssetProblems::Report(_Folder.string() + ": no such folder");
+        return 1;
+    }
+    std::vector<fs::path> files;
+    for (fs::directory_iterator it(_Folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == ".svg") files.push_back(it->path());
+    std::sort(files.begin(), files.end());
+
+    int bad = 0;
+    for (const fs::path& path : files) {
+        const RegularFile::Result file = RegularFile::Read(path);
+        std::string problem;
+        if (file.status != RegularFile::Status::OK) {
+            problem = file.status == RegularFile::Status::NOT_REGULAR ? file.error
+                                                                      : "cannot be read (" + file.error + ")";
+        } else {
+            const Info info = Inspect(file.text);
+            problem = info.ok ? SizeProblem(info) : "is not a usable SVG: " + info.error;
+        }
+        if (problem.empty()) continue;
+        AssetProblems::Report(path.string() + ": " + problem);
+        ++bad;
+    }
+    return bad;
+}

@@ -1,0 +1,96 @@
+// What a sprite file declares never decides what drawing it costs.
+#include <sys/stat.h>
+
+#include "engine/backend/sdl/SpriteCache.h"
+#include "tests/engine/backend/BackendFixture.h"
+#include "tests/engine/platform/FifoGuard.h"
+
+namespace {
+std::string Svg(const std::string& _RootAttributes) {
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" " + _RootAttributes +
+           "><rect x=\"0\" y=\"0\" width=\"100%\" height=\"100%\" fill=\"#3D8BFF\"/></svg>\n";
+}
+} // namespace
+
+TEST_F(BackendTest, SpritesAreRasterisedAtTheDrawnSizeWhateverTheirFileDeclares) {
+    struct Case {
+        const char* name;
+        std::string svg;
+        float aspect;
+        int warnings; // about the declaration
+    };
+    const Case cases[] = {
+        {"plain", Svg("width=\"256\" height=\"128\""), 2.f, 0},
+        {"units", Svg("width=\"2in\" height=\"1in\""), 2.f, 0},
+        {"viewbox_only", Svg("viewBox=\"0 0 100 400\""), 0.25f, 0},
+        // Before, a trial raster at the declared size took 10 s and 1.6 GB for the first and
+        // asked for terabytes (and so failed, drawing the placeholder) for the second.
+        {"huge", Svg("width=\"20000\" height=\"20000\" viewBox=\"0 0 20000 20000\""), 1.f, 1},
+        {"absurd", Svg("width=\"1000000\" height=\"500000\""), 2.f, 1},
+    };
+    for (const Case& c : cases)
+        WriteFile(std::string("Sprites/") + c.name + ".svg", c.svg);
+    SdlBackendOptions options;
+    options.assetsRoot = m_Dir.string();
+    Open(options);
+    SpriteCache& sprites = m_Backend.Drawer()->Sprites();
+    long long frame = 1; // a new frame for each raster, so none waits for a later frame's budget
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        for (int side : {64, 80, 96}) {
+            sprites.BeginFrame(frame++);
+            const AtlasRegion region = sprites.Get(c.name, side, side / 2, false);
+            ASSERT_TRUE(region);
+            EXPECT_FALSE(sprites.IsPlaceholder(region));
+            // The raster fits the drawn rect, its proportions kept: it fills one of its sides.
+            const int w = region.rect.w, h = region.rect.h;
+            EXPECT_LE(w, side + 1);
+            EXPECT_LE(h, side / 2 + 1);
+            EXPECT_TRUE(w >= side - 1 || h >= side / 2 - 1) << w << " x " << h;
+        }
+        EXPECT_FLOAT_EQ(sprites.Aspect(c.name), c.aspect);
+        EXPECT_EQ(log.Count(LogLevel::WARNING), c.warnings);
+        EXPECT_EQ(log.Count(LogLevel::WARNING, "capped"), c.warnings);
+        // A drawn size beyond the cap is capped too.
+        sprites.BeginFrame(frame++);
+        EXPECT_LE(sprites.Get(c.name, 100000, 10, false).rect.w, SpriteCache::c_MaxSide);
+    }
+}
+
+TEST_F(BackendTest, SpritesThatAreNotUsableSvgFilesDrawThePlaceholderWithOneWarningSayingWhy) {
+    struct Case {
+        const char* name;
+        const char* svg; // null: made below
+        const char* said;
+    };
+    const Case cases[] = {
+        {"empty", "", "the file is empty"},
+        {"html", "<html><body/></html>", "the root element is <html>, not <svg>"},
+        {"zero", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"0\" height=\"10\"/>",
+         "declares a size of 0 x 10"},
+        {"unclosed", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"><g>", "line 1"},
+        {"fifo", nullptr, "is a FIFO (named pipe), not a regular file"},
+        {"folder", nullptr, "is a folder, not a regular file"},
+    };
+    for (const Case& c : cases)
+        if (c.svg) WriteFile(std::string("Sprites/") + c.name + ".svg", c.svg);
+    FifoGuard fifo(m_Dir / "Sprites" / "fifo.svg");
+    std::filesystem::create_directories(m_Dir / "Sprites" / "folder.svg");
+    SdlBackendOptions options;
+    options.assetsRoot = m_Dir.string();
+    Open(options);
+    SpriteCache& sprites = m_Backend.Drawer()->Sprites();
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        EXPECT_TRUE(sprites.IsPlaceholder(sprites.Get(c.name, 32, 32, false)));
+        EXPECT_TRUE(sprites.IsPlaceholder(sprites.Get(c.name, 48, 48, true)));
+        EXPECT_FALSE(sprites.IsValid(c.name));
+        ASSERT_EQ(log.Count(LogLevel::WARNING), 1);
+        EXPECT_EQ(log.Count(LogLevel::WARNING, c.said), 1) << log.Messages(LogLevel::WARNING)[0];
+    }
+    EXPECT_FALSE(fifo.WasOpened());
+}
