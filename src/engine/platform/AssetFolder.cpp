@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
+#include "engine/platform/AssetProblems.h"
 #include "engine/platform/JsonFile.h"
+#include "engine/platform/RegularFile.h"
 
 #ifndef LB_SOURCE_ASSETS_DIR
 #define LB_SOURCE_ASSETS_DIR "assets"
@@ -32,17 +33,24 @@ std::vector<AssetFile> AssetFolder::LoadAll(std::string_view _FolderName) {
 
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) {
-        Log::Error("assets: folder " + folder.string() + " does not exist or is not a folder");
+        AssetProblems::Report("assets: folder " + folder.string() + " does not exist or is not a folder");
         return out;
     }
 
     std::vector<fs::path> files;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code typeError;
-        if (it->path().extension() == ".json" && it->is_regular_file(typeError)) files.push_back(it->path());
+        if (it->path().extension() != ".json") continue;
+        // An asset's name on something that is no file (a folder, a dangling link, a FIFO) is a
+        // mistake to name, not a file to skip in silence.
+        if (const std::string why = RegularFile::WhyNotRegular(it->path()); !why.empty()) {
+            AssetProblems::Report("assets: " + it->path().string() + " " + why + "; skipped");
+            continue;
+        }
+        files.push_back(it->path());
     }
     if (ec) {
-        Log::Error("assets: folder " + folder.string() + " cannot be listed (" + ec.message() + ")");
+        AssetProblems::Report("assets: folder " + folder.string() + " cannot be listed (" + ec.message() +
+                              ")");
         return out;
     }
     std::sort(files.begin(), files.end(), [](const fs::path& _A, const fs::path& _B) {
@@ -52,7 +60,7 @@ std::vector<AssetFile> AssetFolder::LoadAll(std::string_view _FolderName) {
     for (const fs::path& path : files) {
         JsonFile::Result file = JsonFile::Read(path);
         if (file.status != JsonFile::Status::OK) {
-            Log::Error("assets: " + path.string() + ": " + file.error + "; skipped");
+            AssetProblems::Report("assets: " + path.string() + ": " + file.error + "; skipped");
             continue;
         }
         out.push_back({path.filename().string(), path, std::move(file.json)});

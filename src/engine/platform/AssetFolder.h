@@ -2,8 +2,9 @@
 // AssetFolder: loads the designer assets of one folder ("Cards", "Leagues", ...): every
 // <assets root>/<folder>/*.json, parsed, in file-name order.
 //
-// A file that does not parse is an error line naming it (with the parser's line and column) and is
-// left out; the others still load. A missing folder is an error line and an empty list.
+// A file that does not parse is an asset problem naming it (with the parser's line and column) and
+// is left out; the others still load. So is a *.json entry that is not a regular file (a folder,
+// a FIFO, a dangling link), which is never opened. A missing folder is a problem and an empty list.
 #include <filesystem>
 #include <string>
 #include <string_view>

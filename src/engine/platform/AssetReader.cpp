@@ -1,11 +1,14 @@
 #include "engine/platform/AssetReader.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/platform/AssetFolder.h"
+#include "engine/platform/AssetProblems.h"
 
 using nlohmann::json;
 
@@ -17,6 +20,25 @@ const json& EmptyObject() {
 const json& EmptyArray() {
     static const json s_Empty = json::array();
     return s_Empty;
+}
+
+// Edits (insertions, deletions, substitutions) from one name to the other, letter case aside.
+std::size_t Distance(std::string_view _A, std::string_view _B) {
+    std::vector<std::size_t> row(_B.size() + 1);
+    for (std::size_t j = 0; j <= _B.size(); ++j)
+        row[j] = j;
+    for (std::size_t i = 1; i <= _A.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= _B.size(); ++j) {
+            const std::size_t above = row[j];
+            const bool same = std::tolower(static_cast<unsigned char>(_A[i - 1])) ==
+                              std::tolower(static_cast<unsigned char>(_B[j - 1]));
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[_B.size()];
 }
 
 std::string Describe(const json& _Value) {
@@ -38,7 +60,8 @@ std::string Describe(const json& _Value) {
 } // namespace
 
 AssetReader::AssetReader(const json& _Json, std::string _FileName)
-    : AssetReader(std::make_shared<State>(State{std::move(_FileName), {}}), &_Json, "", true) {
+    : AssetReader(std::make_shared<State>(), &_Json, "", true) {
+    m_State->fileName = std::move(_FileName);
     if (!_Json.is_object()) {
         Record(m_State->fileName + ": expected a JSON object, got " + Describe(_Json));
         m_Valid = false;
@@ -48,14 +71,23 @@ AssetReader::AssetReader(const json& _Json, std::string _FileName)
 AssetReader::AssetReader(const AssetFile& _File) : AssetReader(_File.json, _File.path.string()) {}
 
 AssetReader::AssetReader(std::shared_ptr<State> _State, const json* _Json, std::string _Prefix, bool _Valid)
-    : m_State(std::move(_State)), m_Json(_Json), m_Prefix(std::move(_Prefix)), m_Valid(_Valid) {}
+    : m_State(std::move(_State)), m_Json(_Json), m_Prefix(std::move(_Prefix)), m_Valid(_Valid) {
+    if (m_Valid && m_Json->is_object() &&
+        m_State->asked.emplace(m_Json, std::set<std::string, std::less<>>{}).second)
+        m_State->objects.emplace_back(m_Json, m_Prefix);
+}
+
+void AssetReader::Ask(std::string_view _Field) const {
+    auto it = m_State->asked.find(m_Json);
+    if (it != m_State->asked.end() && it->second.find(_Field) == it->second.end()) it->second.emplace(_Field);
+}
 
 std::string AssetReader::FieldName(std::string_view _Field) const {
     return m_Prefix + std::string(_Field);
 }
 
 void AssetReader::Record(const std::string& _Message) const {
-    Log::Error(_Message);
+    AssetProblems::Report(_Message);
     m_State->errors.push_back(_Message);
 }
 
@@ -70,11 +102,13 @@ void AssetReader::WrongType(const std::string& _FieldName, std::string_view _Exp
 }
 
 bool AssetReader::Has(std::string_view _Field) const {
+    Ask(_Field);
     return m_Json->is_object() && m_Json->find(_Field) != m_Json->end();
 }
 
 const json* AssetReader::Find(std::string_view _Field, bool _Required) const {
     if (!m_Valid) return nullptr;
+    Ask(_Field);
     auto it = m_Json->find(_Field);
     if (it != m_Json->end()) return &*it;
     if (_Required) Fail(_Field, "missing");
@@ -341,4 +375,28 @@ std::optional<std::string> AssetReader::OptionalString(std::string_view _Field) 
     if (v->is_string()) return v->get<std::string>();
     WrongType(FieldName(_Field), "a string", *v);
     return std::nullopt;
+}
+
+void AssetReader::ReportUnknownFields() const {
+    if (m_State->unknownReported) return;
+    m_State->unknownReported = true;
+    for (const auto& [object, prefix] : m_State->objects) {
+        const auto& asked = m_State->asked.at(object);
+        for (const auto& [name, value] : object->items()) {
+            if (asked.find(name) != asked.end()) continue;
+            // A near name is a likely misspelling; far ones would only mislead.
+            std::string closest;
+            std::size_t best = std::max<std::size_t>(2, name.size() / 4) + 1;
+            for (const std::string& known : asked) {
+                const std::size_t d = Distance(name, known);
+                if (d < best) {
+                    best = d;
+                    closest = known;
+                }
+            }
+            std::string message = m_State->fileName + ": unknown field \"" + prefix + name + "\"";
+            if (!closest.empty()) message += " (did you mean \"" + prefix + closest + "\"?)";
+            Record(message);
+        }
+    }
 }

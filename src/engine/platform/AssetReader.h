@@ -8,8 +8,17 @@
 // A getter that fails returns a neutral value (0, 0.f, false, "", empty list). Nested readers
 // (Object, Objects) share the error list and name their fields by path: "m_Stats[1].m_BaseValue".
 // A reader borrows its JSON: the AssetFile (or json) must outlive it.
+//
+// Every field a loader asks for (read, tested with Has, or looked up and found absent) counts as
+// known. A loader that has read everything calls ReportUnknownFields() once on its root reader:
+// each field of each object it read (nested ones included) that it never asked for is an error,
+// with the closest known field when one is near, so a misspelt optional field is not silently
+// left at its default:
+//   Card.json: unknown field "m_Colour" (did you mean "m_Color"?)
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,6 +82,11 @@ public:
     // For problems only the loader can see (an unknown template name, a duplicate key...).
     void Fail(std::string_view _Field, std::string_view _What) const;
 
+    // After loading: every field never asked for, in this reader's object and in every object
+    // reached through Object or Objects from it, becomes an error. Once per asset file; later
+    // calls report nothing.
+    void ReportUnknownFields() const;
+
     bool Ok() const { return m_State->errors.empty(); }
     const std::vector<std::string>& Errors() const { return m_State->errors; }
     const std::string& FileName() const { return m_State->fileName; }
@@ -82,10 +96,16 @@ private:
     struct State {
         std::string fileName;
         std::vector<std::string> errors;
+        // The objects readers were made for, with their field-name prefix, in reading order,
+        // and the fields asked of each.
+        std::vector<std::pair<const nlohmann::json*, std::string>> objects;
+        std::map<const nlohmann::json*, std::set<std::string, std::less<>>> asked;
+        bool unknownReported = false;
     };
     AssetReader(std::shared_ptr<State> _State, const nlohmann::json* _Json, std::string _Prefix, bool _Valid);
 
     std::string FieldName(std::string_view _Field) const;
+    void Ask(std::string_view _Field) const;
     // The field's value, or null after recording "missing" when _Required.
     const nlohmann::json* Find(std::string_view _Field, bool _Required) const;
     void WrongType(const std::string& _FieldName, std::string_view _Expected,

@@ -2,9 +2,11 @@
 
 #include <functional>
 
+#include "FifoGuard.h"
 #include "TempDir.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AssetFolder.h"
+#include "engine/platform/AssetProblems.h"
 #include "engine/platform/AssetReader.h"
 
 namespace fs = std::filesystem;
@@ -31,7 +33,7 @@ TEST_F(AssetFolderTest, LoadsEveryJsonFileInFileNameOrder) {
     for (const char* name : {"b.json", "a.json", "C.json", "a10.json", "a2.json"})
         TempDir::Write(m_Dir / "Cards" / name, std::string(R"({"name": ")") + name + "\"}");
     TempDir::Write(m_Dir / "Cards" / "notes.txt", "not an asset");
-    fs::create_directories(m_Dir / "Cards" / "folder.json");
+    fs::create_directories(m_Dir / "Cards" / "Drafts");
     TempDir::Write(m_Dir / "Leagues" / "z.json", "{}");
 
     const auto files = AssetFolder::LoadAll("Cards");
@@ -56,6 +58,39 @@ TEST_F(AssetFolderTest, AFileThatDoesNotParseIsAnErrorNamingItAndTheOthersStillL
     const std::string error = m_Log.Messages(LogLevel::ERROR)[0];
     EXPECT_NE(error.find((m_Dir / "Leagues" / "Silver.json").string()), std::string::npos) << error;
     EXPECT_NE(error.find("line 3, column 1"), std::string::npos) << error;
+}
+
+TEST_F(AssetFolderTest, AnAssetNameOnSomethingThatIsNoFileIsNamedAndNeverOpened) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make; // null: a FIFO
+        const char* said;
+    };
+    const Case cases[] = {
+        {"Folder.json", [](const fs::path& _P) { fs::create_directories(_P); },
+         "is a folder, not a regular file"},
+        {"Gone.json", [](const fs::path& _P) { fs::create_symlink("Moved/Gone.json", _P); },
+         "is a symbolic link to \"Moved/Gone.json\", which does not exist"},
+        {"Null.json", [](const fs::path& _P) { fs::create_symlink("/dev/null", _P); },
+         "is a symbolic link to \"/dev/null\", which is a character device, not a regular file"},
+        {"Pipe.json", nullptr, "is a FIFO (named pipe), not a regular file"},
+    };
+    TempDir::Write(m_Dir / "Cards" / "Wall.json", "{}");
+    std::unique_ptr<FifoGuard> fifo;
+    for (const Case& c : cases) {
+        if (c.make)
+            c.make(m_Dir / "Cards" / c.name);
+        else
+            fifo = std::make_unique<FifoGuard>(m_Dir / "Cards" / c.name);
+    }
+
+    EXPECT_EQ(Names(AssetFolder::LoadAll("Cards")), std::vector<std::string>{"Wall.json"});
+
+    EXPECT_EQ(m_Log.Count(LogLevel::ERROR), static_cast<int>(std::size(cases)));
+    for (const Case& c : cases)
+        EXPECT_EQ(m_Log.Count(LogLevel::ERROR, (m_Dir / "Cards" / c.name).string() + " " + c.said), 1)
+            << c.name;
+    EXPECT_FALSE(fifo->WasOpened());
 }
 
 TEST_F(AssetFolderTest, AMissingFolderIsAnErrorAndNoAssets) {
@@ -181,4 +216,72 @@ TEST(AssetReaderTest, AReaderOfALoadedFileNamesItsPath) {
     AssetReader r(file);
     r.Int("m_Cost");
     EXPECT_EQ(r.Errors(), std::vector<std::string>{R"(/assets/Cards/Wall.json: field "m_Cost": missing)"});
+}
+
+TEST(AssetReaderTest, FieldsNoLoaderAskedForAreNamedWithTheClosestKnownOne) {
+    struct Case {
+        const char* json;
+        std::vector<std::string> errors;
+    };
+    const Case cases[] = {
+        {R"({"m_Key": "Cannon", "m_Color": "#fff"})", {}},
+        // Optional fields that are absent still count as known, for the suggestion too.
+        {R"({"m_Key": "Cannon", "m_Colour": "#fff"})",
+         {R"(Card.json: unknown field "m_Colour" (did you mean "m_Color"?))"}},
+        {R"({"m_Key": "Cannon", "m_key": "Laser"})",
+         {R"(Card.json: unknown field "m_key" (did you mean "m_Key"?))"}},
+        {R"({"m_Key": "Cannon", "m_Volume": 3})", {R"(Card.json: unknown field "m_Volume")"}},
+        {R"({"m_Key": "Cannon", "m_Stats": [{"m_Key": "Damage", "m_BaseVale": 2}]})",
+         {R"(Card.json: unknown field "m_Stats[0].m_BaseVale" (did you mean "m_Stats[0].m_BaseValue"?))"}},
+        {R"({"m_Key": "Cannon", "m_Zone": {"m_Width": 2, "m_Heigth": 1}})",
+         {R"(Card.json: unknown field "m_Zone.m_Heigth" (did you mean "m_Zone.m_Height"?))"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        LogCapture log;
+        const json j = json::parse(c.json);
+        AssetReader r(j, "Card.json");
+        r.String("m_Key");
+        r.OptionalString("m_Color");
+        for (const AssetReader& stat : r.Objects(r.Has("m_Stats") ? "m_Stats" : "m_NoStats")) {
+            stat.String("m_Key");
+            stat.OptionalFloat("m_BaseValue");
+        }
+        if (r.Has("m_Zone")) {
+            const AssetReader zone = r.Object("m_Zone");
+            zone.Int("m_Width");
+            zone.OptionalInt("m_Height");
+        }
+        const std::size_t before = r.Errors().size();
+
+        r.ReportUnknownFields();
+        r.ReportUnknownFields(); // once per asset
+
+        const std::vector<std::string> errors(r.Errors().begin() + static_cast<std::ptrdiff_t>(before),
+                                              r.Errors().end());
+        EXPECT_EQ(errors, c.errors);
+        EXPECT_EQ(log.Count(LogLevel::ERROR, "unknown field"), static_cast<int>(c.errors.size()));
+    }
+}
+
+TEST(AssetProblemsTest, InACheckEachProblemIsWrittenAndCountedOnce) {
+    LogCapture log;
+    AssetProblems::Report("Match.json: field \"m_X\": missing");
+    AssetProblems::Report("Match.json: field \"m_X\": missing");
+    EXPECT_EQ(log.Count(LogLevel::ERROR), 2); // outside a check, every report is a line
+    log.Clear();
+    {
+        AssetProblems check;
+        for (int reader = 0; reader < 3; ++reader) {
+            const json j = json::parse(R"({"m_Y": 1})");
+            AssetReader r(j, "Match.json");
+            r.Int("m_X"); // three loaders meet the same missing field
+        }
+        AssetProblems::Report("Sprites/a.svg: the file is empty");
+        EXPECT_EQ(check.Count(), 2);
+        EXPECT_EQ(check.Problems(), (std::vector<std::string>{"Match.json: field \"m_X\": missing",
+                                                              "Sprites/a.svg: the file is empty"}));
+    }
+    EXPECT_EQ(log.Messages(LogLevel::ERROR), (std::vector<std::string>{"Match.json: field \"m_X\": missing",
+                                                                       "Sprites/a.svg: the file is empty"}));
 }
