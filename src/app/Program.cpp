@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/AppScenes.h"
+#include "app/AssetCheck.h"
 #include "app/CommandLine.h"
 #include "app/Services.h"
 #include "engine/backend/sdl/SdlBackend.h"
@@ -133,7 +134,7 @@ int RunLanebreaker(int argc, char** argv) {
     AssetFolder::SetRoot(*assets);
     Log::Debug("assets: reading from " + assets->string());
     // Checking the assets reads no progress and writes nothing, so no service is installed.
-    if (options->validateAssets) return ValidateGameAssets() > 0 ? 1 : 0;
+    if (options->validateAssets) return CheckAssets() > 0 ? 1 : 0;
 
     RegisterGameContent();
     RegisterAppScenes();

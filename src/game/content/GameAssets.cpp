@@ -45,6 +45,7 @@ void LoadCards(Store& _Store) {
     for (const AssetFile& file : AssetFolder::LoadAll(GameAssets::c_CardsFolder)) {
         AssetReader reader(file);
         std::unique_ptr<CardData> card = CardData::FromAsset(reader);
+        reader.ReportUnknownFields();
         if (!card) continue;
         for (const NamedTemplate& t : card->NamedTemplates())
             if (reader.Has(t.field)) TemplateKinds::CheckField(reader, t.field, t.kind, t.name);
@@ -71,6 +72,7 @@ void LoadLeagues(Store& _Store) {
         if (!file.json.is_object()) continue;
         auto league = std::make_unique<LeagueData>(LeagueData::FromAsset(reader));
         GameAssets::CheckSprite(reader, "m_LeagueIcon", league->m_LeagueIcon.name, true);
+        reader.ReportUnknownFields();
         if (!reader.Ok()) continue;
         _Store.leagueViews.push_back(league.get());
         _Store.leagues.push_back(std::move(league));
@@ -83,6 +85,7 @@ void LoadPseudos(Store& _Store) {
         AssetReader reader(file);
         if (!file.json.is_object()) continue;
         PseudoPool pool = PseudoPool::FromAsset(reader, Stem(file.fileName));
+        reader.ReportUnknownFields();
         if (!reader.Ok()) continue;
         std::string name = pool.GetName();
         _Store.pseudos[name] = std::make_unique<PseudoPool>(std::move(pool));

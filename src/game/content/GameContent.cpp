@@ -1,11 +1,11 @@
 #include "game/content/GameContent.h"
 
-#include <cstdio>
 #include <map>
 #include <set>
 
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
+#include "engine/platform/AssetProblems.h"
 #include "game/cards/CardData.h"
 #include "game/cards/LeagueData.h"
 #include "game/content/CombatTemplates.h"
@@ -53,15 +53,16 @@ void CheckAssetSet() {
 
 int ValidateGameAssets() {
     RegisterGameContent();
-    // Every problem is an error line on stderr; counting them counts the problems.
+    // Every problem is an error line; the same problem met by several loaders is written once,
+    // and counting the distinct lines counts the problems.
     LogCapture capture(true);
+    AssetProblems once;
     GameAssets::Reload();
     CheckAssetSet();
     GameSettings::Validate();
     // Every registered template must build.
     for (const std::string& name : TemplateLibrary::Names())
         TemplateLibrary::Prototype(name);
-    const int problems = capture.Count(LogLevel::ERROR);
-    std::fprintf(stderr, "lanebreaker: %d asset problem%s found\n", problems, problems == 1 ? "" : "s");
-    return problems;
+    const std::vector<std::string> errors = capture.Messages(LogLevel::ERROR);
+    return static_cast<int>(std::set<std::string>(errors.begin(), errors.end()).size());
 }

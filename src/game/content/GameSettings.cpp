@@ -110,6 +110,7 @@ template <class S> const S& Get(Cached<S>& _Cached, const char* _Name) {
     }
     AssetReader reader(*file);
     if (file->json.is_object()) Read(reader, *_Cached.value);
+    reader.ReportUnknownFields();
     _Cached.problems = static_cast<int>(reader.Errors().size());
     return *_Cached.value;
 }

@@ -1,0 +1,24 @@
+#include "app/AssetCheck.h"
+
+#include <cstdio>
+#include <set>
+
+#include "engine/core/Log.h"
+#include "engine/platform/AssetFolder.h"
+#include "engine/platform/AssetProblems.h"
+#include "engine/platform/SvgFile.h"
+#include "game/content/GameContent.h"
+
+int CheckAssets() {
+    int problems = 0;
+    {
+        LogCapture capture(true);
+        AssetProblems once;
+        SvgFile::CheckFolder(AssetFolder::Root() / "Sprites");
+        const std::vector<std::string> errors = capture.Messages(LogLevel::ERROR);
+        problems = static_cast<int>(std::set<std::string>(errors.begin(), errors.end()).size());
+    }
+    problems += ValidateGameAssets();
+    std::fprintf(stderr, "lanebreaker: %d asset problem%s found\n", problems, problems == 1 ? "" : "s");
+    return problems;
+}

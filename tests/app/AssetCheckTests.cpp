@@ -1,0 +1,153 @@
+// --validate-assets on a copy of the shipped assets with one defect each: the defect is named
+// once, the closing line counts problems, and the check never crashes, hangs or writes.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <sstream>
+
+#include "app/Program.h"
+#include "engine/core/Application.h"
+#include "engine/platform/Platform.h"
+#include "tests/engine/platform/FifoGuard.h"
+#include "tests/engine/platform/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+void Replace(const fs::path& _File, const std::string& _From, const std::string& _To) {
+    std::string text = TempDir::Read(_File);
+    const auto at = text.find(_From);
+    ASSERT_NE(at, std::string::npos) << _From << " in " << _File;
+    text.replace(at, _From.size(), _To);
+    TempDir::Write(_File, text);
+}
+
+struct Outcome {
+    int rc = 0;
+    std::vector<std::string> errors; // "error: " lines, without the prefix
+    std::string closing;             // "N asset problems found"
+};
+
+Outcome Check(const fs::path& _Assets) {
+    std::vector<std::string> args{"lanebreaker", "--validate-assets", "--assets", _Assets.string()};
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    testing::internal::CaptureStderr();
+    Outcome o;
+    o.rc = RunLanebreaker(static_cast<int>(argv.size()), argv.data());
+    std::istringstream err(testing::internal::GetCapturedStderr());
+    for (std::string line; std::getline(err, line);) {
+        if (line.rfind("error: ", 0) == 0) o.errors.push_back(line.substr(7));
+        if (line.find("asset problem") != std::string::npos) o.closing = line;
+    }
+    return o;
+}
+} // namespace
+
+class AssetCheckTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Application::Reset();
+        Platform::Reset();
+        fs::copy(LB_SOURCE_ASSETS_DIR, m_Assets, fs::copy_options::recursive);
+    }
+    void TearDown() override {
+        Application::Reset();
+        Platform::Reset();
+    }
+
+    TempDir m_Dir;
+    fs::path m_Assets = m_Dir / "assets";
+};
+
+TEST_F(AssetCheckTest, TheShippedAssetsPass) {
+    const Outcome o = Check(m_Assets);
+    EXPECT_EQ(o.rc, 0);
+    EXPECT_TRUE(o.errors.empty()) << o.errors[0];
+    EXPECT_EQ(o.closing, "lanebreaker: 0 asset problems found");
+}
+
+TEST_F(AssetCheckTest, EachDefectIsNamedOnceAndTheCountCountsProblems) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> spoil;
+        const char* named; // contained in exactly one error line
+    };
+    const Case cases[] = {
+        // A number no double holds ended the program with an uncaught exception before.
+        {"a card with 1e400",
+         [](const fs::path& _A) { Replace(_A / "Cards/Wall.json", "\"m_Cost\": 2", "\"m_Cost\": 1e400"); },
+         "Cards/Wall.json: number overflow parsing '1e400' at line 14"},
+        {"a misspelt settings field",
+         [](const fs::path& _A) {
+             Replace(_A / "Settings/MainObject.json", "\"m_HitPulseFactor\"", "\"m_HitPulseFactr\"");
+         },
+         "unknown field \"m_HitPulseFactr\" (did you mean \"m_HitPulseFactor\"?)"},
+        {"a misspelt nested field",
+         [](const fs::path& _A) {
+             Replace(_A / "Settings/MainObject.json", "\"m_HitOffset\": 0.9",
+                     "\"m_HitOfset\": 0.9, \"m_HitOffset\": 0.9");
+         },
+         "unknown field \"Player.m_HitOfset\" (did you mean \"Player.m_HitOffset\"?)"},
+        {"an empty sprite", [](const fs::path& _A) { TempDir::Write(_A / "Sprites/bullet.svg", ""); },
+         "Sprites/bullet.svg: is not a usable SVG: the file is empty"},
+        {"a sprite that is no SVG",
+         [](const fs::path& _A) { TempDir::Write(_A / "Sprites/slot.svg", "<html/>"); },
+         "Sprites/slot.svg: is not a usable SVG: the root element is <html>, not <svg>"},
+        {"a malformed sprite",
+         [](const fs::path& _A) {
+             TempDir::Write(_A / "Sprites/slot.svg", "<svg width=\"4\" height=\"4\"><g>");
+         },
+         "Sprites/slot.svg: is not a usable SVG: line 1"},
+        {"a sprite declaring 20000 pixels",
+         [](const fs::path& _A) {
+             TempDir::Write(_A / "Sprites/icon_star.svg", "<svg width=\"20000\" height=\"20000\"/>");
+         },
+         "Sprites/icon_star.svg: declares a size of 20000 x 20000, beyond 4096 x 4096"},
+        {"a sprite declaring no pixels",
+         [](const fs::path& _A) {
+             TempDir::Write(_A / "Sprites/icon_star.svg", "<svg width=\"0\" height=\"0\"/>");
+         },
+         "Sprites/icon_star.svg: declares a size of 0 x 0, which draws nothing"},
+        {"a folder named as a card",
+         [](const fs::path& _A) { fs::create_directories(_A / "Cards/Drafts.json"); },
+         "Cards/Drafts.json is a folder, not a regular file; skipped"},
+        {"a dangling link to a card",
+         [](const fs::path& _A) { fs::create_symlink("../elsewhere/Old.json", _A / "Cards/Old.json"); },
+         "Cards/Old.json is a symbolic link to \"../elsewhere/Old.json\", which does not exist; skipped"},
+        {"a FIFO named as a league",
+         [](const fs::path& _A) { ::mkfifo((_A / "Leagues/9_Pipe.json").c_str(), 0644); },
+         "Leagues/9_Pipe.json is a FIFO (named pipe), not a regular file; skipped"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const fs::path assets = dir / "assets";
+        fs::copy(m_Assets, assets, fs::copy_options::recursive);
+        c.spoil(assets);
+        // Should a FIFO be opened, this lets the reader go on instead of hanging the suite.
+        std::unique_ptr<FifoGuard> guard;
+        if (fs::is_fifo(assets / "Leagues/9_Pipe.json")) {
+            fs::remove(assets / "Leagues/9_Pipe.json");
+            guard = std::make_unique<FifoGuard>(assets / "Leagues/9_Pipe.json");
+        }
+
+        const Outcome o = Check(assets);
+
+        EXPECT_EQ(o.rc, 1);
+        int named = 0;
+        std::map<std::string, int> times;
+        for (const std::string& e : o.errors) {
+            named += e.find(c.named) != std::string::npos;
+            ++times[e];
+        }
+        EXPECT_EQ(named, 1) << c.named;
+        for (const auto& [line, n] : times)
+            EXPECT_EQ(n, 1) << "written " << n << " times: " << line;
+        EXPECT_EQ(o.closing, "lanebreaker: " + std::to_string(o.errors.size()) + " asset problem" +
+                                 (o.errors.size() == 1 ? "" : "s") + " found");
+        EXPECT_FALSE(guard && guard->WasOpened());
+    }
+}
