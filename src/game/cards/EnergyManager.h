@@ -8,13 +8,15 @@
 #include "game/core/GamePhase.h"
 #include "game/core/SingletonMB.h"
 
+// Settings/Energy.json.
+struct EnergyManagerTuning {
+    // The energy icon shown beside every card cost.
+    Sprite m_EnergySprite{"icon_energy"};
+};
+
 class EnergyManager final : public SingletonMB<EnergyManager> {
 public:
-    struct Settings {
-        // The energy icon shown beside every card cost.
-        Sprite m_EnergySprite{"icon_energy"};
-    };
-    Settings m_Settings;
+    EnergyManagerTuning m_Tuning;
 
     // The side's new energy, after every change.
     Event<int> onPlayerEnergyChanged;
@@ -37,7 +39,7 @@ public:
     // How fast both sides refill: 1 normally, 2 in extra time.
     void SetEnergyGenMult(float _EnergyGenMult) { m_EnergyGenMult = _EnergyGenMult; }
     float GetEnergyGenMult() const { return m_EnergyGenMult; }
-    const Sprite& GetEnergyIcon() const { return m_Settings.m_EnergySprite; }
+    const Sprite& GetEnergyIcon() const { return m_Tuning.m_EnergySprite; }
     // The refill runs: from the start of play until the scene is reloaded.
     bool IsPlaying() const { return m_IsPlaying; }
 

@@ -12,11 +12,13 @@
 #include "game/content/GameAssets.h"
 #include "game/content/GameScenes.h"
 #include "game/content/GameSettings.h"
+#include "game/content/MatchTemplates.h"
 #include "game/core/Constants.h"
 #include "game/core/PseudoPool.h"
 
 void RegisterGameContent() {
     RegisterCombatTemplates();
+    RegisterMatchTemplates();
     RegisterGameScenes();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/TextMesh.h"
 #include "game/content/BuildKit.h"
 #include "game/content/GameSettings.h"
+#include "game/content/MatchScene.h"
 #include "game/core/FSMManager.h"
 #include "game/core/MainCamera.h"
 #include "game/core/Preload.h"
@@ -39,6 +40,7 @@ void BuildGameScene() {
     CreateManager<FSMManager>("FSMManager");
     CreateManager<SaveManager>("SaveManager");
     CreateManager<VibrationManager>("VibrationManager")->m_Tuning = GameSettings::Vibration();
+    BuildMatchObjects();
 }
 
 void RegisterGameScenes() {

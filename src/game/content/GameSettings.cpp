@@ -17,7 +17,13 @@ std::string ReadTemplate(const AssetReader& _Reader, const char* _Field, const s
     return name;
 }
 
-void Read(const AssetReader& _R, MatchSettings& _S) {
+template <class T>
+Template<T> ReadTemplate(const AssetReader& _Reader, const char* _Field, const std::string& _Kind,
+                         const Template<T>& _Default) {
+    return Template<T>(ReadTemplate(_Reader, _Field, _Kind, _Default.GetName()));
+}
+
+void Read(const AssetReader& _R, GameManagerTuning& _S) {
     _S.m_XSideLimit = _R.Positive("m_XSideLimit", _S.m_XSideLimit);
     _S.m_PseudosPool = _R.String("m_PseudosPool", _S.m_PseudosPool);
     if (_R.Has("m_PseudosPool") && !GameAssets::FindPseudoPool(_S.m_PseudosPool))
@@ -30,6 +36,95 @@ void Read(const AssetReader& _R, MatchSettings& _S) {
     _S.m_EnemyMainObjectTemplate =
         ReadTemplate(_R, "m_EnemyMainObjectTemplate", "MainObject", _S.m_EnemyMainObjectTemplate);
     _S.m_EnemyMainObjectPos = _R.Vector3("m_EnemyMainObjectPos", _S.m_EnemyMainObjectPos);
+    _S.m_PlacementLessonSaveKey = _R.String("m_PlacementLessonSaveKey", _S.m_PlacementLessonSaveKey);
+    if (_S.m_PlacementLessonSaveKey.empty()) {
+        _R.Fail("m_PlacementLessonSaveKey", "must not be empty");
+        _S.m_PlacementLessonSaveKey = GameManagerTuning{}.m_PlacementLessonSaveKey;
+    }
+}
+
+// A count of columns and rows, each at least 1.
+Vec2i ReadGridSize(const AssetReader& _R, const char* _Field, Vec2i _Default) {
+    const Vec2 v = _R.Vector2(_Field, {static_cast<float>(_Default.x), static_cast<float>(_Default.y)});
+    const Vec2i size{static_cast<int>(v.x), static_cast<int>(v.y)};
+    if (static_cast<float>(size.x) != v.x || static_cast<float>(size.y) != v.y || size.x < 1 || size.y < 1) {
+        _R.Fail(_Field, "expected [columns, rows], whole numbers of at least 1");
+        return _Default;
+    }
+    return size;
+}
+
+Vec2 ReadSlotSize(const AssetReader& _R, const char* _Field, Vec2 _Default) {
+    const Vec2 v = _R.Vector2(_Field, _Default);
+    if (v.x > 0.f && v.y > 0.f) return v;
+    _R.Fail(_Field, "both values must be above 0");
+    return _Default;
+}
+
+void ReadSprite(const AssetReader& _R, const char* _Field, std::string& _Sprite) {
+    const std::string name = _R.String(_Field, _Sprite);
+    if (_R.Has(_Field) && GameAssets::CheckSprite(_R, _Field, name, true)) _Sprite = name;
+}
+
+void Read(const AssetReader& _R, GridPlacement& _P) {
+    _P.m_Grid.m_Size = ReadGridSize(_R, "m_Size", _P.m_Grid.m_Size);
+    _P.m_Grid.m_SlotSize = ReadSlotSize(_R, "m_SlotSize", _P.m_Grid.m_SlotSize);
+    _P.m_Position = _R.Vector3("m_Position", _P.m_Position);
+}
+
+void Read(const AssetReader& _R, GridSettings& _S) {
+    const AssetReader player = _R.Object("PlayerGrid");
+    const AssetReader neutral = _R.Object("NeutralGrid");
+    const AssetReader enemy = _R.Object("EnemyGrid");
+    Read(player, _S.m_PlayerGrid);
+    Read(neutral, _S.m_NeutralGrid);
+    Read(enemy, _S.m_EnemyGrid);
+    // Lanes face each other column by column.
+    if (_S.m_PlayerGrid.m_Grid.m_Size.x != _S.m_EnemyGrid.m_Grid.m_Size.x)
+        enemy.Fail("m_Size", "the enemy's grid must have as many columns as the player's");
+    const AssetReader slot = _R.Object("Slot");
+    _S.m_Slot.m_HighlightColor = slot.Colour("m_HighlightColor", _S.m_Slot.m_HighlightColor);
+    GridSlotLook& look = _S.m_SlotLook;
+    ReadSprite(slot, "m_Sprite", look.m_Sprite);
+    look.m_Color = slot.Colour("m_Color", look.m_Color);
+    look.m_NeutralColor = slot.Colour("m_NeutralColor", look.m_NeutralColor);
+    ReadSprite(slot, "m_SelectorSprite", look.m_SelectorSprite);
+    look.m_SelectorColor = slot.Colour("m_SelectorColor", look.m_SelectorColor);
+    look.m_Gap = slot.FloatAtLeast("m_Gap", 0.f, look.m_Gap);
+    // Last: checking a slot template builds it, and the template reads the sizes and look above.
+    for (auto [reader, placement] :
+         {std::pair{&player, &_S.m_PlayerGrid}, std::pair{&neutral, &_S.m_NeutralGrid},
+          std::pair{&enemy, &_S.m_EnemyGrid}})
+        placement->m_Grid.m_SlotTemplate =
+            ReadTemplate(*reader, "m_SlotTemplate", "GridSlot", placement->m_Grid.m_SlotTemplate);
+}
+
+void Read(const AssetReader& _R, EnergyManagerTuning& _T) {
+    ReadSprite(_R, "m_EnergySprite", _T.m_EnergySprite.name);
+}
+
+void Read(const AssetReader& _R, AIManager::BalancingLevel& _L) {
+    const std::string key = _R.String("m_SaveKey", _L.m_SaveKey);
+    if (key.empty())
+        _R.Fail("m_SaveKey", "must not be empty");
+    else
+        _L.m_SaveKey = key;
+    _L.m_DefaultValue = _R.Float("m_DefaultValue", _L.m_DefaultValue);
+    // The levels are shares of the way from the weakest opponent to the strongest.
+    const Vec2 range = _R.Range("m_LevelRange", _L.m_LevelRange);
+    if (range.x < 0.f || range.y > 1.f)
+        _R.Fail("m_LevelRange", "must lie within 0..1");
+    else
+        _L.m_LevelRange = range;
+    _L.m_WinOffset = _R.Float("m_WinOffset", _L.m_WinOffset);
+    _L.m_LoseOffset = _R.Float("m_LoseOffset", _L.m_LoseOffset);
+}
+
+void Read(const AssetReader& _R, AIManager::Tuning& _T) {
+    Read(_R.Object("m_EnemyLevel"), _T.m_EnemyLevel);
+    Read(_R.Object("m_CardLevel"), _T.m_CardLevel);
+    Read(_R.Object("m_BehaviourLevel"), _T.m_BehaviourLevel);
+    _T.m_WinStreakGracePeriod = _R.IntAtLeast("m_WinStreakGracePeriod", 0, _T.m_WinStreakGracePeriod);
 }
 
 // The part of a base's tuning both sides share.
@@ -84,7 +179,10 @@ template <class S> struct Cached {
 };
 
 struct Store {
-    Cached<MatchSettings> match;
+    Cached<GameManagerTuning> match;
+    Cached<GridSettings> grid;
+    Cached<EnergyManagerTuning> energy;
+    Cached<AIManager::Tuning> ai;
     Cached<MainObjectSettings> mainObject;
     Cached<VibrationTuning> vibration;
     Cached<CameraSettings> camera;
@@ -116,8 +214,17 @@ template <class S> const S& Get(Cached<S>& _Cached, const char* _Name) {
 }
 } // namespace
 
-const MatchSettings& GameSettings::Match() {
+const GameManagerTuning& GameSettings::Match() {
     return Get(Current()->match, "Match");
+}
+const GridSettings& GameSettings::Grid() {
+    return Get(Current()->grid, "Grid");
+}
+const EnergyManagerTuning& GameSettings::Energy() {
+    return Get(Current()->energy, "Energy");
+}
+const AIManager::Tuning& GameSettings::AI() {
+    return Get(Current()->ai, "AI");
 }
 const MainObjectSettings& GameSettings::MainObject() {
     return Get(Current()->mainObject, "MainObject");
@@ -131,11 +238,15 @@ const CameraSettings& GameSettings::Camera() {
 
 int GameSettings::Validate() {
     Match();
+    Grid();
+    Energy();
+    AI();
     MainObject();
     Vibration();
     Camera();
     const Store& s = *Current();
-    return s.match.problems + s.mainObject.problems + s.vibration.problems + s.camera.problems;
+    return s.match.problems + s.grid.problems + s.energy.problems + s.ai.problems + s.mainObject.problems +
+           s.vibration.problems + s.camera.problems;
 }
 
 void GameSettings::Reload() {

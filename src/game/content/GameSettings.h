@@ -9,21 +9,14 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
+#include "game/ai/AIManager.h"
+#include "game/cards/EnergyManager.h"
 #include "game/combat/Life.h"
 #include "game/combat/MainObject.h"
+#include "game/core/GameManager.h"
 #include "game/fx/VibrationManager.h"
-
-// Settings/Match.json: the match as the lifecycle builds it.
-struct MatchSettings {
-    float m_XSideLimit = 5.f;
-    std::string m_PseudosPool = "Opponents";
-    float m_MainObjectBaseLife = 2000.f;
-    float m_MainObjectLifeOffset = 150.f;
-    std::string m_PlayerMainObjectTemplate = "MainObject_Player";
-    Vec3 m_PlayerMainObjectPos{0.f, -5.5f, 0.f};
-    std::string m_EnemyMainObjectTemplate = "MainObject_Enemy";
-    Vec3 m_EnemyMainObjectPos{0.f, 8.f, 0.f};
-};
+#include "game/grid/GridMatrix.h"
+#include "game/grid/GridSlot.h"
 
 // One side's base: its tuning (the shared part of the file with the side's own hit offset), its
 // life bar, and the look its template is built with.
@@ -42,6 +35,43 @@ struct MainObjectSettings {
     MainObjectSide m_Enemy;
 };
 
+// One grid of the scene: the grid's own tuning and where its centre stands.
+struct GridPlacement {
+    GridMatrixTuning m_Grid;
+    Vec3 m_Position;
+
+    static GridPlacement Of(const char* _SlotTemplate, Vec3 _Position) {
+        GridPlacement p{{}, _Position};
+        p.m_Grid.m_SlotTemplate = Template<GridSlot>(_SlotTemplate);
+        return p;
+    }
+};
+
+// How a slot looks; the slot templates are built with it.
+struct GridSlotLook {
+    std::string m_Sprite = "grid_slot";
+    Color m_Color{0.32f, 0.39f, 0.56f, 1.f};        // the tint of a free slot of either side
+    Color m_NeutralColor{0.24f, 0.28f, 0.42f, 1.f}; // the tint of the neutral grid's slots
+    std::string m_SelectorSprite = "grid_slot_selector";
+    Color m_SelectorColor = Color::white();
+    // Space left between two slots' art, world units (the colliders still touch).
+    float m_Gap = 0.12f;
+};
+
+// Settings/Grid.json: the three grids of the battlefield and their slots.
+struct GridSettings {
+    GridPlacement m_PlayerGrid = GridPlacement::Of("GridSlot_Player", {0.f, -1.6f, 0.f});
+    // One row between the sides.
+    GridPlacement m_NeutralGrid = [] {
+        GridPlacement p = GridPlacement::Of("GridSlot_Neutral", {0.f, 1.4f, 0.f});
+        p.m_Grid.m_Size.y = 1;
+        return p;
+    }();
+    GridPlacement m_EnemyGrid = GridPlacement::Of("GridSlot_Enemy", {0.f, 4.4f, 0.f});
+    GridSlotTuning m_Slot;
+    GridSlotLook m_SlotLook;
+};
+
 // Settings/Camera.json: the scene camera, an engine component with no tuning of its own.
 struct CameraSettings {
     float m_OrthographicSize = 10.f;
@@ -52,7 +82,10 @@ class GameSettings final {
 public:
     GameSettings() = delete;
 
-    static const MatchSettings& Match();
+    static const GameManagerTuning& Match();
+    static const GridSettings& Grid();
+    static const EnergyManagerTuning& Energy();
+    static const AIManager::Tuning& AI();
     static const MainObjectSettings& MainObject();
     static const VibrationTuning& Vibration();
     static const CameraSettings& Camera();

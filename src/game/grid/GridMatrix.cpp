@@ -7,10 +7,10 @@
 #include "engine/core/Transform.h"
 
 void GridMatrix::Generate() {
-    const int nx = m_Settings.m_Size.x;
-    const int ny = m_Settings.m_Size.y;
-    const float sx = m_Settings.m_SlotSize.x;
-    const float sy = m_Settings.m_SlotSize.y;
+    const int nx = m_Tuning.m_Size.x;
+    const int ny = m_Tuning.m_Size.y;
+    const float sx = m_Tuning.m_SlotSize.x;
+    const float sy = m_Tuning.m_SlotSize.y;
     GameObject* container = m_SlotContainer.Get();
     Transform* parent = container ? container->GetTransform() : GetTransform();
 
@@ -19,7 +19,7 @@ void GridMatrix::Generate() {
     m_Slots.assign(static_cast<std::size_t>(std::max(nx, 0) * std::max(ny, 0)), nullptr);
     for (int x = 0; x < nx; ++x) {
         for (int y = 0; y < ny; ++y) {
-            GridSlot* slot = Instantiate(m_Settings.m_SlotTemplate, parent);
+            GridSlot* slot = Instantiate(m_Tuning.m_SlotTemplate, parent);
             if (!slot) continue;
             slot->SetCoords({x, y});
             const float fx = static_cast<float>(x), fy = static_cast<float>(y);

@@ -11,14 +11,16 @@
 #include "engine/math/Vec2i.h"
 #include "game/grid/GridSlot.h"
 
+// A grid's designer values (Settings/Grid.json, one object per grid).
+struct GridMatrixTuning {
+    Vec2i m_Size{4, 3};          // x = columns, y = rows
+    Vec2 m_SlotSize{2.2f, 1.5f}; // one slot's width and height, world units
+    Template<GridSlot> m_SlotTemplate;
+};
+
 class GridMatrix final : public Component {
 public:
-    struct Settings {
-        Vec2i m_Size{4, 3};          // x = columns, y = rows
-        Vec2 m_SlotSize{2.2f, 1.5f}; // one slot's width and height, world units
-        Template<GridSlot> m_SlotTemplate;
-    };
-    Settings m_Settings;
+    GridMatrixTuning m_Tuning;
     // Parent of the generated slots; its position is the grid's centre.
     Ref<GameObject> m_SlotContainer;
 
@@ -28,7 +30,7 @@ public:
     // its neighbours.
     void Generate();
 
-    Vec2i GetSize() const { return m_Settings.m_Size; }
+    Vec2i GetSize() const { return m_Tuning.m_Size; }
     bool IsInside(Vec2i _Coords) const;
     // The slot at _Coords; none, with a warning, for coordinates outside the grid.
     GridSlot* GetSlot(Vec2i _Coords) const;

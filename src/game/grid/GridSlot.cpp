@@ -18,7 +18,7 @@ void GridSlot::Awake() {
 void GridSlot::Highlight(bool _Highlight) {
     GetTransform()->SetLocalScale(Vec3::one() * (_Highlight ? c_HighlightScale : 1.f));
     if (SpriteRenderer* renderer = m_Renderer.Get())
-        renderer->SetColor(_Highlight ? m_Settings.m_HighlightColor : m_BaseColor);
+        renderer->SetColor(_Highlight ? m_Tuning.m_HighlightColor : m_BaseColor);
 }
 
 void GridSlot::EnableSelector(bool _Enable) {

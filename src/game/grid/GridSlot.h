@@ -11,13 +11,15 @@
 
 class GridEntity;
 
+// A slot's designer values (Settings/Grid.json, "Slot").
+struct GridSlotTuning {
+    // Tint of a highlighted slot.
+    Color m_HighlightColor{0.55f, 1.f, 0.85f, 1.f};
+};
+
 class GridSlot final : public Component {
 public:
-    struct Settings {
-        // Tint of a highlighted slot.
-        Color m_HighlightColor{0.55f, 1.f, 0.85f, 1.f};
-    };
-    Settings m_Settings;
+    GridSlotTuning m_Tuning;
 
     // The neighbours, none at the grid's edge.
     GridSlot* m_TopLink = nullptr;

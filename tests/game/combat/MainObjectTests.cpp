@@ -12,6 +12,7 @@
 #include "game/combat/MainObject.h"
 #include "game/content/GameSettings.h"
 #include "game/core/Constants.h"
+#include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
 #include "game/fx/VibrationManager.h"
 #include "tests/support/GameFixture.h"
@@ -279,5 +280,9 @@ TEST_F(GameSceneTest, BaseDiesOnceCollapsesToTheEndAndIsGoneHalfASecondAfterTheC
     EXPECT_FALSE(object);
     EXPECT_NEAR(Time::time() - callbackTime, 0.5f, 1.5f / 60.f);
     EXPECT_EQ(callbacks, 1);
-    EXPECT_EQ(FindObjectsOfType<MainObject>(true).size(), 0u);
+    // Only the match's own two bases are left.
+    GameManager* game = GameManager::Instance();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(FindObjectsOfType<MainObject>(true),
+              (std::vector<MainObject*>{game->GetPlayerMainObject(), game->GetEnemyMainObject()}));
 }

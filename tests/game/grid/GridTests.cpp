@@ -40,9 +40,9 @@ protected:
     static GridMatrix* MakeGrid(Vec2i _Size, Vec2 _SlotSize = {1.f, 1.f}) {
         GameObject* go = GameObject::Create("TestGrid");
         GridMatrix* grid = go->AddComponent<GridMatrix>();
-        grid->m_Settings.m_Size = _Size;
-        grid->m_Settings.m_SlotSize = _SlotSize;
-        grid->m_Settings.m_SlotTemplate = Template<GridSlot>("GridTest_Slot");
+        grid->m_Tuning.m_Size = _Size;
+        grid->m_Tuning.m_SlotSize = _SlotSize;
+        grid->m_Tuning.m_SlotTemplate = Template<GridSlot>("GridTest_Slot");
         grid->m_SlotContainer = GameObject::Create("Slots", go->GetTransform());
         grid->Generate();
         return grid;
@@ -157,10 +157,10 @@ TEST_F(GridTest, HighlightScalesAndTintsAndTwiceOnOnceOffIsBackToRest) {
     SpriteRenderer* renderer = slot->GetComponent<SpriteRenderer>();
     ASSERT_NE(renderer, nullptr);
     const Color base = renderer->GetColor();
-    slot->m_Settings.m_HighlightColor = Color(0.5f, 1.f, 0.8f, 1.f);
+    slot->m_Tuning.m_HighlightColor = Color(0.5f, 1.f, 0.8f, 1.f);
     slot->Highlight(true);
     EXPECT_EQ(slot->GetTransform()->GetLocalScale(), Vec3::one() * 1.15f);
-    EXPECT_EQ(renderer->GetColor(), slot->m_Settings.m_HighlightColor);
+    EXPECT_EQ(renderer->GetColor(), slot->m_Tuning.m_HighlightColor);
     slot->Highlight(true);
     slot->Highlight(false);
     EXPECT_EQ(slot->GetTransform()->GetLocalScale(), Vec3::one());

@@ -1,0 +1,188 @@
+#include "game/cards/CardManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "game/cards/CardData.h"
+#include "game/cards/EnergyManager.h"
+#include "game/content/GameAssets.h"
+#include "game/core/ExtensionMethodsList.h"
+#include "game/core/GameManager.h"
+#include "game/core/SaveManager.h"
+#include "game/fx/VibrationManager.h"
+
+void CardManager::Awake() {
+    m_RawCards = GameAssets::Cards();
+    if (GameManager* game = GameManager::Instance()) {
+        game->onLoadPlayer.Subscribe(this, &CardManager::OnLoadPlayer);
+        game->onGameStarted.Subscribe(this, &CardManager::OnGameStarted);
+        game->onGameFinished.Subscribe(this, &CardManager::OnGameFinished);
+        m_IsSubscribedToGame = true;
+    }
+}
+
+void CardManager::OnDestroy() {
+    SingletonMB::OnDestroy();
+    if (GameManager* game = GameManager::Instance(); game && m_IsSubscribedToGame) {
+        game->onLoadPlayer.Unsubscribe(this, &CardManager::OnLoadPlayer);
+        game->onGameStarted.Unsubscribe(this, &CardManager::OnGameStarted);
+        game->onGameFinished.Unsubscribe(this, &CardManager::OnGameFinished);
+    }
+    if (EnergyManager* energy = EnergyManager::Instance(); energy && m_IsSubscribedToEnergy)
+        energy->onPlayerEnergyChanged.Unsubscribe(this, &CardManager::OnPlayerEnergyChanged);
+}
+
+CardData* CardManager::GetCard(const std::string& _Key) const {
+    for (CardData* card : m_RawCards)
+        if (card->m_Key == _Key) return card;
+    return nullptr;
+}
+
+std::vector<CardData*> CardManager::GetStartCards() const {
+    std::vector<CardData*> cards;
+    for (CardData* card : m_RawCards)
+        if (card->m_UnlockAtStart) cards.push_back(card);
+    return cards;
+}
+
+bool CardManager::IsBoardIndex(int _CardIndex) {
+    return _CardIndex >= 0 && _CardIndex < Constants::c_BoardCardCount;
+}
+
+bool CardManager::IsPlayerCardInteractable(int _CardIndex) const {
+    return IsBoardIndex(_CardIndex) && m_PlayerCardInteractable[static_cast<std::size_t>(_CardIndex)];
+}
+
+void CardManager::OnLoadPlayer() {
+    onPlayerBoardInit.Raise();
+    InitPlayerDeck();
+}
+
+void CardManager::InitPlayerDeck() {
+    m_PlayerDeck.clear();
+    for (int i = 0; i < Constants::c_DeckCardCount; ++i) {
+        const std::string key = SaveManager::GetCardOnSlot(i);
+        if (key.empty()) continue;
+        if (CardData* card = GetCard(key)) m_PlayerDeck.push_back(card);
+    }
+    if (m_PlayerDeck.empty()) {
+        // Nothing to deal from would leave the player without a board. The match is played with
+        // the starting cards; the deck slots in the store stay as they are.
+        Log::Warning("The deck holds no card: the board is dealt from the starting cards");
+        m_PlayerDeck = GetStartCards();
+    }
+    Deal(m_PlayerDeck, m_PlayerBoard, m_NextPlayerCard);
+    ShowPlayerBoard();
+}
+
+void CardManager::InitEnemyBoard() {
+    Deal(m_EnemyDeck, m_EnemyBoard, m_NextEnemyCard);
+}
+
+void CardManager::InitEnemyDeckFromStartCards() {
+    m_EnemyDeck = GetStartCards();
+    InitEnemyBoard();
+}
+
+void CardManager::ShowPlayerBoard() {
+    for (int i = 0; i < Constants::c_BoardCardCount; ++i)
+        onPlayerBoardCardSet.Raise(i, m_PlayerBoard[static_cast<std::size_t>(i)]);
+    onNextPlayerCardSet.Raise(m_NextPlayerCard);
+}
+
+void CardManager::Deal(const std::vector<CardData*>& _Deck, Board& _Board, CardData*& _Next) {
+    _Board.fill(nullptr);
+    if (_Deck.empty()) {
+        Log::Error("A deck without any card cannot be dealt: the board stays empty");
+        return;
+    }
+    std::vector<CardData*> shuffled = _Deck;
+    ExtensionMethodsList::Shuffle(&shuffled);
+    const int count = static_cast<int>(shuffled.size());
+    for (int i = 0; i < Constants::c_BoardCardCount; ++i)
+        _Board[static_cast<std::size_t>(i)] =
+            shuffled[static_cast<std::size_t>(i < count ? i : Random::Range(0, count))];
+    // A deck of one or two cards can leave no candidate; with no next card kept from before, the
+    // first play would leave its place empty for the rest of the match. The next card then repeats
+    // a random deck card, as the board's own missing places do.
+    CardData* next = GetElligibleReroll(_Deck, _Board);
+    _Next = next ? next : _Deck[static_cast<std::size_t>(Random::Range(0, static_cast<int>(_Deck.size())))];
+}
+
+CardData* CardManager::GetElligibleReroll(const std::vector<CardData*>& _Deck, const Board& _Board) {
+    // Counted in place and drawn by position, so the draw allocates nothing.
+    auto isCandidate = [&_Board](const CardData* _Card) {
+        return std::count(_Board.begin(), _Board.end(), _Card) <= 1;
+    };
+    const int candidates = static_cast<int>(std::count_if(_Deck.begin(), _Deck.end(), isCandidate));
+    if (candidates == 0) return nullptr;
+    int pick = Random::Range(0, candidates);
+    for (CardData* card : _Deck)
+        if (isCandidate(card) && pick-- == 0) return card;
+    return nullptr;
+}
+
+void CardManager::Reroll(const std::vector<CardData*>& _Deck, Board& _Board, CardData*& _Next,
+                         int _CardIndex) {
+    _Board[static_cast<std::size_t>(_CardIndex)] = _Next;
+    if (CardData* next = GetElligibleReroll(_Deck, _Board)) _Next = next;
+}
+
+void CardManager::UsePlayerCard(int _CardIndex, Vec2i _Coords, GridEntity* _Entity) {
+    if (!IsBoardIndex(_CardIndex) || !m_PlayerBoard[static_cast<std::size_t>(_CardIndex)]) {
+        Log::Warning("UsePlayerCard: no card at board index " + std::to_string(_CardIndex));
+        return;
+    }
+    CardData* card = m_PlayerBoard[static_cast<std::size_t>(_CardIndex)];
+    const int cost = card->m_Cost;
+    onPlayerCardPlayed.Raise(card, _Coords, _Entity);
+
+    Reroll(m_PlayerDeck, m_PlayerBoard, m_NextPlayerCard, _CardIndex);
+    onPlayerBoardCardSet.Raise(_CardIndex, m_PlayerBoard[static_cast<std::size_t>(_CardIndex)]);
+    onNextPlayerCardSet.Raise(m_NextPlayerCard);
+
+    if (EnergyManager* energy = EnergyManager::Instance()) energy->SpendPlayerEnergy(cost);
+    if (VibrationManager* vibration = VibrationManager::Instance()) vibration->PlayLightHaptic();
+}
+
+void CardManager::UseEnemyCard(int _CardIndex, Vec2i _Coords, GridEntity* _Entity) {
+    if (!IsBoardIndex(_CardIndex) || !m_EnemyBoard[static_cast<std::size_t>(_CardIndex)]) {
+        Log::Warning("UseEnemyCard: no card at board index " + std::to_string(_CardIndex));
+        return;
+    }
+    CardData* card = m_EnemyBoard[static_cast<std::size_t>(_CardIndex)];
+    const int cost = card->m_Cost;
+    onEnemyCardPlayed.Raise(card, _Coords, _Entity);
+    Reroll(m_EnemyDeck, m_EnemyBoard, m_NextEnemyCard, _CardIndex);
+    if (EnergyManager* energy = EnergyManager::Instance()) energy->SpendEnemyEnergy(cost);
+}
+
+void CardManager::OnGameStarted() {
+    const EnergyManager* energy = EnergyManager::Instance();
+    RefreshPlayerBoardEnergyUI(energy ? energy->GetPlayerEnergy() : 0);
+    if (EnergyManager* e = EnergyManager::Instance(); e && !m_IsSubscribedToEnergy) {
+        e->onPlayerEnergyChanged.Subscribe(this, &CardManager::OnPlayerEnergyChanged);
+        m_IsSubscribedToEnergy = true;
+    }
+}
+
+void CardManager::OnGameFinished(bool) {
+    // The board keeps its last state.
+    if (EnergyManager* energy = EnergyManager::Instance(); energy && m_IsSubscribedToEnergy)
+        energy->onPlayerEnergyChanged.Unsubscribe(this, &CardManager::OnPlayerEnergyChanged);
+    m_IsSubscribedToEnergy = false;
+}
+
+void CardManager::OnPlayerEnergyChanged(int _Energy) {
+    RefreshPlayerBoardEnergyUI(_Energy);
+}
+
+void CardManager::RefreshPlayerBoardEnergyUI(int _Energy) {
+    for (int i = 0; i < Constants::c_BoardCardCount; ++i) {
+        const CardData* card = m_PlayerBoard[static_cast<std::size_t>(i)];
+        const bool affordable = card && _Energy >= card->m_Cost;
+        m_PlayerCardInteractable[static_cast<std::size_t>(i)] = affordable;
+        onPlayerCardInteractable.Raise(i, affordable);
+    }
+}

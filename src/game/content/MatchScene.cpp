@@ -1,0 +1,43 @@
+#include "game/content/MatchScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/ai/AIManager.h"
+#include "game/cards/CardManager.h"
+#include "game/cards/EnergyManager.h"
+#include "game/content/BuildKit.h"
+#include "game/content/GameSettings.h"
+#include "game/core/GameManager.h"
+#include "game/grid/GridManager.h"
+#include "game/grid/GridMatrix.h"
+
+namespace {
+template <class T> T* CreateManager(const char* _Name) {
+    return BuildKit::AddObject(_Name, nullptr)->AddComponent<T>();
+}
+
+GridMatrix* CreateGrid(const char* _Name, Transform* _Parent, const GridPlacement& _Placement) {
+    GameObject* go = BuildKit::AddObject(_Name, _Parent, _Placement.m_Position);
+    GridMatrix* grid = go->AddComponent<GridMatrix>();
+    grid->m_Tuning = _Placement.m_Grid;
+    grid->m_SlotContainer = BuildKit::AddObject("Slots", go->GetTransform());
+    return grid;
+}
+} // namespace
+
+void BuildMatchObjects() {
+    // The lifecycle comes first: the others subscribe to its events as they wake, and it hears
+    // each phase change before them.
+    CreateManager<GameManager>("GameManager")->m_Tuning = GameSettings::Match();
+
+    const GridSettings& grids = GameSettings::Grid();
+    GridManager* gridManager = CreateManager<GridManager>("GridManager");
+    Transform* board = gridManager->GetTransform();
+    gridManager->m_PlayerGrid = CreateGrid("PlayerGrid", board, grids.m_PlayerGrid);
+    gridManager->m_NeutralGrid = CreateGrid("NeutralGrid", board, grids.m_NeutralGrid);
+    gridManager->m_EnemyGrid = CreateGrid("EnemyGrid", board, grids.m_EnemyGrid);
+
+    CreateManager<EnergyManager>("EnergyManager")->m_Tuning = GameSettings::Energy();
+    CreateManager<CardManager>("CardManager");
+    CreateManager<AIManager>("AIManager")->m_Tuning = GameSettings::AI();
+}
