@@ -23,6 +23,7 @@ public:
     // The card this entity was placed from.
     virtual void SetCardData(CardData* _CardData) { m_CardData = _CardData; }
     CardData* GetCardData() const { return m_CardData; }
+    // The card's type (ATTACK while no card is set).
     CardType GetCardType() const;
     // The level text shown on the entity (the level plus one). Nothing to show by default.
     virtual void SetLevel(const std::string& _LevelStr);
