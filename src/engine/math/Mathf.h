@@ -1,6 +1,8 @@
 #pragma once
 // Float helpers. RoundToInt rounds to the nearest integer with ties to even, the rule the game
 // uses everywhere a float becomes a displayed or ranked integer; never use std::round for that.
+// It saturates: a value beyond int's range gives the nearest end of it (infinities included),
+// and NaN, which has no nearest integer, gives 0.
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -12,7 +14,14 @@ public:
     static constexpr float Rad2Deg = 180.f / PI;
     static constexpr float Infinity = std::numeric_limits<float>::infinity();
 
-    static int RoundToInt(float _Value) { return static_cast<int>(std::nearbyint(_Value)); }
+    static int RoundToInt(float _Value) {
+        if (std::isnan(_Value)) return 0;
+        const float rounded = std::nearbyint(_Value);
+        // 2^31 is exact in float; int's range is [-2^31, 2^31 - 1].
+        if (rounded >= 2147483648.f) return std::numeric_limits<int>::max();
+        if (rounded < -2147483648.f) return std::numeric_limits<int>::min();
+        return static_cast<int>(rounded);
+    }
     static float Clamp(float _V, float _Min, float _Max) { return std::clamp(_V, _Min, _Max); }
     static int Clamp(int _V, int _Min, int _Max) { return std::clamp(_V, _Min, _Max); }
     static float Clamp01(float _V) { return std::clamp(_V, 0.f, 1.f); }

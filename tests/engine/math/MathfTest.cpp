@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "engine/math/Mathf.h"
 #include "engine/math/Vec2.h"
@@ -18,6 +19,31 @@ TEST(MathfTest, RoundToIntRoundsHalfwayCasesToEven) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         EXPECT_EQ(Mathf::RoundToInt(c.value), c.expected);
+        EXPECT_EQ(RoundToInt(c.value), c.expected);
+    }
+}
+
+TEST(MathfTest, RoundToIntSaturatesBeyondTheIntRangeAndGivesZeroForNaN) {
+    constexpr int max = std::numeric_limits<int>::max();
+    constexpr int min = std::numeric_limits<int>::min();
+    struct Case {
+        float value;
+        int expected;
+    };
+    const Case cases[] = {
+        {2147483520.f, 2147483520}, // the largest float below 2^31 still fits
+        {2147483648.f, max},        // 2^31 does not
+        {1e20f, max},
+        {std::numeric_limits<float>::infinity(), max},
+        {-2147483648.f, min}, // -2^31 is exactly int's minimum
+        {-2147483904.f, min}, // the next float below it is out of range
+        {-1e20f, min},
+        {-std::numeric_limits<float>::infinity(), min},
+        {std::numeric_limits<float>::quiet_NaN(), 0},
+        {-std::numeric_limits<float>::quiet_NaN(), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
         EXPECT_EQ(RoundToInt(c.value), c.expected);
     }
 }
