@@ -7,14 +7,22 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
-void TimedTask::promise_type::unhandled_exception() noexcept {
+namespace {
+// One error line for a task that ended on an exception, naming its owner as hook failures do.
+void ReportTaskFailure(const Component* _Owner, std::exception_ptr _Error) {
+    const std::string owner = _Owner ? _Owner->GetName() : std::string("?");
     try {
-        std::rethrow_exception(std::current_exception());
+        std::rethrow_exception(_Error);
     } catch (const std::exception& e) {
-        Log::Error(std::string("A task ended on an exception: ") + e.what());
+        Log::Error("A task of \"" + owner + "\" stopped: " + e.what());
     } catch (...) {
-        Log::Error("A task ended on an unknown exception");
+        Log::Error("A task of \"" + owner + "\" stopped on an unknown exception");
     }
+}
+} // namespace
+
+void TimedTask::promise_type::unhandled_exception() noexcept {
+    ReportTaskFailure(owner, std::current_exception());
 }
 
 void WaitForSeconds::await_suspend(TimedTask::Handle _H) const noexcept {
@@ -135,19 +143,28 @@ bool TaskScheduler::IsRunning(TaskHandle _Handle) const {
     return s.active && !s.stopRequested && s.generation == _Handle.generation;
 }
 
-bool TaskScheduler::Ready(const TimedTask::promise_type& _P) const {
-    switch (_P.wait) {
+bool TaskScheduler::Ready(std::uint32_t _Index) {
+    const TimedTask::promise_type& p = m_Slots[_Index].handle.promise();
+    switch (p.wait) {
     case TaskWait::NONE:
     case TaskWait::NEXT_FRAME:
         return true;
     case TaskWait::GAME_TIME:
-        return Time::timeAsDouble() >= _P.until;
+        return Time::timeAsDouble() >= p.until;
     case TaskWait::REAL_TIME:
-        return Time::unscaledTimeAsDouble() >= _P.until;
+        return Time::unscaledTimeAsDouble() >= p.until;
     case TaskWait::UNTIL:
-        return _P.predicate(_P.predicateContext);
+        // The predicate runs here, outside the coroutine, so its exceptions (a dead Ref read)
+        // would otherwise escape the frame loop: they end the task as its own would.
+        try {
+            return p.predicate(p.predicateContext);
+        } catch (...) {
+            ReportTaskFailure(m_Slots[_Index].owner, std::current_exception());
+            Finish(_Index);
+            return false;
+        }
     case TaskWait::TASK:
-        return !IsRunning(_P.waitingFor);
+        return !IsRunning(p.waitingFor);
     }
     return true;
 }
@@ -158,7 +175,7 @@ void TaskScheduler::ResumeAll() {
     for (std::uint32_t i = 0; i < n; ++i) {
         const Slot& s = m_Slots[i];
         if (!s.active || s.running || s.stopRequested || s.startFrame == frame) continue;
-        if (!Ready(s.handle.promise())) continue;
+        if (!Ready(i)) continue;
         RunSlot(i);
     }
 }

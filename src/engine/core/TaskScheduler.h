@@ -37,7 +37,8 @@ private:
         bool stopRequested = false;
     };
     void Finish(std::uint32_t _Index);
-    bool Ready(const TimedTask::promise_type& _P) const;
+    // Whether the slot's wait is over. A WaitUntil predicate that throws ends the task here.
+    bool Ready(std::uint32_t _Index);
     void RunSlot(std::uint32_t _Index);
     friend struct TimedTask::SubTaskAwaiter;
 

@@ -13,6 +13,16 @@
 // WaitUntil(predicate), a TaskHandle (another task's end), or a TimedTask (started under the same
 // owner, then awaited). A wait always lasts at least until the next frame's resumption.
 // Stopping a task destroys its coroutine frame, so its locals run their destructors.
+//
+// Never hold a raw pointer across a wait. Anything may be destroyed while a task sleeps; keep a
+// Ref and re-read it after every co_await (inside a WaitUntil predicate too):
+//
+//   Ref<Turret> target = m_Target;
+//   co_await WaitUntil([target] { return !target || target->IsReady(); });
+//   if (!target) co_return;
+//
+// An exception escaping a task, or its WaitUntil predicate (a dead Ref used there throws
+// DeadRefError), is one error line naming the owner, and ends that task; the frame goes on.
 #include <coroutine>
 #include <cstdint>
 #include <exception>

@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include "engine/core/Log.h"
 #include "engine/core/TimedTask.h"
 #include "tests/engine/core/CoreFixture.h"
@@ -174,4 +176,48 @@ TEST_F(CoreTest, ATaskThatThrowsEndsWithAnErrorLine) {
     Frames(2);
     EXPECT_FALSE(Scene::Active()->Tasks().IsRunning(h));
     EXPECT_EQ(capture.Count(LogLevel::ERROR, "boom"), 1);
+    EXPECT_EQ(capture.Count(LogLevel::ERROR, "\"R\""), 1) << "the line names the owner";
+}
+
+TEST_F(CoreTest, AWaitUntilPredicateThatThrowsEndsItsTaskWithOneErrorLineNamingTheOwner) {
+    struct Case {
+        const char* what;
+        bool deadRef; // a Ref read after its target was destroyed, else a plain throw
+        const char* message;
+    };
+    const Case cases[] = {
+        {"dead Ref", true, "destroyed"},
+        {"plain throw", false, "predicate broke"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* r = GameObject::Create("Waiter")->AddComponent<Runner>();
+        GameObject* target = GameObject::Create("Target");
+        Ref<GameObject> ref = target;
+        const bool deadRef = c.deadRef;
+        bool resumed = false;
+        TaskHandle h = r->Run([](Ref<GameObject> _Target, bool _DeadRef, bool* _Resumed) -> TimedTask {
+            co_await WaitUntil([_Target, _DeadRef]() -> bool {
+                if (!_DeadRef) throw std::runtime_error("predicate broke");
+                return !_Target->activeSelf();
+            });
+            *_Resumed = true;
+        }(ref, deadRef, &resumed));
+        int sideTicks = 0;
+        TaskHandle side = r->Run(CountSeconds(&sideTicks, 0.f, false));
+        Object::Destroy(target);
+
+        LogCapture capture;
+        EXPECT_NO_THROW(Frames(3));
+        EXPECT_FALSE(resumed);
+        EXPECT_FALSE(SceneManager::GetActiveScene()->Tasks().IsRunning(h));
+        EXPECT_EQ(capture.Count(LogLevel::ERROR), 1);
+        EXPECT_EQ(capture.Count(LogLevel::ERROR, "\"Waiter\""), 1);
+        EXPECT_EQ(capture.Count(LogLevel::ERROR, c.message), 1);
+        // The owner's other task and the frame carry on.
+        EXPECT_TRUE(SceneManager::GetActiveScene()->Tasks().IsRunning(side));
+        EXPECT_EQ(sideTicks, 3);
+        Object::Destroy(r->GetGameObject());
+        Frames(1);
+    }
 }
