@@ -1,5 +1,5 @@
 #pragma once
-// A fresh playing scene per test, clocks at zero, and a helper to step frames.
+// A fresh playing scene per test, clocks at zero, a journal of hooks, and a helper to step frames.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +12,25 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 
+// Records every hook it receives into a journal, prefixed with its tag (given at construction,
+// so that even its Awake is tagged).
+class Journal final : public Component {
+public:
+    Journal(std::vector<std::string>& _Log, std::string _Tag) : m_Log(_Log), m_Tag(std::move(_Tag)) {}
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+
+private:
+    void Note(const char* _Hook) { m_Log.push_back(m_Tag + "." + _Hook); }
+    std::vector<std::string>& m_Log;
+    std::string m_Tag;
+};
+
 class CoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -23,30 +42,10 @@ protected:
         for (int i = 0; i < _N; ++i)
             Application::Step(_Dt);
     }
-};
-
-// Records every hook it receives into a shared journal, prefixed with its tag.
-class Journal final : public Component {
-public:
-    static inline std::vector<std::string>* s_Log = nullptr;
-    // The tag of the next journal made, so that even its Awake is tagged.
-    static inline std::string s_NextTag = "J";
-    std::string tag = TakeNextTag();
-    void Awake() override { Note("Awake"); }
-    void OnEnable() override { Note("OnEnable"); }
-    void Start() override { Note("Start"); }
-    void Update() override { Note("Update"); }
-    void LateUpdate() override { Note("LateUpdate"); }
-    void OnDisable() override { Note("OnDisable"); }
-    void OnDestroy() override { Note("OnDestroy"); }
-
-private:
-    static std::string TakeNextTag() {
-        std::string t = s_NextTag;
-        s_NextTag = "J";
-        return t;
+    // A journal on _Object writing into this test's m_Journal.
+    Journal* AddJournal(GameObject* _Object, std::string _Tag = "J") {
+        return _Object->AddComponent<Journal>(m_Journal, std::move(_Tag));
     }
-    void Note(const char* _Hook) {
-        if (s_Log) s_Log->push_back(tag + "." + _Hook);
-    }
+
+    std::vector<std::string> m_Journal;
 };

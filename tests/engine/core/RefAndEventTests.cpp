@@ -169,16 +169,13 @@ TEST_F(CoreTest, UsingADeadRefIsOneErrorLineAndTheFrameGoesOn) {
     auto* victim = GameObject::Create("Victim")->AddComponent<Counter>();
     auto* user = GameObject::Create("User")->AddComponent<DeadRefUser>();
     user->target = victim;
-    auto* bystander = GameObject::Create("Bystander")->AddComponent<Journal>();
-    std::vector<std::string> log;
-    Journal::s_Log = &log;
+    AddJournal(GameObject::Create("Bystander"));
     Object::Destroy(victim->GetGameObject());
     Frames(1);
     LogCapture capture;
     Frames(1);
     EXPECT_EQ(capture.Count(LogLevel::ERROR, "Update of \"User\" stopped"), 1);
     EXPECT_EQ(user->updates, 2);
-    EXPECT_EQ(std::count(log.begin(), log.end(), "J.Update"), 2) << "components after it still update";
-    (void)bystander;
-    Journal::s_Log = nullptr;
+    EXPECT_EQ(std::count(m_Journal.begin(), m_Journal.end(), "J.Update"), 2)
+        << "components after it still update";
 }
