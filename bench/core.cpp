@@ -6,6 +6,7 @@
 #include <new>
 
 #include "engine/core/Application.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -54,8 +55,8 @@ public:
 };
 
 void FreshScene() {
-    Application::Reset();
-    SceneManager::EnsureScene();
+    Engine::ResetForTests();
+    SceneManager::CreateScene("Bench");
 }
 
 constexpr int c_Objects = 1000;
@@ -113,7 +114,7 @@ void BM_Create100Destroy100PerFrame(benchmark::State& _State) {
         }
         Application::Step(1.f / 60.f);
     }
-    _State.counters["objects"] = static_cast<double>(Scene::Active()->ObjectCount());
+    _State.counters["objects"] = static_cast<double>(SceneManager::GetActiveScene()->ObjectCount());
     FreshScene();
 }
 BENCHMARK(BM_Create100Destroy100PerFrame)->Unit(benchmark::kMicrosecond);

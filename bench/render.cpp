@@ -12,6 +12,7 @@
 
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Application.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
@@ -49,8 +50,8 @@ void RunFrames(benchmark::State& _State, bool _Accelerated, bool _Busy) {
         _State.SkipWithError("no display: run it under xvfb-run -a");
         return;
     }
-    Application::Reset();
-    SceneManager::EnsureScene();
+    Engine::ResetForTests();
+    SceneManager::CreateScene("Bench");
     SdlBackendOptions o;
     o.offscreen = !_Accelerated;
     o.vsync = false; // measure the drawing, not the monitor
@@ -90,7 +91,7 @@ void RunFrames(benchmark::State& _State, bool _Accelerated, bool _Busy) {
     _State.SetLabel(backend.RendererName());
     SceneManager::UnloadAll();
     backend.Close();
-    Application::Reset();
+    Engine::ResetForTests();
 }
 
 void BM_FrameAccelerated(benchmark::State& _State) {

@@ -8,6 +8,7 @@
 
 #include "app/Program.h"
 #include "engine/core/Application.h"
+#include "engine/core/Engine.h"
 #include "engine/platform/Platform.h"
 #include "tests/engine/platform/FifoGuard.h"
 #include "tests/engine/platform/TempDir.h"
@@ -49,12 +50,12 @@ Outcome Check(const fs::path& _Assets) {
 class AssetCheckTest : public testing::Test {
 protected:
     void SetUp() override {
-        Application::Reset();
+        Engine::ResetForTests();
         Platform::Reset();
         fs::copy(LB_SOURCE_ASSETS_DIR, m_Assets, fs::copy_options::recursive);
     }
     void TearDown() override {
-        Application::Reset();
+        Engine::ResetForTests();
         Platform::Reset();
     }
 

@@ -10,6 +10,7 @@
 #include "app/Program.h"
 #include "app/Services.h"
 #include "engine/core/Application.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -83,11 +84,11 @@ private:
 class ProgramTest : public testing::Test {
 protected:
     void SetUp() override {
-        Application::Reset();
+        Engine::ResetForTests();
         Platform::Reset();
     }
     void TearDown() override {
-        Application::Reset();
+        Engine::ResetForTests();
         Platform::Reset();
     }
 

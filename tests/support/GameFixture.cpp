@@ -1,25 +1,17 @@
 #include "tests/support/GameFixture.h"
 
-#include "engine/core/Template.h"
-#include "game/content/GameAssets.h"
+#include "engine/core/Engine.h"
 #include "game/content/GameContent.h"
-#include "game/core/FSMManager.h"
 
 void GameTest::SetUp() {
-    Application::Reset();
-    Time::SetTimeScale(1.f);
-    Platform::InstallTestDoubles();
-    FSMManager::onGamePhaseChanged.Clear();
+    Engine::ResetForTests();
     Random::Seed(20240601);
     RegisterGameContent();
     SceneManager::RegisterScene("GameTest_Empty", [] {});
 }
 
 void GameTest::TearDown() {
-    Application::Reset();
-    Time::SetTimeScale(1.f);
-    FSMManager::onGamePhaseChanged.Clear();
-    Platform::Reset();
+    Engine::ResetForTests();
 }
 
 MemoryPrefsStore& GameTest::Prefs() {

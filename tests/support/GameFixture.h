@@ -1,7 +1,7 @@
 #pragma once
-// GameTest: a clean start for each game test: no scene, clocks at zero, fresh in-memory platform
-// services (prefs, haptics, publisher SDK), the game's content registered, a seeded Random,
-// and helpers to step frames.
+// GameTest: a clean start for each game test (Engine::ResetForTests: no scene, clocks at zero,
+// fresh in-memory platform services, static events cleared), the game's content registered, a
+// seeded Random, and helpers to step frames.
 #include <gtest/gtest.h>
 
 #include <functional>

@@ -28,7 +28,7 @@ void Application::Step(float _UnscaledDelta) {
     Input::NewFrame();
     for (auto& hook : FrameHooks())
         hook();
-    if (Scene* scene = Scene::Active()) scene->Frame();
+    if (Scene* scene = SceneManager::GetActiveScene()) scene->Frame();
     SceneManager::ApplyPendingLoad();
 }
 
@@ -59,13 +59,13 @@ void Application::Quit() {
 }
 
 void Application::NotifyQuit() {
-    if (Scene* scene = Scene::Active()) scene->NotifyApplicationQuit();
+    if (Scene* scene = SceneManager::GetActiveScene()) scene->NotifyApplicationQuit();
     if (s_QuitCallback) s_QuitCallback();
 }
 
 void Application::Reset() {
-    SceneManager::UnloadAll();
-    Time::Reset();
-    Input::Reset();
     s_Quitting = false;
+    s_FixedStep = 1.f / 60.f;
+    s_QuitCallback = nullptr;
+    ClearFrameHooks();
 }

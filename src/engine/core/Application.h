@@ -35,7 +35,8 @@ public:
     // Work that runs every frame after input and before the scene (platform services' ticks).
     static void AddFrameHook(std::function<void()> _Hook);
     static void ClearFrameHooks();
-    // Back to a clean start: no scene, clocks at zero, not quitting.
+    // The frame loop's own state back to the start: not quitting, the default fixed step, no
+    // quit callback, no frame hooks (part of Engine::ResetForTests).
     static void Reset();
 
 private:

@@ -9,6 +9,11 @@
 //   destroyed component is never called back even if it forgot to unsubscribe.
 // - Subscribing the same owner and method twice calls it twice (as a C# delegate does);
 //   Unsubscribe removes the last such entry.
+//
+// A static event (one that lives for the whole run: a singleton's or a view class's) is declared
+// as a StaticEvent, which lists itself so that Engine::ResetForTests clears every one of them:
+//
+//     static inline StaticEvent<GamePhase, GamePhase> onGamePhaseChanged;
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -146,4 +151,23 @@ private:
     std::vector<Entry> m_Entries;
     std::vector<Op> m_Pending;
     int m_Raising = 0;
+};
+
+// Every StaticEvent alive, so that they can all be cleared at once (Engine::ResetForTests).
+class StaticEvents final {
+public:
+    using ClearFunction = void (*)(void*);
+    static void Add(void* _Event, ClearFunction _Clear);
+    static void Remove(void* _Event);
+    // Drops every subscriber of every static event.
+    static void ClearAll();
+    static std::size_t Count();
+};
+
+template <class... Args> class StaticEvent final : public Event<Args...> {
+public:
+    StaticEvent() {
+        StaticEvents::Add(this, [](void* _Self) { static_cast<StaticEvent*>(_Self)->Clear(); });
+    }
+    ~StaticEvent() { StaticEvents::Remove(this); }
 };

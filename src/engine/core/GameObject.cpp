@@ -7,7 +7,11 @@ GameObject::~GameObject() = default;
 
 GameObject* GameObject::CreateWith(std::unique_ptr<Transform> _Transform, std::string _Name,
                                    Transform* _Parent) {
-    Scene* scene = Scene::Current();
+    Scene* scene = Scene::BuildTarget();
+    if (!scene) {
+        Log::Error("GameObject \"" + _Name + "\" not created: no scene is loaded");
+        return nullptr;
+    }
     auto go = std::unique_ptr<GameObject>(new GameObject());
     GameObject* raw = go.get();
     raw->m_Name = std::move(_Name);

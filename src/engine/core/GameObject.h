@@ -12,8 +12,9 @@ class Scene;
 
 class GameObject final : public Object {
 public:
-    // Creates an object in the scene being built or played (see Scene::Current), optionally
-    // under a parent. TR chooses the transform class (RectTransform for UI).
+    // Creates an object in the scene being built (a template's prototype) or else the playing
+    // one, optionally under a parent. TR chooses the transform class (RectTransform for UI).
+    // With no scene loaded there is nowhere to put it: one error line, and null.
     template <class TR = Transform>
     static GameObject* Create(std::string _Name, Transform* _Parent = nullptr) {
         return CreateWith(std::make_unique<TR>(), std::move(_Name), _Parent);

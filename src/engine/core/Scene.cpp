@@ -16,14 +16,12 @@ Scene::Scene(std::string _Name, bool _Plays) : m_Name(std::move(_Name)), m_Plays
 
 Scene::~Scene() {
     Clear();
-    if (s_Active == this) s_Active = nullptr;
     std::erase(s_BuildTargets, this);
 }
 
-Scene* Scene::Current() {
+Scene* Scene::BuildTarget() {
     if (!s_BuildTargets.empty()) return s_BuildTargets.back();
-    if (!s_Active) SceneManager::EnsureScene();
-    return s_Active;
+    return SceneManager::GetActiveScene();
 }
 
 void Scene::PushBuildTarget() {

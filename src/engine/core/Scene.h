@@ -1,6 +1,7 @@
 #pragma once
 // Scene: owns every game object of one loaded scene and runs their frame. One scene plays at a
-// time (Scene::Current); templates' prototypes live in a scene of their own that never plays.
+// time (SceneManager::GetActiveScene answers which); templates' prototypes live in a scene of
+// their own that never plays.
 //
 // Frame order (Scene::Frame): Start of components that have not started, Update of all, one
 // resumption pass of timed tasks, LateUpdate of all, then deferred destruction (OnDisable and
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/TaskScheduler.h"
 
 class Scene final {
@@ -21,13 +23,6 @@ public:
     Scene& operator=(const Scene&) = delete;
 
     const std::string& GetName() const { return m_Name; }
-
-    // The scene that new objects go into: the one being built (prototype builds included),
-    // else the playing one.
-    static Scene* Current();
-    // The playing scene.
-    static Scene* Active() { return s_Active; }
-    static void SetActive(Scene* _Scene) { s_Active = _Scene; }
 
     void Frame();
     // Runs every deferred destruction now (also part of Frame).
@@ -82,6 +77,10 @@ public:
 private:
     friend class GameObject;
     friend class Component;
+    friend class TemplateLibrary;
+    // The scene that new objects go into: the one being built (prototype builds included),
+    // else the playing one; null when neither exists.
+    static Scene* BuildTarget();
     void Adopt(std::unique_ptr<GameObject> _Object);
     // The component is on an active object: run its Awake and OnEnable now or after the build.
     void Activate(Component* _Component);
@@ -112,15 +111,14 @@ private:
     bool m_UpdatablesDirty = false;
     TaskScheduler m_Tasks;
 
-    static inline Scene* s_Active = nullptr;
     static inline std::vector<Scene*> s_BuildTargets;
 };
 
 template <class T> std::vector<T*> FindObjectsOfType(bool _IncludeInactive = false) {
-    Scene* s = Scene::Active();
+    Scene* s = SceneManager::GetActiveScene();
     return s ? s->FindObjectsOfType<T>(_IncludeInactive) : std::vector<T*>{};
 }
 template <class T> T* FindObjectOfType(bool _IncludeInactive = false) {
-    Scene* s = Scene::Active();
+    Scene* s = SceneManager::GetActiveScene();
     return s ? s->FindObjectOfType<T>(_IncludeInactive) : nullptr;
 }

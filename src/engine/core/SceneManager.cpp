@@ -49,7 +49,6 @@ bool SceneManager::LoadSceneImmediate(const std::string& _Name) {
     }
     UnloadAll();
     s_Playing = std::make_unique<Scene>(_Name);
-    Scene::SetActive(s_Playing.get());
     // The whole scene is wired before any of it wakes, as a template instance is.
     s_Playing->BeginBuild();
     it->second();
@@ -70,10 +69,10 @@ void SceneManager::ApplyPendingLoad() {
     LoadSceneImmediate(s_Pending);
 }
 
-void SceneManager::EnsureScene() {
-    if (s_Playing) return;
-    s_Playing = std::make_unique<Scene>("Untitled");
-    Scene::SetActive(s_Playing.get());
+Scene* SceneManager::CreateScene(const std::string& _Name) {
+    UnloadAll();
+    s_Playing = std::make_unique<Scene>(_Name);
+    return s_Playing.get();
 }
 
 void SceneManager::UnloadAll() {
@@ -81,7 +80,6 @@ void SceneManager::UnloadAll() {
     if (!s_Playing) return;
     // Destroy in place first so OnDestroy handlers still see a playing scene, then drop it.
     s_Playing->Clear();
-    Scene::SetActive(nullptr);
     s_Playing.reset();
 }
 

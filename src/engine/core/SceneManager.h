@@ -21,13 +21,16 @@ public:
     static void LoadScene(const std::string& _Name);
     // Replaces the playing scene right now (start-up, tests). Not from inside a frame.
     static bool LoadSceneImmediate(const std::string& _Name);
+    // Replaces the playing scene right now by an empty one of that name, registered or not
+    // (tests, tools, benchmarks). Not from inside a frame.
+    static Scene* CreateScene(const std::string& _Name);
+    // The playing scene: where the frame runs, objects are created and ray casts, cameras and
+    // canvases are looked up. Null when none is loaded.
     static Scene* GetActiveScene();
     static bool HasPendingLoad();
     // Engine side: applies a pending load (the end of the frame).
     static void ApplyPendingLoad();
-    // Destroys the playing scene (quit, tests).
+    // Destroys the playing scene (quit, tests). Nothing plays afterwards until a load.
     static void UnloadAll();
-    // Makes an empty playing scene if there is none (objects created before any load go there).
-    static void EnsureScene();
     static void ClearRegistry();
 };

@@ -20,10 +20,13 @@ std::unique_ptr<Scene>& PrototypeScene() {
     static std::unique_ptr<Scene> s_Scene;
     return s_Scene;
 }
-// One error line per unknown name, however often it is asked for.
-void ReportUnknown(const std::string& _Name) {
+// One error line per unknown name, however often it is asked for (until the library is cleared).
+std::unordered_set<std::string>& Reported() {
     static std::unordered_set<std::string> s_Reported;
-    if (s_Reported.insert(_Name).second) Log::Error("Template not registered: \"" + _Name + "\"");
+    return s_Reported;
+}
+void ReportUnknown(const std::string& _Name) {
+    if (Reported().insert(_Name).second) Log::Error("Template not registered: \"" + _Name + "\"");
 }
 } // namespace
 
@@ -41,7 +44,11 @@ Component* TemplateLibrary::Build(const std::string& _Name, Transform* _Parent, 
         ReportUnknown(_Name);
         return nullptr;
     }
-    Scene* scene = Scene::Current();
+    Scene* scene = Scene::BuildTarget();
+    if (!scene) {
+        Log::Error("Template \"" + _Name + "\" not built: no scene is loaded");
+        return nullptr;
+    }
     scene->BeginBuild();
     Component* root = it->second.builder();
     if (root) {
@@ -93,4 +100,5 @@ void TemplateLibrary::ClearPrototypes() {
 void TemplateLibrary::Clear() {
     ClearPrototypes();
     Registry().clear();
+    Reported().clear();
 }

@@ -22,7 +22,8 @@ public:
     using Builder = std::function<Component*()>;
     static void Register(const std::string& _Name, Builder _Builder);
     static bool Has(const std::string& _Name);
-    // A live, awake copy in the current scene; none (with one error line) if the name is unknown.
+    // A live, awake copy in the playing scene; none (with one error line) if the name is unknown
+    // or no scene is loaded.
     // The parent and position are applied before the copy's first Awake.
     static Component* Build(const std::string& _Name, Transform* _Parent = nullptr,
                             const Vec3* _Position = nullptr);

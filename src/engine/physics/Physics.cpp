@@ -9,7 +9,7 @@
 namespace {
 // Calls _OnHit(hit) for every collider of the playing scene that the ray meets.
 template <class F> void ForEachHit(const Ray& _Ray, float _MaxDistance, LayerMask _Mask, F&& _OnHit) {
-    Scene* scene = Scene::Active();
+    Scene* scene = SceneManager::GetActiveScene();
     if (!scene || _Ray.GetDirection() == Vec3::zero()) return;
     // The live list holds enabled colliders of active objects; one destroyed this frame stays
     // in it (in memory) until the frame ends, so skip those.

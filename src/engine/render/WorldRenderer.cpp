@@ -251,7 +251,7 @@ std::vector<Rect> WorldRenderer::VisibleRegions(SpriteMaskInteraction _Interacti
 }
 
 void WorldRenderer::Emit(DrawList& _List) {
-    Scene* scene = Scene::Active();
+    Scene* scene = SceneManager::GetActiveScene();
     const Camera* camera = Camera::main();
     if (!scene || !camera) return;
     const float height = static_cast<float>(Screen::height());

@@ -8,7 +8,7 @@
 class FSMManager final : public SingletonMB<FSMManager> {
 public:
     // (old phase, new phase). While it is raised CurrentPhase still holds the old phase.
-    static inline Event<GamePhase, GamePhase> onGamePhaseChanged;
+    static inline StaticEvent<GamePhase, GamePhase> onGamePhaseChanged;
 
     // Raises the event even when the phase does not change: the first phase of a scene is
     // announced as PREPARATION to PREPARATION.

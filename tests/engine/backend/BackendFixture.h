@@ -12,6 +12,7 @@
 
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Application.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -44,15 +45,15 @@ protected:
     static constexpr std::uint32_t c_Background = 0x1B2340;
 
     void SetUp() override {
-        Application::Reset();
-        SceneManager::EnsureScene();
+        Engine::ResetForTests();
+        SceneManager::CreateScene("Test");
         std::string pattern = (std::filesystem::temp_directory_path() / "lanebreaker-render-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         m_Dir = pattern;
     }
     void TearDown() override {
         m_Backend.Close();
-        Application::Reset();
+        Engine::ResetForTests();
         std::error_code ec;
         std::filesystem::remove_all(m_Dir, ec);
     }

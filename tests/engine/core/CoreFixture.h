@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -34,10 +35,10 @@ private:
 class CoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Application::Reset();
-        SceneManager::EnsureScene();
+        Engine::ResetForTests();
+        SceneManager::CreateScene("Test");
     }
-    void TearDown() override { Application::Reset(); }
+    void TearDown() override { Engine::ResetForTests(); }
     static void Frames(int _N = 1, float _Dt = 1.f / 60.f) {
         for (int i = 0; i < _N; ++i)
             Application::Step(_Dt);

@@ -117,7 +117,7 @@ TEST_F(CoreTest, DestroyDuringUpdateIsSafeForEveryone) {
     EXPECT_EQ(m_Journal, (std::vector<std::string>{"V0.OnDisable", "V0.OnDestroy", "V1.OnDisable",
                                                    "V1.OnDestroy", "V2.OnDisable", "V2.OnDestroy"}))
         << "no victim updates after the call; each leaves once";
-    EXPECT_EQ(Scene::Active()->ObjectCount(), 0u);
+    EXPECT_EQ(SceneManager::GetActiveScene()->ObjectCount(), 0u);
 }
 
 TEST_F(CoreTest, DestroyTwiceAndDestroyNoneAreHarmless) {
@@ -126,7 +126,7 @@ TEST_F(CoreTest, DestroyTwiceAndDestroyNoneAreHarmless) {
     Object::Destroy(go);
     Object::Destroy(nullptr);
     Frames(1);
-    EXPECT_EQ(Scene::Active()->ObjectCount(), 0u);
+    EXPECT_EQ(SceneManager::GetActiveScene()->ObjectCount(), 0u);
 }
 
 TEST_F(CoreTest, DestroyingAParentTakesItsChildrenChildrenFirst) {

@@ -150,7 +150,7 @@ TEST_F(CoreTest, HandlersMayCreateAndDestroyObjects) {
     ASSERT_EQ(made.size(), 2u);
     EXPECT_FALSE(made[0]);
     EXPECT_TRUE(made[1]);
-    EXPECT_EQ(Scene::Active()->ObjectCount(), 1u);
+    EXPECT_EQ(SceneManager::GetActiveScene()->ObjectCount(), 1u);
 }
 
 namespace {

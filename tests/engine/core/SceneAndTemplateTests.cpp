@@ -1,3 +1,4 @@
+#include "engine/core/Event.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "tests/engine/core/CoreFixture.h"
@@ -83,7 +84,7 @@ TEST_F(TemplateTest, WrongComponentTypeIsAnErrorAndLeavesNothing) {
     Template<Marker> t{"Other"};
     EXPECT_EQ(Instantiate(t, Vec3{}), nullptr);
     Frames(1);
-    EXPECT_EQ(Scene::Active()->ObjectCount(), 0u);
+    EXPECT_EQ(SceneManager::GetActiveScene()->ObjectCount(), 0u);
     EXPECT_EQ(capture.Count(LogLevel::ERROR, "does not build the expected component"), 1);
 }
 
@@ -124,6 +125,52 @@ TEST_F(CoreTest, LoadSceneReplacesEverythingAtTheEndOfTheFrame) {
     EXPECT_EQ(capture.Count(LogLevel::ERROR, "Nowhere"), 1);
     EXPECT_EQ(SceneManager::GetActiveScene()->GetName(), "Level");
     SceneManager::ClearRegistry();
+}
+
+TEST_F(TemplateTest, WithNoSceneLoadedNothingIsCreatedAndEachAttemptIsOneErrorLine) {
+    SceneManager::UnloadAll();
+    ASSERT_EQ(SceneManager::GetActiveScene(), nullptr);
+    LogCapture capture;
+    EXPECT_EQ(GameObject::Create("Stray"), nullptr);
+    EXPECT_EQ(Instantiate(Template<Marker>{"Pair"}, Vec3{}), nullptr);
+    EXPECT_EQ(capture.Count(LogLevel::ERROR), 2);
+    EXPECT_EQ(capture.Count(LogLevel::ERROR, "\"Stray\" not created: no scene is loaded"), 1);
+    EXPECT_EQ(capture.Count(LogLevel::ERROR, "\"Pair\" not built: no scene is loaded"), 1);
+    EXPECT_EQ(SceneManager::GetActiveScene(), nullptr) << "no scene is made up on the way";
+    Frames(1); // a frame with nothing loaded is harmless
+    // Prototypes have a scene of their own and need none loaded.
+    EXPECT_NE(Template<Marker>{"Pair"}.Prototype(), nullptr);
+}
+
+namespace {
+struct Broadcaster {
+    static inline StaticEvent<int> onSignal;
+};
+} // namespace
+
+TEST_F(CoreTest, ResetForTestsClearsStaticEventsAndWhatOutlivesScenes) {
+    int heard = 0;
+    Broadcaster::onSignal.Subscribe(this, [&heard](int _V) { heard += _V; });
+    Broadcaster::onSignal.Raise(2);
+    EXPECT_EQ(heard, 2);
+    SceneManager::RegisterScene("Level", [] {});
+    TemplateLibrary::Register("Pair", BuildPair);
+    Time::SetTimeScale(0.f);
+    Frames(3);
+
+    Engine::ResetForTests();
+    EXPECT_FALSE(Broadcaster::onSignal.HasSubscribers());
+    Broadcaster::onSignal.Raise(5);
+    EXPECT_EQ(heard, 2);
+    EXPECT_EQ(SceneManager::GetActiveScene(), nullptr);
+    EXPECT_FALSE(SceneManager::HasScene("Level"));
+    EXPECT_FALSE(TemplateLibrary::Has("Pair"));
+    EXPECT_EQ(Time::frameCount(), 0);
+    EXPECT_EQ(Time::timeScale(), 1.f);
+    // A static event still works after the reset.
+    Broadcaster::onSignal.Subscribe(this, [&heard](int _V) { heard += _V; });
+    Broadcaster::onSignal.Raise(1);
+    EXPECT_EQ(heard, 3);
 }
 
 TEST_F(CoreTest, TransformComposesParentsAndKeepsChildOrder) {

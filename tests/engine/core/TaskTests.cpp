@@ -82,7 +82,7 @@ TEST_F(CoreTest, DeactivationStopsTheOwnersTasksAndRunsTheirDestructors) {
     EXPECT_EQ(ticks, 3);
     parent->SetActive(false); // the parent's deactivation reaches the child's tasks
     EXPECT_TRUE(destroyed);
-    EXPECT_FALSE(Scene::Active()->Tasks().IsRunning(h));
+    EXPECT_FALSE(SceneManager::GetActiveScene()->Tasks().IsRunning(h));
     parent->SetActive(true);
     Frames(2);
     EXPECT_EQ(ticks, 3) << "a stopped task does not come back with its object";
@@ -162,7 +162,7 @@ TEST_F(CoreTest, TaskOnAnInactiveOwnerIsRefusedWithAWarning) {
     LogCapture capture;
     int ticks = 0;
     TaskHandle h = r->Run(CountSeconds(&ticks, 0.f, false));
-    EXPECT_FALSE(Scene::Active()->Tasks().IsRunning(h));
+    EXPECT_FALSE(SceneManager::GetActiveScene()->Tasks().IsRunning(h));
     EXPECT_EQ(capture.Count(LogLevel::WARNING, "Task not started"), 1);
 }
 
@@ -174,7 +174,7 @@ TEST_F(CoreTest, ATaskThatThrowsEndsWithAnErrorLine) {
         throw std::runtime_error("boom");
     }());
     Frames(2);
-    EXPECT_FALSE(Scene::Active()->Tasks().IsRunning(h));
+    EXPECT_FALSE(SceneManager::GetActiveScene()->Tasks().IsRunning(h));
     EXPECT_EQ(capture.Count(LogLevel::ERROR, "boom"), 1);
     EXPECT_EQ(capture.Count(LogLevel::ERROR, "\"R\""), 1) << "the line names the owner";
 }

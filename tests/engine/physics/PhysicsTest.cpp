@@ -4,16 +4,21 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 
 namespace {
 class PhysicsTest : public testing::Test {
 protected:
-    PhysicsTest() : m_Previous(Scene::Active()) { Scene::SetActive(&m_Scene); }
-    ~PhysicsTest() override { Scene::SetActive(m_Previous); }
+    void SetUp() override {
+        Engine::ResetForTests();
+        SceneManager::CreateScene("Test");
+    }
+    void TearDown() override { Engine::ResetForTests(); }
 
     // A unit box standing at _Position on _Layer.
     static BoxCollider* AddBox(const std::string& _Name, Vec3 _Position, int _Layer = Layers::c_Enemy) {
@@ -31,9 +36,6 @@ protected:
                    ? hit.GetGameObject()->GetName()
                    : "";
     }
-
-    Scene m_Scene{"Test"};
-    Scene* m_Previous;
 };
 } // namespace
 
@@ -402,9 +404,8 @@ TEST_F(PhysicsTest, OnlyThePlayingSceneIsTested) {
     AddBox("here", {0.f, 5.f, 0.f});
     EXPECT_EQ(FirstHit({0.f, 0.f, 0.f}, Vec3::up()), "here");
 
-    Scene::SetActive(nullptr);
-    EXPECT_EQ(FirstHit({0.f, 0.f, 0.f}, Vec3::up()), "");
-    Scene::SetActive(&m_Scene);
+    SceneManager::UnloadAll();
+    EXPECT_EQ(FirstHit({0.f, 0.f, 0.f}, Vec3::up()), "") << "no scene loaded, nothing to hit";
 }
 
 TEST_F(PhysicsTest, WorldBoundsEncloseTheTurnedBox) {

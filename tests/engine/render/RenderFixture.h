@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -20,13 +21,13 @@
 class RenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Application::Reset();
-        SceneManager::EnsureScene();
+        Engine::ResetForTests();
+        SceneManager::CreateScene("Test");
         Screen::SetSize(540, 960);
         m_Camera = MakeCamera({0.f, 0.f, -10.f});
     }
     void TearDown() override {
-        Application::Reset();
+        Engine::ResetForTests();
         Screen::SetSize(540, 960);
     }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Application.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Input.h"
@@ -18,14 +19,14 @@
 class UiFixture : public testing::Test {
 protected:
     void SetUp() override {
-        Application::Reset();
+        Engine::ResetForTests();
         Screen::SetSize(540, 960);
-        SceneManager::EnsureScene();
+        SceneManager::CreateScene("Test");
         m_Events = EventSystem::Ensure();
         m_Canvas = MakeCanvas("Canvas");
     }
     void TearDown() override {
-        Application::Reset();
+        Engine::ResetForTests();
         Screen::SetSize(540, 960);
     }
 
