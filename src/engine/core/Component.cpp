@@ -24,12 +24,29 @@ void Component::SetEnabled(bool _Enabled) {
     Scene* scene = m_GameObject->GetScene();
     if (!scene || !scene->Plays()) return;
     if (_Enabled && !m_EnabledCalled) {
-        m_EnabledCalled = true;
-        Invoke(&Component::OnEnable, "OnEnable");
+        RunEnable();
         if (!m_Started) scene->QueueStart(this);
     } else if (!_Enabled && m_EnabledCalled) {
-        m_EnabledCalled = false;
-        Invoke(&Component::OnDisable, "OnDisable");
+        RunDisable();
+    }
+}
+
+void Component::RunEnable() {
+    m_EnabledCalled = true;
+    if (!m_Enlisted) {
+        m_Enlisted = true;
+        Enlist(*m_GameObject->GetScene());
+    }
+    Invoke(&Component::OnEnable, "OnEnable");
+}
+
+void Component::RunDisable() {
+    m_EnabledCalled = false;
+    Invoke(&Component::OnDisable, "OnDisable");
+    // Unless its OnDisable enabled it again.
+    if (!m_EnabledCalled && m_Enlisted) {
+        m_Enlisted = false;
+        Delist(*m_GameObject->GetScene());
     }
 }
 

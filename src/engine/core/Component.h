@@ -15,6 +15,7 @@
 #include "engine/core/TimedTask.h"
 
 class GameObject;
+class Scene;
 class Transform;
 
 class Component : public Object {
@@ -56,6 +57,14 @@ protected:
     bool m_NeedsUpdate = true;
 
 private:
+    // Engine kinds that the scene keeps a list of (colliders, cameras, canvases, renderers...)
+    // join it here, just before their OnEnable, and leave it just after their OnDisable. They are
+    // separate from those hooks so that a subclass overriding OnEnable cannot forget them.
+    virtual void Enlist(Scene&) {}
+    virtual void Delist(Scene&) {}
+    void RunEnable();
+    void RunDisable();
+
     friend class GameObject;
     friend class Scene;
     friend class TaskScheduler;
@@ -71,5 +80,6 @@ private:
     bool m_Started = false;
     bool m_EnabledCalled = false; // OnEnable ran and OnDisable has not yet
     bool m_InUpdateList = false;
+    bool m_Enlisted = false;
     int m_TaskCount = 0; // live tasks owned, so stopping them costs nothing when none
 };

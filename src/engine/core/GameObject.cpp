@@ -60,16 +60,12 @@ void GameObject::RefreshActive() {
                 if (!c->m_Awake) {
                     m_Scene->Activate(c);
                 } else if (c->m_Enabled && !c->m_EnabledCalled) {
-                    c->m_EnabledCalled = true;
-                    c->Invoke(&Component::OnEnable, "OnEnable");
+                    c->RunEnable();
                     if (!c->m_Started) m_Scene->QueueStart(c);
                 }
             } else {
                 c->StopAllTasks();
-                if (c->m_EnabledCalled) {
-                    c->m_EnabledCalled = false;
-                    c->Invoke(&Component::OnDisable, "OnDisable");
-                }
+                if (c->m_EnabledCalled) c->RunDisable();
             }
             if (m_ActiveInHierarchy != active) return; // a hook flipped us back; that call finished the job
         }

@@ -19,6 +19,11 @@ Scene::~Scene() {
     std::erase(s_BuildTargets, this);
 }
 
+std::size_t Scene::NextStateId() {
+    static std::size_t s_Next = 0;
+    return s_Next++;
+}
+
 Scene* Scene::BuildTarget() {
     if (!s_BuildTargets.empty()) return s_BuildTargets.back();
     return SceneManager::GetActiveScene();
@@ -65,10 +70,7 @@ void Scene::RunActivation(Component* _C) {
         m_Updatables.push_back(_C);
     }
     if (_C->IsDestroyed() || !_C->m_Enabled || !_C->m_GameObject->activeInHierarchy()) return;
-    if (!_C->m_EnabledCalled) {
-        _C->m_EnabledCalled = true;
-        _C->Invoke(&Component::OnEnable, "OnEnable");
-    }
+    if (!_C->m_EnabledCalled) _C->RunEnable();
     QueueStart(_C);
 }
 
@@ -156,10 +158,7 @@ void Scene::ProcessDelayedDestroy() {
 }
 
 void Scene::RunExitHooks(Component* _C) {
-    if (_C->m_EnabledCalled) {
-        _C->m_EnabledCalled = false;
-        _C->Invoke(&Component::OnDisable, "OnDisable");
-    }
+    if (_C->m_EnabledCalled) _C->RunDisable();
     if (_C->m_Awake) {
         _C->m_Awake = false;
         _C->Invoke(&Component::OnDestroy, "OnDestroy");

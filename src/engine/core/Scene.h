@@ -70,6 +70,19 @@ public:
     TaskScheduler& Tasks() { return m_Tasks; }
     bool Plays() const { return m_Plays; }
 
+    // What an engine system keeps for this scene alone (its render passes, say): made on first
+    // use, and gone with the scene, after its objects have left.
+    template <class T> T& State() {
+        const std::size_t id = StateId<T>();
+        if (id >= m_States.size()) m_States.resize(id + 1);
+        if (!m_States[id]) m_States[id] = std::make_unique<StateOf<T>>();
+        return static_cast<StateOf<T>&>(*m_States[id]).value;
+    }
+    // The components of kind T of this scene that are enlisted (see Component::Enlist): awake,
+    // enabled and on active objects, in the order they became so. One destroyed this frame stays
+    // until the frame ends (its OnDisable runs then), so walkers skip destroyed ones.
+    template <class T> std::vector<T*>& Live() { return State<LiveList<T>>().items; }
+
     // Engine side (Object::Destroy).
     static void DestroyObject(Object* _Object);
     static void DestroyObjectLater(Object* _Object, float _Delay);
@@ -91,6 +104,19 @@ private:
     void ProcessDelayedDestroy();
     void RunExitHooks(Component* _Component);
 
+    struct StateBase {
+        virtual ~StateBase() = default;
+    };
+    template <class T> struct StateOf final : StateBase { T value; };
+    template <class T> struct LiveList { std::vector<T*> items; };
+    static std::size_t NextStateId();
+    template <class T> static std::size_t StateId() {
+        static const std::size_t s_Id = NextStateId();
+        return s_Id;
+    }
+
+    // First, so that it goes last: the objects' exit hooks still reach it.
+    std::vector<std::unique_ptr<StateBase>> m_States;
     std::string m_Name;
     bool m_Plays;
     std::vector<std::unique_ptr<GameObject>> m_Objects;

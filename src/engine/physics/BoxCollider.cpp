@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/RaycastHit.h"
@@ -77,4 +78,12 @@ bool BoxCollider::Raycast(const Ray& _Ray, RaycastHit& _Hit, float _MaxDistance)
     _Hit.distance = distance;
     _Hit.point = _Ray.GetPoint(distance);
     return true;
+}
+
+void BoxCollider::Enlist(Scene& _Scene) {
+    _Scene.Live<BoxCollider>().push_back(this);
+}
+
+void BoxCollider::Delist(Scene& _Scene) {
+    std::erase(_Scene.Live<BoxCollider>(), this);
 }

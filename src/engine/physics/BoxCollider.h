@@ -2,8 +2,6 @@
 // BoxCollider: gives its object a box shape for ray casts. The box is centred at m_Center in the
 // object's local frame with size m_Size, and follows the transform's world position, rotation
 // about z and lossy scale. Disable it (SetEnabled) to take it out of ray casts.
-#include <vector>
-
 #include "engine/core/Component.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Ray.h"
@@ -32,16 +30,12 @@ public:
     // _MaxDistance. A ray starting inside the box hits it at distance 0, at its origin.
     bool Raycast(const Ray& _Ray, RaycastHit& _Hit, float _MaxDistance);
 
-    // Colliders that are awake, enabled and on active objects, in the order they became so.
-    // Ray casts walk this list instead of searching the scene (bullets cast every frame).
-    static const std::vector<BoxCollider*>& Live() { return s_Live; }
-
-protected:
-    void OnEnable() override { s_Live.push_back(this); }
-    void OnDisable() override { std::erase(s_Live, this); }
-
 private:
-    static inline std::vector<BoxCollider*> s_Live;
+    // Ray casts walk the scene's list of live colliders (Scene::Live) instead of searching the
+    // scene: bullets cast every frame.
+    void Enlist(Scene& _Scene) override;
+    void Delist(Scene& _Scene) override;
+
     Vec3 m_Center;
     Vec3 m_Size = Vec3::one();
 };

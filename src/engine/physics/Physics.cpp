@@ -13,8 +13,8 @@ template <class F> void ForEachHit(const Ray& _Ray, float _MaxDistance, LayerMas
     if (!scene || _Ray.GetDirection() == Vec3::zero()) return;
     // The live list holds enabled colliders of active objects; one destroyed this frame stays
     // in it (in memory) until the frame ends, so skip those.
-    for (BoxCollider* collider : BoxCollider::Live()) {
-        if (collider->IsDestroyed() || collider->GetGameObject()->GetScene() != scene) continue;
+    for (BoxCollider* collider : scene->Live<BoxCollider>()) {
+        if (collider->IsDestroyed()) continue;
         if (!_Mask.Contains(collider->GetGameObject()->GetLayer())) continue;
         RaycastHit hit;
         if (collider->Raycast(_Ray, hit, _MaxDistance)) _OnHit(hit);

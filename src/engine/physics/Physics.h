@@ -1,7 +1,7 @@
 #pragma once
-// Physics: ray casts against the box colliders of the playing scene (SceneManager::GetActiveScene). A collider
-// takes part when it is enabled, its object is active in the hierarchy and the object's layer is
-// in the mask. Directions need not be normalised; a zero direction hits nothing.
+// Physics: ray casts against the box colliders of the playing scene (SceneManager::GetActiveScene). A
+// collider takes part when it is enabled, its object is active in the hierarchy and the object's layer is in
+// the mask. Directions need not be normalised; a zero direction hits nothing.
 #include <vector>
 
 #include "engine/math/Mathf.h"

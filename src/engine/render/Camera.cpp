@@ -3,19 +3,24 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Input.h"
 
 Camera* Camera::main() {
-    return s_Enabled.empty() ? nullptr : s_Enabled.front();
+    Scene* scene = SceneManager::GetActiveScene();
+    if (!scene) return nullptr;
+    for (Camera* camera : scene->Live<Camera>())
+        if (!camera->IsDestroyed()) return camera;
+    return nullptr;
 }
 
-void Camera::OnEnable() {
-    if (std::find(s_Enabled.begin(), s_Enabled.end(), this) == s_Enabled.end()) s_Enabled.push_back(this);
+void Camera::Enlist(Scene& _Scene) {
+    _Scene.Live<Camera>().push_back(this);
 }
 
-void Camera::OnDisable() {
-    std::erase(s_Enabled, this);
+void Camera::Delist(Scene& _Scene) {
+    std::erase(_Scene.Live<Camera>(), this);
 }
 
 void Camera::SetOrthographicSize(float _HalfHeight) {

@@ -4,8 +4,6 @@
 // screen's aspect allows. Screen points are pixels with the origin at the bottom-left (as Input
 // gives them), of a screen of Screen::width() x Screen::height(). The camera's rotation and
 // scale are ignored: the board is never turned.
-#include <vector>
-
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 #include "engine/math/Ray.h"
@@ -15,7 +13,8 @@ class Camera final : public Component {
 public:
     Camera() { m_NeedsUpdate = false; }
 
-    // The first enabled camera (in the order they were enabled); null when there is none.
+    // The playing scene's first enabled camera (in the order they were enabled); null when
+    // there is none.
     static Camera* main();
 
     float GetOrthographicSize() const { return m_OrthographicSize; }
@@ -33,13 +32,10 @@ public:
     // The inverse: _Screen.z is the distance in front of the camera plane.
     Vec3 ScreenToWorldPoint(Vec3 _Screen) const;
 
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
 private:
+    void Enlist(Scene& _Scene) override;
+    void Delist(Scene& _Scene) override;
+
     float m_OrthographicSize = 10.f;
     Color m_BackgroundColor = Color::FromHex(0x1B2340);
-
-    static inline std::vector<Camera*> s_Enabled;
 };

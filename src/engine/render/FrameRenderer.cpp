@@ -2,18 +2,25 @@
 
 #include <algorithm>
 
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/WorldRenderer.h"
 
 void FrameRenderer::Build(DrawList& _List) {
     _List.Clear();
+    Scene* scene = SceneManager::GetActiveScene();
+    if (!scene) return;
     if (const Camera* camera = Camera::main()) _List.SetBackground(camera->GetBackgroundColor());
     // A copy: a pass may add or remove passes (a canvas enabling another) without upsetting this loop.
-    std::vector<Entry> passes = s_Passes;
-    std::stable_sort(passes.begin(), passes.end(),
+    Passes& passes = scene->State<Passes>();
+    std::vector<Entry> running;
+    running.swap(passes.running);
+    running = passes.entries;
+    std::stable_sort(running.begin(), running.end(),
                      [](const Entry& _A, const Entry& _B) { return _A.order < _B.order; });
     bool worldDone = false;
-    for (const Entry& e : passes) {
+    for (const Entry& e : running) {
         if (!worldDone && e.order >= c_WorldOrder) {
             WorldRenderer::Emit(_List);
             worldDone = true;
@@ -21,14 +28,21 @@ void FrameRenderer::Build(DrawList& _List) {
         e.pass(_List);
     }
     if (!worldDone) WorldRenderer::Emit(_List);
+    running.clear();
+    passes.running.swap(running);
 }
 
-int FrameRenderer::AddPass(int _Order, Pass _Pass) {
-    const int id = s_NextId++;
-    s_Passes.push_back({id, _Order, std::move(_Pass)});
+int FrameRenderer::AddPass(Scene& _Scene, int _Order, Pass _Pass) {
+    Passes& passes = _Scene.State<Passes>();
+    const int id = passes.nextId++;
+    passes.entries.push_back({id, _Order, std::move(_Pass)});
     return id;
 }
 
-void FrameRenderer::RemovePass(int _Id) {
-    std::erase_if(s_Passes, [_Id](const Entry& _E) { return _E.id == _Id; });
+void FrameRenderer::RemovePass(Scene& _Scene, int _Id) {
+    std::erase_if(_Scene.State<Passes>().entries, [_Id](const Entry& _E) { return _E.id == _Id; });
+}
+
+int FrameRenderer::PassCount(Scene& _Scene) {
+    return static_cast<int>(_Scene.State<Passes>().entries.size());
 }

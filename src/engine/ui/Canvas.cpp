@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/platform/Input.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/ui/LayoutGroup.h"
@@ -28,8 +29,9 @@ void Canvas::SetSortOrder(int _Order) {
     if (_Order == m_SortOrder) return;
     m_SortOrder = _Order;
     if (m_Registered) {
-        Unregister();
-        Register();
+        Scene& scene = *GetGameObject()->GetScene();
+        Unregister(scene);
+        Register(scene);
     }
 }
 
@@ -40,14 +42,14 @@ void Canvas::Awake() {
                    "shows nothing");
 }
 
-void Canvas::OnEnable() {
-    Register();
+void Canvas::Enlist(Scene& _Scene) {
+    Register(_Scene);
 }
-void Canvas::OnDisable() {
-    Unregister();
+void Canvas::Delist(Scene& _Scene) {
+    Unregister(_Scene);
 }
 
-void Canvas::Register() {
+void Canvas::Register(Scene& _Scene) {
     if (m_Registered || !GetRectTransform()) return;
     if (!IsRootCanvas()) {
         if (!m_WarnedNested)
@@ -57,16 +59,16 @@ void Canvas::Register() {
         return;
     }
     m_Registered = true;
-    s_Enabled.push_back(this);
-    m_PassId = FrameRenderer::AddPass(c_PassOrderBase + m_SortOrder,
+    _Scene.Live<Canvas>().push_back(this);
+    m_PassId = FrameRenderer::AddPass(_Scene, c_PassOrderBase + m_SortOrder,
                                       [this](DrawList& _List) { UiRenderer::EmitCanvas(*this, _List); });
 }
 
-void Canvas::Unregister() {
+void Canvas::Unregister(Scene& _Scene) {
     if (!m_Registered) return;
     m_Registered = false;
-    std::erase(s_Enabled, this);
-    FrameRenderer::RemovePass(m_PassId);
+    std::erase(_Scene.Live<Canvas>(), this);
+    FrameRenderer::RemovePass(_Scene, m_PassId);
     m_PassId = 0;
 }
 
@@ -94,7 +96,9 @@ void Canvas::ForceUpdateCanvases() {
 
 std::vector<Canvas*> Canvas::GetActiveCanvases() {
     std::vector<Canvas*> out;
-    for (Canvas* c : s_Enabled)
+    Scene* scene = SceneManager::GetActiveScene();
+    if (!scene) return out;
+    for (Canvas* c : scene->Live<Canvas>())
         if (c->IsActiveAndEnabled() && c->IsRootCanvas()) out.push_back(c);
     std::stable_sort(out.begin(), out.end(),
                      [](const Canvas* _A, const Canvas* _B) { return _A->m_SortOrder < _B->m_SortOrder; });

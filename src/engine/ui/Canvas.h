@@ -38,25 +38,25 @@ public:
     // before drawing every frame; call it when freshly built UI must report its positions at once.
     void Refresh();
     static void ForceUpdateCanvases();
-    // The root canvases that draw, bottom first.
+    // The playing scene's root canvases that draw, bottom first.
     static std::vector<Canvas*> GetActiveCanvases();
     // The root canvas _Transform draws in, if any.
     static Canvas* FindRootCanvas(const Transform* _Transform);
 
 protected:
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void LateUpdate() override;
 
 private:
-    void Register();
-    void Unregister();
+    // An enabled root canvas is in its scene's list of canvases and has a render pass there.
+    void Enlist(Scene& _Scene) override;
+    void Delist(Scene& _Scene) override;
+    void Register(Scene& _Scene);
+    void Unregister(Scene& _Scene);
 
     Vec2 m_ReferenceResolution{c_ReferenceWidth, c_ReferenceHeight};
     int m_SortOrder = 0;
     int m_PassId = 0;
     bool m_Registered = false;
     bool m_WarnedNested = false;
-    static inline std::vector<Canvas*> s_Enabled;
 };

@@ -1,7 +1,10 @@
 #include "engine/ui/EventSystem.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/Canvas.h"
@@ -30,9 +33,38 @@ private:
 };
 } // namespace
 
+EventSystem* EventSystem::GetCurrent() {
+    Scene* scene = SceneManager::GetActiveScene();
+    if (!scene) return nullptr;
+    for (EventSystem* e : scene->Live<EventSystem>())
+        if (!e->IsDestroyed()) return e;
+    return nullptr;
+}
+
 EventSystem* EventSystem::Ensure() {
-    if (s_Current) return s_Current;
-    return GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    if (EventSystem* current = GetCurrent()) return current;
+    GameObject* go = GameObject::Create("EventSystem");
+    return go ? go->AddComponent<EventSystem>() : nullptr;
+}
+
+bool EventSystem::IsCurrentOfItsScene() const {
+    for (const EventSystem* e : GetGameObject()->GetScene()->Live<EventSystem>()) {
+        if (e == this) return true;
+        if (!e->IsDestroyed()) return false;
+    }
+    return false;
+}
+
+void EventSystem::Enlist(Scene& _Scene) {
+    std::vector<EventSystem*>& live = _Scene.Live<EventSystem>();
+    if (std::any_of(live.begin(), live.end(), [](const EventSystem* _E) { return !_E->IsDestroyed(); }))
+        Log::Warning("A second EventSystem on \"" + GetGameObject()->GetName() +
+                     "\" is ignored while another is current");
+    live.push_back(this);
+}
+
+void EventSystem::Delist(Scene& _Scene) {
+    std::erase(_Scene.Live<EventSystem>(), this);
 }
 
 Graphic* EventSystem::Raycast(Vec2 _ScreenPoint) {
@@ -52,7 +84,7 @@ bool EventSystem::IsPointerOverUI() {
     const Vec2 pointer = Input::mousePosition();
     // The event system's answer for this frame when it has one: world input that runs after it
     // sees exactly what the UI saw.
-    if (const EventSystem* events = s_Current;
+    if (const EventSystem* events = GetCurrent();
         events && events->m_HoverFrame == Time::frameCount() && events->m_HoverPosition == pointer)
         return events->m_HoverObject.Get() != nullptr;
     Canvas::ForceUpdateCanvases();
@@ -91,20 +123,13 @@ void EventSystem::SetSelected(Component* _Component) {
 }
 
 void EventSystem::OnEnable() {
-    if (s_Current && s_Current != this) {
-        Log::Warning("A second EventSystem on \"" + GetGameObject()->GetName() +
-                     "\" is ignored while another is current");
-        return;
-    }
-    s_Current = this;
     m_LastPosition = Input::mousePosition();
 }
 
 void EventSystem::OnDisable() {
-    if (s_Current != this) return;
+    if (!IsCurrentOfItsScene()) return;
     CancelPress();
     SetSelected(nullptr);
-    s_Current = nullptr;
 }
 
 void EventSystem::CancelPress() {
@@ -117,7 +142,7 @@ void EventSystem::CancelPress() {
 }
 
 void EventSystem::Update() {
-    if (s_Current != this) return;
+    if (GetCurrent() != this) return;
     Canvas::ForceUpdateCanvases();
 
     PointerEventData data;

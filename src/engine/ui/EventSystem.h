@@ -8,8 +8,9 @@
 // drags whatever takes drags (a scroll view). Whether a press does something is the widget's
 // own business: a non-interactable button still catches the press, so nothing behind it does.
 //
-// One per scene (Ensure creates it); the first enabled one is current. The game's world input
-// asks IsPointerOverUI() to leave presses that land on the UI alone.
+// One per scene (Ensure creates it); the playing scene's first enabled one is current, and a
+// second one waits (with a warning) until the first goes. The game's world input asks
+// IsPointerOverUI() to leave presses that land on the UI alone.
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -21,8 +22,9 @@ class Transform;
 
 class EventSystem final : public Component {
 public:
-    static EventSystem* GetCurrent() { return s_Current; }
-    // The current event system, or a new one on its own object when there is none.
+    static EventSystem* GetCurrent();
+    // The current event system, or a new one on its own object when there is none (null when
+    // no scene is loaded).
     static EventSystem* Ensure();
 
     // The topmost raycast target at a screen point (see above), or none.
@@ -51,6 +53,10 @@ protected:
     void Update() override;
 
 private:
+    void Enlist(Scene& _Scene) override;
+    void Delist(Scene& _Scene) override;
+    // Whether this is (or, destroyed this frame, was) the current one of its scene.
+    bool IsCurrentOfItsScene() const;
     void Press(const PointerEventData& _Data, GameObject* _Hit);
     void Release(const PointerEventData& _Data, GameObject* _Hit);
     void TrackDrag(const PointerEventData& _Data);
@@ -75,6 +81,4 @@ private:
     // The frame and pointer position m_HoverObject was found for.
     int m_HoverFrame = -1;
     Vec2 m_HoverPosition;
-
-    static inline EventSystem* s_Current = nullptr;
 };

@@ -112,7 +112,7 @@ TEST_F(BackendTest, FillsShowTheirShareOfTheRect) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.fill.method) << " " << c.fill.amount);
-        const int pass = FrameRenderer::AddPass(10, [&c](DrawList& _List) {
+        const int pass = FrameRenderer::AddPass(*SceneManager::GetActiveScene(), 10, [&c](DrawList& _List) {
             for (ShapeKind shape : {ShapeKind::RECTANGLE, ShapeKind::ROUNDED_RECTANGLE}) {
                 SpriteCommand s;
                 s.shape = shape;
@@ -125,7 +125,7 @@ TEST_F(BackendTest, FillsShowTheirShareOfTheRect) {
             }
         });
         const Pixels p = RenderFrames(1);
-        FrameRenderer::RemovePass(pass);
+        FrameRenderer::RemovePass(*SceneManager::GetActiveScene(), pass);
         for (int left : {70, 300}) {
             const int qx[4] = {left + 50, left + 150, left + 50, left + 150};
             const int qy[4] = {150, 150, 250, 250};

@@ -208,16 +208,16 @@ TEST_F(RenderTest, FramePassesRunAroundTheWorldInOrder) {
             _List.AddShape(ShapeKind::RECTANGLE, {0.f, 0.f, 1.f, 1.f}, Color(_R, 0.f, 0.f));
         };
     };
-    const int late = FrameRenderer::AddPass(100, tag(0.9f));
-    const int early = FrameRenderer::AddPass(-5, tag(0.1f));
-    const int alsoLate = FrameRenderer::AddPass(100, tag(0.95f));
+    const int late = FrameRenderer::AddPass(*SceneManager::GetActiveScene(), 100, tag(0.9f));
+    const int early = FrameRenderer::AddPass(*SceneManager::GetActiveScene(), -5, tag(0.1f));
+    const int alsoLate = FrameRenderer::AddPass(*SceneManager::GetActiveScene(), 100, tag(0.95f));
     std::vector<float> order;
     for (const auto& s : Sprites(Build()))
         order.push_back(s.color.r);
     EXPECT_EQ(order, (std::vector<float>{0.1f, 0.5f, 0.9f, 0.95f}));
-    FrameRenderer::RemovePass(late);
-    FrameRenderer::RemovePass(early);
-    FrameRenderer::RemovePass(alsoLate);
+    FrameRenderer::RemovePass(*SceneManager::GetActiveScene(), late);
+    FrameRenderer::RemovePass(*SceneManager::GetActiveScene(), early);
+    FrameRenderer::RemovePass(*SceneManager::GetActiveScene(), alsoLate);
     EXPECT_EQ(Sprites(Build()).size(), 1u);
     EXPECT_EQ(Build().GetBackground(), m_Camera->GetBackgroundColor());
 }

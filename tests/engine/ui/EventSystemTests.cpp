@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PressTrigger.h"
@@ -291,4 +292,23 @@ TEST_F(EventSystemTest, ToggleFlipsOnClickAndShowsItsCheckmark) {
     Click(CenterOf(toggle));
     EXPECT_TRUE(toggle->IsOn());
     EXPECT_EQ(values.size(), 2u);
+}
+
+TEST_F(EventSystemTest, ASecondEventSystemWaitsWithAWarningAndTakesOverWhenTheFirstGoes) {
+    LogCapture capture;
+    auto* spare = GameObject::Create("Spare")->AddComponent<EventSystem>();
+    EXPECT_EQ(capture.Count(LogLevel::WARNING, "A second EventSystem on \"Spare\""), 1);
+    EXPECT_EQ(EventSystem::GetCurrent(), m_Events);
+    EXPECT_EQ(EventSystem::Ensure(), m_Events) << "Ensure makes no third one";
+
+    Button* button = MakeWidget<Button>("Play", Root(), {0.f, 0.f}, {400.f, 160.f});
+    ClickCounter counter(button);
+    Click(CenterOf(button));
+    EXPECT_EQ(counter.clicks, 1) << "only the current one dispatches: one click, not two";
+
+    Object::Destroy(m_Events->GetGameObject());
+    EXPECT_EQ(EventSystem::GetCurrent(), spare) << "a destroyed one stops being current at once";
+    Step();
+    Click(CenterOf(button));
+    EXPECT_EQ(counter.clicks, 2);
 }
