@@ -153,7 +153,7 @@ void BuildWorld() {
     k.sizeOverLife = Curve::Linear(0.f, 0.22f, 1.f, 0.05f);
     k.startColor = Palette::c_Gold;
     k.endColor = Color(1.f, 0.45f, 0.2f, 0.f);
-    k.sortingOrder = 3;
+    sparks->SetSortingOrder(3);
     // Prewarmed, so a screenshot of the first frames already shows them.
     smoke->Play();
     smoke->Simulate(1.5f);

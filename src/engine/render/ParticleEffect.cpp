@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/WorldDraw.h"
 
 float ParticleEffect::NextRandom() {
     if (m_RandomState == 0) m_RandomState = static_cast<std::uint32_t>(GetInstanceID()) * 2654435761u | 1u;
@@ -131,4 +132,20 @@ float ParticleEffect::SizeOf(const Particle& _Particle) const {
 Color ParticleEffect::ColorOf(const Particle& _Particle) const {
     return Color::Lerp(m_Settings.startColor, m_Settings.endColor,
                        Mathf::Clamp01(_Particle.age / _Particle.lifetime));
+}
+
+void ParticleEffect::Emit(WorldDraw& _Draw) const {
+    for (const Particle& p : m_Particles) {
+        const float size = SizeOf(p) * _Draw.PixelsPerUnit();
+        if (size <= 0.f) continue;
+        SpriteCommand c;
+        c.shape = m_Settings.sprite.empty() ? m_Settings.shape : ShapeKind::SPRITE;
+        c.sprite = m_Settings.sprite;
+        const Vec2 centre = _Draw.ToPixels(p.position);
+        c.rect = {centre.x - size * 0.5f, centre.y - size * 0.5f, size, size};
+        c.color = ColorOf(p);
+        if (c.shape == ShapeKind::SPRITE) c.rotation = p.rotation;
+        if (c.shape == ShapeKind::ROUNDED_RECTANGLE) c.cornerRadius = size * 0.25f;
+        _Draw.AddSprite(std::move(c));
+    }
 }

@@ -2,7 +2,8 @@
 // ParticleEffect: a small emitter for smoke, hits and heals. Particles are born at the object's
 // position (within emitRadius), fly at a random speed inside a cone, fall with gravity, and
 // change size and colour over their life. They live in world space, so a moving emitter leaves
-// its trail behind. Simulated in Update on game time: pausing the game freezes them.
+// its trail behind, and an animator above the emitter does not move or tint them. Simulated in
+// Update on game time: pausing the game freezes them.
 //
 // Randomness comes from the effect's own generator, seeded from its instance id, so cosmetic
 // particles never consume the game's Random sequence (a seeded run stays reproducible whether
@@ -11,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/math/Color.h"
 #include "engine/math/Curve.h"
 #include "engine/math/Vec2.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
 
 struct ParticleSettings {
     float duration = 1.f; // seconds of emission per cycle
@@ -34,8 +35,7 @@ struct ParticleSettings {
     Color startColor = Color::white();
     Color endColor = Color::white().WithAlpha(0.f);
     ShapeKind shape = ShapeKind::ELLIPSE;
-    std::string sprite; // drawn instead of the shape when set
-    int sortingOrder = 0;
+    std::string sprite;     // drawn instead of the shape when set
     int maxParticles = 256; // births beyond this are skipped
 };
 
@@ -47,8 +47,10 @@ struct Particle {
     float rotation = 0.f;
 };
 
-class ParticleEffect final : public Component {
+class ParticleEffect final : public Renderer {
 public:
+    ParticleEffect() { m_NeedsUpdate = true; }
+
     ParticleSettings& Settings() { return m_Settings; }
     const ParticleSettings& GetSettings() const { return m_Settings; }
 
@@ -71,6 +73,8 @@ public:
 
     // Advances the simulation by _DeltaTime seconds (Update calls it with the game's delta).
     void Simulate(float _DeltaTime);
+
+    void Emit(WorldDraw& _Draw) const override;
 
 protected:
     void Start() override;

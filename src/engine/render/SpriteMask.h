@@ -6,6 +6,9 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
 
+// How a renderer relates to the scene's SpriteMasks.
+enum class SpriteMaskInteraction { NONE, VISIBLE_INSIDE_MASK, VISIBLE_OUTSIDE_MASK };
+
 class SpriteMask final : public Component {
 public:
     SpriteMask() { m_NeedsUpdate = false; }
@@ -16,5 +19,8 @@ public:
     Rect WorldRect() const;
 
 private:
+    void Enlist(Scene& _Scene) override;
+    void Delist(Scene& _Scene) override;
+
     Vec2 m_Size{1.f, 1.f};
 };

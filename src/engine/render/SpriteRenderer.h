@@ -1,21 +1,16 @@
 #pragma once
 // SpriteRenderer: draws a sprite, or a plain shape, centred on its object in the world. Size is
 // in world units before the transform's scale (a negative size or scale mirrors it, as a flip
-// does); the transform's rotation turns it. Renderers are
-// drawn by ascending sorting order, equal orders in creation order (WorldRenderer).
-#include "engine/core/Component.h"
+// does); the transform's rotation turns it.
 #include "engine/math/Color.h"
 #include "engine/math/Vec2.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteMask.h"
 
-// How a renderer relates to the scene's SpriteMasks.
-enum class SpriteMaskInteraction { NONE, VISIBLE_INSIDE_MASK, VISIBLE_OUTSIDE_MASK };
-
-class SpriteRenderer final : public Component {
+class SpriteRenderer final : public Renderer {
 public:
-    SpriteRenderer() { m_NeedsUpdate = false; }
-
     const Sprite& GetSprite() const { return m_Sprite; }
     // Setting a sprite makes the renderer draw it (shape SPRITE); an empty one draws nothing.
     void SetSprite(const Sprite& _Sprite);
@@ -29,8 +24,6 @@ public:
     void SetColor(const Color& _Color) { m_Color = _Color; }
     Vec2 GetSize() const { return m_Size; }
     void SetSize(Vec2 _Size) { m_Size = _Size; }
-    int GetSortingOrder() const { return m_SortingOrder; }
-    void SetSortingOrder(int _Order) { m_SortingOrder = _Order; }
     bool GetFlipX() const { return m_FlipX; }
     void SetFlipX(bool _Flip) { m_FlipX = _Flip; }
     bool GetFlipY() const { return m_FlipY; }
@@ -47,13 +40,14 @@ public:
     bool GetDesaturate() const { return m_Desaturate; }
     void SetDesaturate(bool _Grey) { m_Desaturate = _Grey; }
 
+    void Emit(WorldDraw& _Draw) const override;
+
 private:
     Sprite m_Sprite;
     ShapeKind m_Shape = ShapeKind::RECTANGLE;
     float m_CornerRadius = 0.f;
     Color m_Color = Color::white();
     Vec2 m_Size{1.f, 1.f};
-    int m_SortingOrder = 0;
     bool m_FlipX = false;
     bool m_FlipY = false;
     bool m_Desaturate = false;

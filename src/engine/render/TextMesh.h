@@ -4,14 +4,12 @@
 // height in world units, scaled by the transform.
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/math/Color.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
 
-class TextMesh final : public Component {
+class TextMesh final : public Renderer {
 public:
-    TextMesh() { m_NeedsUpdate = false; }
-
     const std::string& GetText() const { return m_Text; }
     void SetText(std::string _Utf8) { m_Text = std::move(_Utf8); }
     float GetCharacterSize() const { return m_CharacterSize; }
@@ -23,8 +21,6 @@ public:
     void SetAnchor(TextAlign _Anchor) { m_Anchor = _Anchor; }
     bool GetBold() const { return m_Bold; }
     void SetBold(bool _Bold) { m_Bold = _Bold; }
-    int GetSortingOrder() const { return m_SortingOrder; }
-    void SetSortingOrder(int _Order) { m_SortingOrder = _Order; }
     // Outline width as a fraction of the character size (0 for none).
     float GetOutlineWidth() const { return m_OutlineWidth; }
     const Color& GetOutlineColor() const { return m_OutlineColor; }
@@ -33,13 +29,14 @@ public:
         m_OutlineColor = _Color;
     }
 
+    void Emit(WorldDraw& _Draw) const override;
+
 private:
     std::string m_Text;
     float m_CharacterSize = 0.5f;
     Color m_Color = Color::white();
     TextAlign m_Anchor = TextAlign::MIDDLE_CENTER;
     bool m_Bold = true;
-    int m_SortingOrder = 0;
     float m_OutlineWidth = 0.08f;
     Color m_OutlineColor = Color::FromHex(0x101522);
 };

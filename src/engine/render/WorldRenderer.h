@@ -1,8 +1,8 @@
 #pragma once
-// WorldRenderer: the world's part of a frame. It collects every active SpriteRenderer, TextMesh
-// and ParticleEffect of the active scene, orders them by sorting order (equal orders in creation
-// order), applies the pose of the nearest Animator above each renderer, converts world units to
-// pixels through Camera::main and appends the commands to the DrawList.
+// WorldRenderer: the world's part of a frame. It takes the playing scene's enabled Renderers,
+// orders them by sorting order (equal orders in creation order) and has each emit its commands
+// through a WorldDraw, which maps world units to pixels through Camera::main and applies the
+// pose of the nearest Animator above each renderer.
 //
 // Masks are done with clip rectangles: the union of the scene's SpriteMask rectangles (in whole
 // pixels) is cut into disjoint rectangles, and so is its complement on the screen. A renderer
@@ -13,7 +13,7 @@
 
 #include "engine/math/Rect.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteMask.h"
 
 class WorldRenderer final {
 public:

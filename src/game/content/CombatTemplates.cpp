@@ -84,7 +84,7 @@ ParticleEffect* AddSmoke(Transform* _Parent, float _Width, float _Bottom) {
     s.sizeOverLife = Curve::Linear(0.f, 0.5f, 1.f, 1.4f);
     s.startColor = Color::FromHex(0xB8BCCB, 0.85f);
     s.endColor = Color::FromHex(0x5A6178, 0.f);
-    s.sortingOrder = c_BaseSortingOrder + 5;
+    smoke->SetSortingOrder(c_BaseSortingOrder + 5);
     return smoke;
 }
 

@@ -2,9 +2,11 @@
 #include <cmath>
 
 #include "engine/render/Animator.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/TextMetrics.h"
+#include "engine/render/WorldDraw.h"
 #include "engine/render/WorldRenderer.h"
 #include "tests/engine/render/RenderFixture.h"
 
@@ -166,6 +168,86 @@ TEST_F(RenderTest, AnimatorPoseMovesTheLookNotTheTransform) {
     animator->Play("Death");
     animator->Advance(1.f);
     EXPECT_TRUE(Build().Empty());
+}
+
+namespace {
+// A drawable the engine knows nothing about: a square of its own colour at its position.
+class Marker final : public Renderer {
+public:
+    Color color = Color::white();
+    void Emit(WorldDraw& _Draw) const override {
+        const WorldPose pose = _Draw.Pose(*GetTransform());
+        SpriteCommand c;
+        c.shape = ShapeKind::RECTANGLE;
+        const Vec2 at = _Draw.ToPixels(pose.position);
+        c.rect = {at.x - 5.f, at.y - 5.f, 10.f, 10.f};
+        c.color = pose.Apply(color);
+        _Draw.AddSprite(std::move(c));
+    }
+};
+} // namespace
+
+TEST_F(RenderTest, ANewKindOfRendererDrawsInSortingOrderAmongTheOthers) {
+    MakeShape({0.f, 0.f}, {1.f, 1.f}, Color(0.1f, 0.f, 0.f), 0);
+    auto* marker = GameObject::Create("Marker")->AddComponent<Marker>();
+    marker->color = Color(0.2f, 0.f, 0.f);
+    marker->SetSortingOrder(5);
+    MakeShape({0.f, 0.f}, {1.f, 1.f}, Color(0.3f, 0.f, 0.f), 9);
+    MakeShape({0.f, 0.f}, {1.f, 1.f}, Color(0.4f, 0.f, 0.f), 1);
+    std::vector<float> order;
+    for (const auto& c : Sprites(Build()))
+        order.push_back(c.color.r);
+    EXPECT_EQ(order, (std::vector<float>{0.1f, 0.4f, 0.2f, 0.3f}));
+
+    marker->SetEnabled(false);
+    EXPECT_EQ(Sprites(Build()).size(), 3u);
+    marker->SetEnabled(true);
+    Object::Destroy(marker);
+    EXPECT_EQ(Sprites(Build()).size(), 3u) << "destroyed: gone from the picture at once";
+}
+
+TEST_F(RenderTest, EveryColourARendererDrawsTakesTheAnimatorsTintAndAlphaAlike) {
+    GameObject* root = GameObject::Create("Unit");
+    auto* animator = root->AddComponent<Animator>();
+    AnimatorPose tinted;
+    tinted.tint = Color(0.5f, 1.f, 0.25f);
+    tinted.alpha = 0.5f;
+    animator->AddState({"Tinted", 1.f, true, "", [tinted](float) { return tinted; }});
+    animator->Play("Tinted");
+
+    auto* sprite = GameObject::Create("Body", root->GetTransform())->AddComponent<SpriteRenderer>();
+    sprite->SetShape(ShapeKind::RECTANGLE);
+    sprite->SetColor(Color(1.f, 1.f, 1.f, 1.f));
+    sprite->SetOutline(0.1f, Color(1.f, 0.8f, 0.4f, 1.f));
+    auto* text = GameObject::Create("Label", root->GetTransform())->AddComponent<TextMesh>();
+    text->SetText("12");
+    text->SetColor(Color(0.8f, 0.8f, 0.8f, 1.f));
+    text->SetOutline(0.1f, Color(1.f, 0.4f, 0.8f, 0.5f));
+
+    const DrawList list = Build();
+    const auto sprites = Sprites(list);
+    const auto texts = Texts(list);
+    ASSERT_EQ(sprites.size(), 1u);
+    ASSERT_EQ(texts.size(), 1u);
+    ASSERT_EQ(texts[0].runs.size(), 1u);
+    struct Case {
+        const char* what;
+        Color drawn;
+        Color own;
+    };
+    const Case cases[] = {
+        {"sprite fill", sprites[0].color, sprite->GetColor()},
+        {"sprite outline", sprites[0].outlineColor, sprite->GetOutlineColor()},
+        {"text", texts[0].runs[0].color, text->GetColor()},
+        {"text outline", texts[0].outlineColor, text->GetOutlineColor()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FLOAT_EQ(c.drawn.r, c.own.r * 0.5f);
+        EXPECT_FLOAT_EQ(c.drawn.g, c.own.g);
+        EXPECT_FLOAT_EQ(c.drawn.b, c.own.b * 0.25f);
+        EXPECT_FLOAT_EQ(c.drawn.a, c.own.a * 0.5f);
+    }
 }
 
 TEST_F(RenderTest, TextMeshAnchorSitsOnItsPosition) {
