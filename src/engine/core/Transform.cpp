@@ -7,33 +7,33 @@
 #include "engine/core/Log.h"
 
 namespace {
-// A 2D affine map (2x2 linear part and a translation) plus z, which only offsets and scales.
-struct Affine {
-    float a = 1.f, b = 0.f, c = 0.f, d = 1.f; // | a c | * (x, y) + (tx, ty)
-    float tx = 0.f, ty = 0.f;                 // | b d |
-    float z = 0.f, zs = 1.f;
+using Affine = Affine2D;
 
-    Vec3 Apply(Vec3 _P) const { return {a * _P.x + c * _P.y + tx, b * _P.x + d * _P.y + ty, zs * _P.z + z}; }
-    Vec3 ApplyVector(Vec3 _V) const { return {a * _V.x + c * _V.y, b * _V.x + d * _V.y, zs * _V.z}; }
-    Affine operator*(const Affine& _R) const {
-        Affine o;
-        o.a = a * _R.a + c * _R.b;
-        o.b = b * _R.a + d * _R.b;
-        o.c = a * _R.c + c * _R.d;
-        o.d = b * _R.c + d * _R.d;
-        o.tx = a * _R.tx + c * _R.ty + tx;
-        o.ty = b * _R.tx + d * _R.ty + ty;
-        o.z = zs * _R.z + z;
-        o.zs = zs * _R.zs;
-        return o;
-    }
-    Vec3 InverseApply(Vec3 _P) const {
-        const float det = a * d - b * c;
-        if (std::fabs(det) < 1e-12f) return {0.f, 0.f, 0.f};
-        const float x = _P.x - tx, y = _P.y - ty;
-        return {(d * x - c * y) / det, (-b * x + a * y) / det, zs != 0.f ? (_P.z - z) / zs : 0.f};
-    }
-};
+Vec3 Apply(const Affine& _M, Vec3 _P) {
+    return {_M.a * _P.x + _M.c * _P.y + _M.tx, _M.b * _P.x + _M.d * _P.y + _M.ty, _M.zs * _P.z + _M.z};
+}
+Vec3 ApplyVector(const Affine& _M, Vec3 _V) {
+    return {_M.a * _V.x + _M.c * _V.y, _M.b * _V.x + _M.d * _V.y, _M.zs * _V.z};
+}
+Affine Multiply(const Affine& _L, const Affine& _R) {
+    Affine o;
+    o.a = _L.a * _R.a + _L.c * _R.b;
+    o.b = _L.b * _R.a + _L.d * _R.b;
+    o.c = _L.a * _R.c + _L.c * _R.d;
+    o.d = _L.b * _R.c + _L.d * _R.d;
+    o.tx = _L.a * _R.tx + _L.c * _R.ty + _L.tx;
+    o.ty = _L.b * _R.tx + _L.d * _R.ty + _L.ty;
+    o.z = _L.zs * _R.z + _L.z;
+    o.zs = _L.zs * _R.zs;
+    return o;
+}
+Vec3 InverseApply(const Affine& _M, Vec3 _P) {
+    const float det = _M.a * _M.d - _M.b * _M.c;
+    if (std::fabs(det) < 1e-12f) return {0.f, 0.f, 0.f};
+    const float x = _P.x - _M.tx, y = _P.y - _M.ty;
+    return {(_M.d * x - _M.c * y) / det, (-_M.b * x + _M.a * y) / det,
+            _M.zs != 0.f ? (_P.z - _M.z) / _M.zs : 0.f};
+}
 
 Affine Local(Vec3 _Pos, float _RotDeg, Vec3 _Scale) {
     const float r = _RotDeg * 3.14159265358979f / 180.f;
@@ -49,53 +49,64 @@ Affine Local(Vec3 _Pos, float _RotDeg, Vec3 _Scale) {
     m.zs = _Scale.z;
     return m;
 }
-
-Affine World(const Transform* _T) {
-    Affine m = Local(_T->GetLocalPosition(), _T->GetLocalRotation(), _T->GetLocalScale());
-    for (const Transform* p = _T->GetParent(); p; p = p->GetParent())
-        m = Local(p->GetLocalPosition(), p->GetLocalRotation(), p->GetLocalScale()) * m;
-    return m;
-}
-
-Affine ParentWorld(const Transform* _T) {
-    return _T->GetParent() ? World(_T->GetParent()) : Affine{};
-}
 } // namespace
 
+void Transform::InvalidateWorld() {
+    m_WorldDirty = true;
+    for (Transform* child : m_Children)
+        if (!child->m_WorldDirty) child->InvalidateWorld();
+}
+
+const Transform::WorldCache& Transform::World() const {
+    if (!m_WorldDirty) return m_World;
+    const Affine local = Local(m_LocalPosition, m_LocalRotation, m_LocalScale);
+    if (m_Parent) {
+        const WorldCache& parent = m_Parent->World();
+        m_World.matrix = Multiply(parent.matrix, local);
+        m_World.rotation = parent.rotation + m_LocalRotation;
+        m_World.lossyScale = Vec3::Scale(parent.lossyScale, m_LocalScale);
+    } else {
+        m_World.matrix = local;
+        m_World.rotation = m_LocalRotation;
+        m_World.lossyScale = m_LocalScale;
+    }
+    m_WorldDirty = false;
+    return m_World;
+}
+
+Affine2D Transform::ParentMatrix() const {
+    return m_Parent ? m_Parent->World().matrix : Affine2D{};
+}
+
 Vec3 Transform::GetPosition() const {
-    return ParentWorld(this).Apply(m_LocalPosition);
+    const Affine& m = World().matrix;
+    return {m.tx, m.ty, m.z};
 }
 
 void Transform::SetPosition(Vec3 _World) {
-    m_LocalPosition = ParentWorld(this).InverseApply(_World);
+    SetLocalPosition(InverseApply(ParentMatrix(), _World));
 }
 
 float Transform::GetRotation() const {
-    float r = m_LocalRotation;
-    for (const Transform* p = m_Parent; p; p = p->m_Parent)
-        r += p->m_LocalRotation;
-    return r;
+    return World().rotation;
 }
 
 void Transform::SetRotation(float _WorldDegrees) {
-    m_LocalRotation = _WorldDegrees - (GetRotation() - m_LocalRotation);
+    SetLocalRotation(_WorldDegrees - (m_Parent ? m_Parent->World().rotation : 0.f));
 }
 
 Vec3 Transform::GetLossyScale() const {
-    Vec3 s = m_LocalScale;
-    for (const Transform* p = m_Parent; p; p = p->m_Parent)
-        s = Vec3::Scale(s, p->m_LocalScale);
-    return s;
+    return World().lossyScale;
 }
 
 Vec3 Transform::TransformPoint(Vec3 _Local) const {
-    return World(this).Apply(_Local);
+    return Apply(World().matrix, _Local);
 }
 Vec3 Transform::InverseTransformPoint(Vec3 _World) const {
-    return World(this).InverseApply(_World);
+    return InverseApply(World().matrix, _World);
 }
 Vec3 Transform::TransformVector(Vec3 _Local) const {
-    return World(this).ApplyVector(_Local);
+    return ApplyVector(World().matrix, _Local);
 }
 
 bool Transform::IsChildOf(const Transform* _Ancestor) const {
@@ -109,6 +120,7 @@ void Transform::DetachFromParent() {
     auto& siblings = m_Parent->m_Children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     m_Parent = nullptr;
+    LocalChanged();
 }
 
 void Transform::SetParent(Transform* _Parent, bool _WorldPositionStays) {
@@ -124,13 +136,14 @@ void Transform::SetParent(Transform* _Parent, bool _WorldPositionStays) {
     DetachFromParent();
     m_Parent = _Parent;
     if (_Parent) _Parent->m_Children.push_back(this);
+    LocalChanged();
     if (_WorldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         const Vec3 ps = m_Parent ? m_Parent->GetLossyScale() : Vec3::one();
-        m_LocalScale = {ps.x != 0.f ? worldScale.x / ps.x : worldScale.x,
-                        ps.y != 0.f ? worldScale.y / ps.y : worldScale.y,
-                        ps.z != 0.f ? worldScale.z / ps.z : worldScale.z};
+        SetLocalScale({ps.x != 0.f ? worldScale.x / ps.x : worldScale.x,
+                       ps.y != 0.f ? worldScale.y / ps.y : worldScale.y,
+                       ps.z != 0.f ? worldScale.z / ps.z : worldScale.z});
     }
     OnParentChanged();
     GetGameObject()->RefreshActive();

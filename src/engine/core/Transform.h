@@ -1,22 +1,44 @@
 #pragma once
 // Transform: where a game object stands. Local position, rotation (degrees about z: the world is
 // 2D, z only orders depth) and scale relative to the parent; an ordered list of children. World
-// values are composed through the parents on demand.
+// values are composed through the parents when first asked for and kept until a local value of
+// this transform or of an ancestor changes, or the parent does.
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/math/Vec3.h"
+
+// A 2D affine map (2x2 linear part and a translation) plus z, which only offsets and scales:
+// | a c | * (x, y) + (tx, ty)
+// | b d |
+struct Affine2D {
+    float a = 1.f, b = 0.f, c = 0.f, d = 1.f;
+    float tx = 0.f, ty = 0.f;
+    float z = 0.f, zs = 1.f;
+};
 
 class Transform : public Component {
 public:
     Transform() { m_NeedsUpdate = false; }
 
     Vec3 GetLocalPosition() const { return m_LocalPosition; }
-    void SetLocalPosition(Vec3 _Position) { m_LocalPosition = _Position; }
+    void SetLocalPosition(Vec3 _Position) {
+        if (_Position == m_LocalPosition) return;
+        m_LocalPosition = _Position;
+        LocalChanged();
+    }
     float GetLocalRotation() const { return m_LocalRotation; }
-    void SetLocalRotation(float _Degrees) { m_LocalRotation = _Degrees; }
+    void SetLocalRotation(float _Degrees) {
+        if (_Degrees == m_LocalRotation) return;
+        m_LocalRotation = _Degrees;
+        LocalChanged();
+    }
     Vec3 GetLocalScale() const { return m_LocalScale; }
-    void SetLocalScale(Vec3 _Scale) { m_LocalScale = _Scale; }
+    void SetLocalScale(Vec3 _Scale) {
+        if (_Scale == m_LocalScale) return;
+        m_LocalScale = _Scale;
+        LocalChanged();
+    }
 
     Vec3 GetPosition() const;
     void SetPosition(Vec3 _World);
@@ -51,11 +73,26 @@ protected:
 private:
     friend class GameObject;
     friend class Scene;
+    struct WorldCache {
+        Affine2D matrix;
+        float rotation = 0.f;
+        Vec3 lossyScale = Vec3::one();
+    };
     void DetachFromParent();
+    void LocalChanged() {
+        if (!m_WorldDirty) InvalidateWorld();
+    }
+    // Marks this transform's world values and those below it stale. A stale transform's
+    // descendants are always stale too, so the walk stops at one already marked.
+    void InvalidateWorld();
+    const WorldCache& World() const;
+    Affine2D ParentMatrix() const;
 
     Vec3 m_LocalPosition;
     float m_LocalRotation = 0.f;
     Vec3 m_LocalScale = Vec3::one();
     Transform* m_Parent = nullptr;
     std::vector<Transform*> m_Children;
+    mutable WorldCache m_World;
+    mutable bool m_WorldDirty = true;
 };

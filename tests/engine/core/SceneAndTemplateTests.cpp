@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
@@ -217,4 +219,87 @@ TEST_F(CoreTest, ActiveInHierarchyFollowsTheParent) {
     EXPECT_FALSE(c->activeInHierarchy());
     c->GetTransform()->SetParent(nullptr);
     EXPECT_TRUE(c->activeInHierarchy()) << "moving out of an inactive parent reactivates";
+}
+
+TEST_F(CoreTest, WorldValuesFollowEveryChangeAboveThemOnceRead) {
+    struct Case {
+        const char* what;
+        std::function<void(Transform& _G, Transform& _P, Transform& _C)> change;
+        Vec3 position;
+        float rotation;
+        Vec3 scale;
+    };
+    const Case cases[] = {
+        {"grandparent moves",
+         [](Transform& _G, Transform&, Transform&) {
+             _G.SetLocalPosition({20.f, 0.f, 0.f});
+         },
+         {21.f, 5.f, 0.f},
+         0.f,
+         Vec3::one()},
+        {"grandparent turns",
+         [](Transform& _G, Transform&, Transform&) { _G.SetLocalRotation(90.f); },
+         {5.f, 1.f, 0.f},
+         90.f,
+         Vec3::one()},
+        {"parent grows",
+         [](Transform&, Transform& _P, Transform&) {
+             _P.SetLocalScale({2.f, 2.f, 1.f});
+         },
+         {12.f, 5.f, 0.f},
+         0.f,
+         {2.f, 2.f, 1.f}},
+        {"parent placed in the world",
+         [](Transform&, Transform& _P, Transform&) {
+             _P.SetPosition({0.f, 0.f, 0.f});
+         },
+         {1.f, 0.f, 0.f},
+         0.f,
+         Vec3::one()},
+        {"moved under the grandparent, local values kept",
+         [](Transform& _G, Transform&, Transform& _C) { _C.SetParent(&_G, false); },
+         {11.f, 0.f, 0.f},
+         0.f,
+         Vec3::one()},
+        {"taken to the root, then the old family moves",
+         [](Transform& _G, Transform&, Transform& _C) {
+             _C.SetParent(nullptr, true);
+             _G.SetLocalPosition({-50.f, 0.f, 0.f});
+         },
+         {11.f, 5.f, 0.f},
+         0.f,
+         Vec3::one()},
+        {"its own local position",
+         [](Transform&, Transform&, Transform& _C) {
+             _C.SetLocalPosition({2.f, 0.f, 0.f});
+         },
+         {12.f, 5.f, 0.f},
+         0.f,
+         Vec3::one()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Transform& g = *GameObject::Create("G")->GetTransform();
+        g.SetLocalPosition({10.f, 0.f, 0.f});
+        Transform& p = *GameObject::Create("P", &g)->GetTransform();
+        p.SetLocalPosition({0.f, 5.f, 0.f});
+        Transform& child = *GameObject::Create("C", &p)->GetTransform();
+        child.SetLocalPosition({1.f, 0.f, 0.f});
+        // Read first, so that whatever is kept from this read must be dropped by the change.
+        ASSERT_EQ(child.GetPosition(), Vec3(11.f, 5.f, 0.f));
+        ASSERT_EQ(child.GetRotation(), 0.f);
+        ASSERT_EQ(child.GetLossyScale(), Vec3::one());
+        c.change(g, p, child);
+        const Vec3 at = child.GetPosition();
+        EXPECT_NEAR(at.x, c.position.x, 1e-4f);
+        EXPECT_NEAR(at.y, c.position.y, 1e-4f);
+        EXPECT_NEAR(child.GetRotation(), c.rotation, 1e-4f);
+        EXPECT_EQ(child.GetLossyScale(), c.scale);
+        const Vec3 point = child.TransformPoint({0.f, 0.f, 0.f});
+        EXPECT_NEAR(point.x, c.position.x, 1e-4f);
+        EXPECT_NEAR(point.y, c.position.y, 1e-4f);
+        Object::Destroy(g.GetGameObject());
+        Object::Destroy(child.GetGameObject());
+        Frames(1);
+    }
 }
