@@ -42,6 +42,7 @@ void GameObject::Attach(std::unique_ptr<Component> _Component) {
 void GameObject::SetActive(bool _Active) {
     if (m_ActiveSelf == _Active) return;
     m_ActiveSelf = _Active;
+    m_Transform->Changed();
     RefreshActive();
 }
 
@@ -77,6 +78,7 @@ void GameObject::RefreshActive() {
 void GameObject::MarkDestroyed() {
     if (IsDestroyed()) return;
     Object::MarkDestroyed();
+    m_Transform->Changed();
     for (auto& c : m_Components)
         c->MarkDestroyed();
     for (Transform* child : m_Transform->Children())

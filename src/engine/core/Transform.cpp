@@ -121,6 +121,7 @@ void Transform::DetachFromParent() {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     m_Parent = nullptr;
     LocalChanged();
+    Changed();
 }
 
 void Transform::SetParent(Transform* _Parent, bool _WorldPositionStays) {
@@ -146,6 +147,7 @@ void Transform::SetParent(Transform* _Parent, bool _WorldPositionStays) {
                        ps.z != 0.f ? worldScale.z / ps.z : worldScale.z});
     }
     OnParentChanged();
+    Changed();
     GetGameObject()->RefreshActive();
 }
 
@@ -166,6 +168,7 @@ void Transform::SetSiblingIndex(int _Index) {
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
     _Index = std::clamp(_Index, 0, static_cast<int>(s.size()));
     s.insert(s.begin() + _Index, this);
+    Changed();
 }
 
 void Transform::SetAsLastSibling() {

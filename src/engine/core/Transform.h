@@ -26,18 +26,21 @@ public:
         if (_Position == m_LocalPosition) return;
         m_LocalPosition = _Position;
         LocalChanged();
+        Changed();
     }
     float GetLocalRotation() const { return m_LocalRotation; }
     void SetLocalRotation(float _Degrees) {
         if (_Degrees == m_LocalRotation) return;
         m_LocalRotation = _Degrees;
         LocalChanged();
+        Changed();
     }
     Vec3 GetLocalScale() const { return m_LocalScale; }
     void SetLocalScale(Vec3 _Scale) {
         if (_Scale == m_LocalScale) return;
         m_LocalScale = _Scale;
         LocalChanged();
+        Changed();
     }
 
     Vec3 GetPosition() const;
@@ -69,6 +72,11 @@ public:
 protected:
     // Subclasses (RectTransform) react to a new parent.
     virtual void OnParentChanged() {}
+    // For subclasses that set m_ReportsChanges: called after a local value, the parent or the
+    // sibling order changed, and when the object is activated, deactivated or destroyed (what
+    // a canvas's layout depends on).
+    virtual void OnChanged() {}
+    bool m_ReportsChanges = false;
 
 private:
     friend class GameObject;
@@ -81,6 +89,9 @@ private:
     void DetachFromParent();
     void LocalChanged() {
         if (!m_WorldDirty) InvalidateWorld();
+    }
+    void Changed() {
+        if (m_ReportsChanges) OnChanged();
     }
     // Marks this transform's world values and those below it stale. A stale transform's
     // descendants are always stale too, so the walk stops at one already marked.

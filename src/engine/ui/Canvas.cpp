@@ -79,6 +79,10 @@ void Canvas::LateUpdate() {
 void Canvas::Refresh() {
     RectTransform* rt = GetRectTransform();
     if (!rt || !IsRootCanvas()) return;
+    Scene& scene = *GetGameObject()->GetScene();
+    const Vec2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    if (m_LaidOut && m_LayoutVersion == RectTransform::LayoutVersion(scene) && m_LayoutScreen == screen)
+        return;
     const float s = GetScaleFactor();
     rt->SetAnchors({0.f, 0.f}, {0.f, 0.f});
     rt->SetPivot({0.f, 0.f});
@@ -87,6 +91,12 @@ void Canvas::Refresh() {
     rt->SetLocalScale({s, s, 1.f});
     rt->SetSizeDelta({static_cast<float>(Screen::width()) / s, static_cast<float>(Screen::height()) / s});
     LayoutGroup::LayoutTree(*rt);
+    // Taken after the layout: what it moved itself is not a change to lay out again for. One pass
+    // settles it: groups that fit their content are fitted, innermost first, before any
+    // placement reads their sizes.
+    m_LaidOut = true;
+    m_LayoutVersion = RectTransform::LayoutVersion(scene);
+    m_LayoutScreen = screen;
 }
 
 void Canvas::ForceUpdateCanvases() {

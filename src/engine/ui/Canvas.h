@@ -9,6 +9,7 @@
 // Canvases draw above the world, in ascending sort order (equal orders in the order they were
 // enabled); input goes to the topmost first. A Canvas belongs on a root object created with a
 // RectTransform; a nested one is only a part of the canvas above it.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -25,7 +26,10 @@ public:
     static constexpr int c_PassOrderBase = 100;
 
     Vec2 GetReferenceResolution() const { return m_ReferenceResolution; }
-    void SetReferenceResolution(Vec2 _Resolution) { m_ReferenceResolution = _Resolution; }
+    void SetReferenceResolution(Vec2 _Resolution) {
+        m_ReferenceResolution = _Resolution;
+        m_LaidOut = false;
+    }
     int GetSortOrder() const { return m_SortOrder; }
     void SetSortOrder(int _Order);
     // Canvas units to screen pixels for the current screen size.
@@ -34,8 +38,11 @@ public:
     // On a root object: only then does it fit the screen and draw.
     bool IsRootCanvas() const;
 
-    // Fits the root to the screen and runs the layout groups. Runs before input dispatch and
-    // before drawing every frame; call it when freshly built UI must report its positions at once.
+    // Fits the root to the screen and runs the layout groups, when anything the layout reads
+    // (a RectTransform, a layout group's settings, the screen size) changed since it last did.
+    // The event system asks before input dispatch, the canvas after the Updates and the renderer
+    // before drawing, so a frame lays out once when something changed and not at all otherwise.
+    // Call it when freshly built UI must report its positions at once.
     void Refresh();
     static void ForceUpdateCanvases();
     // The playing scene's root canvases that draw, bottom first.
@@ -59,4 +66,8 @@ private:
     int m_PassId = 0;
     bool m_Registered = false;
     bool m_WarnedNested = false;
+    // What the last layout was made for.
+    bool m_LaidOut = false;
+    std::uint64_t m_LayoutVersion = 0;
+    Vec2 m_LayoutScreen;
 };

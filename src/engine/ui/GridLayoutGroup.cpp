@@ -8,6 +8,7 @@
 void GridLayoutGroup::SetConstraint(Constraint _Constraint, int _Count) {
     m_Constraint = _Constraint;
     m_ConstraintCount = std::max(_Count, 1);
+    SettingsChanged();
 }
 
 int GridLayoutGroup::ColumnCount(int _ChildCount) const {

@@ -9,9 +9,15 @@ public:
     enum class Constraint { FLEXIBLE, FIXED_COLUMN_COUNT, FIXED_ROW_COUNT };
 
     Vec2 GetCellSize() const { return m_CellSize; }
-    void SetCellSize(Vec2 _Size) { m_CellSize = _Size; }
+    void SetCellSize(Vec2 _Size) {
+        m_CellSize = _Size;
+        SettingsChanged();
+    }
     Vec2 GetSpacing() const { return m_Spacing; }
-    void SetSpacing(Vec2 _Spacing) { m_Spacing = _Spacing; }
+    void SetSpacing(Vec2 _Spacing) {
+        m_Spacing = _Spacing;
+        SettingsChanged();
+    }
     Constraint GetConstraint() const { return m_Constraint; }
     // _Count (at least 1) is the columns or rows of a fixed constraint.
     void SetConstraint(Constraint _Constraint, int _Count = 1);

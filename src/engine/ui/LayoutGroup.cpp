@@ -10,6 +10,19 @@ RectTransform* LayoutGroup::GetRectTransform() const {
 void LayoutGroup::SetFitContent(bool _Width, bool _Height) {
     m_FitWidth = _Width;
     m_FitHeight = _Height;
+    SettingsChanged();
+}
+
+void LayoutGroup::SettingsChanged() const {
+    if (const GameObject* go = GetGameObject()) RectTransform::NoteLayoutChange(go->GetScene());
+}
+
+void LayoutGroup::Enlist(Scene& _Scene) {
+    RectTransform::NoteLayoutChange(&_Scene);
+}
+
+void LayoutGroup::Delist(Scene& _Scene) {
+    RectTransform::NoteLayoutChange(&_Scene);
 }
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {

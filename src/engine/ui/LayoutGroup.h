@@ -3,8 +3,9 @@
 // Children get top-left anchors and the positions (and, where the group controls it, the sizes)
 // the group decides; inactive children take no room. A group can also size its own rect to its
 // content (fit content), e.g. the content of a scroll view growing with its cards. Canvases run
-// every layout each frame, before input and drawing: first the groups that fit their content,
-// innermost first, then the placement of children, outermost first.
+// the layout before input and drawing whenever something it depends on changed (see
+// RectTransform::LayoutVersion): first the groups that fit their content, innermost first, then
+// the placement of children, outermost first.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -26,10 +27,16 @@ public:
     LayoutGroup() { m_NeedsUpdate = false; }
 
     const Padding& GetPadding() const { return m_Padding; }
-    void SetPadding(const Padding& _Padding) { m_Padding = _Padding; }
+    void SetPadding(const Padding& _Padding) {
+        m_Padding = _Padding;
+        SettingsChanged();
+    }
     // Where the children sit when they do not fill the room (the nine text alignments).
     TextAlign GetChildAlignment() const { return m_ChildAlignment; }
-    void SetChildAlignment(TextAlign _Alignment) { m_ChildAlignment = _Alignment; }
+    void SetChildAlignment(TextAlign _Alignment) {
+        m_ChildAlignment = _Alignment;
+        SettingsChanged();
+    }
     // Resize the group's own rect to its content along these axes.
     void SetFitContent(bool _Width, bool _Height);
     bool GetFitWidth() const { return m_FitWidth; }
@@ -53,8 +60,13 @@ protected:
     // Where content of the given extent starts within the available extent, per the alignment.
     float AlignOffset(bool _Vertical, float _Available, float _Content) const;
     Vec2 InnerSize() const;
+    // A setting changed: the canvas lays out again.
+    void SettingsChanged() const;
 
 private:
+    // A group that starts or stops taking part changes the layout too.
+    void Enlist(Scene& _Scene) final;
+    void Delist(Scene& _Scene) final;
     void FitToContent();
     static void FitPass(RectTransform& _Node);
     static void ArrangePass(RectTransform& _Node);

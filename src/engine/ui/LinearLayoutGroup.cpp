@@ -7,6 +7,7 @@
 void LinearLayoutGroup::SetControlChildSize(bool _Width, bool _Height) {
     m_ControlWidth = _Width;
     m_ControlHeight = _Height;
+    SettingsChanged();
 }
 
 Vec2 LinearLayoutGroup::GetPreferredSize() const {

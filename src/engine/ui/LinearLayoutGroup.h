@@ -7,7 +7,10 @@
 class LinearLayoutGroup : public LayoutGroup {
 public:
     float GetSpacing() const { return m_Spacing; }
-    void SetSpacing(float _Spacing) { m_Spacing = _Spacing; }
+    void SetSpacing(float _Spacing) {
+        m_Spacing = _Spacing;
+        SettingsChanged();
+    }
     bool GetControlChildWidth() const { return m_ControlWidth; }
     bool GetControlChildHeight() const { return m_ControlHeight; }
     void SetControlChildSize(bool _Width, bool _Height);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 
 namespace {
 // A screen area below this (in square pixels) counts as nothing: a rect scaled to 0 in one axis
@@ -14,6 +15,24 @@ float Cross(Vec2 _A, Vec2 _B) {
     return _A.x * _B.y - _A.y * _B.x;
 }
 } // namespace
+
+namespace {
+struct LayoutState {
+    std::uint64_t version = 0;
+};
+} // namespace
+
+std::uint64_t RectTransform::LayoutVersion(Scene& _Scene) {
+    return _Scene.State<LayoutState>().version;
+}
+
+void RectTransform::NoteLayoutChange(Scene* _Scene) {
+    if (_Scene) ++_Scene->State<LayoutState>().version;
+}
+
+void RectTransform::OnChanged() {
+    if (const GameObject* go = GetGameObject()) NoteLayoutChange(go->GetScene());
+}
 
 RectTransform* RectTransform::GetParentRect() const {
     return dynamic_cast<RectTransform*>(GetParent());
@@ -88,6 +107,7 @@ void RectTransform::SetAnchors(Vec2 _Min, Vec2 _Max) {
     m_AnchorMin = _Min;
     m_AnchorMax = _Max;
     ApplyTree();
+    OnChanged();
 }
 
 void RectTransform::SetPivot(Vec2 _Pivot) {
@@ -95,6 +115,7 @@ void RectTransform::SetPivot(Vec2 _Pivot) {
     AdoptExternalMove();
     m_Pivot = _Pivot;
     ApplyTree();
+    OnChanged();
 }
 
 void RectTransform::SetSizeDelta(Vec2 _Size) {
@@ -102,6 +123,7 @@ void RectTransform::SetSizeDelta(Vec2 _Size) {
     AdoptExternalMove();
     m_SizeDelta = _Size;
     ApplyTree();
+    OnChanged();
 }
 
 void RectTransform::FillParent() {
@@ -111,6 +133,7 @@ void RectTransform::FillParent() {
     m_SizeDelta = {0.f, 0.f};
     m_AnchoredPosition = {0.f, 0.f};
     ApplyTree();
+    OnChanged();
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis _Axis, float _Size) {

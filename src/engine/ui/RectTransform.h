@@ -14,6 +14,7 @@
 // one), and a local or world position written through Transform (dragging a card to the pointer,
 // SetParent keeping the world position) is adopted as the new anchored position.
 #include <array>
+#include <cstdint>
 
 #include "engine/core/Transform.h"
 #include "engine/math/Rect.h"
@@ -59,9 +60,19 @@ public:
     // The parent's RectTransform, if the parent has one.
     RectTransform* GetParentRect() const;
 
+    // Canvases lay out again only when something their layout reads changed: every change to a
+    // RectTransform (its values, parent, order, activation) or to a layout group's settings
+    // raises the scene's layout version, and a canvas compares it with the one it last laid
+    // out at.
+    static std::uint64_t LayoutVersion(Scene& _Scene);
+    static void NoteLayoutChange(Scene* _Scene);
+
+    RectTransform() { m_ReportsChanges = true; }
+
 protected:
     // A new parent changes where the anchors are; a world position kept by SetParent is adopted.
     void OnParentChanged() override;
+    void OnChanged() override;
 
 private:
     // Where the anchors put the pivot before anchoredPosition, in the parent's local space.

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "UiFixture.h"
+#include "engine/render/FrameRenderer.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -158,4 +160,70 @@ TEST_F(LayoutGroupTest, GridFillsRowsAndCanFitItsContent) {
     layout->SetSpacing({0.f, 0.f});
     Canvas::ForceUpdateCanvases();
     EXPECT_EQ(layout->ColumnCount(7), 7);
+}
+
+namespace {
+// A column that counts how often it is laid out.
+class CountingColumn final : public LinearLayoutGroup {
+public:
+    CountingColumn() : LinearLayoutGroup(true) {}
+    int arranges = 0;
+
+protected:
+    void Arrange() override {
+        ++arranges;
+        LinearLayoutGroup::Arrange();
+    }
+};
+} // namespace
+
+TEST_F(LayoutGroupTest, ACanvasLaysOutOncePerFrameWhenSomethingChangedAndNotAtAllOtherwise) {
+    RectTransform* group = MakeRect("Column", Root(), {}, {400.f, 600.f});
+    auto* column = group->GetGameObject()->AddComponent<CountingColumn>();
+    const std::vector<RectTransform*> children = Children(group, {{100.f, 50.f}, {100.f, 80.f}});
+    // A frame as the game runs it: input and updates, then drawing.
+    auto frame = [] {
+        Step();
+        DrawList list;
+        FrameRenderer::Build(list);
+    };
+    frame();
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        int layouts;
+        float secondChildTop; // canvas units below the column's top edge
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, 0, 50.f},
+        {"a child's size",
+         [&] {
+             children[0]->SetSizeDelta({100.f, 70.f});
+         },
+         1, 70.f},
+        {"the group's spacing", [&] { column->SetSpacing(10.f); }, 1, 80.f},
+        {"a child hidden", [&] { children[0]->GetGameObject()->SetActive(false); }, 1, 0.f},
+        {"a child shown again", [&] { children[0]->GetGameObject()->SetActive(true); }, 1, 80.f},
+        {"the order of the children", [&] { children[1]->SetAsFirstSibling(); }, 1, 0.f},
+        {"the screen size", [] { Screen::SetSize(1080, 1920); }, 1, 0.f},
+        {"a child moved by hand",
+         [&] {
+             children[1]->SetAnchoredPosition({300.f, 300.f});
+         },
+         1, 0.f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        column->arranges = 0;
+        frame();
+        EXPECT_EQ(column->arranges, c.layouts);
+        const float scale = m_Canvas->GetScaleFactor();
+        const float top = (group->GetWorldRect().yMax() - children[1]->GetWorldRect().yMax()) / scale;
+        EXPECT_NEAR(top, c.secondChildTop, 1e-2f) << "and the layout is the one the change asks for";
+        column->arranges = 0;
+        frame();
+        EXPECT_EQ(column->arranges, 0) << "a frame without a change lays nothing out";
+    }
 }
