@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Layers.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
 
@@ -19,6 +20,7 @@ void Engine::ResetForTests() {
     Time::Reset();
     Input::Reset();
     Screen::SetSize(540, 960);
+    Layers::ResetToBuiltIns();
     Platform::InstallTestDoubles();
     Random::Seed(c_TestSeed);
 }

@@ -15,6 +15,7 @@
 #include "game/content/BuildKit.h"
 #include "game/content/GameSettings.h"
 #include "game/content/Palette.h"
+#include "game/core/GameLayers.h"
 #include "game/core/TemplateKinds.h"
 
 namespace {
@@ -93,7 +94,7 @@ MainObject* BuildMainObject(bool _IsPlayer) {
     const MainObjectSide& side = _IsPlayer ? settings.m_Player : settings.m_Enemy;
 
     GameObject* root = BuildKit::AddObject(_IsPlayer ? "MainObject_Player" : "MainObject_Enemy", nullptr);
-    root->SetLayer(_IsPlayer ? Layers::c_Player : Layers::c_Enemy);
+    root->SetLayer(_IsPlayer ? GameLayers::c_Player : GameLayers::c_Enemy);
     // MainObject comes before Life: whoever asks the base for its ILife gets the base itself, so
     // hits pulse it and can kill it.
     MainObject* main = root->AddComponent<MainObject>();

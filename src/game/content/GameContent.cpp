@@ -14,9 +14,11 @@
 #include "game/content/GameSettings.h"
 #include "game/content/MatchTemplates.h"
 #include "game/core/Constants.h"
+#include "game/core/GameLayers.h"
 #include "game/core/PseudoPool.h"
 
 void RegisterGameContent() {
+    GameLayers::Register();
     RegisterCombatTemplates();
     RegisterMatchTemplates();
     RegisterGameScenes();

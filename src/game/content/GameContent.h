@@ -1,6 +1,7 @@
 #pragma once
 // The game's content, for the program to install at start-up:
-//   RegisterGameContent()  registers every template and both scenes ("Preload" starts the game).
+//   RegisterGameContent()  names the game's physics layers, registers every template and both
+//                          scenes ("Preload" starts the game).
 //   ValidateGameAssets()   the game's part of --validate-assets: loads every card, league,
 //                          pseudonym pool and settings file, reports each problem (file and
 //                          field) once on stderr, and returns the number of problems found (0: all

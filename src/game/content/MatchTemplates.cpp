@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/content/BuildKit.h"
 #include "game/content/GameSettings.h"
+#include "game/core/GameLayers.h"
 #include "game/core/TemplateKinds.h"
 #include "game/grid/GridSlot.h"
 
@@ -46,7 +47,8 @@ GridSlot* BuildSlot(const char* _Name, int _Layer, const GridPlacement& _Grid, c
 void RegisterMatchTemplates() {
     TemplateLibrary::Register("GridSlot_Player", [] {
         const GridSettings& s = GameSettings::Grid();
-        return BuildSlot("GridSlot_Player", Layers::c_GridSlotPlayer, s.m_PlayerGrid, s.m_SlotLook.m_Color);
+        return BuildSlot("GridSlot_Player", GameLayers::c_GridSlotPlayer, s.m_PlayerGrid,
+                         s.m_SlotLook.m_Color);
     });
     TemplateLibrary::Register("GridSlot_Neutral", [] {
         // No rule reads the neutral slots: they stay on the default layer, out of every ray cast.
@@ -55,7 +57,7 @@ void RegisterMatchTemplates() {
     });
     TemplateLibrary::Register("GridSlot_Enemy", [] {
         const GridSettings& s = GameSettings::Grid();
-        return BuildSlot("GridSlot_Enemy", Layers::c_GridSlotEnemy, s.m_EnemyGrid, s.m_SlotLook.m_Color);
+        return BuildSlot("GridSlot_Enemy", GameLayers::c_GridSlotEnemy, s.m_EnemyGrid, s.m_SlotLook.m_Color);
     });
     TemplateKinds::Declare<GridSlot>("GridSlot");
 }

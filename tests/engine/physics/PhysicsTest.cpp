@@ -10,18 +10,18 @@
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "tests/engine/physics/TestLayers.h"
 
 namespace {
-class PhysicsTest : public testing::Test {
+class PhysicsTest : public LayersTest {
 protected:
     void SetUp() override {
-        Engine::ResetForTests();
+        LayersTest::SetUp();
         SceneManager::CreateScene("Test");
     }
-    void TearDown() override { Engine::ResetForTests(); }
 
     // A unit box standing at _Position on _Layer.
-    static BoxCollider* AddBox(const std::string& _Name, Vec3 _Position, int _Layer = Layers::c_Enemy) {
+    static BoxCollider* AddBox(const std::string& _Name, Vec3 _Position, int _Layer = TestLayers::c_Foes) {
         GameObject* go = GameObject::Create(_Name);
         go->SetLayer(_Layer);
         go->GetTransform()->SetPosition(_Position);
@@ -80,20 +80,20 @@ TEST_F(PhysicsTest, EqualDistancesGoToSceneOrder) {
 
 TEST_F(PhysicsTest, LayerMaskFiltersColliders) {
     AddBox("ignored", {0.f, 1.f, 0.f}, Layers::c_IgnoreRaycast);
-    AddBox("player", {0.f, 3.f, 0.f}, Layers::c_Player);
-    AddBox("enemy", {0.f, 5.f, 0.f}, Layers::c_Enemy);
-    AddBox("slot", {0.f, 7.f, 0.f}, Layers::c_GridSlotPlayer);
+    AddBox("player", {0.f, 3.f, 0.f}, TestLayers::c_Allies);
+    AddBox("enemy", {0.f, 5.f, 0.f}, TestLayers::c_Foes);
+    AddBox("slot", {0.f, 7.f, 0.f}, TestLayers::c_SlotsA);
     struct Case {
         const char* what;
         LayerMask mask;
         const char* expected;
     };
     const Case cases[] = {
-        {"enemy only", LayerMask::GetMask({"Enemy"}), "enemy"},
-        {"both sides", LayerMask::GetMask({"Player", "Enemy"}), "player"},
-        {"player slots", LayerMask::GetMask({"GridSlot_Player"}), "slot"},
-        {"enemy slots", LayerMask::GetMask({"GridSlot_Enemy"}), ""},
-        {"bits", (1 << Layers::c_Enemy) | (1 << Layers::c_GridSlotPlayer), "enemy"},
+        {"enemy only", LayerMask::GetMask({"Foes"}), "enemy"},
+        {"both sides", LayerMask::GetMask({"Allies", "Foes"}), "player"},
+        {"player slots", LayerMask::GetMask({"Slots_A"}), "slot"},
+        {"enemy slots", LayerMask::GetMask({"Slots_B"}), ""},
+        {"bits", (1 << TestLayers::c_Foes) | (1 << TestLayers::c_SlotsA), "enemy"},
         {"nothing", LayerMask::Nothing(), ""},
         {"everything", LayerMask::Everything(), "ignored"},
         {"default skips Ignore Raycast", Physics::c_DefaultRaycastLayers, "player"},
@@ -334,8 +334,8 @@ TEST_F(PhysicsTest, CameraRaysAlongZHitThinGridSlots) {
         LayerMask mask;
         float distance; // < 0: no hit
     };
-    const LayerMask playerSlots = LayerMask::GetMask({"GridSlot_Player"});
-    const LayerMask enemySlots = LayerMask::GetMask({"GridSlot_Enemy"});
+    const LayerMask playerSlots = LayerMask::GetMask({"Slots_A"});
+    const LayerMask enemySlots = LayerMask::GetMask({"Slots_B"});
     const Case cases[] = {
         {"flat slot", 0.f, {0.5f, 0.3f, -10.f}, 20.f, playerSlots, 10.f},
         {"slot with depth", 0.1f, {0.5f, 0.3f, -10.f}, 20.f, playerSlots, 9.95f},
@@ -348,7 +348,7 @@ TEST_F(PhysicsTest, CameraRaysAlongZHitThinGridSlots) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         lane += 10.f;
-        BoxCollider* slot = AddBox(c.what, {lane, 0.f, 0.f}, Layers::c_GridSlotPlayer);
+        BoxCollider* slot = AddBox(c.what, {lane, 0.f, 0.f}, TestLayers::c_SlotsA);
         slot->SetSize({2.2f, 1.5f, c.depth});
         RaycastHit hit;
         const Vec3 origin = c.origin + Vec3(lane, 0.f, 0.f);
@@ -384,7 +384,7 @@ TEST_F(PhysicsTest, BulletRaysInTheBoardPlaneHitFlatTargets) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.origin.x << ", " << c.origin.y << ", " << c.origin.z);
-        EXPECT_EQ(FirstHit(c.origin, c.direction, c.step, LayerMask::GetMask({"Enemy"})), c.expected);
+        EXPECT_EQ(FirstHit(c.origin, c.direction, c.step, LayerMask::GetMask({"Foes"})), c.expected);
     }
 }
 
