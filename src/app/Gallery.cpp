@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/TimedTask.h"
 #include "engine/render/Animator.h"
+#include "game/fx/GameAnimations.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/SpriteMask.h"
@@ -169,6 +170,7 @@ void BuildWorld() {
                                 i % 2 ? "turret_cannon_enemy" : "turret_cannon_player", {1.2f, 1.2f})
                 ->GetGameObject();
         auto* animator = turret->AddComponent<Animator>();
+        GameAnimations::AddStates(*animator);
         auto* label = Caption("", {x, -0.5f}, 0.32f, TextAlign::MIDDLE_CENTER);
         turret->AddComponent<StateCycler>()->Setup(animator, label, states, static_cast<float>(i + 1));
     }

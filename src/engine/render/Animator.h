@@ -4,9 +4,9 @@
 // applies the pose of the nearest animator above each renderer, about the animator's position.
 // The transform itself is never touched, so gameplay positions, colliders and rays stay put.
 //
-// Built-in states: "Idle" (rest, loops), "Hit" (scale punch), "Attack" (recoil), "Generate"
-// (pulse), all three back to Idle when done; "Death" (shrink and fade, holds the last pose),
-// "Win" (bounce, loops), "Lose" (droop and darken, holds).
+// The states are the game's (AddState); the first one added is where the animator starts. A
+// looping state plays for ever; another one, when done, plays its `next` state or, with none,
+// holds its last pose. With no state at all the animator holds the rest pose.
 // SetTrigger(name) plays the state of that name (or the one AddTransition mapped it to) on the
 // animator's next Update; Play(state) switches at once. onStateFinished is raised with a
 // state's name when a non-looping state completes.
@@ -38,9 +38,7 @@ struct AnimatorState {
 
 class Animator final : public Component {
 public:
-    Animator();
-
-    // Adds or replaces a state by name.
+    // Adds or replaces a state by name; the first one added is also played.
     void AddState(AnimatorState _State);
     bool HasState(const std::string& _Name) const;
     // Trigger _Trigger plays state _State.
@@ -52,10 +50,13 @@ public:
     // Switches to the state now, from its start; an unknown state is refused with a warning.
     void Play(const std::string& _State);
 
+    // "" while there is no state.
     const std::string& GetCurrentStateName() const;
     bool IsInState(const std::string& _Name) const { return GetCurrentStateName() == _Name; }
     // Time in the current state over its duration (grows past 1 for looping states).
-    float GetNormalizedTime() const { return m_Time / std::max(Current().duration, 1e-6f); }
+    float GetNormalizedTime() const {
+        return m_Current < 0 ? 0.f : m_Time / std::max(Current().duration, 1e-6f);
+    }
     float GetSpeed() const { return m_Speed; }
     void SetSpeed(float _Speed) { m_Speed = _Speed; }
 
@@ -76,7 +77,7 @@ private:
     std::vector<AnimatorState> m_States;
     std::vector<std::pair<std::string, std::string>> m_Transitions;
     std::vector<std::string> m_PendingTriggers;
-    int m_Current = 0;
+    int m_Current = -1; // none until a state is added
     float m_Time = 0.f;
     float m_Speed = 1.f;
     bool m_Finished = false;

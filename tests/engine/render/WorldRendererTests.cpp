@@ -164,9 +164,11 @@ TEST_F(RenderTest, AnimatorPoseMovesTheLookNotTheTransform) {
     EXPECT_FLOAT_EQ(sprites[0].color.a, 0.5f);
     EXPECT_EQ(child->GetTransform()->GetPosition(), Vec3(1.f, 1.f, 0.f));
 
-    // Dead and faded out: nothing left to draw.
-    animator->Play("Death");
-    animator->Advance(1.f);
+    // Faded out: nothing left to draw.
+    AnimatorPose gone;
+    gone.alpha = 0.f;
+    animator->AddState({"Gone", 1.f, true, "", [gone](float) { return gone; }});
+    animator->Play("Gone");
     EXPECT_TRUE(Build().Empty());
 }
 
