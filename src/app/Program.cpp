@@ -81,6 +81,7 @@ int RunGame(const LaunchOptions& _Options, const std::string& _Scene) {
         return 1;
     }
     SdlBackendOptions window;
+    window.title = "Lanebreaker";
     window.fullscreen = _Options.fullscreen;
     window.assetsRoot = AssetFolder::Root().string();
     // A screenshot is the same picture on every machine: offscreen, software, fixed time steps.

@@ -26,8 +26,8 @@ struct SdlBackendOptions {
     // Each frame lasts exactly 1/60 s of game time whatever the wall clock says, and nothing
     // sleeps: screenshots of frame N show the same thing on any machine.
     bool fixedClock = false;
-    bool software = false; // refuse the accelerated renderer even with a window
-    std::string title = "Lanebreaker";
+    bool software = false;  // refuse the accelerated renderer even with a window
+    std::string title;      // the window's title; the app names it
     std::string assetsRoot; // empty: LB_SOURCE_ASSETS_DIR
     std::string regularFont = TextRenderer::c_RegularFont;
     std::string boldFont = TextRenderer::c_BoldFont;
