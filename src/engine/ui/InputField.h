@@ -47,7 +47,8 @@ public:
     void OnSelect() override;
     void OnDeselect() override;
 
-    // Seconds a held key waits before repeating, and between repeats.
+    // Seconds a held key waits before repeating, and between repeats. This is the only key
+    // repeat: the backend passes a held key on as held, never as new presses.
     static constexpr double c_RepeatDelay = 0.5;
     static constexpr double c_RepeatInterval = 0.05;
     // Seconds of one caret blink phase (shown, then hidden).

@@ -6,6 +6,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/TextMetrics.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/engine/backend/BackendFixture.h"
 
 namespace {
@@ -251,10 +255,11 @@ TEST_F(BackendTest, KeysAndTextInputReachInput) {
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::BACKSPACE));
     EXPECT_FALSE(Input::GetKeyDown(KeyCode::SPACE));
     EXPECT_EQ(Input::inputString(), "\xC3\xA9t\xC3\xA9");
-    key(SDLK_BACKSPACE, true, true); // a held backspace keeps deleting
+    key(SDLK_BACKSPACE, true, true); // the system's repeat of a held key is no new press
     ASSERT_TRUE(m_Backend.PollEvents());
     Input::NewFrame();
-    EXPECT_TRUE(Input::GetKeyDown(KeyCode::BACKSPACE));
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::BACKSPACE));
+    EXPECT_TRUE(Input::GetKey(KeyCode::BACKSPACE));
     Input::SetTextInputActive(false);
     ASSERT_TRUE(m_Backend.PollEvents());
     EXPECT_FALSE(SDL_IsTextInputActive());
@@ -302,4 +307,47 @@ TEST_F(BackendTest, SpriteProportionsComeFromTheFile) {
     EXPECT_FLOAT_EQ(sprites.Aspect("wide"), 4.f);
     EXPECT_EQ(sprites.Aspect("broken"), 0.f) << "no proportions: a preserve-aspect image fills its rect";
     EXPECT_EQ(sprites.Aspect("missing"), 0.f);
+}
+
+TEST_F(BackendTest, AHeldKeyRepeatsInAnInputFieldAtTheFieldsOwnRateWhateverTheSystemRepeats) {
+    Open();
+    Screen::SetSize(540, 960);
+    EventSystem::Ensure();
+    auto* canvas = GameObject::Create<RectTransform>("Canvas")->AddComponent<Canvas>();
+    auto* rt = static_cast<RectTransform*>(
+        GameObject::Create<RectTransform>("Field", canvas->GetTransform())->GetTransform());
+    rt->SetSizeDelta({600.f, 120.f});
+    auto* field = rt->GetGameObject()->AddComponent<InputField>();
+    auto key = [](bool _Down, bool _Repeat) {
+        SDL_Event e{};
+        e.type = _Down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.keysym.sym = SDLK_BACKSPACE;
+        e.key.repeat = _Repeat;
+        SDL_PushEvent(&e);
+    };
+    auto frame = [this] {
+        ASSERT_TRUE(m_Backend.PollEvents());
+        Application::Step(1.f / 60.f);
+    };
+    // Backspace held for a second; the system repeating it every frame (faster than any real
+    // keyboard) or not at all.
+    int deleted[2] = {0, 0};
+    for (int systemRepeats = 0; systemRepeats < 2; ++systemRepeats) {
+        SCOPED_TRACE(systemRepeats ? "with the system's repeats" : "without");
+        const std::string text(200, 'x');
+        field->SetText(text);
+        field->ActivateInputField();
+        key(true, false);
+        for (int i = 0; i < 60; ++i) {
+            if (systemRepeats && i > 0) key(true, true);
+            frame();
+        }
+        key(false, false);
+        frame();
+        deleted[systemRepeats] = static_cast<int>(text.size() - field->GetText().size());
+        field->DeactivateInputField();
+    }
+    EXPECT_GT(deleted[0], 1) << "a held backspace keeps deleting";
+    EXPECT_LT(deleted[0], 60) << "but slower than once a frame";
+    EXPECT_EQ(deleted[1], deleted[0]) << "the system's repeats add nothing";
 }

@@ -43,12 +43,6 @@ KeyCode MapKey(SDL_Keycode _Key) {
     }
 }
 
-// Held editing keys repeat (deleting a word by holding backspace); the others act once.
-bool Repeats(KeyCode _Key) {
-    return _Key == KeyCode::BACKSPACE || _Key == KeyCode::DELETE || _Key == KeyCode::LEFT ||
-           _Key == KeyCode::RIGHT;
-}
-
 bool EnvSet(const char* _Name) {
     const char* v = std::getenv(_Name);
     return v && *v;
@@ -234,16 +228,13 @@ void SdlBackend::HandleEvent(const SDL_Event& _Event) {
     case SDL_KEYUP: {
         const KeyCode key = MapKey(_Event.key.keysym.sym);
         if (key == KeyCode::NONE) break;
-        if (_Event.type == SDL_KEYUP) {
+        // The system's key repeat is ignored: a held key stays held, and what repeats while
+        // held (an input field's editing keys) repeats on the engine's clock, the same with a
+        // keyboard, an injected key or the autoplay bot.
+        if (_Event.type == SDL_KEYUP)
             Input::InjectKey(key, false);
-        } else if (_Event.key.repeat) {
-            if (Repeats(key)) {
-                Input::InjectKey(key, false);
-                Input::InjectKey(key, true);
-            }
-        } else {
+        else if (!_Event.key.repeat)
             Input::InjectKey(key, true);
-        }
         break;
     }
     case SDL_TEXTINPUT:
