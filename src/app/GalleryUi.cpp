@@ -17,6 +17,7 @@
 #include "engine/ui/PressTrigger.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -140,11 +141,11 @@ void BuildUiGallery() {
     field->SetPlaceholder(placeholder);
     field->SetCharacterLimit(12);
     field->onEndEdit.Subscribe(motion, [status](std::string _Name) {
-        status->SetText("Name: <color=#FFC83D>" + Text::EscapeRichText(_Name) + "</color>");
+        status->SetText("Name: <color=#FFC83D>" + RichText::Escape(_Name) + "</color>");
     });
     BuildKit::AddLabel(Box("Rich text", half, {270.f, 560.f}, {460.f, 96.f}),
                        "Damage 20 <color=green>(+2)</color> <color=#FF4D5E>hot</color> " +
-                           Text::EscapeRichText("<color=red>safe"),
+                           RichText::Escape("<color=red>safe"),
                        32.f);
 
     // Fills: a life bar, a radial cooldown, an energy gauge in a horizontal layout.

@@ -5,6 +5,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf8.h"
 
@@ -188,7 +189,7 @@ void InputField::RefreshDisplay() {
     if (Graphic* placeholder = m_Placeholder.Get()) placeholder->SetEnabled(m_Text.empty());
     Text* text = m_TextComponent.Get();
     if (!text) return;
-    text->SetText(text->GetRichText() ? Text::EscapeRichText(m_Text) : m_Text);
+    text->SetText(text->GetRichText() ? RichText::Escape(m_Text) : m_Text);
     const double phase = std::fmod(Time::unscaledTimeAsDouble() - m_BlinkStart, 2.0 * c_BlinkPhase);
     const bool caretShown = m_Focused && phase < c_BlinkPhase;
     text->SetCaret(caretShown ? m_Caret : -1, text->GetColor());

@@ -19,10 +19,6 @@ void Text::SetCaret(int _Index, const Color& _Color) {
     m_CaretColor = _Color;
 }
 
-std::string Text::EscapeRichText(const std::string& _Plain) {
-    return RichText::Escape(_Plain);
-}
-
 const std::vector<TextRun>& Text::GetRuns() const {
     if (m_Parsed && m_ParsedText == m_Text && m_ParsedColor == GetColor() && m_ParsedRich == m_RichText)
         return m_Runs;

@@ -4,8 +4,8 @@
 // the runs it receives are already parsed here, so broken markup is reported once, when the text
 // is set, and drawn sanely every frame.
 //
-// Text that comes from the player (a pseudonym) goes through EscapeRichText before it is put in
-// a label, so it is shown exactly as typed and can never open a tag.
+// Text that comes from the player (a pseudonym) goes through RichText::Escape before it is put
+// in a label, so it is shown exactly as typed and can never open a tag.
 #include <string>
 #include <vector>
 
@@ -39,8 +39,6 @@ public:
     const std::vector<TextRun>& GetRuns() const;
     // The characters shown, without markup.
     std::string GetDisplayedText() const;
-    // Player text made safe for a label: it shows as typed and opens no tag.
-    static std::string EscapeRichText(const std::string& _Plain);
 
     // The input field's caret: drawn before the shown character _Index (code points), or not at
     // all for -1. The caret sits on the first line.

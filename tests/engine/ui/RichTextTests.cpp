@@ -95,7 +95,7 @@ TEST(RichTextTest, EscapedPlayerTextShowsExactlyAsTypedAndOpensNoTag) {
         "a < b & c > d",           "Zoë<3",    "<<<>>>&&",       "",
     };
     for (const char* name : typed) {
-        const std::string escaped = Text::EscapeRichText(name);
+        const std::string escaped = RichText::Escape(name);
         std::string error;
         const auto runs = RichText::Parse(escaped, c_White, &error);
         EXPECT_TRUE(error.empty()) << name << ": " << error;
