@@ -7,7 +7,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/TimedTask.h"
 #include "engine/render/Animator.h"
-#include "game/fx/GameAnimations.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/SpriteMask.h"
@@ -15,6 +14,7 @@
 #include "engine/render/TextMesh.h"
 #include "game/content/BuildKit.h"
 #include "game/content/Palette.h"
+#include "game/fx/GameAnimations.h"
 
 namespace {
 
@@ -68,6 +68,7 @@ TextMesh* Caption(const std::string& _Text, Vec3 _Position, float _Size = 0.42f,
                   TextAlign _Anchor = TextAlign::MIDDLE_LEFT) {
     TextMesh* t = BuildKit::AddText("Caption " + _Text, nullptr, _Position, _Text, _Size, 50);
     t->SetAnchor(_Anchor);
+    t->SetOutline(0.08f, Palette::c_Outline);
     return t;
 }
 
@@ -112,7 +113,9 @@ void BuildWorld() {
         ->SetLocalRotation(30.f);
     ShapeAt("Ring", ShapeKind::ELLIPSE, {3.7f, 4.45f}, {1.1f, 1.1f}, Color::clear())
         ->SetOutline(0.18f, Color::white());
-    BuildKit::AddText("Life text", nullptr, {4.9f, 4.45f}, "240", 0.5f)->SetColor(Palette::c_Gold);
+    TextMesh* lifeText = BuildKit::AddText("Life text", nullptr, {4.9f, 4.45f}, "240", 0.5f);
+    lifeText->SetColor(Palette::c_Gold);
+    lifeText->SetOutline(0.08f, Palette::c_Outline);
 
     // Masks: the yellow frame marks the mask; the orange bar shows only inside it, the blue one
     // only outside.

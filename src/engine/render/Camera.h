@@ -37,5 +37,5 @@ private:
     void Delist(Scene& _Scene) override;
 
     float m_OrthographicSize = 10.f;
-    Color m_BackgroundColor = Color::FromHex(0x1B2340);
+    Color m_BackgroundColor = Color::black();
 };

@@ -37,6 +37,6 @@ private:
     Color m_Color = Color::white();
     TextAlign m_Anchor = TextAlign::MIDDLE_CENTER;
     bool m_Bold = true;
-    float m_OutlineWidth = 0.08f;
-    Color m_OutlineColor = Color::FromHex(0x101522);
+    float m_OutlineWidth = 0.f;
+    Color m_OutlineColor = Color::black();
 };

@@ -7,6 +7,7 @@
 #include "game/content/BuildKit.h"
 #include "game/content/GameSettings.h"
 #include "game/content/MatchScene.h"
+#include "game/content/Palette.h"
 #include "game/core/FSMManager.h"
 #include "game/core/MainCamera.h"
 #include "game/core/Preload.h"
@@ -28,7 +29,9 @@ template <class T> T* CreateManager(const char* _Name) {
 
 void BuildPreloadScene() {
     CreateCamera(GameSettings::Camera());
-    BuildKit::AddText("Title", nullptr, Vec3::zero(), "LANEBREAKER", 1.1f)->SetColor(Color::white());
+    TextMesh* title = BuildKit::AddText("Title", nullptr, Vec3::zero(), "LANEBREAKER", 1.1f);
+    title->SetColor(Color::white());
+    title->SetOutline(0.08f, Palette::c_Outline);
     BuildKit::AddObject("Preload", nullptr)->AddComponent<Preload>();
 }
 
