@@ -5,8 +5,9 @@
 //
 // Frame order (Scene::Frame): Start of components that have not started, Update of all, one
 // resumption pass of timed tasks, LateUpdate of all, then deferred destruction (OnDisable and
-// OnDestroy, then the memory). Objects created during the frame join the lists at once but get
-// their Start (and so their first Update) on the next frame.
+// OnDestroy, then the memory). Objects created after the Start pass (in an Update, a task, a
+// LateUpdate) join the lists at once but get their Start (and so their first Update) on the next
+// frame; those created by a Start get theirs in the same pass.
 #include <memory>
 #include <string>
 #include <vector>

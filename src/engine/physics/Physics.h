@@ -16,8 +16,9 @@ public:
     // Every layer but "Ignore Raycast": what a cast without a mask tests.
     static constexpr int c_DefaultRaycastLayers = ~(1 << Layers::c_IgnoreRaycast);
 
-    // The nearest hit within _MaxDistance, into _Hit. Colliders hit at the same distance are
-    // decided by scene order, so results are reproducible. _Hit is left alone on a miss.
+    // The nearest hit within _MaxDistance, into _Hit. Of colliders hit at the same distance, the
+    // one enabled first wins (the scene's list of live colliders is in that order), so results
+    // are reproducible. _Hit is left alone on a miss.
     static bool Raycast(Vec3 _Origin, Vec3 _Direction, RaycastHit& _Hit, float _MaxDistance = Mathf::Infinity,
                         LayerMask _Mask = c_DefaultRaycastLayers);
     static bool Raycast(Vec3 _Origin, Vec3 _Direction, float _MaxDistance = Mathf::Infinity,
@@ -27,7 +28,7 @@ public:
     static bool Raycast(const Ray& _Ray, float _MaxDistance = Mathf::Infinity,
                         LayerMask _Mask = c_DefaultRaycastLayers);
 
-    // Every hit within _MaxDistance, nearest first (equal distances in scene order).
+    // Every hit within _MaxDistance, nearest first (equal distances: the collider enabled first).
     static std::vector<RaycastHit> RaycastAll(Vec3 _Origin, Vec3 _Direction,
                                               float _MaxDistance = Mathf::Infinity,
                                               LayerMask _Mask = c_DefaultRaycastLayers);

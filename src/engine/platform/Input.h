@@ -36,7 +36,8 @@ public:
     static void InjectScroll(float _Lines);
     static void InjectKey(KeyCode _Key, bool _Down);
     static void InjectText(const std::string& _Utf8);
-    // A press and release at one spot, over two frames' worth of events.
+    // A move to a spot, a press and a release there: all applied at the next frame, which sees
+    // the button go down and up (a click).
     static void InjectClick(Vec2 _Position);
 
     // Engine side: clears last frame's edges and applies the queued events.

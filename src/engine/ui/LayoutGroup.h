@@ -44,7 +44,7 @@ public:
 
     // The size the content needs, padding included, in canvas units.
     virtual Vec2 GetPreferredSize() const = 0;
-    // Fits and places now (the canvas does this every frame).
+    // Fits and places now (the canvas does this when the layout changed).
     void ApplyLayout();
 
     // Runs every enabled group in the active part of the tree under _Root.

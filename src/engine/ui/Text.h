@@ -1,8 +1,8 @@
 #pragma once
 // Text: a UI label. UTF-8 text with colour markup (see RichText), a font size in canvas units,
 // nine-way alignment, word wrapping, bold and an outline. The backend draws it in DejaVu Sans;
-// the runs it receives are already parsed here, so broken markup is reported once, when the text
-// is set, and drawn sanely every frame.
+// the runs it receives are already parsed here, so broken markup is reported once, the first time
+// the text is parsed (drawn or measured), and drawn sanely every frame.
 //
 // Text that comes from the player (a pseudonym) goes through RichText::Escape before it is put
 // in a label, so it is shown exactly as typed and can never open a tag.

@@ -69,7 +69,7 @@ TEST_F(PhysicsTest, RaycastReturnsTheNearestHit) {
     EXPECT_EQ(Physics::RaycastAll({0.f, 0.f, 0.f}, {0.f, 1.f, 0.f}, 5.f).size(), 2u);
 }
 
-TEST_F(PhysicsTest, EqualDistancesGoToSceneOrder) {
+TEST_F(PhysicsTest, EqualDistancesGoToTheColliderEnabledFirst) {
     AddBox("first", {0.f, 3.f, 0.f});
     AddBox("second", {0.f, 3.f, 0.f});
     EXPECT_EQ(FirstHit({0.f, 0.f, 0.f}, {0.f, 1.f, 0.f}), "first");
