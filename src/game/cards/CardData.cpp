@@ -7,6 +7,8 @@
 #include "engine/platform/AssetReader.h"
 #include "game/cards/CardData_GridObject.h"
 #include "game/cards/CardData_Spell.h"
+#include "game/core/AssetLimits.h"
+#include "game/core/Constants.h"
 #include "game/core/SaveManager.h"
 
 std::optional<CardType> CardTypeFromName(std::string_view _Name) {
@@ -73,12 +75,17 @@ void CardData::ReadCard(const AssetReader& _Reader) {
     m_UnlockLevel = _Reader.IntAtLeast("m_UnlockLevel", 0, m_UnlockLevel);
     m_GreyIcon = Sprite(_Reader.OptionalString("m_GreyIcon").value_or(m_Icon.name));
     m_Desc = _Reader.String("m_Desc");
+    const std::size_t problemsBefore = _Reader.Errors().size();
     m_MaxLevel = _Reader.Int("m_MaxLevel");
-    if (m_MaxLevel == 0 || m_MaxLevel < -1)
-        _Reader.Fail("m_MaxLevel", "must be at least 1, or -1 for no maximum");
-    m_Cost = _Reader.IntAtLeast("m_Cost", 0, m_Cost);
+    // The shard capacity walks every level still to go.
+    if (_Reader.Errors().size() == problemsBefore &&
+        (m_MaxLevel == 0 || m_MaxLevel < -1 || m_MaxLevel > c_MaxLevelCount))
+        _Reader.Fail("m_MaxLevel",
+                     "must be between 1 and " + std::to_string(c_MaxLevelCount) + ", or -1 for no maximum");
+    // A card dearer than a full gauge could never be played.
+    m_Cost = AssetLimits::IntWithin(_Reader, "m_Cost", 0, Constants::c_EnergyMaxAmount, m_Cost);
     for (const AssetReader& stat : _Reader.Objects("m_Stats"))
-        m_Stats.push_back(CardStat::FromAsset(stat));
+        m_Stats.push_back(CardStat::FromAsset(stat, m_MaxLevel));
 }
 
 std::unique_ptr<CardData> CardData::FromAsset(const AssetReader& _Reader) {

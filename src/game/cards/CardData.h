@@ -17,10 +17,15 @@ struct NamedTemplate {
     std::string field; // "m_PlayerEntityTemplate"
     std::string kind;  // "GridEntity"
     std::string name;  // "Turret_Cannon_Player"
+    // The object made from it takes the card's stats (an entity or a spell; not a preview).
+    bool receivesStats = false;
 };
 
 class CardData : public ShardableData {
 public:
+    // The most levels a card may have.
+    static constexpr int c_MaxLevelCount = 100;
+
     bool m_UnlockAtStart = false;
     int m_Order = 0;
     int m_UnlockLevel = 0; // player level (0-based) from which the card unlocks

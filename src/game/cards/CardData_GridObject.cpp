@@ -3,9 +3,9 @@
 #include "engine/platform/AssetReader.h"
 
 std::vector<NamedTemplate> CardData_GridObject::NamedTemplates() const {
-    return {{"m_PlayerEntityTemplate", "GridEntity", m_PlayerEntityTemplate.GetName()},
-            {"m_EnemyEntityTemplate", "GridEntity", m_EnemyEntityTemplate.GetName()},
-            {"m_PreviewTemplate", "GridObjectPreview", m_PreviewTemplate.GetName()}};
+    return {{"m_PlayerEntityTemplate", "GridEntity", m_PlayerEntityTemplate.GetName(), true},
+            {"m_EnemyEntityTemplate", "GridEntity", m_EnemyEntityTemplate.GetName(), true},
+            {"m_PreviewTemplate", "GridObjectPreview", m_PreviewTemplate.GetName(), false}};
 }
 
 void CardData_GridObject::ReadGridObject(const AssetReader& _Reader) {

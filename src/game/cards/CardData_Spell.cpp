@@ -3,9 +3,9 @@
 #include "engine/platform/AssetReader.h"
 
 std::vector<NamedTemplate> CardData_Spell::NamedTemplates() const {
-    return {{"m_PlayerSpell", "Spell", m_PlayerSpell.GetName()},
-            {"m_EnemySpell", "Spell", m_EnemySpell.GetName()},
-            {"m_PreviewTemplate", "GridObjectPreview", m_PreviewTemplate.GetName()}};
+    return {{"m_PlayerSpell", "Spell", m_PlayerSpell.GetName(), true},
+            {"m_EnemySpell", "Spell", m_EnemySpell.GetName(), true},
+            {"m_PreviewTemplate", "GridObjectPreview", m_PreviewTemplate.GetName(), false}};
 }
 
 void CardData_Spell::ReadSpell(const AssetReader& _Reader) {

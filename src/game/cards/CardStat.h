@@ -21,5 +21,10 @@ public:
     // m_BaseValue x m_LevelPercent ^ _Level, in single precision.
     float GetValue(int _Level) const;
 
-    static CardStat FromAsset(const AssetReader& _Reader);
+    // The most a stat may grow from one level to the next.
+    static constexpr float c_MaxLevelPercent = 10.f;
+
+    // Problems are recorded on the reader; _MaxLevel is the card's (-1: no maximum), so that the
+    // value at the last level can be checked.
+    static CardStat FromAsset(const AssetReader& _Reader, int _MaxLevel);
 };

@@ -1,5 +1,6 @@
 #include "game/combat/GameSystem.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "game/cards/CardData.h"
 #include "game/combat/IStatModifier.h"
+#include "game/core/Constants.h"
 
 const char* ModifierTypeName(ModifierType _Modifier) {
     switch (_Modifier) {
@@ -149,6 +151,38 @@ std::optional<float> GameSystem::FindFeatureParam(const FeatureTable& _Features,
 float GameSystem::GetFeatureParam(const FeatureTable& _Features, std::string_view _Key, int _ParamIndex,
                                   FeatureParamFilter _Filter) {
     return FindFeatureParam(_Features, _Key, _ParamIndex, _Filter).value_or(0.f);
+}
+
+const std::vector<std::string>& GameSystem::StatKeys() {
+    // Life takes the first three, the turret its wear, the attacks their damage, the healers
+    // their regen.
+    static const std::vector<std::string> s_Keys{Constants::c_StatTotalLife, Constants::c_StatLife,
+                                                 Constants::c_StatLifeDepletion, Constants::c_StatLifeRegen,
+                                                 Constants::c_StatDamage};
+    return s_Keys;
+}
+
+const std::vector<std::string>& GameSystem::FeatureKeys() {
+    // Firerate honours the boost, Life the heal.
+    static const std::vector<std::string> s_Keys{Constants::c_FeatureFirerateBoostAround,
+                                                 Constants::c_FeatureHealAround};
+    return s_Keys;
+}
+
+bool GameSystem::IsStatKey(std::string_view _Key) {
+    return std::find(StatKeys().begin(), StatKeys().end(), _Key) != StatKeys().end();
+}
+
+bool GameSystem::IsFeatureKey(std::string_view _Key) {
+    return std::find(FeatureKeys().begin(), FeatureKeys().end(), _Key) != FeatureKeys().end();
+}
+
+std::string GameSystem::StatKeyList() {
+    std::string list;
+    const std::vector<std::string>& keys = StatKeys();
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == keys.size() ? " or " : ", ") + keys[i];
+    return list;
 }
 
 void GameSystem::ApplyCardStats(GameObject* _Object, const CardData* _Card, bool _IsPlayer) {

@@ -58,6 +58,15 @@ public:
     static std::optional<float> FindFeatureParam(const FeatureTable& _Features, std::string_view _Key,
                                                  int _ParamIndex, FeatureParamFilter _Filter);
 
+    // The stat keys some combat component takes and the feature keys some component honours:
+    // every other key is dropped wherever it is sent.
+    static const std::vector<std::string>& StatKeys();
+    static const std::vector<std::string>& FeatureKeys();
+    static bool IsStatKey(std::string_view _Key);
+    static bool IsFeatureKey(std::string_view _Key);
+    // "TotalLife, Life, LifeDepletion, LifeRegen or Damage", for problems.
+    static std::string StatKeyList();
+
     // Right after an object is made from a card's template and before its first frame: every
     // stat the card sends to the unit, at the card's level (the AI level for the opponent), goes
     // to each IStatModifier component of the object itself (not its children) as an override.

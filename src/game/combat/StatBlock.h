@@ -22,6 +22,8 @@ public:
         : m_AcceptedStats(std::move(_AcceptedStats)), m_HonouredFeatures(std::move(_HonouredFeatures)) {}
 
     bool AcceptsStat(std::string_view _Key) const;
+    const std::vector<std::string>& AcceptedStats() const { return m_AcceptedStats; }
+    const std::vector<std::string>& HonouredFeatures() const { return m_HonouredFeatures; }
     bool HonoursFeature(std::string_view _Key) const;
 
     // 0 for a stat never set.

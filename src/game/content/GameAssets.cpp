@@ -8,6 +8,8 @@
 #include "engine/platform/AssetReader.h"
 #include "game/cards/CardData.h"
 #include "game/cards/LeagueData.h"
+#include "game/combat/GameSystem.h"
+#include "game/combat/IStatModifier.h"
 #include "game/content/GameSettings.h"
 #include "game/core/PseudoPool.h"
 #include "game/core/TemplateKinds.h"
@@ -39,6 +41,34 @@ std::string Stem(const std::string& _FileName) {
     return std::filesystem::path(_FileName).stem().string();
 }
 
+bool TakesStat(const GameObject& _Object, const std::string& _Key) {
+    for (const auto& component : _Object.Components())
+        if (const auto* modifier = dynamic_cast<const IStatModifier*>(component.get()))
+            if (const StatBlock* block = modifier->GetStatBlock(); block && block->AcceptsStat(_Key))
+                return true;
+    return false;
+}
+
+// A stat sent to the unit reaches it only through a component of the object itself that takes
+// it; for the card's templates that exist already, a stat none of them takes is named.
+void CheckStatsAreTaken(const AssetReader& _Reader, const CardData& _Card,
+                        const std::vector<NamedTemplate>& _Receivers) {
+    std::vector<std::pair<std::string, const GameObject*>> objects;
+    for (const NamedTemplate& t : _Receivers)
+        if (const Component* prototype = TemplateLibrary::Prototype(t.name))
+            objects.emplace_back(t.name, prototype->GetGameObject());
+    for (std::size_t i = 0; i < _Card.m_Stats.size(); ++i) {
+        const CardStat& stat = _Card.m_Stats[i];
+        if (!stat.m_SendToUnit || !GameSystem::IsStatKey(stat.m_Key)) continue;
+        std::string deaf;
+        for (const auto& [name, object] : objects)
+            if (!TakesStat(*object, stat.m_Key)) deaf += (deaf.empty() ? "\"" : " nor \"") + name + "\"";
+        if (!deaf.empty())
+            _Reader.Fail("m_Stats[" + std::to_string(i) + "].m_Key",
+                         "no component of " + deaf + " takes stat \"" + stat.m_Key + "\"");
+    }
+}
+
 void LoadCards(Store& _Store) {
     _Store.cardsLoaded = true;
     std::map<std::string, std::string> keyFiles;
@@ -47,8 +77,14 @@ void LoadCards(Store& _Store) {
         std::unique_ptr<CardData> card = CardData::FromAsset(reader);
         reader.ReportUnknownFields();
         if (!card) continue;
-        for (const NamedTemplate& t : card->NamedTemplates())
-            if (reader.Has(t.field)) TemplateKinds::CheckField(reader, t.field, t.kind, t.name);
+        std::vector<NamedTemplate> receivers; // the built ones that take the card's stats
+        for (const NamedTemplate& t : card->NamedTemplates()) {
+            if (!reader.Has(t.field)) continue; // reported as missing
+            if (TemplateKinds::CheckField(reader, t.field, t.kind, t.name) && t.receivesStats &&
+                TemplateKinds::IsDeclared(t.kind))
+                receivers.push_back(t);
+        }
+        CheckStatsAreTaken(reader, *card, receivers);
         GameAssets::CheckSprite(reader, "m_Icon", card->m_Icon.name, true);
         if (reader.Has("m_GreyIcon"))
             GameAssets::CheckSprite(reader, "m_GreyIcon", card->m_GreyIcon.name, true);

@@ -15,6 +15,7 @@
 #include "game/cards/CardData_GridObject.h"
 #include "game/cards/CardData_Spell.h"
 #include "game/cards/LeagueData.h"
+#include "game/combat/IStatModifier.h"
 #include "game/content/GameAssets.h"
 #include "game/content/GameContent.h"
 #include "game/core/Constants.h"
@@ -53,6 +54,15 @@ protected:
     }
 
     fs::path m_Root;
+};
+
+// The probe turret's part that takes the probe card's one stat.
+class ProbeDamage final : public Component, public IStatModifier {
+public:
+    const StatBlock* GetStatBlock() const override { return &m_StatBlock; }
+
+private:
+    StatBlock m_StatBlock{{Constants::c_StatDamage}};
 };
 
 const char* c_GoodCard = R"({
@@ -208,7 +218,7 @@ TEST_F(CardAssetTest, EachBadFieldIsReportedByFileAndFieldAndTheCardIsSkipped) {
         {"G_NoIcon.json", "\"card_cannon\"", "\"card_nothing\"",
          "G_NoIcon.json: field \"m_Icon\": no sprite \"card_nothing\""},
         {"H_NoLevels.json", "\"m_MaxLevel\": 10", "\"m_MaxLevel\": 0",
-         "H_NoLevels.json: field \"m_MaxLevel\": must be at least 1"},
+         "H_NoLevels.json: field \"m_MaxLevel\": must be between 1 and "},
     };
     for (const Case& c : cases) {
         std::string text = c_GoodCard;
@@ -242,7 +252,7 @@ TEST_F(CardAssetTest, TemplateNamesAreCheckedOnlyForKindsThatExist) {
         EXPECT_EQ(log.Count(LogLevel::ERROR), 0);
     }
     TemplateLibrary::Register("Turret_Probe_Player",
-                              [] { return GameObject::Create("Probe")->AddComponent<Transform>(); });
+                              [] { return GameObject::Create("Probe")->AddComponent<ProbeDamage>(); });
     TemplateKinds::DeclareChecker("GridEntity",
                                   [](const std::string& _Name) { return _Name == "Turret_Probe_Player"; });
     GameAssets::Reload();

@@ -1,0 +1,282 @@
+// What a designer can get wrong in the cards, leagues and name pools: each slip is named once by
+// its file and field, the asset that holds it is left out when the game cannot run with it, and
+// every other asset still loads.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Template.h"
+#include "engine/platform/AssetFolder.h"
+#include "game/cards/CardData.h"
+#include "game/cards/CardStat.h"
+#include "game/cards/LeagueData.h"
+#include "game/combat/GameSystem.h"
+#include "game/combat/IStatModifier.h"
+#include "game/content/GameAssets.h"
+#include "game/content/GameContent.h"
+#include "game/core/Constants.h"
+#include "game/core/PseudoPool.h"
+#include "game/core/TemplateKinds.h"
+#include "tests/engine/platform/TempDir.h"
+#include "tests/support/GameFixture.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+// A part of a probe unit that takes the one stat it was built with.
+class ProbeStatTaker final : public Component, public IStatModifier {
+public:
+    const StatBlock* GetStatBlock() const override { return &m_StatBlock; }
+    StatBlock m_StatBlock;
+};
+
+json Card(const std::string& _Key) {
+    return {{"m_Key", _Key},
+            {"m_DisplayName", _Key},
+            {"m_Icon", "probe"},
+            {"m_BaseShardGoal", 2},
+            {"m_ShardGoalIncrement", 2},
+            {"m_MaxShardGoal", 20},
+            {"m_HasScriptedGoals", false},
+            {"m_ScriptedGoals", {3, 5}},
+            {"m_UnlockAtStart", false},
+            {"m_Order", 0},
+            {"m_UnlockLevel", 0},
+            {"m_Desc", "A probe."},
+            {"m_MaxLevel", 10},
+            {"m_Cost", 3},
+            {"m_Type", "ATTACK"},
+            {"m_Stats",
+             {{{"m_Key", Constants::c_StatDamage},
+               {"m_IsDisplayed", true},
+               {"m_SendToUnit", true},
+               {"m_DisplayName", "Damage"},
+               {"m_BaseValue", 5},
+               {"m_LevelPercent", 1.1}}}},
+            {"m_PlayerEntityTemplate", "Probe_Player"},
+            {"m_EnemyEntityTemplate", "Probe_Enemy"},
+            {"m_PreviewTemplate", "Probe_Preview"}};
+}
+
+// One slip in an otherwise good file: the value at _Pointer becomes _Value.
+struct Slip {
+    std::string pointer; // "/m_Stats/0/m_LevelPercent"
+    json value;
+    std::string field; // as the problem names it: "m_Stats[0].m_LevelPercent"
+    std::string what;  // part of what the problem says
+};
+
+std::string Describe(const Slip& _Slip) {
+    return _Slip.pointer + " = " + _Slip.value.dump();
+}
+
+class AssetCheckTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        AssetFolder::SetRoot(m_Root.Path());
+    }
+    void TearDown() override {
+        AssetFolder::SetRoot(LB_SOURCE_ASSETS_DIR);
+        GameAssets::Reload();
+        GameTest::TearDown();
+    }
+
+    // The asset folders emptied, with the one sprite every fixture names.
+    void ResetRoot() {
+        for (const char* folder : {"Cards", "Leagues", "Pseudos", "Settings", "Sprites"}) {
+            fs::remove_all(m_Root / folder);
+            fs::create_directories(m_Root / folder);
+        }
+        TempDir::Write(m_Root / "Sprites" / "probe.svg",
+                       R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)");
+        GameAssets::Reload();
+    }
+    void Write(const std::string& _Relative, const json& _Json) {
+        TempDir::Write(m_Root / _Relative, _Json.dump(2));
+    }
+    std::string PathOf(const std::string& _Relative) const { return (m_Root / _Relative).string(); }
+    static std::string Problem(const std::string& _Path, const std::string& _Field) {
+        return _Path + ": field \"" + _Field + "\": ";
+    }
+
+    // Exactly one problem was written, naming that file and field, and saying _What.
+    static void ExpectOneProblem(const LogCapture& _Log, const std::string& _Path, const Slip& _Slip) {
+        const std::vector<std::string> errors = _Log.Messages(LogLevel::ERROR);
+        ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+        EXPECT_EQ(errors[0].rfind(Problem(_Path, _Slip.field), 0), 0u) << errors[0];
+        EXPECT_NE(errors[0].find(_Slip.what), std::string::npos) << errors[0];
+    }
+
+    static std::vector<std::string> CardKeys() {
+        std::vector<std::string> keys;
+        for (const CardData* card : GameAssets::Cards())
+            keys.push_back(card->m_Key);
+        return keys;
+    }
+    static std::vector<std::string> LeagueKeys() {
+        std::vector<std::string> keys;
+        for (const LeagueData* league : GameAssets::Leagues())
+            keys.push_back(league->m_LeagueKey);
+        return keys;
+    }
+
+    // The asset check as the program runs it: its count and the error lines it wrote.
+    struct CheckRun {
+        int count = 0;
+        std::vector<std::string> errors;
+    };
+    static CheckRun RunCheck() {
+        ::testing::internal::CaptureStderr();
+        CheckRun run;
+        run.count = ValidateGameAssets();
+        std::istringstream lines(::testing::internal::GetCapturedStderr());
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("error: ", 0) == 0) run.errors.push_back(line.substr(7));
+        return run;
+    }
+
+    TempDir m_Root;
+};
+} // namespace
+
+TEST_F(AssetCheckTest, ACardSlipIsNamedByFileAndFieldAndOnlyThatCardIsLeftOut) {
+    const std::string cap = std::to_string(Constants::c_EnergyMaxAmount);
+    const std::vector<Slip> slips{
+        {"/m_BaseShardGoal", 0, "m_BaseShardGoal", "must be at least 1"},
+        {"/m_ShardGoalIncrement", -1, "m_ShardGoalIncrement", "must be at least 0"},
+        {"/m_MaxShardGoal", 1, "m_MaxShardGoal", "at least m_BaseShardGoal (2)"},
+        {"/m_MaxShardGoal", -2, "m_MaxShardGoal", "must be -1 (no cap)"},
+        {"/m_ScriptedGoals/1", 0, "m_ScriptedGoals[1]", "must be at least 1"},
+        {"/m_ScriptedGoals/0", -4, "m_ScriptedGoals[0]", "must be at least 1"},
+        {"/m_MaxLevel", 0, "m_MaxLevel", "must be between 1 and"},
+        {"/m_MaxLevel", -2, "m_MaxLevel", "must be between 1 and"},
+        {"/m_MaxLevel", CardData::c_MaxLevelCount + 1, "m_MaxLevel", "must be between 1 and"},
+        {"/m_Cost", -1, "m_Cost", "must be between 0 and " + cap},
+        {"/m_Cost", Constants::c_EnergyMaxAmount + 1, "m_Cost", "must be between 0 and " + cap},
+        {"/m_Stats/0/m_LevelPercent", -1.1, "m_Stats[0].m_LevelPercent", "must be above 0"},
+        {"/m_Stats/0/m_LevelPercent", 0, "m_Stats[0].m_LevelPercent", "must be above 0"},
+        {"/m_Stats/0/m_LevelPercent", CardStat::c_MaxLevelPercent * 2.f, "m_Stats[0].m_LevelPercent",
+         "must be above 0 and at most"},
+        {"/m_Stats/0/m_BaseValue", -5, "m_Stats[0].m_BaseValue", "must be at least 0"},
+        // Fine at level 0, past the float range nine levels later.
+        {"/m_Stats/0/m_BaseValue", 3e38, "m_Stats[0].m_BaseValue", "float range"},
+        {"/m_Stats/0/m_Key", "Damgae", "m_Stats[0].m_Key", "unknown stat \"Damgae\""},
+        {"/m_Stats/0/m_Key", Constants::c_FeatureHealAround, "m_Stats[0].m_Key", "is a feature, not a stat"},
+        {"/m_Stats/0/m_Key", "", "m_Stats[0].m_Key", "empty stat key"},
+        {"/m_Key", "Good", "m_Key", "already used by A_Good.json"},
+    };
+    for (const Slip& slip : slips) {
+        SCOPED_TRACE(Describe(slip));
+        ResetRoot();
+        Write("Cards/A_Good.json", Card("Good"));
+        json broken = Card("Broken");
+        broken[json::json_pointer(slip.pointer)] = slip.value;
+        Write("Cards/B_Broken.json", broken);
+        LogCapture log;
+        EXPECT_EQ(CardKeys(), std::vector<std::string>{"Good"});
+        ExpectOneProblem(log, PathOf("Cards/B_Broken.json"), slip);
+    }
+}
+
+// The edges of every range are values a designer may use.
+TEST_F(AssetCheckTest, CardValuesAtTheEdgesOfTheirRangesLoad) {
+    const std::vector<std::pair<std::string, json>> edges{
+        {"/m_Cost", 0},
+        {"/m_Cost", Constants::c_EnergyMaxAmount},
+        {"/m_MaxLevel", 1},
+        {"/m_MaxLevel", -1},
+        {"/m_MaxLevel", CardData::c_MaxLevelCount},
+        {"/m_BaseShardGoal", 1},
+        {"/m_ShardGoalIncrement", 0},
+        {"/m_MaxShardGoal", -1},
+        {"/m_MaxShardGoal", 2}, // the base goal
+        {"/m_Stats/0/m_BaseValue", 0},
+        {"/m_Stats/0/m_LevelPercent", CardStat::c_MaxLevelPercent},
+        // A stat only shown in the popup is never sent, so its key is the designer's to choose.
+        {"/m_Stats/0/m_SendToUnit", false},
+    };
+    for (const auto& [pointer, value] : edges) {
+        SCOPED_TRACE(pointer + " = " + value.dump());
+        ResetRoot();
+        json card = Card("Edge");
+        card[json::json_pointer(pointer)] = value;
+        if (pointer == "/m_Stats/0/m_SendToUnit") card["m_Stats"][0]["m_Key"] = "Range";
+        Write("Cards/Edge.json", card);
+        LogCapture log;
+        EXPECT_EQ(CardKeys(), std::vector<std::string>{"Edge"});
+        EXPECT_EQ(log.Count(LogLevel::ERROR), 0) << ::testing::PrintToString(log.Messages(LogLevel::ERROR));
+    }
+}
+
+// Once a card's unit exists, a stat it sends must be taken by a part of that unit; before, only
+// the key itself can be checked.
+TEST_F(AssetCheckTest, AStatNoPartOfTheBuiltUnitTakesIsNamedWithTheTemplates) {
+    for (const char* name : {"Probe_Player", "Probe_Enemy"})
+        TemplateLibrary::Register(name, [] {
+            ProbeStatTaker* taker = GameObject::Create("Probe")->AddComponent<ProbeStatTaker>();
+            taker->m_StatBlock = StatBlock({Constants::c_StatDamage});
+            return taker;
+        });
+    TemplateKinds::DeclareChecker("GridEntity",
+                                  [](const std::string& _Name) { return _Name.rfind("Probe_", 0) == 0; });
+    const struct Case {
+        std::string key;
+        bool taken;
+    } cases[]{{Constants::c_StatDamage, true}, {Constants::c_StatTotalLife, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        ResetRoot();
+        json card = Card("Probe");
+        card["m_Stats"][0]["m_Key"] = c.key;
+        Write("Cards/Probe.json", card);
+        LogCapture log;
+        EXPECT_EQ(GameAssets::Cards().size(), c.taken ? 1u : 0u);
+        if (c.taken) {
+            EXPECT_EQ(log.Count(LogLevel::ERROR), 0);
+        } else {
+            ExpectOneProblem(
+                log, PathOf("Cards/Probe.json"),
+                {"",
+                 {},
+                 "m_Stats[0].m_Key",
+                 "no component of \"Probe_Player\" nor \"Probe_Enemy\" takes stat \"" + c.key + "\""});
+        }
+    }
+    TemplateKinds::Clear();
+    TemplateLibrary::Clear();
+    RegisterGameContent();
+}
+
+// The asset check refuses every stat key no component takes: a component must not take one the
+// check does not know.
+TEST_F(AssetCheckTest, EveryStatABuiltPartTakesIsAKnownStat) {
+    AssetFolder::SetRoot(LB_SOURCE_ASSETS_DIR);
+    for (const std::string& name : TemplateLibrary::Names()) {
+        const Component* prototype = TemplateLibrary::Prototype(name);
+        ASSERT_NE(prototype, nullptr) << name;
+        std::vector<const GameObject*> objects{prototype->GetGameObject()};
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            for (Transform* child : objects[i]->GetTransform()->Children())
+                objects.push_back(child->GetGameObject());
+            for (const auto& component : objects[i]->Components()) {
+                const auto* modifier = dynamic_cast<const IStatModifier*>(component.get());
+                const StatBlock* block = modifier ? modifier->GetStatBlock() : nullptr;
+                if (!block) continue;
+                for (const std::string& key : block->AcceptedStats())
+                    EXPECT_TRUE(GameSystem::IsStatKey(key)) << name << " takes " << key;
+                for (const std::string& key : block->HonouredFeatures())
+                    EXPECT_TRUE(GameSystem::IsFeatureKey(key)) << name << " honours " << key;
+            }
+        }
+    }
+}
