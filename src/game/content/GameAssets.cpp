@@ -1,10 +1,13 @@
 #include "game/content/GameAssets.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AssetProblems.h"
 #include "engine/platform/AssetReader.h"
 #include "game/cards/CardData.h"
 #include "game/cards/LeagueData.h"
@@ -19,6 +22,7 @@ struct Store {
     bool cardsLoaded = false;
     std::vector<std::unique_ptr<CardData>> cards;
     std::vector<CardData*> cardViews;
+    std::optional<int> startCards;
     bool leaguesLoaded = false;
     std::vector<std::unique_ptr<LeagueData>> leagues;
     std::vector<LeagueData*> leagueViews;
@@ -72,11 +76,17 @@ void CheckStatsAreTaken(const AssetReader& _Reader, const CardData& _Card,
 void LoadCards(Store& _Store) {
     _Store.cardsLoaded = true;
     std::map<std::string, std::string> keyFiles;
+    _Store.startCards = 0;
     for (const AssetFile& file : AssetFolder::LoadAll(GameAssets::c_CardsFolder)) {
         AssetReader reader(file);
         std::unique_ptr<CardData> card = CardData::FromAsset(reader);
         reader.ReportUnknownFields();
         if (!card) continue;
+        const auto unlock = file.json.find("m_UnlockAtStart");
+        if (unlock == file.json.end() || !unlock->is_boolean())
+            _Store.startCards.reset(); // the card's read has named the field
+        else if (_Store.startCards && card->m_UnlockAtStart)
+            ++*_Store.startCards;
         std::vector<NamedTemplate> receivers; // the built ones that take the card's stats
         for (const NamedTemplate& t : card->NamedTemplates()) {
             if (!reader.Has(t.field)) continue; // reported as missing
@@ -101,18 +111,51 @@ void LoadCards(Store& _Store) {
     }
 }
 
+// Leagues are ranked by m_Order, so two leagues of one order rank in no defined way and a gap
+// means a league file is missing. Both are named on the league that comes second; the leagues
+// stay usable, since the game keeps its place in the list by index, not by order.
+void CheckLeagueOrders(std::vector<std::pair<int, const AssetReader*>> _Orders) {
+    std::stable_sort(_Orders.begin(), _Orders.end(),
+                     [](const auto& _A, const auto& _B) { return _A.first < _B.first; });
+    for (std::size_t i = 1; i < _Orders.size(); ++i) {
+        const auto& [previous, before] = _Orders[i - 1];
+        const auto& [order, reader] = _Orders[i];
+        const std::string beforeFile = std::filesystem::path(before->FileName()).filename().string();
+        if (order == previous)
+            reader->Fail("m_Order", std::to_string(order) + " is also the order of " + beforeFile);
+        else if (static_cast<std::int64_t>(order) - previous > 1)
+            reader->Fail("m_Order", "no league has order " + std::to_string(previous + 1) +
+                                        (order - previous > 2 ? " to " + std::to_string(order - 1) : "") +
+                                        ", between " + beforeFile + " and this one: is a league missing?");
+    }
+}
+
 void LoadLeagues(Store& _Store) {
     _Store.leaguesLoaded = true;
-    for (const AssetFile& file : AssetFolder::LoadAll(GameAssets::c_LeaguesFolder)) {
-        AssetReader reader(file);
-        if (!file.json.is_object()) continue;
+    const std::vector<AssetFile> files = AssetFolder::LoadAll(GameAssets::c_LeaguesFolder);
+    std::vector<AssetReader> readers;
+    readers.reserve(files.size());
+    // Every order read, refused leagues included: a league refused for its colour still holds
+    // its place, and the next one is no gap.
+    std::vector<std::pair<int, const AssetReader*>> orders;
+    for (const AssetFile& file : files) {
+        if (!file.json.is_object()) {
+            AssetReader reader(file); // reports it
+            continue;
+        }
+        const AssetReader& reader = readers.emplace_back(file);
         auto league = std::make_unique<LeagueData>(LeagueData::FromAsset(reader));
         GameAssets::CheckSprite(reader, "m_LeagueIcon", league->m_LeagueIcon.name, true);
         reader.ReportUnknownFields();
+        const auto order = file.json.find("m_Order");
+        if (order != file.json.end() && order->is_number_integer() &&
+            order->get<std::int64_t>() == league->m_Order)
+            orders.emplace_back(league->m_Order, &reader);
         if (!reader.Ok()) continue;
         _Store.leagueViews.push_back(league.get());
         _Store.leagues.push_back(std::move(league));
     }
+    CheckLeagueOrders(std::move(orders));
 }
 
 void LoadPseudos(Store& _Store) {
@@ -141,6 +184,12 @@ CardData* GameAssets::FindCard(const std::string& _Key) {
     return nullptr;
 }
 
+std::optional<int> GameAssets::StartCardFileCount() {
+    Store& s = Current();
+    if (!s.cardsLoaded) LoadCards(s);
+    return s.startCards;
+}
+
 const std::vector<LeagueData*>& GameAssets::Leagues() {
     Store& s = Current();
     if (!s.leaguesLoaded) LoadLeagues(s);
@@ -163,12 +212,18 @@ std::vector<std::string> GameAssets::PseudoPoolNames() {
     return names;
 }
 
+bool GameAssets::HasPseudoPoolFile(const std::string& _Name) {
+    std::error_code error;
+    return !_Name.empty() &&
+           std::filesystem::exists(AssetFolder::Root() / c_PseudosFolder / (_Name + ".json"), error);
+}
+
 const AssetFile* GameAssets::Settings(const std::string& _Name) {
     Store& s = Current();
     if (!s.settings) s.settings = AssetFolder::LoadAll(c_SettingsFolder);
     for (const AssetFile& file : *s.settings)
         if (Stem(file.fileName) == _Name) return &file;
-    Log::Error(std::string(c_SettingsFolder) + "/" + _Name + ".json: missing settings file");
+    AssetProblems::Report(std::string(c_SettingsFolder) + "/" + _Name + ".json: missing settings file");
     return nullptr;
 }
 

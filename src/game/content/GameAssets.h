@@ -4,6 +4,7 @@
 // them by plain pointers. A bad asset is reported (file and field) and left out; the game goes
 // on with the others.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,10 +27,16 @@ public:
     // In file-name order; callers sort where order matters (collection by m_Order...).
     static const std::vector<CardData*>& Cards();
     static CardData* FindCard(const std::string& _Key);
+    // How many card files set m_UnlockAtStart, whether their card loaded or was left out for
+    // another problem; none when a file's flag could not be read (that file names it).
+    static std::optional<int> StartCardFileCount();
     static const std::vector<LeagueData*>& Leagues();
     // A pool by its file name without ".json" ("Opponents"); none if there is no such pool.
     static const PseudoPool* FindPseudoPool(const std::string& _Name);
     static std::vector<std::string> PseudoPoolNames();
+    // Whether assets/Pseudos holds a file for the pool, usable or not: a pool left out for its
+    // own problems has been named already, and whoever names the pool need not say it again.
+    static bool HasPseudoPoolFile(const std::string& _Name);
     // A settings file by its name without ".json" ("MainObject"); none, with an error line
     // naming it, if it is missing.
     static const AssetFile* Settings(const std::string& _Name);

@@ -1,13 +1,12 @@
 #include "game/content/GameContent.h"
 
-#include <map>
+#include <filesystem>
 #include <set>
 
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
+#include "engine/platform/AssetFolder.h"
 #include "engine/platform/AssetProblems.h"
-#include "game/cards/CardData.h"
-#include "game/cards/LeagueData.h"
 #include "game/content/CombatTemplates.h"
 #include "game/content/GameAssets.h"
 #include "game/content/GameScenes.h"
@@ -15,7 +14,6 @@
 #include "game/content/MatchTemplates.h"
 #include "game/core/Constants.h"
 #include "game/core/GameLayers.h"
-#include "game/core/PseudoPool.h"
 
 void RegisterGameContent() {
     GameLayers::Register();
@@ -25,33 +23,41 @@ void RegisterGameContent() {
 }
 
 namespace {
-// What only the whole set of assets can tell.
+enum class FolderState { MISSING, EMPTY, FILLED };
+
+// Whether the folder is there, and whether it holds any asset file. A missing folder is named by
+// its read, and files that are there but left out each for their own problem: neither needs
+// saying again.
+FolderState StateOf(const char* _Folder) {
+    const std::filesystem::path folder = AssetFolder::Root() / _Folder;
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) return FolderState::MISSING;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        if (entry.path().extension() == ".json") return FolderState::FILLED;
+    return error ? FolderState::MISSING : FolderState::EMPTY;
+}
+
+// What only the whole set of assets can tell: the game needs cards to deal, a league to rank the
+// player in (the rank divides by its score) and names for the opponents.
 void CheckAssetSet() {
-    const std::vector<CardData*>& cards = GameAssets::Cards();
-    if (cards.empty()) Log::Error(std::string(GameAssets::c_CardsFolder) + ": no usable card");
-    int startCards = 0;
-    for (const CardData* card : cards)
-        startCards += card->m_UnlockAtStart ? 1 : 0;
-    // The first board is dealt from the starting cards alone.
-    if (!cards.empty() &&
-        (startCards < Constants::c_BoardCardCount || startCards > Constants::c_DeckCardCount))
-        Log::Error(std::string(GameAssets::c_CardsFolder) + ": " + std::to_string(startCards) +
-                   " cards have m_UnlockAtStart; the first deck needs " +
-                   std::to_string(Constants::c_BoardCardCount) + " to " +
-                   std::to_string(Constants::c_DeckCardCount));
+    const std::pair<const char*, const char*> needs[]{{GameAssets::c_CardsFolder, "card"},
+                                                      {GameAssets::c_LeaguesFolder, "league"},
+                                                      {GameAssets::c_PseudosFolder, "name pool"}};
+    GameAssets::Cards();
+    GameAssets::Leagues();
+    GameAssets::PseudoPoolNames();
+    for (const auto& [folder, what] : needs)
+        if (StateOf(folder) == FolderState::EMPTY)
+            AssetProblems::Report(std::string(folder) + ": no " + what + " at all");
 
-    const std::vector<LeagueData*>& leagues = GameAssets::Leagues();
-    if (leagues.empty()) Log::Error(std::string(GameAssets::c_LeaguesFolder) + ": no usable league");
-    std::map<int, std::string> orders;
-    for (const LeagueData* league : leagues) {
-        auto [it, fresh] = orders.emplace(league->m_Order, league->m_LeagueKey);
-        if (!fresh)
-            Log::Error(std::string(GameAssets::c_LeaguesFolder) + ": leagues \"" + it->second + "\" and \"" +
-                       league->m_LeagueKey + "\" share m_Order " + std::to_string(league->m_Order));
-    }
-
-    if (GameAssets::PseudoPoolNames().empty())
-        Log::Error(std::string(GameAssets::c_PseudosFolder) + ": no usable pool");
+    // The first deck holds the cards unlocked at start, and the first board is dealt from it.
+    const std::optional<int> startCards = GameAssets::StartCardFileCount();
+    if (startCards && StateOf(GameAssets::c_CardsFolder) == FolderState::FILLED &&
+        (*startCards < Constants::c_BoardCardCount || *startCards > Constants::c_DeckCardCount))
+        AssetProblems::Report(std::string(GameAssets::c_CardsFolder) + ": " + std::to_string(*startCards) +
+                              " cards have m_UnlockAtStart; the first deck needs " +
+                              std::to_string(Constants::c_BoardCardCount) + " to " +
+                              std::to_string(Constants::c_DeckCardCount));
 }
 } // namespace
 

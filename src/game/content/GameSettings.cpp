@@ -26,7 +26,8 @@ Template<T> ReadTemplate(const AssetReader& _Reader, const char* _Field, const s
 void Read(const AssetReader& _R, GameManagerTuning& _S) {
     _S.m_XSideLimit = _R.Positive("m_XSideLimit", _S.m_XSideLimit);
     _S.m_PseudosPool = _R.String("m_PseudosPool", _S.m_PseudosPool);
-    if (_R.Has("m_PseudosPool") && !GameAssets::FindPseudoPool(_S.m_PseudosPool))
+    if (_R.Has("m_PseudosPool") && !GameAssets::FindPseudoPool(_S.m_PseudosPool) &&
+        !GameAssets::HasPseudoPoolFile(_S.m_PseudosPool))
         _R.Fail("m_PseudosPool", "no pool \"" + _S.m_PseudosPool + "\" in " + GameAssets::c_PseudosFolder);
     _S.m_MainObjectBaseLife = _R.Positive("m_MainObjectBaseLife", _S.m_MainObjectBaseLife);
     _S.m_MainObjectLifeOffset = _R.Float("m_MainObjectLifeOffset", _S.m_MainObjectLifeOffset);

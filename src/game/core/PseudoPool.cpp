@@ -9,8 +9,13 @@ PseudoPool::PseudoPool(std::string _Name, std::vector<std::string> _Strings)
 
 PseudoPool PseudoPool::FromAsset(const AssetReader& _Reader, std::string _Name) {
     std::vector<std::string> strings = _Reader.StringList("m_Strings");
+    const auto written = _Reader.Json().find("m_Strings");
+    if (strings.empty() && written != _Reader.Json().end() && written->is_array())
+        _Reader.Fail("m_Strings", "empty pool: there is no name to draw");
+    // An entry that is no string was reported by the list's read.
     for (std::size_t i = 0; i < strings.size(); ++i)
-        if (strings[i].empty()) _Reader.Fail("m_Strings[" + std::to_string(i) + "]", "empty pseudonym");
+        if (strings[i].empty() && (*written)[i].is_string())
+            _Reader.Fail("m_Strings[" + std::to_string(i) + "]", "empty pseudonym");
     return PseudoPool(std::move(_Name), std::move(strings));
 }
 

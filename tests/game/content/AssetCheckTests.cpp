@@ -67,6 +67,16 @@ json Card(const std::string& _Key) {
             {"m_PreviewTemplate", "Probe_Preview"}};
 }
 
+json League(const std::string& _Key, int _Order) {
+    return {{"m_LeagueKey", _Key},         {"m_Order", _Order},
+            {"m_LeagueDisplayName", _Key}, {"m_LeagueIcon", "probe"},
+            {"m_LeagueColor", "#CD7F32"},  {"m_LeagueRankingColor", "#8A5222"},
+            {"m_PlayerCount", 50},         {"m_MaxScore", 200},
+            {"m_WinXPPointAmount", 30},    {"m_WinLeaguePoint", 30},
+            {"m_FailLeaguePoint", 15},     {"m_ShardCount", 10},
+            {"m_MinShardCountByCard", 2},  {"m_CardCount", 3}};
+}
+
 // One slip in an otherwise good file: the value at _Pointer becomes _Value.
 struct Slip {
     std::string pointer; // "/m_Stats/0/m_LevelPercent"
@@ -278,5 +288,144 @@ TEST_F(AssetCheckTest, EveryStatABuiltPartTakesIsAKnownStat) {
                     EXPECT_TRUE(GameSystem::IsFeatureKey(key)) << name << " honours " << key;
             }
         }
+    }
+}
+
+TEST_F(AssetCheckTest, ALeagueSlipIsNamedByFileAndFieldAndOnlyThatLeagueIsLeftOut) {
+    const std::vector<Slip> slips{
+        {"/m_MaxScore", 0, "m_MaxScore", "must be at least 1"},
+        {"/m_MaxScore", -200, "m_MaxScore", "must be at least 1"},
+        {"/m_PlayerCount", 0, "m_PlayerCount", "must be at least 1"},
+        {"/m_ShardCount", -1, "m_ShardCount", "must be at least 0"},
+        {"/m_LeagueColor", "gold", "m_LeagueColor", "expected a colour"},
+    };
+    for (const Slip& slip : slips) {
+        SCOPED_TRACE(Describe(slip));
+        ResetRoot();
+        Write("Leagues/0_A.json", League("A", 0));
+        Write("Leagues/1_B.json", League("B", 1));
+        json broken = League("C", 2);
+        broken[json::json_pointer(slip.pointer)] = slip.value;
+        Write("Leagues/2_C.json", broken);
+        LogCapture log;
+        EXPECT_EQ(LeagueKeys(), (std::vector<std::string>{"A", "B"}));
+        ExpectOneProblem(log, PathOf("Leagues/2_C.json"), slip);
+    }
+}
+
+// Leagues rank by order: a gap means a league file is missing, and two leagues of one order
+// rank in no defined way. The game still runs with them (it keeps the player's league by its
+// place in the list), so both stay; the one that comes second is named.
+TEST_F(AssetCheckTest, ALeagueOrderGapOrTieIsNamedOnTheLeagueThatComesSecond) {
+    const struct Case {
+        int order;
+        std::string what;
+    } cases[]{{3, "no league has order 2, between 1_B.json and this one"},
+              {6, "no league has order 2 to 5"},
+              {1, "1 is also the order of 1_B.json"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.order);
+        ResetRoot();
+        Write("Leagues/0_A.json", League("A", 0));
+        Write("Leagues/1_B.json", League("B", 1));
+        Write("Leagues/2_C.json", League("C", c.order));
+        LogCapture log;
+        EXPECT_EQ(GameAssets::Leagues().size(), 3u);
+        ExpectOneProblem(log, PathOf("Leagues/2_C.json"), {"", {}, "m_Order", c.what});
+    }
+}
+
+// A league left out for its own slip still holds its place: the league after it is no gap.
+TEST_F(AssetCheckTest, ALeagueLeftOutLeavesNoGapBehindIt) {
+    ResetRoot();
+    Write("Leagues/0_A.json", League("A", 0));
+    json broken = League("B", 1);
+    broken["m_MaxScore"] = 0;
+    Write("Leagues/1_B.json", broken);
+    Write("Leagues/2_C.json", League("C", 2));
+    LogCapture log;
+    EXPECT_EQ(LeagueKeys(), (std::vector<std::string>{"A", "C"}));
+    ExpectOneProblem(log, PathOf("Leagues/1_B.json"), {"", {}, "m_MaxScore", "must be at least 1"});
+}
+
+TEST_F(AssetCheckTest, ANamePoolSlipIsNamedByFileAndFieldAndOnlyThatPoolIsLeftOut) {
+    const std::vector<Slip> slips{
+        {"/m_Strings", json::array(), "m_Strings", "empty pool"},
+        {"/m_Strings/1", "", "m_Strings[1]", "empty pseudonym"},
+        {"/m_Strings/0", 7, "m_Strings[0]", "expected a string"},
+    };
+    for (const Slip& slip : slips) {
+        SCOPED_TRACE(Describe(slip));
+        ResetRoot();
+        const json pool{{"m_Strings", {"Atomic_Donut", "BadgerMel12"}}};
+        Write("Pseudos/Good.json", pool);
+        json broken = pool;
+        broken[json::json_pointer(slip.pointer)] = slip.value;
+        Write("Pseudos/Broken.json", broken);
+        LogCapture log;
+        EXPECT_EQ(GameAssets::PseudoPoolNames(), std::vector<std::string>{"Good"});
+        ExpectOneProblem(log, PathOf("Pseudos/Broken.json"), slip);
+    }
+}
+
+// The whole check over a copy of the shipped assets with a few slips: each slip is one problem,
+// however many readers meet it, and a slip that leaves an asset out is not reported again by
+// whoever needs or names that asset.
+TEST_F(AssetCheckTest, TheCheckCountsEachSlipOnce) {
+    fs::copy(LB_SOURCE_ASSETS_DIR, m_Root.Path(), fs::copy_options::recursive);
+    auto edit = [this](const std::string& _Relative, const std::function<void(json&)>& _Edit) {
+        json j = json::parse(TempDir::Read(m_Root / _Relative));
+        _Edit(j);
+        Write(_Relative, j);
+    };
+    const std::string pool = json::parse(TempDir::Read(m_Root / "Settings" / "Match.json"))["m_PseudosPool"];
+    // Both bases' templates read this file.
+    edit("Settings/MainObject.json", [](json& _J) { _J["m_CollapseDuration"] = -1; });
+    // Match.json names this pool.
+    edit("Pseudos/" + pool + ".json", [](json& _J) { _J["m_Strings"] = json::array(); });
+    // A card of the first deck: without it the deck is short.
+    std::string startCard;
+    for (const AssetFile& file : AssetFolder::LoadAll("Cards"))
+        if (file.json.at("m_UnlockAtStart").get<bool>()) startCard = file.fileName;
+    ASSERT_FALSE(startCard.empty());
+    edit("Cards/" + startCard, [](json& _J) { _J["m_Cost"] = Constants::c_EnergyMaxAmount + 1; });
+
+    const CheckRun run = RunCheck();
+    EXPECT_EQ(run.count, 3);
+    EXPECT_EQ(run.errors.size(), 3u) << ::testing::PrintToString(run.errors);
+}
+
+// What the game cannot start without, each one problem of the whole set.
+TEST_F(AssetCheckTest, WhatTheGameCannotStartWithoutIsOneProblem) {
+    const auto empty = [this](const char* _Folder) {
+        fs::remove_all(m_Root / _Folder);
+        fs::create_directories(m_Root / _Folder);
+    };
+    const struct Case {
+        const char* name;
+        std::function<void()> edit;
+        std::string problem;
+    } cases[]{
+        {"no card", [&] { empty("Cards"); }, "Cards: no card at all"},
+        {"no league", [&] { empty("Leagues"); }, "Leagues: no league at all"},
+        {"no first deck",
+         [this] {
+             for (const auto& entry : fs::directory_iterator(m_Root / "Cards")) {
+                 json card = json::parse(TempDir::Read(entry.path()));
+                 card["m_UnlockAtStart"] = false;
+                 TempDir::Write(entry.path(), card.dump(2));
+             }
+         },
+         "Cards: 0 cards have m_UnlockAtStart"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(m_Root.Path());
+        fs::copy(LB_SOURCE_ASSETS_DIR, m_Root.Path(), fs::copy_options::recursive);
+        c.edit();
+        const CheckRun run = RunCheck();
+        EXPECT_EQ(run.count, 1);
+        ASSERT_EQ(run.errors.size(), 1u) << ::testing::PrintToString(run.errors);
+        EXPECT_EQ(run.errors[0].rfind(c.problem, 0), 0u) << run.errors[0];
     }
 }
