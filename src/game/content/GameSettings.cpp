@@ -6,9 +6,23 @@
 
 #include "engine/platform/AssetReader.h"
 #include "game/content/GameAssets.h"
+#include "game/core/AssetLimits.h"
 #include "game/core/TemplateKinds.h"
 
 namespace {
+// The limits of the numbers below, beside AssetLimits::c_WorldExtent for places and sizes.
+// More life than any match could take from a base.
+constexpr float c_MaxLife = 1e6f;
+// A base's pulse, shake and collapse are moments: a minute is already far past any of them.
+constexpr float c_MaxEffectSeconds = 60.f;
+// A hit pulse scales the base; ten times its size is no pulse any more.
+constexpr float c_MaxPulseFactor = 10.f;
+// Vibrations further apart than this are simply never felt as a stream.
+constexpr float c_MaxHapticInterval = 10.f;
+// A camera showing less than a slot's height shows nothing of the board.
+constexpr float c_MinCameraSize = 1.f;
+constexpr float c_WorldExtent = AssetLimits::c_WorldExtent;
+
 // A template name of a kind; the default when the name is missing or wrong.
 std::string ReadTemplate(const AssetReader& _Reader, const char* _Field, const std::string& _Kind,
                          const std::string& _Default) {
@@ -24,19 +38,24 @@ Template<T> ReadTemplate(const AssetReader& _Reader, const char* _Field, const s
 }
 
 void Read(const AssetReader& _R, GameManagerTuning& _S) {
-    _S.m_XSideLimit = _R.Positive("m_XSideLimit", _S.m_XSideLimit);
+    _S.m_XSideLimit = AssetLimits::PositiveUpTo(_R, "m_XSideLimit", c_WorldExtent, _S.m_XSideLimit);
     _S.m_PseudosPool = _R.String("m_PseudosPool", _S.m_PseudosPool);
     if (_R.Has("m_PseudosPool") && !GameAssets::FindPseudoPool(_S.m_PseudosPool) &&
         !GameAssets::HasPseudoPoolFile(_S.m_PseudosPool))
         _R.Fail("m_PseudosPool", "no pool \"" + _S.m_PseudosPool + "\" in " + GameAssets::c_PseudosFolder);
-    _S.m_MainObjectBaseLife = _R.Positive("m_MainObjectBaseLife", _S.m_MainObjectBaseLife);
-    _S.m_MainObjectLifeOffset = _R.Float("m_MainObjectLifeOffset", _S.m_MainObjectLifeOffset);
+    _S.m_MainObjectBaseLife =
+        AssetLimits::PositiveUpTo(_R, "m_MainObjectBaseLife", c_MaxLife, _S.m_MainObjectBaseLife);
+    // A base weaker at each level would, some level on, start the match dead.
+    _S.m_MainObjectLifeOffset =
+        AssetLimits::FloatWithin(_R, "m_MainObjectLifeOffset", 0.f, c_MaxLife, _S.m_MainObjectLifeOffset);
     _S.m_PlayerMainObjectTemplate =
         ReadTemplate(_R, "m_PlayerMainObjectTemplate", "MainObject", _S.m_PlayerMainObjectTemplate);
-    _S.m_PlayerMainObjectPos = _R.Vector3("m_PlayerMainObjectPos", _S.m_PlayerMainObjectPos);
+    _S.m_PlayerMainObjectPos =
+        AssetLimits::Vector3Within(_R, "m_PlayerMainObjectPos", c_WorldExtent, _S.m_PlayerMainObjectPos);
     _S.m_EnemyMainObjectTemplate =
         ReadTemplate(_R, "m_EnemyMainObjectTemplate", "MainObject", _S.m_EnemyMainObjectTemplate);
-    _S.m_EnemyMainObjectPos = _R.Vector3("m_EnemyMainObjectPos", _S.m_EnemyMainObjectPos);
+    _S.m_EnemyMainObjectPos =
+        AssetLimits::Vector3Within(_R, "m_EnemyMainObjectPos", c_WorldExtent, _S.m_EnemyMainObjectPos);
     _S.m_PlacementLessonSaveKey = _R.String("m_PlacementLessonSaveKey", _S.m_PlacementLessonSaveKey);
     if (_S.m_PlacementLessonSaveKey.empty()) {
         _R.Fail("m_PlacementLessonSaveKey", "must not be empty");
@@ -131,28 +150,41 @@ void Read(const AssetReader& _R, AIManager::Tuning& _T) {
 // The part of a base's tuning both sides share.
 void ReadShared(const AssetReader& _R, MainObjectTuning& _T) {
     _T.m_HapticOnHit = _R.Bool("m_HapticOnHit", _T.m_HapticOnHit);
-    _T.m_HitPulseDuration = _R.Positive("m_HitPulseDuration", _T.m_HitPulseDuration);
-    _T.m_HitPulseFactor = _R.Float("m_HitPulseFactor", _T.m_HitPulseFactor);
+    _T.m_HitPulseDuration =
+        AssetLimits::PositiveUpTo(_R, "m_HitPulseDuration", c_MaxEffectSeconds, _T.m_HitPulseDuration);
+    _T.m_HitPulseFactor =
+        AssetLimits::PositiveUpTo(_R, "m_HitPulseFactor", c_MaxPulseFactor, _T.m_HitPulseFactor);
     _T.m_HitPulseCurve = _R.FloatCurve("m_HitPulseCurve", _T.m_HitPulseCurve);
-    _T.m_ShakeXAmplitude = _R.Range("m_ShakeXAmplitude", _T.m_ShakeXAmplitude);
-    _T.m_ShakeYAmplitude = _R.Range("m_ShakeYAmplitude", _T.m_ShakeYAmplitude);
-    _T.m_ShakeFrequency = _R.Range("m_ShakeFrequency", _T.m_ShakeFrequency);
-    _T.m_CollapseDelay = _R.Positive("m_CollapseDelay", _T.m_CollapseDelay);
-    _T.m_CollapseDuration = _R.Positive("m_CollapseDuration", _T.m_CollapseDuration);
-    _T.m_CollapseOffset = _R.Float("m_CollapseOffset", _T.m_CollapseOffset);
+    _T.m_ShakeXAmplitude = AssetLimits::RangeWithin(_R, "m_ShakeXAmplitude", -c_WorldExtent, c_WorldExtent,
+                                                    _T.m_ShakeXAmplitude);
+    _T.m_ShakeYAmplitude = AssetLimits::RangeWithin(_R, "m_ShakeYAmplitude", -c_WorldExtent, c_WorldExtent,
+                                                    _T.m_ShakeYAmplitude);
+    // How long each offset is held: a wait, never a negative one.
+    _T.m_ShakeFrequency =
+        AssetLimits::RangeWithin(_R, "m_ShakeFrequency", 0.f, c_MaxEffectSeconds, _T.m_ShakeFrequency);
+    _T.m_CollapseDelay =
+        AssetLimits::PositiveUpTo(_R, "m_CollapseDelay", c_MaxEffectSeconds, _T.m_CollapseDelay);
+    _T.m_CollapseDuration =
+        AssetLimits::PositiveUpTo(_R, "m_CollapseDuration", c_MaxEffectSeconds, _T.m_CollapseDuration);
+    // The depth the base sinks to; its mask is that much taller than the base.
+    _T.m_CollapseOffset =
+        AssetLimits::FloatWithin(_R, "m_CollapseOffset", 0.f, c_WorldExtent, _T.m_CollapseOffset);
     _T.m_CollapseCurve = _R.FloatCurve("m_CollapseCurve", _T.m_CollapseCurve);
 }
 
 void Read(const AssetReader& _R, const MainObjectTuning& _Shared, MainObjectSide& _S) {
     _S.m_Tuning = _Shared;
-    _S.m_Tuning.m_HitOffset = _R.Float("m_HitOffset", _S.m_Tuning.m_HitOffset);
+    _S.m_Tuning.m_HitOffset =
+        AssetLimits::FloatWithin(_R, "m_HitOffset", -c_WorldExtent, c_WorldExtent, _S.m_Tuning.m_HitOffset);
     _S.m_Life.m_LifeBarTemplate =
         ReadTemplate(_R, "m_LifeBarTemplate", "LifeBar", _S.m_Life.m_LifeBarTemplate.GetName());
-    _S.m_Life.m_LifeBarOffset = _R.Vector3("m_LifeBarOffset", _S.m_Life.m_LifeBarOffset);
+    _S.m_Life.m_LifeBarOffset =
+        AssetLimits::Vector3Within(_R, "m_LifeBarOffset", c_WorldExtent, _S.m_Life.m_LifeBarOffset);
     _S.m_Sprite = _R.String("m_Sprite", _S.m_Sprite);
     GameAssets::CheckSprite(_R, "m_Sprite", _S.m_Sprite, true);
-    _S.m_SpriteSize = _R.Vector2("m_SpriteSize", _S.m_SpriteSize);
-    _S.m_ColliderSize = _R.Vector2("m_ColliderSize", _S.m_ColliderSize);
+    // At most the whole board across.
+    _S.m_SpriteSize = AssetLimits::SizeUpTo(_R, "m_SpriteSize", 2.f * c_WorldExtent, _S.m_SpriteSize);
+    _S.m_ColliderSize = AssetLimits::SizeUpTo(_R, "m_ColliderSize", 2.f * c_WorldExtent, _S.m_ColliderSize);
 }
 
 void Read(const AssetReader& _R, MainObjectSettings& _S) {
@@ -163,13 +195,17 @@ void Read(const AssetReader& _R, MainObjectSettings& _S) {
 }
 
 void Read(const AssetReader& _R, VibrationTuning& _T) {
-    _T.m_MinLightFrequency = _R.Float("m_MinLightFrequency", _T.m_MinLightFrequency);
-    _T.m_MinMediumFrequency = _R.Float("m_MinMediumFrequency", _T.m_MinMediumFrequency);
-    _T.m_MinHardFrequency = _R.Float("m_MinHardFrequency", _T.m_MinHardFrequency);
+    _T.m_MinLightFrequency =
+        AssetLimits::FloatWithin(_R, "m_MinLightFrequency", 0.f, c_MaxHapticInterval, _T.m_MinLightFrequency);
+    _T.m_MinMediumFrequency = AssetLimits::FloatWithin(_R, "m_MinMediumFrequency", 0.f, c_MaxHapticInterval,
+                                                       _T.m_MinMediumFrequency);
+    _T.m_MinHardFrequency =
+        AssetLimits::FloatWithin(_R, "m_MinHardFrequency", 0.f, c_MaxHapticInterval, _T.m_MinHardFrequency);
 }
 
 void Read(const AssetReader& _R, CameraSettings& _S) {
-    _S.m_OrthographicSize = _R.Positive("m_OrthographicSize", _S.m_OrthographicSize);
+    _S.m_OrthographicSize = AssetLimits::FloatWithin(_R, "m_OrthographicSize", c_MinCameraSize, c_WorldExtent,
+                                                     _S.m_OrthographicSize);
     _S.m_BackgroundColor = _R.Colour("m_BackgroundColor", _S.m_BackgroundColor);
 }
 

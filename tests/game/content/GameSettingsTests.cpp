@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -10,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/platform/AssetFolder.h"
+#include "game/combat/Life.h"
 #include "game/combat/MainObject.h"
 #include "game/content/GameAssets.h"
 #include "game/content/GameSettings.h"
@@ -36,7 +39,8 @@ protected:
     }
     // A copy of the shipped assets in which _Edit has changed one settings file.
     void UseEditedSettings(const std::string& _File, const std::function<void(json&)>& _Edit) {
-        fs::copy(LB_SOURCE_ASSETS_DIR, m_Root.Path(), fs::copy_options::recursive);
+        fs::copy(LB_SOURCE_ASSETS_DIR, m_Root.Path(),
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         const fs::path file = m_Root / "Settings" / (_File + ".json");
         json j = json::parse(TempDir::Read(file));
         _Edit(j);
@@ -104,4 +108,99 @@ TEST_F(GameSettingsTest, ShippedSettingsReachTheComponents) {
     EXPECT_FLOAT_EQ(haptics.m_MinLightFrequency, vibration["m_MinLightFrequency"].get<float>());
     EXPECT_FLOAT_EQ(haptics.m_MinMediumFrequency, vibration["m_MinMediumFrequency"].get<float>());
     EXPECT_FLOAT_EQ(haptics.m_MinHardFrequency, vibration["m_MinHardFrequency"].get<float>());
+}
+
+// A number outside what the code can run with is named by its file and field, and the field keeps
+// its default while the rest of the file still counts.
+TEST_F(GameSettingsTest, ASettingOutOfItsRangeIsNamedAndKeepsItsDefault) {
+    const struct Case {
+        std::string file;
+        std::string pointer;
+        json value;
+        std::string field, what;
+        std::function<bool()> keptDefault;
+    } cases[]{
+        {"Camera", "/m_OrthographicSize", 1e30, "m_OrthographicSize", "must be between 1 and",
+         [] { return GameSettings::Camera().m_OrthographicSize == CameraSettings{}.m_OrthographicSize; }},
+        {"Camera", "/m_OrthographicSize", 0, "m_OrthographicSize", "must be between 1 and",
+         [] { return GameSettings::Camera().m_OrthographicSize == CameraSettings{}.m_OrthographicSize; }},
+        {"Vibration", "/m_MinHardFrequency", -0.5, "m_MinHardFrequency", "must be between 0 and",
+         [] { return GameSettings::Vibration().m_MinHardFrequency == VibrationTuning{}.m_MinHardFrequency; }},
+        {"Match", "/m_MainObjectBaseLife", 0, "m_MainObjectBaseLife", "must be above 0",
+         [] {
+             return GameSettings::Match().m_MainObjectBaseLife == GameManagerTuning{}.m_MainObjectBaseLife;
+         }},
+        {"Match", "/m_MainObjectBaseLife", -2000, "m_MainObjectBaseLife", "must be above 0",
+         [] {
+             return GameSettings::Match().m_MainObjectBaseLife == GameManagerTuning{}.m_MainObjectBaseLife;
+         }},
+        {"Match", "/m_MainObjectLifeOffset", -150, "m_MainObjectLifeOffset", "must be between 0 and",
+         [] {
+             return GameSettings::Match().m_MainObjectLifeOffset ==
+                    GameManagerTuning{}.m_MainObjectLifeOffset;
+         }},
+        {"Match", "/m_XSideLimit", 0, "m_XSideLimit", "must be above 0",
+         [] { return GameSettings::Match().m_XSideLimit == GameManagerTuning{}.m_XSideLimit; }},
+        {"Match", "/m_EnemyMainObjectPos/1", -1e6, "m_EnemyMainObjectPos", "every coordinate must be between",
+         [] {
+             return GameSettings::Match().m_EnemyMainObjectPos == GameManagerTuning{}.m_EnemyMainObjectPos;
+         }},
+        {"MainObject", "/m_CollapseOffset", -3, "m_CollapseOffset", "must be between 0 and",
+         [] {
+             return GameSettings::MainObject().m_Player.m_Tuning.m_CollapseOffset ==
+                    MainObjectTuning{}.m_CollapseOffset;
+         }},
+        {"MainObject", "/m_HitPulseFactor", 0, "m_HitPulseFactor", "must be above 0",
+         [] {
+             return GameSettings::MainObject().m_Enemy.m_Tuning.m_HitPulseFactor ==
+                    MainObjectTuning{}.m_HitPulseFactor;
+         }},
+        {"MainObject", "/m_ShakeFrequency/0", -0.1, "m_ShakeFrequency", "both ends must be between 0 and",
+         [] {
+             return GameSettings::MainObject().m_Player.m_Tuning.m_ShakeFrequency ==
+                    MainObjectTuning{}.m_ShakeFrequency;
+         }},
+        {"MainObject", "/Player/m_SpriteSize/0", 0, "Player.m_SpriteSize", "both sizes must be above 0",
+         [] { return GameSettings::MainObject().m_Player.m_SpriteSize == MainObjectSide{}.m_SpriteSize; }},
+        {"MainObject", "/Enemy/m_LifeBarOffset/1", 500, "Enemy.m_LifeBarOffset",
+         "every coordinate must be between",
+         [] {
+             return GameSettings::MainObject().m_Enemy.m_Life.m_LifeBarOffset == LifeTuning{}.m_LifeBarOffset;
+         }},
+    };
+    // A field of each file the slip does not touch.
+    const std::map<std::string, std::function<bool(const json&)>> restRead{
+        {"Camera",
+         [](const json& _J) {
+             return GameSettings::Camera().m_BackgroundColor ==
+                    *Color::ParseHex(_J["m_BackgroundColor"].get<std::string>());
+         }},
+        {"Vibration",
+         [](const json& _J) {
+             return GameSettings::Vibration().m_MinLightFrequency == _J["m_MinLightFrequency"].get<float>();
+         }},
+        {"Match",
+         [](const json& _J) {
+             return GameSettings::Match().m_PseudosPool == _J["m_PseudosPool"].get<std::string>();
+         }},
+        {"MainObject",
+         [](const json& _J) {
+             return GameSettings::MainObject().m_Player.m_Tuning.m_HitOffset ==
+                    _J["Player"]["m_HitOffset"].get<float>();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file + c.pointer + " = " + c.value.dump());
+        UseEditedSettings(c.file, [&](json& _J) { _J[json::json_pointer(c.pointer)] = c.value; });
+        LogCapture log;
+        EXPECT_EQ(GameSettings::Validate(), 1);
+        const std::vector<std::string> errors = log.Messages(LogLevel::ERROR);
+        ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+        const std::string named =
+            (m_Root / "Settings" / (c.file + ".json")).string() + ": field \"" + c.field + "\": ";
+        EXPECT_EQ(errors[0].rfind(named, 0), 0u) << errors[0];
+        EXPECT_NE(errors[0].find(c.what), std::string::npos) << errors[0];
+        EXPECT_TRUE(c.keptDefault());
+        EXPECT_TRUE(restRead.at(c.file)(Shipped(c.file)));
+    }
 }
