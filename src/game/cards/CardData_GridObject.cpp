@@ -1,17 +1,27 @@
 #include "game/cards/CardData_GridObject.h"
 
 #include "engine/platform/AssetReader.h"
+#include "game/core/TemplateKinds.h"
+
+namespace {
+// The kinds of template this card names.
+const std::string c_EntityKind = "GridEntity";
+const std::string c_PreviewKind = "GridObjectPreview";
+} // namespace
 
 std::vector<NamedTemplate> CardData_GridObject::NamedTemplates() const {
-    return {{"m_PlayerEntityTemplate", "GridEntity", m_PlayerEntityTemplate.GetName(), true},
-            {"m_EnemyEntityTemplate", "GridEntity", m_EnemyEntityTemplate.GetName(), true},
-            {"m_PreviewTemplate", "GridObjectPreview", m_PreviewTemplate.GetName(), false}};
+    return {{"m_PlayerEntityTemplate", c_EntityKind, m_PlayerEntityTemplate.GetName(), true},
+            {"m_EnemyEntityTemplate", c_EntityKind, m_EnemyEntityTemplate.GetName(), true},
+            {"m_PreviewTemplate", c_PreviewKind, m_PreviewTemplate.GetName(), false}};
 }
 
 void CardData_GridObject::ReadGridObject(const AssetReader& _Reader) {
     ReadCard(_Reader);
     m_HasAroundZone = _Reader.OptionalBool("m_HasAroundZone").value_or(false);
-    m_PlayerEntityTemplate = Template<GridEntity>(_Reader.String("m_PlayerEntityTemplate"));
-    m_EnemyEntityTemplate = Template<GridEntity>(_Reader.String("m_EnemyEntityTemplate"));
-    m_PreviewTemplate = Template<GridObjectPreview>(_Reader.String("m_PreviewTemplate"));
+    m_PlayerEntityTemplate = Template<GridEntity>(
+        TemplateKinds::Read(_Reader, "m_PlayerEntityTemplate", c_EntityKind).value_or(""));
+    m_EnemyEntityTemplate = Template<GridEntity>(
+        TemplateKinds::Read(_Reader, "m_EnemyEntityTemplate", c_EntityKind).value_or(""));
+    m_PreviewTemplate = Template<GridObjectPreview>(
+        TemplateKinds::Read(_Reader, "m_PreviewTemplate", c_PreviewKind).value_or(""));
 }

@@ -87,13 +87,11 @@ void LoadCards(Store& _Store) {
             _Store.startCards.reset(); // the card's read has named the field
         else if (_Store.startCards && card->m_UnlockAtStart)
             ++*_Store.startCards;
+        // The card's read has checked every template name it holds; a wrong one was left empty.
         std::vector<NamedTemplate> receivers; // the built ones that take the card's stats
-        for (const NamedTemplate& t : card->NamedTemplates()) {
-            if (!reader.Has(t.field)) continue; // reported as missing
-            if (TemplateKinds::CheckField(reader, t.field, t.kind, t.name) && t.receivesStats &&
-                TemplateKinds::IsDeclared(t.kind))
+        for (const NamedTemplate& t : card->NamedTemplates())
+            if (!t.name.empty() && t.receivesStats && TemplateKinds::IsDeclared(t.kind))
                 receivers.push_back(t);
-        }
         CheckStatsAreTaken(reader, *card, receivers);
         GameAssets::CheckSprite(reader, "m_Icon", card->m_Icon.name, true);
         if (reader.Has("m_GreyIcon"))

@@ -26,9 +26,7 @@ constexpr float c_WorldExtent = AssetLimits::c_WorldExtent;
 // A template name of a kind; the default when the name is missing or wrong.
 std::string ReadTemplate(const AssetReader& _Reader, const char* _Field, const std::string& _Kind,
                          const std::string& _Default) {
-    const std::string name = _Reader.String(_Field, _Default);
-    if (!_Reader.Has(_Field) || !TemplateKinds::CheckField(_Reader, _Field, _Kind, name)) return _Default;
-    return name;
+    return TemplateKinds::Read(_Reader, _Field, _Kind).value_or(_Default);
 }
 
 template <class T>

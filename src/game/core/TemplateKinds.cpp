@@ -35,6 +35,15 @@ bool TemplateKinds::CheckField(const AssetReader& _Reader, std::string_view _Fie
     return problem.empty();
 }
 
+std::optional<std::string> TemplateKinds::Read(const AssetReader& _Reader, std::string_view _Field,
+                                               const std::string& _Kind) {
+    const std::size_t problemsBefore = _Reader.Errors().size();
+    const std::string name = _Reader.String(_Field);
+    if (_Reader.Errors().size() != problemsBefore) return std::nullopt; // missing or not a string
+    if (!CheckField(_Reader, _Field, _Kind, name)) return std::nullopt;
+    return name;
+}
+
 void TemplateKinds::Clear() {
     Kinds().clear();
 }

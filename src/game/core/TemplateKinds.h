@@ -8,6 +8,7 @@
 // From then on every name of that kind in an asset must be a registered template that builds a
 // T; names of undeclared kinds are only checked to be non-empty.
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,5 +33,10 @@ public:
     // The same, reported on _Reader under _Field; whether nothing is wrong.
     static bool CheckField(const AssetReader& _Reader, std::string_view _Field, const std::string& _Kind,
                            const std::string& _Name);
+    // The one read of every template name in the assets: the name in _Field when it is a string
+    // that will do as a _Kind; else none, the problem (missing, not a string, empty, unknown,
+    // another kind) named once on _Reader.
+    static std::optional<std::string> Read(const AssetReader& _Reader, std::string_view _Field,
+                                           const std::string& _Kind);
     static void Clear();
 };

@@ -267,6 +267,44 @@ TEST_F(AssetCheckTest, AStatNoPartOfTheBuiltUnitTakesIsNamedWithTheTemplates) {
     RegisterGameContent();
 }
 
+// Every template name goes through one check, once its kind of template exists: a name that is
+// no string, empty, unknown or of another kind is one problem; a kind not built yet asks only for
+// a name.
+TEST_F(AssetCheckTest, ATemplateNameSlipIsOneProblem) {
+    for (const char* name : {"Probe_Player", "Probe_Enemy"})
+        TemplateLibrary::Register(name, [] {
+            ProbeStatTaker* taker = GameObject::Create("Probe")->AddComponent<ProbeStatTaker>();
+            taker->m_StatBlock = StatBlock({Constants::c_StatDamage});
+            return taker;
+        });
+    TemplateKinds::DeclareChecker("GridEntity",
+                                  [](const std::string& _Name) { return _Name.rfind("Probe_", 0) == 0; });
+    TemplateLibrary::Register("Other_Thing", [] { return GameObject::Create("Other")->GetTransform(); });
+    ASSERT_FALSE(TemplateKinds::IsDeclared("GridObjectPreview")); // the previews are not built yet
+    const std::vector<Slip> slips{
+        {"/m_PlayerEntityTemplate", 5, "m_PlayerEntityTemplate", "expected a string"},
+        {"/m_PlayerEntityTemplate", "", "m_PlayerEntityTemplate", "empty template name"},
+        {"/m_EnemyEntityTemplate", "Probe_Nobody", "m_EnemyEntityTemplate", "is not registered"},
+        {"/m_EnemyEntityTemplate", "Other_Thing", "m_EnemyEntityTemplate", "does not build a GridEntity"},
+        {"/m_PreviewTemplate", "", "m_PreviewTemplate", "empty template name"},
+        {"/m_PreviewTemplate", false, "m_PreviewTemplate", "expected a string"},
+    };
+    for (const Slip& slip : slips) {
+        SCOPED_TRACE(Describe(slip));
+        ResetRoot();
+        Write("Cards/A_Good.json", Card("Good"));
+        json broken = Card("Broken");
+        broken[json::json_pointer(slip.pointer)] = slip.value;
+        Write("Cards/B_Broken.json", broken);
+        LogCapture log;
+        EXPECT_EQ(CardKeys(), std::vector<std::string>{"Good"});
+        ExpectOneProblem(log, PathOf("Cards/B_Broken.json"), slip);
+    }
+    TemplateKinds::Clear();
+    TemplateLibrary::Clear();
+    RegisterGameContent();
+}
+
 // The asset check refuses every stat key no component takes: a component must not take one the
 // check does not know.
 TEST_F(AssetCheckTest, EveryStatABuiltPartTakesIsAKnownStat) {

@@ -145,6 +145,17 @@ TEST_F(GameSettingsTest, ASettingOutOfItsRangeIsNamedAndKeepsItsDefault) {
          [] {
              return GameSettings::Match().m_EnemyMainObjectPos == GameManagerTuning{}.m_EnemyMainObjectPos;
          }},
+        {"Match", "/m_PlayerMainObjectTemplate", "LifeBar_Player", "m_PlayerMainObjectTemplate",
+         "does not build a MainObject",
+         [] {
+             return GameSettings::Match().m_PlayerMainObjectTemplate.GetName() ==
+                    GameManagerTuning{}.m_PlayerMainObjectTemplate.GetName();
+         }},
+        {"Match", "/m_EnemyMainObjectTemplate", 7, "m_EnemyMainObjectTemplate", "expected a string",
+         [] {
+             return GameSettings::Match().m_EnemyMainObjectTemplate.GetName() ==
+                    GameManagerTuning{}.m_EnemyMainObjectTemplate.GetName();
+         }},
         {"MainObject", "/m_CollapseOffset", -3, "m_CollapseOffset", "must be between 0 and",
          [] {
              return GameSettings::MainObject().m_Player.m_Tuning.m_CollapseOffset ==
