@@ -1,5 +1,6 @@
 #include "game/content/GameSettings.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -22,6 +23,10 @@ constexpr float c_MaxHapticInterval = 10.f;
 // A camera showing less than a slot's height shows nothing of the board.
 constexpr float c_MinCameraSize = 1.f;
 constexpr float c_WorldExtent = AssetLimits::c_WorldExtent;
+// Columns or rows of one grid: every slot is built, and searched by the AI.
+constexpr int c_MaxGridSide = 32;
+// A balancing level moves by a share of its whole way at each match.
+constexpr float c_MaxBalancingStep = 1.f;
 
 // A template name of a kind; the default when the name is missing or wrong.
 std::string ReadTemplate(const AssetReader& _Reader, const char* _Field, const std::string& _Kind,
@@ -61,22 +66,15 @@ void Read(const AssetReader& _R, GameManagerTuning& _S) {
     }
 }
 
-// A count of columns and rows, each at least 1.
+// A count of columns and rows, each 1 to c_MaxGridSide.
 Vec2i ReadGridSize(const AssetReader& _R, const char* _Field, Vec2i _Default) {
     const Vec2 v = _R.Vector2(_Field, {static_cast<float>(_Default.x), static_cast<float>(_Default.y)});
-    const Vec2i size{static_cast<int>(v.x), static_cast<int>(v.y)};
-    if (static_cast<float>(size.x) != v.x || static_cast<float>(size.y) != v.y || size.x < 1 || size.y < 1) {
-        _R.Fail(_Field, "expected [columns, rows], whole numbers of at least 1");
+    const auto side = [](float _V) { return _V >= 1.f && _V <= c_MaxGridSide && _V == static_cast<int>(_V); };
+    if (!side(v.x) || !side(v.y)) {
+        _R.Fail(_Field, "expected [columns, rows], whole numbers from 1 to " + std::to_string(c_MaxGridSide));
         return _Default;
     }
-    return size;
-}
-
-Vec2 ReadSlotSize(const AssetReader& _R, const char* _Field, Vec2 _Default) {
-    const Vec2 v = _R.Vector2(_Field, _Default);
-    if (v.x > 0.f && v.y > 0.f) return v;
-    _R.Fail(_Field, "both values must be above 0");
-    return _Default;
+    return {static_cast<int>(v.x), static_cast<int>(v.y)};
 }
 
 void ReadSprite(const AssetReader& _R, const char* _Field, std::string& _Sprite) {
@@ -86,8 +84,8 @@ void ReadSprite(const AssetReader& _R, const char* _Field, std::string& _Sprite)
 
 void Read(const AssetReader& _R, GridPlacement& _P) {
     _P.m_Grid.m_Size = ReadGridSize(_R, "m_Size", _P.m_Grid.m_Size);
-    _P.m_Grid.m_SlotSize = ReadSlotSize(_R, "m_SlotSize", _P.m_Grid.m_SlotSize);
-    _P.m_Position = _R.Vector3("m_Position", _P.m_Position);
+    _P.m_Grid.m_SlotSize = AssetLimits::SizeUpTo(_R, "m_SlotSize", 2.f * c_WorldExtent, _P.m_Grid.m_SlotSize);
+    _P.m_Position = AssetLimits::Vector3Within(_R, "m_Position", c_WorldExtent, _P.m_Position);
 }
 
 void Read(const AssetReader& _R, GridSettings& _S) {
@@ -108,7 +106,15 @@ void Read(const AssetReader& _R, GridSettings& _S) {
     look.m_NeutralColor = slot.Colour("m_NeutralColor", look.m_NeutralColor);
     ReadSprite(slot, "m_SelectorSprite", look.m_SelectorSprite);
     look.m_SelectorColor = slot.Colour("m_SelectorColor", look.m_SelectorColor);
-    look.m_Gap = slot.FloatAtLeast("m_Gap", 0.f, look.m_Gap);
+    // The gap is cut from each slot's art: as wide as the narrowest slot, it leaves no art at all.
+    float narrowest = c_WorldExtent;
+    for (const GridPlacement* grid : {&_S.m_PlayerGrid, &_S.m_NeutralGrid, &_S.m_EnemyGrid})
+        narrowest = std::min({narrowest, grid->m_Grid.m_SlotSize.x, grid->m_Grid.m_SlotSize.y});
+    const float gap = slot.FloatAtLeast("m_Gap", 0.f, look.m_Gap);
+    if (gap < narrowest)
+        look.m_Gap = gap;
+    else
+        slot.Fail("m_Gap", "must be below the narrowest slot side (" + AssetLimits::Text(narrowest) + ")");
     // Last: checking a slot template builds it, and the template reads the sizes and look above.
     for (auto [reader, placement] :
          {std::pair{&player, &_S.m_PlayerGrid}, std::pair{&neutral, &_S.m_NeutralGrid},
@@ -127,15 +133,19 @@ void Read(const AssetReader& _R, AIManager::BalancingLevel& _L) {
         _R.Fail("m_SaveKey", "must not be empty");
     else
         _L.m_SaveKey = key;
-    _L.m_DefaultValue = _R.Float("m_DefaultValue", _L.m_DefaultValue);
     // The levels are shares of the way from the weakest opponent to the strongest.
     const Vec2 range = _R.Range("m_LevelRange", _L.m_LevelRange);
     if (range.x < 0.f || range.y > 1.f)
         _R.Fail("m_LevelRange", "must lie within 0..1");
     else
         _L.m_LevelRange = range;
-    _L.m_WinOffset = _R.Float("m_WinOffset", _L.m_WinOffset);
-    _L.m_LoseOffset = _R.Float("m_LoseOffset", _L.m_LoseOffset);
+    // The default is the level until a match has moved it, and it is not kept within the range.
+    _L.m_DefaultValue = AssetLimits::FloatWithin(_R, "m_DefaultValue", _L.m_LevelRange.x, _L.m_LevelRange.y,
+                                                 _L.m_DefaultValue);
+    _L.m_WinOffset =
+        AssetLimits::FloatWithin(_R, "m_WinOffset", -c_MaxBalancingStep, c_MaxBalancingStep, _L.m_WinOffset);
+    _L.m_LoseOffset = AssetLimits::FloatWithin(_R, "m_LoseOffset", -c_MaxBalancingStep, c_MaxBalancingStep,
+                                               _L.m_LoseOffset);
 }
 
 void Read(const AssetReader& _R, AIManager::Tuning& _T) {

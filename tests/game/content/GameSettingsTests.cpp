@@ -156,6 +156,24 @@ TEST_F(GameSettingsTest, ASettingOutOfItsRangeIsNamedAndKeepsItsDefault) {
              return GameSettings::Match().m_EnemyMainObjectTemplate.GetName() ==
                     GameManagerTuning{}.m_EnemyMainObjectTemplate.GetName();
          }},
+        {"Grid", "/PlayerGrid/m_Size/1", 1000, "PlayerGrid.m_Size", "whole numbers from 1 to",
+         [] {
+             return GameSettings::Grid().m_PlayerGrid.m_Grid.m_Size ==
+                    GridSettings{}.m_PlayerGrid.m_Grid.m_Size;
+         }},
+        {"Grid", "/EnemyGrid/m_Position/1", 1e5, "EnemyGrid.m_Position", "every coordinate must be between",
+         [] { return GameSettings::Grid().m_EnemyGrid.m_Position == GridSettings{}.m_EnemyGrid.m_Position; }},
+        {"Grid", "/Slot/m_Gap", 50, "Slot.m_Gap", "must be below the narrowest slot side",
+         [] { return GameSettings::Grid().m_SlotLook.m_Gap == GridSettings{}.m_SlotLook.m_Gap; }},
+        {"AI", "/m_EnemyLevel/m_DefaultValue", 1.5, "m_EnemyLevel.m_DefaultValue", "must be between",
+         [] {
+             return GameSettings::AI().m_EnemyLevel.m_DefaultValue ==
+                    AIManager::Tuning{}.m_EnemyLevel.m_DefaultValue;
+         }},
+        {"AI", "/m_CardLevel/m_WinOffset", 5, "m_CardLevel.m_WinOffset", "must be between -1 and 1",
+         [] {
+             return GameSettings::AI().m_CardLevel.m_WinOffset == AIManager::Tuning{}.m_CardLevel.m_WinOffset;
+         }},
         {"MainObject", "/m_CollapseOffset", -3, "m_CollapseOffset", "must be between 0 and",
          [] {
              return GameSettings::MainObject().m_Player.m_Tuning.m_CollapseOffset ==
@@ -193,6 +211,15 @@ TEST_F(GameSettingsTest, ASettingOutOfItsRangeIsNamedAndKeepsItsDefault) {
         {"Match",
          [](const json& _J) {
              return GameSettings::Match().m_PseudosPool == _J["m_PseudosPool"].get<std::string>();
+         }},
+        {"Grid",
+         [](const json& _J) {
+             return GameSettings::Grid().m_Slot.m_HighlightColor ==
+                    *Color::ParseHex(_J["Slot"]["m_HighlightColor"].get<std::string>());
+         }},
+        {"AI",
+         [](const json& _J) {
+             return GameSettings::AI().m_WinStreakGracePeriod == _J["m_WinStreakGracePeriod"].get<int>();
          }},
         {"MainObject",
          [](const json& _J) {
