@@ -57,16 +57,6 @@ float AssetLimits::PositiveUpTo(const AssetReader& _Reader, std::string_view _Fi
     return _Default;
 }
 
-Vec2 AssetLimits::Vector2Within(const AssetReader& _Reader, std::string_view _Field, float _Extent,
-                                Vec2 _Default) {
-    const ReadWatch watch(_Reader);
-    const Vec2 value = _Reader.Vector2(_Field, _Default);
-    if (watch.Failed() || (Within(value.x, -_Extent, _Extent) && Within(value.y, -_Extent, _Extent)))
-        return value;
-    _Reader.Fail(_Field, "every coordinate must be between " + Text(-_Extent) + " and " + Text(_Extent));
-    return _Default;
-}
-
 Vec3 AssetLimits::Vector3Within(const AssetReader& _Reader, std::string_view _Field, float _Extent,
                                 Vec3 _Default) {
     const ReadWatch watch(_Reader);

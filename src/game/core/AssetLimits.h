@@ -28,8 +28,6 @@ public:
     static float PositiveUpTo(const AssetReader& _Reader, std::string_view _Field, float _Max,
                               float _Default);
     // Every coordinate within -_Extent .. _Extent.
-    static Vec2 Vector2Within(const AssetReader& _Reader, std::string_view _Field, float _Extent,
-                              Vec2 _Default);
     static Vec3 Vector3Within(const AssetReader& _Reader, std::string_view _Field, float _Extent,
                               Vec3 _Default);
     // Both dimensions above 0 and at most _Max.
