@@ -6,7 +6,6 @@
 #include <map>
 #include <optional>
 
-#include "engine/core/Log.h"
 #include "engine/platform/AssetProblems.h"
 #include "engine/platform/AssetReader.h"
 #include "game/cards/CardData.h"

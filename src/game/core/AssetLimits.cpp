@@ -1,6 +1,5 @@
 #include "game/core/AssetLimits.h"
 
-#include <cmath>
 #include <sstream>
 #include <string>
 
