@@ -85,7 +85,20 @@ bool IsValidUtf8(const std::string& _Text) {
 }
 } // namespace
 
-JsonPrefsStore::JsonPrefsStore(fs::path _Path) : m_Path(std::move(_Path)) {
+namespace {
+// A progress file kept behind a symbolic link (a synced folder, dotfiles) is read and saved where
+// the link points: saving beside the link would replace the link with a new file and leave the
+// real one behind, stale. Anything else (a missing file, a dangling link) keeps the given path.
+fs::path FollowLinkToRegularFile(fs::path _Path) {
+    std::error_code err;
+    if (!fs::is_symlink(fs::symlink_status(_Path, err))) return _Path;
+    const fs::path target = fs::canonical(_Path, err);
+    if (err || !fs::is_regular_file(fs::status(target, err))) return _Path;
+    return target;
+}
+} // namespace
+
+JsonPrefsStore::JsonPrefsStore(fs::path _Path) : m_Path(FollowLinkToRegularFile(std::move(_Path))) {
     Load();
 }
 

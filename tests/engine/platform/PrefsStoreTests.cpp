@@ -448,3 +448,22 @@ TEST(JsonPrefsStorePath, FollowsTheXdgDataFolder) {
         EXPECT_EQ(JsonPrefsStore::DefaultPathFrom(c.xdg, c.home), fs::path(c.expected))
             << (c.xdg ? c.xdg : "(unset)") << " / " << (c.home ? c.home : "(unset)");
 }
+
+TEST_F(JsonPrefsStoreTest, AProgressFileBehindALinkIsSavedWhereTheLinkPoints) {
+    TempDir dir;
+    fs::create_directories(dir / "synced");
+    const fs::path real = dir / "synced" / "prefs.json";
+    const fs::path link = dir / "prefs.json";
+    TempDir::Write(real, R"({"int": {"WinCount": 5}})");
+    fs::create_symlink(real, link);
+    {
+        JsonPrefsStore store(link);
+        EXPECT_EQ(store.GetInt("WinCount", 0), 5);
+        store.SetInt("WinCount", 6);
+        ASSERT_TRUE(store.Save());
+    }
+    // The link is still a link, and the file it names holds the save.
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(JsonPrefsStore(real).GetInt("WinCount", 0), 6);
+    EXPECT_EQ(JsonPrefsStore(link).GetInt("WinCount", 0), 6);
+}
