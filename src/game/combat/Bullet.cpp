@@ -1,0 +1,39 @@
+#include "game/combat/Bullet.h"
+
+#include <limits>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Physics.h"
+#include "game/combat/ILife.h"
+#include "game/core/GameManager.h"
+
+void Bullet::Play(float _Damage, Vec3 _Direction, LayerMask _Mask) {
+    Projectile::Play(_Damage, _Direction, _Mask);
+    // Without a match (a test bench) nothing limits the flight sideways.
+    GameManager* game = GameManager::Instance();
+    m_XSideLimit = game ? game->GetXSideLimit() : std::numeric_limits<float>::max();
+}
+
+bool Bullet::Fly(float _Step) {
+    Transform* t = GetTransform();
+    const Vec3 position = t->GetPosition();
+    if (position.x < -m_XSideLimit || position.x > m_XSideLimit) {
+        Hit();
+        return true;
+    }
+    RaycastHit hit;
+    if (Physics::Raycast(position, m_Direction, hit, _Step, m_Mask)) {
+        ILife* life = FindLife(hit.GetGameObject());
+        if (life && life->IsAlive()) {
+            life->TakeDamage(m_Damage);
+            Hit();
+            return true;
+        }
+    }
+    t->SetPosition(position + m_Direction * _Step);
+    if (IsTimedOut()) {
+        Hit();
+        return true;
+    }
+    return false;
+}

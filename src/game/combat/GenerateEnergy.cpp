@@ -1,0 +1,32 @@
+#include "game/combat/GenerateEnergy.h"
+
+#include "engine/core/Transform.h"
+#include "game/cards/EnergyManager.h"
+
+void GenerateEnergy::Play(GridTurret*) {
+    BeginPlaying();
+    StartTask(Loop());
+}
+
+TimedTask GenerateEnergy::Loop() {
+    while (true) {
+        float period = 0.f;
+        if (!ReadPeriod(m_Firerate, period)) co_return;
+        co_await WaitForSeconds(period);
+        for (int i = 0; i < m_Tuning.m_GenCount; ++i) {
+            if (!m_IsPlaying) co_return;
+            ShowAndCredit();
+            co_await WaitForSeconds(m_Tuning.m_EnergyDelay);
+        }
+    }
+}
+
+void GenerateEnergy::ShowAndCredit() {
+    if (m_EnergyEffect.IsSet()) Instantiate(m_EnergyEffect, GetTransform()->GetPosition());
+    EnergyManager* energy = EnergyManager::Instance();
+    if (!energy) return;
+    if (m_IsPlayer)
+        energy->EarnPlayerEnergy(1);
+    else
+        energy->EarnEnemyEnergy(1);
+}

@@ -1,0 +1,17 @@
+#include "game/combat/GridTurret_MirrorWall.h"
+
+#include "engine/core/Transform.h"
+#include "game/combat/GridTurretBehaviour.h"
+
+void GridTurret_MirrorWall::Awake() {
+    GridTurret::Awake();
+    m_Mask = GridTurretBehaviour::OpposingMask(m_IsPlayer);
+}
+
+void GridTurret_MirrorWall::TakeDamage(float _Damage) {
+    const GameObject* spot = m_BulletSpot.Get();
+    const Vec3 from = (spot ? spot->GetTransform() : GetTransform())->GetPosition();
+    if (Bullet* bullet = Instantiate(m_BulletTemplate, from))
+        bullet->Play(m_Tuning.m_DamageFactor * _Damage, GridTurretBehaviour::Forward(m_IsPlayer), m_Mask);
+    GridTurret::TakeDamage(_Damage);
+}
