@@ -12,6 +12,7 @@
 #include "game/content/GameScenes.h"
 #include "game/content/GameSettings.h"
 #include "game/content/MatchTemplates.h"
+#include "game/content/TurretTemplates.h"
 #include "game/core/Constants.h"
 #include "game/core/GameLayers.h"
 
@@ -19,6 +20,7 @@ void RegisterGameContent() {
     GameLayers::Register();
     RegisterCombatTemplates();
     RegisterMatchTemplates();
+    RegisterTurretTemplates();
     RegisterGameScenes();
 }
 

@@ -231,6 +231,7 @@ struct Store {
     Cached<MainObjectSettings> mainObject;
     Cached<VibrationTuning> vibration;
     Cached<CameraSettings> camera;
+    Cached<TurretSettings> turrets;
 };
 
 std::unique_ptr<Store>& Current() {
@@ -280,6 +281,9 @@ const VibrationTuning& GameSettings::Vibration() {
 const CameraSettings& GameSettings::Camera() {
     return Get(Current()->camera, "Camera");
 }
+const TurretSettings& GameSettings::Turrets() {
+    return Get(Current()->turrets, "Turrets");
+}
 
 int GameSettings::Validate() {
     Match();
@@ -289,9 +293,10 @@ int GameSettings::Validate() {
     MainObject();
     Vibration();
     Camera();
+    Turrets();
     const Store& s = *Current();
     return s.match.problems + s.grid.problems + s.energy.problems + s.ai.problems + s.mainObject.problems +
-           s.vibration.problems + s.camera.problems;
+           s.vibration.problems + s.camera.problems + s.turrets.problems;
 }
 
 void GameSettings::Reload() {

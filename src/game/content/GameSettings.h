@@ -13,6 +13,7 @@
 #include "game/cards/EnergyManager.h"
 #include "game/combat/Life.h"
 #include "game/combat/MainObject.h"
+#include "game/content/TurretSettings.h"
 #include "game/core/GameManager.h"
 #include "game/fx/VibrationManager.h"
 #include "game/grid/GridMatrix.h"
@@ -89,6 +90,7 @@ public:
     static const MainObjectSettings& MainObject();
     static const VibrationTuning& Vibration();
     static const CameraSettings& Camera();
+    static const TurretSettings& Turrets();
 
     // Reads every settings file not read yet; the number of problems found in all of them (each
     // was reported once, when its file was read).

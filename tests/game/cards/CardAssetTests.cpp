@@ -72,7 +72,7 @@ const char* c_GoodCard = R"({
   "m_MaxLevel": 10, "m_Cost": 1, "m_Type": "ATTACK",
   "m_Stats": [{"m_Key": "Damage", "m_IsDisplayed": true, "m_SendToUnit": true, "m_DisplayName": "Damage",
                "m_BaseValue": 5, "m_LevelPercent": 1.1}],
-  "m_PlayerEntityTemplate": "Turret_Probe_Player", "m_EnemyEntityTemplate": "Turret_Probe_Enemy",
+  "m_PlayerEntityTemplate": "Turret_Cannon_Player", "m_EnemyEntityTemplate": "Turret_Cannon_Enemy",
   "m_PreviewTemplate": "Preview_Probe"
 })";
 } // namespace
@@ -245,7 +245,14 @@ TEST_F(CardAssetTest, EachBadFieldIsReportedByFileAndFieldAndTheCardIsSkipped) {
 // A template name is checked once its kind of template exists: before, only its presence.
 TEST_F(CardAssetTest, TemplateNamesAreCheckedOnlyForKindsThatExist) {
     MakeRoot({"Sprites"});
-    Write("Cards/A_Good.json", c_GoodCard);
+    std::string probe = c_GoodCard;
+    for (const char* side : {"Player", "Enemy"}) {
+        const std::string from = std::string("Turret_Cannon_") + side;
+        probe.replace(probe.find(from), from.size(), std::string("Turret_Probe_") + side);
+    }
+    Write("Cards/A_Good.json", probe);
+    // From a game that declares no kind yet.
+    TemplateKinds::Clear();
     {
         LogCapture log;
         EXPECT_EQ(GameAssets::Cards().size(), 1u);

@@ -94,9 +94,21 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         AssetFolder::SetRoot(m_Root.Path());
+        // The probe cards place probe units, which take the one stat the probe card sends.
+        for (const char* name : {"Probe_Player", "Probe_Enemy"})
+            TemplateLibrary::Register(name, [] {
+                ProbeStatTaker* taker = GameObject::Create("Probe")->AddComponent<ProbeStatTaker>();
+                taker->m_StatBlock = StatBlock({Constants::c_StatDamage});
+                return taker;
+            });
+        TemplateKinds::DeclareChecker("GridEntity",
+                                      [](const std::string& _Name) { return _Name.rfind("Probe_", 0) == 0; });
     }
     void TearDown() override {
         AssetFolder::SetRoot(LB_SOURCE_ASSETS_DIR);
+        TemplateKinds::Clear();
+        TemplateLibrary::Clear();
+        RegisterGameContent();
         GameAssets::Reload();
         GameTest::TearDown();
     }

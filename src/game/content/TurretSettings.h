@@ -1,0 +1,39 @@
+#pragma once
+// TurretSettings: the designer values of the grid objects and what they send (Settings/Turrets.json):
+// each kind's period, its behaviour's numbers, the bullets, units and laser beams. Read once with
+// the other settings files (GameSettings::Turrets); a bad field is reported by file and name and
+// keeps its default, so a period of 0, a laser without a charge to show or a negative burst never
+// reaches a turret.
+#include "game/combat/FireLaser.h"
+#include "game/combat/Firerate.h"
+#include "game/combat/FirerateBoostAround.h"
+#include "game/combat/GenerateEnergy.h"
+#include "game/combat/GenerateUnits.h"
+#include "game/combat/GridTurret_MirrorWall.h"
+#include "game/combat/LaserEffect.h"
+#include "game/combat/Projectile.h"
+#include "game/combat/TripleShotBullets.h"
+
+class AssetReader;
+
+struct TurretSettings {
+    ProjectileTuning m_Bullet{10.f, 3.f, {}};
+    ProjectileTuning m_Unit{3.2f, 8.f, {}};
+    LaserEffectTuning m_LaserBeam;
+
+    FirerateTuning m_Cannon{1.f, {}};
+    FirerateTuning m_TripleShotFirerate{1.4f, {}};
+    TripleShotTuning m_TripleShot;
+    FirerateTuning m_BarracksFirerate{4.f, {}};
+    GenerateUnitsTuning m_Barracks;
+    FirerateTuning m_LaserFirerate{3.5f, {}};
+    FireLaserTuning m_Laser{0.2f,
+                            {Sprite("laser_charge_0"), Sprite("laser_charge_1"), Sprite("laser_charge_2"),
+                             Sprite("laser_charge_3")}};
+    MirrorWallTuning m_MirrorWall;
+    FirerateTuning m_GeneratorFirerate{5.f, {}};
+    GenerateEnergyTuning m_Generator;
+    FirerateBoostAroundTuning m_Booster;
+};
+
+void Read(const AssetReader& _R, TurretSettings& _S);
