@@ -1,0 +1,190 @@
+// Headless battles on both grids of the game scene: what the turrets, bullets, units, lasers and
+// supporters promise, played out through the shipped templates and cards.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Time.h"
+#include "game/cards/EnergyManager.h"
+#include "game/combat/Bullet.h"
+#include "game/combat/FireLaser.h"
+#include "game/combat/Firerate.h"
+#include "game/combat/FirerateBoostAround.h"
+#include "game/combat/GenerateUnits.h"
+#include "game/combat/TripleShotBullets.h"
+#include "game/combat/Unit.h"
+#include "game/content/GameSettings.h"
+#include "game/core/Constants.h"
+#include "game/core/GameLayers.h"
+#include "game/core/GameManager.h"
+#include "tests/support/BattleFixture.h"
+
+namespace {
+float Damage(const GridTurret* _Turret) {
+    return _Turret->m_Behaviour ? dynamic_cast<const IStatModifier*>(_Turret->m_Behaviour.Get())
+                                      ->GetStat(Constants::c_StatDamage)
+                                : 0.f;
+}
+// Exact life sums: the target stops wearing away by itself.
+void NoWear(GridTurret* _Turret) {
+    _Turret->ApplyStatModifier(Constants::c_StatLifeDepletion, 0.f, ModifierType::OVERRIDE);
+}
+std::vector<GameObject*> ObjectsNamed(const std::string& _Name) {
+    std::vector<GameObject*> found;
+    for (Transform* t : FindObjectsOfType<Transform>())
+        if (t->GetGameObject()->GetName() == _Name) found.push_back(t->GetGameObject());
+    return found;
+}
+} // namespace
+
+TEST_F(BattleTest, ACannonKillsTheTurretInFrontOfItThenHitsTheBase) {
+    GridTurret* cannon = Place("Cannon", true, {1, 0});
+    Ref<GridTurret> target = Place("EnergyGenerator", false, {1, 2});
+    ASSERT_TRUE(cannon && target);
+    NoWear(target.Get());
+    const float damage = Damage(cannon);
+    ASSERT_GT(damage, 0.f);
+    const float baseBefore = BaseLife(false);
+    ASSERT_TRUE(FramesUntil([&] { return !target || !target->IsAlive(); }, 60 * 60));
+    EXPECT_FALSE(Slot(false, {1, 2})->IsBusy()); // free at once
+    EXPECT_FLOAT_EQ(BaseLife(false), baseBefore) << "the turret stood in the way until it died";
+    ASSERT_TRUE(FramesUntil([&] { return BaseLife(false) < baseBefore; }, 3 * 60));
+    EXPECT_FLOAT_EQ(BaseLife(false), baseBefore - damage) << "one bullet, through the base and not its Life";
+}
+
+TEST_F(BattleTest, ABulletFliesThroughADyingTurretToTheBase) {
+    GridTurret* cannon = Place("Cannon", true, {2, 0});
+    GridTurret* target = Place("Wall", false, {2, 2});
+    ASSERT_TRUE(cannon && target);
+    const float baseBefore = BaseLife(false);
+    // Dead, but its death plays for 2 s with its collider still in the lane.
+    ASSERT_TRUE(FramesUntil([] { return !FindObjectsOfType<Bullet>().empty(); }, 2 * 60));
+    target->Die();
+    ASSERT_TRUE(FramesUntil([&] { return BaseLife(false) < baseBefore; }, 60));
+    EXPECT_FLOAT_EQ(BaseLife(false), baseBefore - Damage(cannon));
+}
+
+TEST_F(BattleTest, TheSideBulletsOfATripleShotEndAtTheSideLimitWithTheirHitEffect) {
+    GridTurret* triple = Place("TripleShot", true, {0, 0});
+    ASSERT_NE(triple, nullptr);
+    // Wide enough to leave the board before the lane's end reaches the base.
+    dynamic_cast<TripleShotBullets*>(triple->m_Behaviour.Get())->m_Tuning.m_FireAngle = 50.f;
+    const float limit = GameManager::Instance()->GetXSideLimit();
+    ASSERT_TRUE(FramesUntil([] { return FindObjectsOfType<Bullet>().size() == 3; }, 3 * 60));
+    std::vector<Bullet*> fan = FindObjectsOfType<Bullet>();
+    // In firing order: straight, turned left (counter-clockwise), turned right.
+    EXPECT_FLOAT_EQ(fan[0]->GetDirection().x, 0.f);
+    EXPECT_LT(fan[1]->GetDirection().x, 0.f);
+    EXPECT_GT(fan[2]->GetDirection().x, 0.f);
+    Ref<Bullet> left = fan[1];
+    float lastX = left->GetTransform()->GetPosition().x;
+    const float shotAt = Time::time();
+    while (left) {
+        lastX = left->GetTransform()->GetPosition().x;
+        Frames(1);
+        if (!left) {
+            const std::vector<GameObject*> effects = ObjectsNamed("HitFX_Bullet");
+            EXPECT_TRUE(std::any_of(effects.begin(), effects.end(), [&](GameObject* _Fx) {
+                return _Fx->GetTransform()->GetPosition().x == lastX;
+            })) << "its hit effect where it ended";
+        }
+        ASSERT_LT(Time::time() - shotAt, 5.f);
+    }
+    EXPECT_LT(lastX, -limit) << "it ends on the first frame it is past the limit";
+    const float step = GameSettings::Turrets().m_Bullet.m_Speed / 60.f;
+    EXPECT_GT(lastX, -limit - step);
+    EXPECT_LT(Time::time() - shotAt, GameSettings::Turrets().m_Bullet.m_Timeout) << "not its timeout";
+}
+
+TEST_F(BattleTest, UnitsStopAtADeadTurretWithoutDamage) {
+    GridTurret* barracks = Place("Barracks", true, {3, 0});
+    GridTurret* target = Place("Cannon", false, {3, 2});
+    ASSERT_TRUE(barracks && target);
+    const float baseBefore = BaseLife(false);
+    ASSERT_TRUE(FramesUntil([] { return !FindObjectsOfType<Unit>().empty(); }, 6 * 60));
+    target->Die();
+    // The whole burst comes out and walks into the dying turret, which still blocks the lane.
+    Seconds(1.5f);
+    EXPECT_TRUE(FindObjectsOfType<Unit>().empty());
+    EXPECT_FLOAT_EQ(BaseLife(false), baseBefore);
+}
+
+TEST_F(BattleTest, AMirrorWallSendsBackHalfOfWhatItTakes) {
+    GridTurret* wall = Place("MirrorWall", true, {1, 0});
+    GridTurret* cannon = Place("Cannon", false, {1, 2});
+    ASSERT_TRUE(wall && cannon);
+    NoWear(wall);
+    NoWear(cannon);
+    const float factor = GameSettings::Turrets().m_MirrorWall.m_DamageFactor;
+    const float wallBefore = LifeOf(wall);
+    const float cannonBefore = LifeOf(cannon);
+    const float damage = Damage(cannon);
+    ASSERT_TRUE(FramesUntil([&] { return LifeOf(wall) < wallBefore; }, 3 * 60));
+    EXPECT_FLOAT_EQ(LifeOf(wall), wallBefore - damage);
+    std::vector<Bullet*> reflected;
+    for (Bullet* b : FindObjectsOfType<Bullet>())
+        if (b->GetDirection().y > 0.f) reflected.push_back(b);
+    ASSERT_EQ(reflected.size(), 1u);
+    EXPECT_FLOAT_EQ(reflected[0]->GetDamage(), factor * damage);
+    EXPECT_EQ(reflected[0]->GetMask().GetValue(), 1 << GameLayers::c_Enemy);
+    ASSERT_TRUE(FramesUntil([&] { return LifeOf(cannon) < cannonBefore; }, 2 * 60));
+    EXPECT_FLOAT_EQ(LifeOf(cannon), cannonBefore - factor * damage);
+}
+
+TEST_F(BattleTest, ALaserHitsATwoSlotTurretOnceThenTheBase) {
+    GridTurret* laser = Place("Laser", true, {2, 0});
+    GridTurret* target = Place("Laser", false, {2, 0}); // rows 0 and 1 of the same lane
+    ASSERT_TRUE(laser && target);
+    NoWear(target);
+    const float damage = Damage(laser);
+    const float targetBefore = LifeOf(target);
+    const float baseBefore = BaseLife(false);
+    const float period = GameSettings::Turrets().m_LaserFirerate.m_Firerate;
+    const float hitDelay = GameSettings::Turrets().m_Laser.m_HitDelay;
+    Seconds(period + hitDelay + 0.1f);
+    EXPECT_FLOAT_EQ(LifeOf(target), targetBefore - damage);
+    EXPECT_FLOAT_EQ(BaseLife(false), baseBefore - damage);
+}
+
+TEST_F(BattleTest, TheStrongestBoostWinsAndIsWithdrawnWhenItsBoosterDies) {
+    GridTurret* cannon = Place("Cannon", true, {1, 1});
+    Firerate* firerate = cannon->GetGameObject()->GetComponent<Firerate>();
+    ASSERT_NE(firerate, nullptr);
+    const float base = firerate->GetValue();
+    auto placeBooster = [&](Vec2i _Coords, float _Multiplier) {
+        GridTurret* booster = Place("FirerateBoostTurrer", true, _Coords);
+        dynamic_cast<FirerateBoostAround*>(booster->m_Behaviour.Get())->m_Tuning.m_FirerateMultiplier =
+            _Multiplier;
+        return booster;
+    };
+    GridTurret* strong = placeBooster({0, 1}, 0.5f);
+    GridTurret* weak = placeBooster({2, 2}, 0.7f);
+    Frames(1);
+    EXPECT_FLOAT_EQ(firerate->GetValue(), base * 0.5f) << "not 0.35: boosts do not stack";
+    EXPECT_NE(firerate->GetBoostFXInstance(), nullptr);
+    strong->Die();
+    Frames(1);
+    EXPECT_FLOAT_EQ(firerate->GetValue(), base * 0.7f);
+    weak->Die();
+    Frames(1);
+    EXPECT_FLOAT_EQ(firerate->GetValue(), base);
+    EXPECT_EQ(firerate->GetBoostFXInstance(), nullptr);
+}
+
+class GeneratorTest : public BattleTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(GeneratorTest, EachEnergyIconCreditsOneEnergyToItsOwnSide) {
+    const bool isPlayer = GetParam();
+    EnergyManager* energy = EnergyManager::Instance();
+    ASSERT_NE(Place("EnergyGenerator", isPlayer, {0, 0}), nullptr);
+    const float period = GameSettings::Turrets().m_GeneratorFirerate.m_Firerate;
+    // Both sides refill alike by the clock: the generator's side is ahead by what it made.
+    Seconds(period + 0.05f);
+    const int own = isPlayer ? energy->GetPlayerEnergy() : energy->GetEnemyEnergy();
+    const int other = isPlayer ? energy->GetEnemyEnergy() : energy->GetPlayerEnergy();
+    ASSERT_LT(own, Constants::c_EnergyMaxAmount) << "the cap would hide the credit";
+    EXPECT_EQ(own - other, GameSettings::Turrets().m_Generator.m_GenCount);
+}
+INSTANTIATE_TEST_SUITE_P(BothSides, GeneratorTest, ::testing::Bool(),
+                         [](const auto& _Info) { return _Info.param ? "Player" : "Enemy"; });
