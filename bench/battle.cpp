@@ -1,0 +1,196 @@
+// A busy frame of battle, headless: both grids full of firing turrets and bullets and units in
+// flight, with its heap allocations; beside it, in the same run, a plain loop over arrays doing the
+// same ray tests against the same boxes with no components, the floor the frame is measured against.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Template.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/platform/FakePublisherSdk.h"
+#include "engine/platform/MemoryPrefsStore.h"
+#include "engine/platform/MemoryRemoteConfig.h"
+#include "engine/platform/NullHaptics.h"
+#include "engine/platform/Platform.h"
+#include "game/cards/CardData_GridObject.h"
+#include "game/combat/Firerate.h"
+#include "game/combat/GameSystem.h"
+#include "game/combat/GridTurret.h"
+#include "game/combat/Projectile.h"
+#include "game/content/GameAssets.h"
+#include "game/content/GameContent.h"
+#include "game/core/Constants.h"
+#include "game/core/GameManager.h"
+#include "game/grid/GridManager.h"
+
+// Every heap allocation of the process goes through here, so a benchmark can count its own.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+static std::atomic<long long> g_Allocations{0};
+void* operator new(std::size_t _Size) {
+    g_Allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(_Size ? _Size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* _P) noexcept {
+    std::free(_P);
+}
+void operator delete(void* _P, std::size_t) noexcept {
+    std::free(_P);
+}
+
+namespace {
+constexpr float c_Frame = 1.f / 60.f;
+// Faster than any card so that about 150 shots and units are in flight at once.
+constexpr float c_BusyPeriod = 0.25f;
+
+void Place(const char* _Key, bool _IsPlayer, Vec2i _Coords) {
+    auto* card = dynamic_cast<CardData_GridObject*>(GameAssets::FindCard(_Key));
+    GridManager* grids = GridManager::Instance();
+    GridSlot* slot = (_IsPlayer ? grids->GetPlayerGrid() : grids->GetEnemyGrid())->GetSlot(_Coords);
+    GridEntity* entity = Instantiate(_IsPlayer ? card->m_PlayerEntityTemplate : card->m_EnemyEntityTemplate,
+                                     slot->GetTransform()->GetPosition());
+    auto* turret = dynamic_cast<GridTurret*>(entity);
+    GameSystem::ApplyCardStats(turret->GetGameObject(), card, _IsPlayer);
+    turret->SetCardData(card);
+    turret->SetLevel("1");
+    turret->Attach(slot, true);
+    // Nobody dies: the frame stays as busy for the whole run.
+    turret->ApplyStatModifier(Constants::c_StatLifeDepletion, 0.f, ModifierType::OVERRIDE);
+    turret->m_Life->ApplyStatModifier(Constants::c_StatTotalLife, 1e12f, ModifierType::OVERRIDE);
+    if (Firerate* firerate = turret->GetGameObject()->GetComponent<Firerate>())
+        firerate->m_Tuning.m_Firerate = c_BusyPeriod;
+}
+
+// A match with both grids full: cannons, triple shots and barracks in every lane of both sides.
+void StartBattle() {
+    Application::Reset();
+    Platform::SetPrefs(std::make_unique<MemoryPrefsStore>());
+    Platform::SetHaptics(std::make_unique<NullHaptics>());
+    Platform::SetSdk(std::make_unique<FakePublisherSdk>());
+    Platform::SetRemoteConfig(std::make_unique<MemoryRemoteConfig>());
+    Random::Seed(7);
+    RegisterGameContent();
+    SceneManager::LoadSceneImmediate("Game");
+    Application::Step(c_Frame);
+    const char* rows[3] = {"Cannon", "TripleShot", "Barracks"};
+    for (bool isPlayer : {true, false})
+        for (int x = 0; x < 4; ++x)
+            for (int y = 0; y < 3; ++y)
+                Place(rows[isPlayer ? y : 2 - y], isPlayer, {x, y});
+    // The bases must last: the bench measures the battle, not its end.
+    for (MainObject* base :
+         {GameManager::Instance()->GetPlayerMainObject(), GameManager::Instance()->GetEnemyMainObject()})
+        base->m_Life->ApplyStatModifier(Constants::c_StatTotalLife, 1e12f, ModifierType::OVERRIDE);
+    // Into the steady state.
+    for (int i = 0; i < 120; ++i)
+        Application::Step(c_Frame);
+}
+
+std::size_t InFlight() {
+    return FindObjectsOfType<Projectile>().size();
+}
+
+void BM_BusyBattleFrame(benchmark::State& _State) {
+    StartBattle();
+    double flying = 0.0;
+    long long allocs = 0;
+    for (auto _ : _State) {
+        const long long before = g_Allocations.load();
+        Application::Step(c_Frame);
+        allocs += g_Allocations.load() - before;
+        // Counting what is in flight allocates too: outside the frame's figures.
+        _State.PauseTiming();
+        flying += static_cast<double>(InFlight());
+        _State.ResumeTiming();
+    }
+    const double frames = static_cast<double>(_State.iterations());
+    _State.counters["allocs_per_frame"] = static_cast<double>(allocs) / frames;
+    _State.counters["in_flight"] = flying / frames;
+    _State.counters["still_playing"] = GameManager::Instance()->IsPlaying() ? 1.0 : 0.0;
+    Application::Reset();
+}
+BENCHMARK(BM_BusyBattleFrame)->Iterations(600)->Repetitions(3)->Unit(benchmark::kMicrosecond);
+
+// The same frame's ray tests with no components: one ray per projectile in flight, each against
+// every box of the scene (turrets, bases, slots), with the layer filter and the nearest hit kept.
+struct PlainBox {
+    Vec3 center;
+    Vec3 half;
+    int layer;
+};
+struct PlainRay {
+    Vec3 origin;
+    Vec3 direction;
+    float length;
+    int mask;
+};
+
+bool PlainHit(const PlainRay& _Ray, const PlainBox& _Box, float& _Distance) {
+    const float o[3] = {_Ray.origin.x - _Box.center.x, _Ray.origin.y - _Box.center.y,
+                        _Ray.origin.z - _Box.center.z};
+    const float d[3] = {_Ray.direction.x, _Ray.direction.y, _Ray.direction.z};
+    const float h[3] = {_Box.half.x, _Box.half.y, _Box.half.z};
+    float tNear = -1e30f;
+    float tFar = 1e30f;
+    for (int i = 0; i < 3; ++i) {
+        if (d[i] == 0.f) {
+            if (std::fabs(o[i]) > h[i]) return false;
+            continue;
+        }
+        float t1 = (-h[i] - o[i]) / d[i];
+        float t2 = (h[i] - o[i]) / d[i];
+        if (t1 > t2) std::swap(t1, t2);
+        tNear = std::max(tNear, t1);
+        tFar = std::min(tFar, t2);
+        if (tNear > tFar || tFar < 0.f) return false;
+    }
+    _Distance = std::max(tNear, 0.f);
+    return _Distance <= _Ray.length;
+}
+
+void BM_PlainRayLoop(benchmark::State& _State) {
+    StartBattle();
+    std::vector<PlainBox> boxes;
+    for (BoxCollider* c : SceneManager::GetActiveScene()->Live<BoxCollider>())
+        boxes.push_back({c->GetWorldCenter(), c->GetWorldSize() * 0.5f, c->GetGameObject()->GetLayer()});
+    std::vector<PlainRay> rays;
+    for (Projectile* p : FindObjectsOfType<Projectile>())
+        rays.push_back({p->GetTransform()->GetPosition(), p->GetDirection(), p->m_Tuning.m_Speed * c_Frame,
+                        p->GetMask().GetValue()});
+    Application::Reset();
+    int hits = 0;
+    for (auto _ : _State) {
+        for (const PlainRay& ray : rays) {
+            float nearest = 1e30f;
+            bool found = false;
+            for (const PlainBox& box : boxes) {
+                if (((static_cast<unsigned>(ray.mask) >> box.layer) & 1u) == 0) continue;
+                float distance = 0.f;
+                if (PlainHit(ray, box, distance) && distance < nearest) {
+                    nearest = distance;
+                    found = true;
+                }
+            }
+            hits += found ? 1 : 0;
+        }
+        benchmark::DoNotOptimize(hits);
+    }
+    _State.counters["rays"] = static_cast<double>(rays.size());
+    _State.counters["boxes"] = static_cast<double>(boxes.size());
+}
+BENCHMARK(BM_PlainRayLoop)->Repetitions(3)->Unit(benchmark::kMicrosecond);
+} // namespace
+
+BENCHMARK_MAIN();
