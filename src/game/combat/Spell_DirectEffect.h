@@ -1,0 +1,12 @@
+#pragma once
+// Spell_DirectEffect: a spell without target, played the moment its card is picked up; it acts,
+// then removes itself.
+#include "game/combat/Spell.h"
+
+class Spell_DirectEffect : public Spell {
+public:
+    void Play(GridSlot* _Slot) override;
+
+protected:
+    virtual void Apply(GridSlot* _Slot) = 0;
+};

@@ -1,0 +1,11 @@
+#include "game/combat/Spell_HealMainObject.h"
+
+#include "game/combat/MainObject.h"
+#include "game/core/GameManager.h"
+
+void Spell_HealMainObject::Apply(GridSlot*) {
+    GameManager* game = GameManager::Instance();
+    if (!game) return;
+    MainObject* base = m_IsPlayer ? game->GetPlayerMainObject() : game->GetEnemyMainObject();
+    if (base) base->Heal(GetStat(Constants::c_StatLifeRegen));
+}
