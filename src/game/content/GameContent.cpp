@@ -13,6 +13,8 @@
 #include "game/content/GameSettings.h"
 #include "game/content/MatchTemplates.h"
 #include "game/content/TurretTemplates.h"
+#include "game/content/PreviewTemplates.h"
+#include "game/content/SpellTemplates.h"
 #include "game/core/Constants.h"
 #include "game/core/GameLayers.h"
 
@@ -21,6 +23,8 @@ void RegisterGameContent() {
     RegisterCombatTemplates();
     RegisterMatchTemplates();
     RegisterTurretTemplates();
+    RegisterSpellTemplates();
+    RegisterPreviewTemplates();
     RegisterGameScenes();
 }
 

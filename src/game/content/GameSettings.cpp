@@ -7,6 +7,7 @@
 
 #include "engine/platform/AssetReader.h"
 #include "game/content/GameAssets.h"
+#include "game/content/SpellTemplates.h"
 #include "game/core/AssetLimits.h"
 #include "game/core/TemplateKinds.h"
 
@@ -217,6 +218,10 @@ void Read(const AssetReader& _R, CameraSettings& _S) {
     _S.m_BackgroundColor = _R.Colour("m_BackgroundColor", _S.m_BackgroundColor);
 }
 
+void Read(const AssetReader& _R, SpellSettings& _S) {
+    SpellSettings::Read(_R, AreaSpellKeys(), _S);
+}
+
 // One settings file: read on first use, with the number of problems found then.
 template <class S> struct Cached {
     std::optional<S> value;
@@ -232,6 +237,7 @@ struct Store {
     Cached<VibrationTuning> vibration;
     Cached<CameraSettings> camera;
     Cached<TurretSettings> turrets;
+    Cached<SpellSettings> spells;
 };
 
 std::unique_ptr<Store>& Current() {
@@ -285,6 +291,10 @@ const TurretSettings& GameSettings::Turrets() {
     return Get(Current()->turrets, "Turrets");
 }
 
+const SpellSettings& GameSettings::Spells() {
+    return Get(Current()->spells, "Spells");
+}
+
 int GameSettings::Validate() {
     Match();
     Grid();
@@ -294,9 +304,10 @@ int GameSettings::Validate() {
     Vibration();
     Camera();
     Turrets();
+    Spells();
     const Store& s = *Current();
     return s.match.problems + s.grid.problems + s.energy.problems + s.ai.problems + s.mainObject.problems +
-           s.vibration.problems + s.camera.problems + s.turrets.problems;
+           s.vibration.problems + s.camera.problems + s.turrets.problems + s.spells.problems;
 }
 
 void GameSettings::Reload() {

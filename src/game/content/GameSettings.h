@@ -14,6 +14,7 @@
 #include "game/combat/Life.h"
 #include "game/combat/MainObject.h"
 #include "game/content/TurretSettings.h"
+#include "game/content/SpellSettings.h"
 #include "game/core/GameManager.h"
 #include "game/fx/VibrationManager.h"
 #include "game/grid/GridMatrix.h"
@@ -91,6 +92,7 @@ public:
     static const VibrationTuning& Vibration();
     static const CameraSettings& Camera();
     static const TurretSettings& Turrets();
+    static const SpellSettings& Spells();
 
     // Reads every settings file not read yet; the number of problems found in all of them (each
     // was reported once, when its file was read).

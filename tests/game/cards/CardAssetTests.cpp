@@ -73,7 +73,7 @@ const char* c_GoodCard = R"({
   "m_Stats": [{"m_Key": "Damage", "m_IsDisplayed": true, "m_SendToUnit": true, "m_DisplayName": "Damage",
                "m_BaseValue": 5, "m_LevelPercent": 1.1}],
   "m_PlayerEntityTemplate": "Turret_Cannon_Player", "m_EnemyEntityTemplate": "Turret_Cannon_Enemy",
-  "m_PreviewTemplate": "Preview_Probe"
+  "m_PreviewTemplate": "Preview_Cannon"
 })";
 } // namespace
 
