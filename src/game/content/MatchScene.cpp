@@ -10,6 +10,7 @@
 #include "game/core/GameManager.h"
 #include "game/grid/GridManager.h"
 #include "game/grid/GridMatrix.h"
+#include "game/grid/InputManager.h"
 
 namespace {
 template <class T> T* CreateManager(const char* _Name) {
@@ -39,5 +40,6 @@ void BuildMatchObjects() {
 
     CreateManager<EnergyManager>("EnergyManager")->m_Tuning = GameSettings::Energy();
     CreateManager<CardManager>("CardManager");
+    CreateManager<InputManager>("InputManager");
     CreateManager<AIManager>("AIManager")->m_Tuning = GameSettings::AI();
 }
