@@ -1,0 +1,153 @@
+// The drag of a board card, headless: the cost of a frame of the running match while a held card
+// follows the pointer across a grid (ray tests, the attach test or a spell's area, highlights and
+// selectors), and its heap allocations, which must be none.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Template.h"
+#include "engine/platform/FakePublisherSdk.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/MemoryPrefsStore.h"
+#include "engine/platform/MemoryRemoteConfig.h"
+#include "engine/platform/NullHaptics.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
+#include "game/cards/CardData.h"
+#include "game/cards/CardManager.h"
+#include "game/content/GameContent.h"
+#include "game/core/MainCamera.h"
+#include "game/core/SaveManager.h"
+#include "game/grid/GridBlock.h"
+#include "game/grid/GridEntity.h"
+#include "game/grid/GridManager.h"
+#include "game/grid/GridMatrix.h"
+#include "game/grid/GridSlot.h"
+#include "game/grid/InputManager.h"
+
+// Every heap allocation of the process goes through here, so a benchmark can count its own.
+// (GCC cannot see that the replaced operator new below is the malloc these deletes free.)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+static std::atomic<long long> g_Allocations{0};
+void* operator new(std::size_t _Size) {
+    g_Allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(_Size ? _Size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* _P) noexcept {
+    std::free(_P);
+}
+void operator delete(void* _P, std::size_t) noexcept {
+    std::free(_P);
+}
+
+namespace {
+constexpr float c_Frame = 1.f / 60.f;
+
+class ProbeEntity final : public GridEntity {};
+
+// A shape of _Width blocks in a row, for the cards whose turrets the game does not build yet.
+void RegisterProbe(const std::string& _Name, int _Width) {
+    if (TemplateLibrary::Has(_Name)) return;
+    TemplateLibrary::Register(_Name, [_Name, _Width] {
+        GameObject* root = GameObject::Create(_Name);
+        ProbeEntity* entity = root->AddComponent<ProbeEntity>();
+        GridBlock* previous = nullptr;
+        for (int i = 0; i < _Width; ++i) {
+            GridBlock* block = GameObject::Create("Block", root->GetTransform())->AddComponent<GridBlock>();
+            if (previous) {
+                previous->m_RightBlock = block;
+                block->m_LeftBlock = previous;
+            } else {
+                entity->m_MainBlock = block;
+            }
+            previous = block;
+        }
+        return entity;
+    });
+}
+
+void StartMatch(const std::string& _Card) {
+    Application::Reset();
+    Platform::SetPrefs(std::make_unique<MemoryPrefsStore>());
+    Platform::SetHaptics(std::make_unique<NullHaptics>());
+    Platform::SetSdk(std::make_unique<FakePublisherSdk>());
+    Platform::SetRemoteConfig(std::make_unique<MemoryRemoteConfig>());
+    Random::Seed(7);
+    RegisterGameContent();
+    RegisterProbe("Turret_Wall_Player", 2);
+    RegisterProbe("Turret_HealTurret_Player", 1);
+    const char* deck[] = {"Wall", "HealTurret", "Meteor", "Lightning"};
+    for (int i = 0; i < 4; ++i)
+        SaveManager::SetCardOnSlot(i, deck[i]);
+    SceneManager::LoadSceneImmediate("Game");
+    for (int i = 0; i < 10; ++i)
+        Application::Step(c_Frame);
+    const CardManager::Board& board = CardManager::Instance()->GetPlayerBoard();
+    for (int i = 0; i < 4; ++i)
+        if (board[static_cast<std::size_t>(i)]->m_Key == _Card) {
+            Input::InjectPointerDown({270.f, 40.f});
+            Application::Step(c_Frame);
+            InputManager::Instance()->OnHoldCard(i, board[static_cast<std::size_t>(i)]);
+        }
+}
+
+// The pointer goes from slot to slot of the aimed grid, one slot a frame, for every card kind
+// the refresh treats differently, for a minute of play (the match must still be running): a wide grid object
+// (its footprint), one with an around zone (the selectors), a cross spell and a column spell.
+void BM_DragFrame(benchmark::State& _State, const std::string& _Card, bool _EnemyGrid) {
+    StartMatch(_Card);
+    GridManager* grids = GridManager::Instance();
+    const std::vector<GridSlot*>& slots =
+        (_EnemyGrid ? grids->GetEnemyGrid() : grids->GetPlayerGrid())->GetAllSlots();
+    Camera* camera = MainCamera::Instance()->GetCamera();
+    std::vector<Vec2> points;
+    for (GridSlot* slot : slots) {
+        const Vec3 s = camera->WorldToScreenPoint(slot->GetTransform()->GetPosition());
+        points.push_back({s.x, s.y});
+    }
+    // Once round the grid first, so every lazily grown list has reached its size.
+    for (const Vec2& p : points) {
+        Input::InjectPointerMove(p);
+        Application::Step(c_Frame);
+    }
+    std::size_t next = 0;
+    long long lit = 0;
+    const long long before = g_Allocations.load();
+    for (auto _ : _State) {
+        Input::InjectPointerMove(points[next]);
+        next = (next + 1) % points.size();
+        Application::Step(c_Frame);
+        lit += static_cast<long long>(InputManager::Instance()->GetElligibleSlots().size());
+    }
+    const long long allocs = g_Allocations.load() - before;
+    const double frames = static_cast<double>(_State.iterations());
+    _State.counters["allocs_per_frame"] = static_cast<double>(allocs) / frames;
+    _State.counters["lit_per_frame"] = static_cast<double>(lit) / frames;
+    _State.counters["still_holding"] = InputManager::Instance()->IsHoldingCard() ? 1.0 : 0.0;
+    Application::Reset();
+}
+BENCHMARK_CAPTURE(BM_DragFrame, Wall, std::string("Wall"), false)
+    ->Iterations(60 * 60)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DragFrame, HealTurret, std::string("HealTurret"), false)
+    ->Iterations(60 * 60)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DragFrame, Meteor, std::string("Meteor"), true)
+    ->Iterations(60 * 60)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DragFrame, Lightning, std::string("Lightning"), true)
+    ->Iterations(60 * 60)
+    ->Unit(benchmark::kMicrosecond);
+} // namespace
+
+BENCHMARK_MAIN();
