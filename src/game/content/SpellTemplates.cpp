@@ -51,7 +51,7 @@ Component* BuildHitFX(const AreaSpellLook& _Look) {
     s.sizeOverLife = Curve::Linear(0.f, 0.35f, 1.f, 0.05f);
     s.startColor = _Look.sparkColor;
     s.endColor = _Look.sparkColor.WithAlpha(0.f);
-    s.sortingOrder = c_HitFXSortingOrder + 1;
+    sparks->SetSortingOrder(c_HitFXSortingOrder + 1);
     SelfDestroy* selfDestroy = root->AddComponent<SelfDestroy>();
     selfDestroy->m_Tuning.m_Delay = GameSettings::Spells().m_HitFXLifetime;
     return selfDestroy;

@@ -70,11 +70,14 @@ TEST_F(SpellSettingsTest, AnEmptyAreaIsNamedByFileAndFieldOnceAndTheSpellHitsIts
         _J["Meteor"]["m_AllSlotsOnY"] = false;
         _J["Meteor"]["m_AroundZone"] = false;
     });
+    LoadEmptyScene();
     {
         LogCapture log;
         for (int i = 0; i < 2; ++i)
             for (const char* name : {"Spell_Meteor_Player", "Spell_Meteor_Enemy"}) {
-                const SpellAreaTuning& area = Template<Spell_EffectOnGrid>(name).Build()->m_Tuning;
+                Spell_EffectOnGrid* spell = Template<Spell_EffectOnGrid>(name).Build();
+                ASSERT_NE(spell, nullptr);
+                const SpellAreaTuning& area = spell->m_Tuning;
                 EXPECT_FALSE(area.IsEmpty());
                 EXPECT_TRUE(area.m_AroundZone);
                 EXPECT_EQ(area.m_AroundZoneExtents, (Vec2i{0, 0}));
