@@ -64,7 +64,7 @@ json Card(const std::string& _Key) {
                {"m_LevelPercent", 1.1}}}},
             {"m_PlayerEntityTemplate", "Probe_Player"},
             {"m_EnemyEntityTemplate", "Probe_Enemy"},
-            {"m_PreviewTemplate", "Probe_Preview"}};
+            {"m_PreviewTemplate", "Preview_Cannon"}};
 }
 
 json League(const std::string& _Key, int _Order) {
@@ -292,7 +292,6 @@ TEST_F(AssetCheckTest, ATemplateNameSlipIsOneProblem) {
     TemplateKinds::DeclareChecker("GridEntity",
                                   [](const std::string& _Name) { return _Name.rfind("Probe_", 0) == 0; });
     TemplateLibrary::Register("Other_Thing", [] { return GameObject::Create("Other")->GetTransform(); });
-    ASSERT_FALSE(TemplateKinds::IsDeclared("GridObjectPreview")); // the previews are not built yet
     const std::vector<Slip> slips{
         {"/m_PlayerEntityTemplate", 5, "m_PlayerEntityTemplate", "expected a string"},
         {"/m_PlayerEntityTemplate", "", "m_PlayerEntityTemplate", "empty template name"},
