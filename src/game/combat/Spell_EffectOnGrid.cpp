@@ -43,9 +43,10 @@ void Spell_EffectOnGrid::AppendSlots(GridSlot* _Slot, std::vector<GridSlot*>& _S
             add({aim.x, y});
     if (m_Tuning.m_AroundZone) {
         const Vec2i extents = m_Tuning.m_AroundZoneExtents;
-        for (int x = aim.x - extents.x; x <= aim.x + extents.x; ++x)
+        // Walked within the grid only: a cross longer than the grid costs no more than the grid.
+        for (int x = std::max(aim.x - extents.x, 0); x <= std::min(aim.x + extents.x, size.x - 1); ++x)
             add({x, aim.y});
-        for (int y = aim.y - extents.y; y <= aim.y + extents.y; ++y)
+        for (int y = std::max(aim.y - extents.y, 0); y <= std::min(aim.y + extents.y, size.y - 1); ++y)
             add({aim.x, y});
     }
 }

@@ -9,16 +9,20 @@ const SpellAreaTuning& SpellSettings::Area(const std::string& _Key) const {
 }
 
 namespace {
-// Half-lengths of the cross, whole numbers of at least 0.
+// A cross longer than this reaches past the side of any grid the game can have.
+constexpr float c_MaxExtent = 32.f;
+
+// Half-lengths of the cross, whole numbers from 0 to c_MaxExtent.
 Vec2i ReadExtents(const AssetReader& _R, const char* _Field, Vec2i _Default) {
     const Vec2 v = _R.Vector2(_Field, {static_cast<float>(_Default.x), static_cast<float>(_Default.y)});
-    const Vec2i extents{static_cast<int>(v.x), static_cast<int>(v.y)};
-    if (static_cast<float>(extents.x) != v.x || static_cast<float>(extents.y) != v.y || extents.x < 0 ||
-        extents.y < 0) {
-        _R.Fail(_Field, "expected [along the row, along the column], whole numbers of at least 0");
+    auto whole = [](float _V) {
+        return _V >= 0.f && _V <= c_MaxExtent && _V == static_cast<float>(static_cast<int>(_V));
+    };
+    if (!whole(v.x) || !whole(v.y)) {
+        _R.Fail(_Field, "expected [along the row, along the column], whole numbers from 0 to 32");
         return _Default;
     }
-    return extents;
+    return {static_cast<int>(v.x), static_cast<int>(v.y)};
 }
 
 SpellAreaTuning ReadArea(const AssetReader& _R) {

@@ -93,7 +93,7 @@ TEST_F(SpellSettingsTest, AnEmptyAreaIsNamedByFileAndFieldOnceAndTheSpellHitsIts
 }
 
 TEST_F(SpellSettingsTest, NegativeOrFractionalExtentsAreNamedAndTheDefaultKept) {
-    for (const json& extents : {json{-1, 1}, json{1.5, 1}, json{1}}) {
+    for (const json& extents : {json{-1, 1}, json{1.5, 1}, json{1}, json{1e10, 1}}) {
         SCOPED_TRACE(extents.dump());
         TempDir root;
         UseEditedSpells(root, [&](json& _J) { _J["Meteor"]["m_AroundZoneExtents"] = extents; });
