@@ -12,9 +12,9 @@
 #include "game/content/GameScenes.h"
 #include "game/content/GameSettings.h"
 #include "game/content/MatchTemplates.h"
-#include "game/content/TurretTemplates.h"
 #include "game/content/PreviewTemplates.h"
 #include "game/content/SpellTemplates.h"
+#include "game/content/TurretTemplates.h"
 #include "game/core/Constants.h"
 #include "game/core/GameLayers.h"
 
