@@ -11,6 +11,8 @@
 #include "game/content/GameAssets.h"
 #include "game/content/GameScenes.h"
 #include "game/content/GameSettings.h"
+#include "game/content/HudSettings.h"
+#include "game/content/HudTemplates.h"
 #include "game/content/MatchTemplates.h"
 #include "game/content/PreviewTemplates.h"
 #include "game/content/SpellTemplates.h"
@@ -25,6 +27,7 @@ void RegisterGameContent() {
     RegisterTurretTemplates();
     RegisterSpellTemplates();
     RegisterPreviewTemplates();
+    RegisterHudTemplates();
     RegisterGameScenes();
 }
 
@@ -76,6 +79,7 @@ int ValidateGameAssets() {
     GameAssets::Reload();
     CheckAssetSet();
     GameSettings::Validate();
+    HudSettings::Validate();
     // Every registered template must build.
     for (const std::string& name : TemplateLibrary::Names())
         TemplateLibrary::Prototype(name);

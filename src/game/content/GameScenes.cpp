@@ -6,6 +6,7 @@
 #include "engine/render/TextMesh.h"
 #include "game/content/BuildKit.h"
 #include "game/content/GameSettings.h"
+#include "game/content/HudTemplates.h"
 #include "game/content/MatchScene.h"
 #include "game/content/Palette.h"
 #include "game/core/FSMManager.h"
@@ -44,6 +45,8 @@ void BuildGameScene() {
     CreateManager<SaveManager>("SaveManager");
     CreateManager<VibrationManager>("VibrationManager")->m_Tuning = GameSettings::Vibration();
     BuildMatchObjects();
+
+    BuildMatchHud();
 }
 
 void RegisterGameScenes() {

@@ -1,0 +1,20 @@
+#pragma once
+// CardBoardPreviewUI: the small next-card widget beside the board. It shows the card that will
+// replace the next one played, always in colour: it is never played from here.
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+class CardData;
+
+class CardBoardPreviewUI final : public Component {
+public:
+    CardBoardPreviewUI() { m_NeedsUpdate = false; }
+
+    Ref<Image> m_Icon;
+    Ref<Image> m_CostIcon;
+    Ref<Text> m_Cost;
+
+    void Init(const CardData* _CardData);
+};

@@ -1,0 +1,29 @@
+#include "game/cards/CardBoardUI.h"
+
+#include <string>
+
+#include "game/cards/CardData.h"
+#include "game/cards/CardIcon.h"
+
+void CardBoardUI::Init(int _CardIndex, CardData* _CardData) {
+    m_CardIndex = _CardIndex;
+    m_CardData = _CardData;
+    if (!_CardData) return;
+    if (Image* icon = m_Icon.Get()) ShowCardIcon(*icon, *_CardData, false);
+    if (Text* cost = m_Cost.Get()) cost->SetText(std::to_string(_CardData->m_Cost));
+}
+
+void CardBoardUI::SetEnabled(bool _Enabled) {
+    if (GameObject* container = m_Container.Get()) container->SetActive(_Enabled);
+}
+
+void CardBoardUI::SetInteractable(bool _Interactable) {
+    if (PressTrigger* trigger = m_EventTrigger.Get()) trigger->SetEnabled(_Interactable);
+    if (Image* background = m_Background.Get())
+        background->SetSprite(_Interactable ? m_ActiveSprite : m_InactiveSprite);
+    if (Image* icon = m_Icon.Get(); icon && m_CardData) ShowCardIcon(*icon, *m_CardData, !_Interactable);
+}
+
+void CardBoardUI::OnHold() {
+    onHoldCard.Raise(m_CardIndex, m_CardData);
+}

@@ -1,0 +1,50 @@
+#pragma once
+// CardBoardUI: one of the four board cards of the match HUD: the card's icon, its cost and the
+// energy icon on a background that says whether the card is affordable. Pressing it starts the
+// card's drag; an unaffordable card shows its icon in greys and ignores presses.
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PressTrigger.h"
+#include "engine/ui/Text.h"
+
+class CardData;
+
+class CardBoardUI final : public Component {
+public:
+    CardBoardUI() { m_NeedsUpdate = false; }
+
+    // Where a held board card goes: the placement input listens here (it takes the card, shows
+    // its preview and the slots it may go to). Raised with the board index and the card.
+    static inline Event<int, CardData*> onHoldCard;
+
+    // Calls OnHold when pressed; disabled while the card is not affordable.
+    Ref<PressTrigger> m_EventTrigger;
+    // What is seen of the card; hidden while the card is being dragged.
+    Ref<GameObject> m_Container;
+    Ref<Image> m_Background;
+    Sprite m_ActiveSprite;
+    Sprite m_InactiveSprite;
+    Ref<Image> m_Icon;
+    Ref<Image> m_CostIcon;
+    Ref<Text> m_Cost;
+
+    // Shows the card at this board index in colour; the affordability refresh that follows every
+    // deal and play greys it if needed.
+    void Init(int _CardIndex, CardData* _CardData);
+    // Shows or hides the content; the widget keeps its place in the board's row.
+    void SetEnabled(bool _Enabled);
+    // Affordable: pressable, active background, coloured icon; else none of these.
+    void SetInteractable(bool _Interactable);
+    void OnHold();
+
+    int GetCardIndex() const { return m_CardIndex; }
+    CardData* GetCardData() const { return m_CardData; }
+
+private:
+    int m_CardIndex = 0;
+    CardData* m_CardData = nullptr;
+};

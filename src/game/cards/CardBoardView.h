@@ -1,0 +1,54 @@
+#pragma once
+// CardBoardView: the bottom of the match screen: the player's four board cards, the next card,
+// and the energy gauge of ten cells with the energy count and its cap. It only displays what
+// the card manager (board, next card, affordability) and the energy manager (energy, progress)
+// decide.
+#include <array>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
+#include "game/cards/CardBoardPreviewUI.h"
+#include "game/cards/CardBoardUI.h"
+#include "game/cards/EnergyPackUI.h"
+#include "game/core/Constants.h"
+#include "game/core/View.h"
+
+class CardData;
+
+class CardBoardView final : public View<CardBoardView> {
+public:
+    Ref<CardBoardPreviewUI> m_NextCardUI;
+    // Its layout places the board cards.
+    Ref<Transform> m_CardContainer;
+    Template<CardBoardUI> m_CardBoardUITemplate;
+    Ref<Text> m_EnergyMaxCountText;
+    Ref<Text> m_EnergyCountText;
+    Ref<Transform> m_EnergyContainer;
+    Template<EnergyPackUI> m_EnergyPackUITemplate;
+
+    // The four board cards, in board order, from the card template.
+    void InitCardBoard();
+    void SetCard(int _CardIndex, CardData* _CardData);
+    void SetNextCard(CardData* _CardData);
+    // Shows or hides a board card's content (hidden while it is dragged).
+    void EnableCard(int _CardIndex, bool _Enabled);
+    void SetCardInteractable(int _CardIndex, bool _Interactable);
+    // None for an index off the board, or before InitCardBoard.
+    CardBoardUI* GetCardBoardUI(int _CardIndex) const;
+
+    // Builds the gauge: one cell per unit up to the cap, the count and "Max <cap>".
+    void InitEnergy(int _EnergyCount, int _MaxEnergyCount);
+    // Full cells below the count, the next one filled to _Fill (the progress toward the next
+    // unit), empty ones after it.
+    void RefreshEnergy(int _EnergyCount, float _Fill);
+
+    int GetEnergyCellCount() const { return static_cast<int>(m_EnergyPackUIs.size()); }
+    EnergyPackUI* GetEnergyCell(int _Index) const;
+
+private:
+    std::array<Ref<CardBoardUI>, Constants::c_BoardCardCount> m_CardBoardUIs;
+    std::vector<Ref<EnergyPackUI>> m_EnergyPackUIs;
+};

@@ -1,0 +1,250 @@
+// The match HUD as the content builds it: the board cards and their affordability, the next card,
+// the energy gauge, the clock and the extra-time banner.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/Time.h"
+#include "engine/platform/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/cards/CardBoardView.h"
+#include "game/cards/CardData.h"
+#include "game/cards/CardIcon.h"
+#include "game/cards/TimerView.h"
+#include "game/content/GameAssets.h"
+#include "game/content/HudTemplates.h"
+#include "tests/support/GameFixture.h"
+
+namespace {
+// The HUD alone, in an empty scene, both views shown and settled.
+class MatchHudTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        LoadEmptyScene();
+        BuildMatchHud();
+        m_Board = CardBoardView::Instance();
+        m_Timer = TimerView::Instance();
+        ASSERT_TRUE(m_Board && m_Timer);
+        m_Board->Show();
+        m_Timer->Show();
+        Seconds(0.5f);
+        CardBoardUI::onHoldCard.Subscribe(this, [this](int _Index, CardData* _Card) {
+            m_HeldIndex = _Index;
+            m_HeldCard = _Card;
+            ++m_Holds;
+        });
+    }
+    void TearDown() override {
+        CardBoardUI::onHoldCard.Unsubscribe(this);
+        GameTest::TearDown();
+    }
+
+    // The board dealt from the first card assets.
+    void DealBoard() {
+        m_Board->InitCardBoard();
+        for (int i = 0; i < Constants::c_BoardCardCount; ++i)
+            m_Board->SetCard(i, Card(i));
+        Frames(1);
+    }
+    static CardData* Card(int _Index) { return GameAssets::Cards().at(_Index); }
+
+    static Vec2 CenterOf(const Component* _Widget) {
+        Canvas::ForceUpdateCanvases();
+        return static_cast<const RectTransform*>(_Widget->GetTransform())->GetWorldCenter();
+    }
+    // A press and its release on a widget, through the event system.
+    static void Press(const Component* _Widget) {
+        const Vec2 at = CenterOf(_Widget);
+        Input::InjectPointerDown(at);
+        Frames(1);
+        Input::InjectPointerUp(at);
+        Frames(1);
+    }
+    std::vector<float> GaugeFills() const {
+        std::vector<float> fills;
+        for (int i = 0; i < m_Board->GetEnergyCellCount(); ++i)
+            fills.push_back(m_Board->GetEnergyCell(i)->m_FillImage->GetFillAmount());
+        return fills;
+    }
+
+    CardBoardView* m_Board = nullptr;
+    TimerView* m_Timer = nullptr;
+    int m_Holds = 0;
+    int m_HeldIndex = -1;
+    CardData* m_HeldCard = nullptr;
+};
+} // namespace
+
+TEST_F(MatchHudTest, GaugeBuildsOneCellPerUnitUpToTheCap) {
+    m_Board->InitEnergy(5, Constants::c_EnergyMaxAmount);
+    EXPECT_EQ(m_Board->GetEnergyCellCount(), Constants::c_EnergyMaxAmount);
+    EXPECT_EQ(m_Board->m_EnergyCountText->GetText(), "5");
+    EXPECT_EQ(m_Board->m_EnergyMaxCountText->GetText(), "Max 10");
+    EXPECT_EQ(GaugeFills(), (std::vector<float>{1, 1, 1, 1, 1, 0, 0, 0, 0, 0}));
+}
+
+// Full cells up to the count, the next one part-way, the rest empty; at the cap nothing is partial.
+TEST_F(MatchHudTest, GaugeShowsTheCountAndTheUnitOnItsWay) {
+    struct Case {
+        int energy;
+        float progress;
+        std::vector<float> fills;
+    };
+    const Case cases[] = {
+        {3, 0.4f, {1, 1, 1, 0.4f, 0, 0, 0, 0, 0, 0}}, {0, 0.25f, {0.25f, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {9, 0.9f, {1, 1, 1, 1, 1, 1, 1, 1, 1, 0.9f}}, {10, 0.f, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+        {10, 0.6f, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+    };
+    m_Board->InitEnergy(5, Constants::c_EnergyMaxAmount);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.energy) + " energy, progress " + std::to_string(c.progress));
+        m_Board->RefreshEnergy(c.energy, c.progress);
+        EXPECT_EQ(GaugeFills(), c.fills);
+        EXPECT_EQ(m_Board->m_EnergyCountText->GetText(), std::to_string(c.energy));
+    }
+}
+
+TEST_F(MatchHudTest, BoardCardShowsItsCardInColourWithItsCost) {
+    DealBoard();
+    for (int i = 0; i < Constants::c_BoardCardCount; ++i) {
+        CardBoardUI* ui = m_Board->GetCardBoardUI(i);
+        ASSERT_NE(ui, nullptr);
+        EXPECT_EQ(ui->GetCardIndex(), i);
+        EXPECT_EQ(ui->GetCardData(), Card(i));
+        EXPECT_EQ(ui->m_Icon->GetSprite(), Card(i)->m_Icon);
+        EXPECT_FALSE(ui->m_Icon->GetDesaturate());
+        EXPECT_EQ(ui->m_Cost->GetText(), std::to_string(Card(i)->m_Cost));
+    }
+    EXPECT_EQ(m_Board->GetCardBoardUI(Constants::c_BoardCardCount), nullptr);
+}
+
+// An affordable card looks active and its press reaches the placement input; an unaffordable one
+// is greyed and the same press does nothing.
+TEST_F(MatchHudTest, OnlyAffordableCardsLookActiveAndTakePresses) {
+    DealBoard();
+    CardBoardUI* ui = m_Board->GetCardBoardUI(2);
+    for (bool affordable : {false, true, false}) {
+        SCOPED_TRACE(affordable ? "affordable" : "unaffordable");
+        m_Board->SetCardInteractable(2, affordable);
+        EXPECT_EQ(ui->m_Background->GetSprite(), affordable ? ui->m_ActiveSprite : ui->m_InactiveSprite);
+        EXPECT_EQ(ui->m_Icon->GetDesaturate(), !affordable);
+        const int before = m_Holds;
+        Press(ui);
+        EXPECT_EQ(m_Holds - before, affordable ? 1 : 0);
+        if (affordable) {
+            EXPECT_EQ(m_HeldIndex, 2);
+            EXPECT_EQ(m_HeldCard, Card(2));
+        }
+    }
+}
+
+TEST_F(MatchHudTest, NextCardIsNeverGreyed) {
+    DealBoard();
+    for (int i = 0; i < Constants::c_BoardCardCount; ++i)
+        m_Board->SetCardInteractable(i, false);
+    m_Board->SetNextCard(Card(4));
+    CardBoardPreviewUI* next = m_Board->m_NextCardUI.Get();
+    EXPECT_EQ(next->m_Icon->GetSprite(), Card(4)->m_Icon);
+    EXPECT_FALSE(next->m_Icon->GetDesaturate());
+    EXPECT_EQ(next->m_Cost->GetText(), std::to_string(Card(4)->m_Cost));
+}
+
+// A card being dragged leaves an empty place in the row; the others do not move up.
+TEST_F(MatchHudTest, DisabledCardKeepsItsPlaceInTheRow) {
+    DealBoard();
+    const Vec2 last = CenterOf(m_Board->GetCardBoardUI(3));
+    m_Board->EnableCard(1, false);
+    Frames(1);
+    EXPECT_FALSE(m_Board->GetCardBoardUI(1)->m_Container->activeSelf());
+    EXPECT_EQ(CenterOf(m_Board->GetCardBoardUI(3)), last);
+    m_Board->SetCard(1, Card(5));
+    m_Board->EnableCard(1, true);
+    EXPECT_TRUE(m_Board->GetCardBoardUI(1)->m_Container->activeInHierarchy());
+    EXPECT_EQ(m_Board->GetCardBoardUI(1)->m_Icon->GetSprite(), Card(5)->m_Icon);
+}
+
+// A card with grey art of its own shows that art; one without has its icon drawn in greys.
+TEST(CardIconTest, GreyIconIsTheGreyArtOrTheIconDesaturated) {
+    struct Case {
+        const char* greyIcon;
+        bool grey;
+        const char* sprite;
+        bool desaturate;
+    };
+    const Case cases[] = {
+        {"cannon", false, "cannon", false},
+        {"cannon", true, "cannon", true},
+        {"cannon_grey", false, "cannon", false},
+        {"cannon_grey", true, "cannon_grey", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.greyIcon) + (c.grey ? ", grey" : ", colour"));
+        CardData card;
+        card.m_Icon = Sprite("cannon");
+        card.m_GreyIcon = Sprite(c.greyIcon);
+        Image image;
+        image.SetDesaturate(!c.desaturate);
+        ShowCardIcon(image, card, c.grey);
+        EXPECT_EQ(image.GetSprite().name, c.sprite);
+        EXPECT_EQ(image.GetDesaturate(), c.desaturate);
+    }
+}
+
+TEST_F(MatchHudTest, ClockShowsWhatTheMatchWrites) {
+    m_Timer->SetTimer("02:30");
+    m_Timer->SetTimerColor(Color::red());
+    EXPECT_EQ(m_Timer->m_TimerText->GetText(), "02:30");
+    EXPECT_EQ(m_Timer->m_TimerText->GetColor(), Color::red());
+}
+
+TEST_F(MatchHudTest, BadgeAndBannerWaitForTheExtraTime) {
+    EXPECT_FALSE(m_Timer->m_EnergyBoostContainer->activeSelf());
+    EXPECT_FALSE(m_Timer->m_ExtraTimeContainer->activeSelf());
+    EXPECT_FALSE(m_Timer->m_ExtraTimeInnerContainer->GetGameObject()->activeSelf());
+}
+
+// The banner opens, lets its content slide through from the left to the right, and closes, in the
+// time its settings give, even when the game is paused while it plays. The badge stays.
+TEST_F(MatchHudTest, ExtraTimeBannerPlaysFullyWhilePaused) {
+    const TimerView::Settings& s = m_Timer->m_Settings;
+    const float length = 2.f * s.m_ExtraTimeScaleDuration + 2.f * s.m_ExtraTimeInnerPosDuration +
+                         s.m_ExtraTimeInnerStayDuration;
+    GameObject* banner = m_Timer->m_ExtraTimeContainer.Get();
+    RectTransform* content = m_Timer->m_ExtraTimeInnerContainer.Get();
+
+    m_Timer->PlayExtraTime();
+    EXPECT_TRUE(m_Timer->m_EnergyBoostContainer->activeSelf());
+    EXPECT_TRUE(banner->activeSelf());
+    EXPECT_LT(banner->GetTransform()->GetLocalScale().y, 0.1f);
+    Frames(3);
+    Time::SetTimeScale(0.f); // the tutorial pauses the game meanwhile
+
+    float tallest = 0.f, leftmost = 0.f;
+    bool centred = false;
+    const float start = Time::unscaledTime() - 3.f / 60.f;
+    while (banner->activeSelf() && Time::unscaledTime() - start < length + 1.f) {
+        tallest = std::max(tallest, banner->GetTransform()->GetLocalScale().y);
+        if (content->GetGameObject()->activeSelf()) {
+            const float x = content->GetAnchoredPosition().x;
+            leftmost = std::min(leftmost, x);
+            centred = centred || x == 0.f;
+            // The content only moves while the banner is fully open.
+            EXPECT_EQ(banner->GetTransform()->GetLocalScale().y, 1.f);
+        }
+        Frames(1);
+    }
+    const float took = Time::unscaledTime() - start;
+    EXPECT_FALSE(banner->activeSelf());
+    EXPECT_FALSE(content->GetGameObject()->activeSelf());
+    EXPECT_GE(took, length);
+    EXPECT_LE(took, length + 6.f / 60.f);
+    EXPECT_EQ(tallest, 1.f);
+    EXPECT_LT(leftmost, -0.5f * s.m_ExtraTimeInnerPosOffset);
+    EXPECT_EQ(content->GetAnchoredPosition().x, s.m_ExtraTimeInnerPosOffset);
+    EXPECT_TRUE(centred);
+    EXPECT_TRUE(m_Timer->m_EnergyBoostContainer->activeSelf());
+}
