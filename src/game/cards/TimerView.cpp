@@ -44,8 +44,8 @@ TimedTask TimerView::ExtraTimeBanner() {
     if (GameObject* banner = m_ExtraTimeContainer.Get()) banner->SetActive(true);
     float t = 0.f;
     do {
-        t += Time::unscaledDeltaTime() / m_Settings.m_ExtraTimeScaleDuration;
-        SetBannerHeight(c_ClosedHeight + (1.f - c_ClosedHeight) * Eased(m_Settings.m_ExtraTimeScaleCurve, t));
+        t += Time::unscaledDeltaTime() / m_Tuning.m_ExtraTimeScaleDuration;
+        SetBannerHeight(c_ClosedHeight + (1.f - c_ClosedHeight) * Eased(m_Tuning.m_ExtraTimeScaleCurve, t));
         co_await NextFrame();
     } while (t < 1.f);
 
@@ -54,8 +54,8 @@ TimedTask TimerView::ExtraTimeBanner() {
 
     t = 0.f;
     do {
-        t += Time::unscaledDeltaTime() / m_Settings.m_ExtraTimeScaleDuration;
-        SetBannerHeight(1.f - (1.f - c_ClosedHeight) * Eased(m_Settings.m_ExtraTimeScaleCurve, t));
+        t += Time::unscaledDeltaTime() / m_Tuning.m_ExtraTimeScaleDuration;
+        SetBannerHeight(1.f - (1.f - c_ClosedHeight) * Eased(m_Tuning.m_ExtraTimeScaleCurve, t));
         co_await NextFrame();
     } while (t < 1.f);
     SetBannerHeight(c_ClosedHeight);
@@ -64,9 +64,9 @@ TimedTask TimerView::ExtraTimeBanner() {
 
 TimedTask TimerView::SlideContent() {
     if (RectTransform* inner = m_ExtraTimeInnerContainer.Get()) inner->GetGameObject()->SetActive(true);
-    const float offset = m_Settings.m_ExtraTimeInnerPosOffset;
+    const float offset = m_Tuning.m_ExtraTimeInnerPosOffset;
     co_await MoveContent({-offset, 0.f}, {0.f, 0.f});
-    co_await WaitForSecondsRealtime(m_Settings.m_ExtraTimeInnerStayDuration);
+    co_await WaitForSecondsRealtime(m_Tuning.m_ExtraTimeInnerStayDuration);
     co_await MoveContent({0.f, 0.f}, {offset, 0.f});
     if (RectTransform* inner = m_ExtraTimeInnerContainer.Get()) inner->GetGameObject()->SetActive(false);
 }
@@ -75,8 +75,8 @@ TimedTask TimerView::MoveContent(Vec2 _From, Vec2 _To) {
     if (RectTransform* inner = m_ExtraTimeInnerContainer.Get()) inner->SetAnchoredPosition(_From);
     float t = 0.f;
     while (t < 1.f) {
-        t += Time::unscaledDeltaTime() / m_Settings.m_ExtraTimeInnerPosDuration;
-        const float c = Eased(m_Settings.m_ExtraTimeInnerPosCurve, t);
+        t += Time::unscaledDeltaTime() / m_Tuning.m_ExtraTimeInnerPosDuration;
+        const float c = Eased(m_Tuning.m_ExtraTimeInnerPosCurve, t);
         if (RectTransform* inner = m_ExtraTimeInnerContainer.Get())
             inner->SetAnchoredPosition(_From + (_To - _From) * c);
         co_await NextFrame();

@@ -13,26 +13,26 @@
 #include "engine/ui/Text.h"
 #include "game/core/View.h"
 
+// The banner's designer values. Durations are seconds of real time, above 0.
+struct TimerViewTuning {
+    // Opening, and again closing, of the banner's height.
+    float m_ExtraTimeScaleDuration = 0.25f;
+    Curve m_ExtraTimeScaleCurve = Curve::EaseInOut(0.f, 0.f, 1.f, 1.f);
+    // The banner's content slides in from the left by this many canvas units, stays, and
+    // leaves to the right by as much.
+    float m_ExtraTimeInnerPosOffset = 1100.f;
+    float m_ExtraTimeInnerPosDuration = 0.35f;
+    Curve m_ExtraTimeInnerPosCurve = Curve::EaseInOut(0.f, 0.f, 1.f, 1.f);
+    float m_ExtraTimeInnerStayDuration = 1.2f;
+};
+
 class TimerView final : public View<TimerView> {
 public:
-    // The banner's designer values. Durations are seconds of real time, above 0.
-    struct Settings {
-        // Opening, and again closing, of the banner's height.
-        float m_ExtraTimeScaleDuration = 0.25f;
-        Curve m_ExtraTimeScaleCurve = Curve::EaseInOut(0.f, 0.f, 1.f, 1.f);
-        // The banner's content slides in from the left by this many canvas units, stays, and
-        // leaves to the right by as much.
-        float m_ExtraTimeInnerPosOffset = 1100.f;
-        float m_ExtraTimeInnerPosDuration = 0.35f;
-        Curve m_ExtraTimeInnerPosCurve = Curve::EaseInOut(0.f, 0.f, 1.f, 1.f);
-        float m_ExtraTimeInnerStayDuration = 1.2f;
-    };
-
     Ref<Text> m_TimerText;
     Ref<GameObject> m_EnergyBoostContainer;
     Ref<GameObject> m_ExtraTimeContainer;
     Ref<RectTransform> m_ExtraTimeInnerContainer;
-    Settings m_Settings;
+    TimerViewTuning m_Tuning;
 
     // The clock as "mm:ss", and its colour (white, red in extra time).
     void SetTimer(const std::string& _Text);

@@ -11,7 +11,6 @@
 #include "game/content/GameAssets.h"
 #include "game/content/GameScenes.h"
 #include "game/content/GameSettings.h"
-#include "game/content/HudSettings.h"
 #include "game/content/HudTemplates.h"
 #include "game/content/MatchTemplates.h"
 #include "game/content/PreviewTemplates.h"
@@ -79,7 +78,6 @@ int ValidateGameAssets() {
     GameAssets::Reload();
     CheckAssetSet();
     GameSettings::Validate();
-    HudSettings::Validate();
     // Every registered template must build.
     for (const std::string& name : TemplateLibrary::Names())
         TemplateLibrary::Prototype(name);

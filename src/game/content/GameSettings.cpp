@@ -222,6 +222,39 @@ void Read(const AssetReader& _R, SpellSettings& _S) {
     SpellSettings::Read(_R, AreaSpellKeys(), _S);
 }
 
+void Read(const AssetReader& _R, ViewTuning& _T) {
+    _T.m_FadeInDuration = _R.Positive("m_FadeInDuration", _T.m_FadeInDuration);
+    _T.m_FadeOutDuration = _R.Positive("m_FadeOutDuration", _T.m_FadeOutDuration);
+}
+
+void Read(const AssetReader& _R, TimerViewTuning& _T) {
+    _T.m_ExtraTimeScaleDuration = _R.Positive("m_ExtraTimeScaleDuration", _T.m_ExtraTimeScaleDuration);
+    _T.m_ExtraTimeScaleCurve = _R.FloatCurve("m_ExtraTimeScaleCurve", _T.m_ExtraTimeScaleCurve);
+    _T.m_ExtraTimeInnerPosOffset = _R.Float("m_ExtraTimeInnerPosOffset", _T.m_ExtraTimeInnerPosOffset);
+    _T.m_ExtraTimeInnerPosDuration =
+        _R.Positive("m_ExtraTimeInnerPosDuration", _T.m_ExtraTimeInnerPosDuration);
+    _T.m_ExtraTimeInnerPosCurve = _R.FloatCurve("m_ExtraTimeInnerPosCurve", _T.m_ExtraTimeInnerPosCurve);
+    _T.m_ExtraTimeInnerStayDuration =
+        _R.Positive("m_ExtraTimeInnerStayDuration", _T.m_ExtraTimeInnerStayDuration);
+}
+
+void Read(const AssetReader& _R, PulseAnimUITuning& _T) {
+    _T.m_PlayOnEnable = _R.Bool("m_PlayOnEnable", _T.m_PlayOnEnable);
+    _T.m_Loop = _R.Bool("m_Loop", _T.m_Loop);
+    _T.m_ExeOnUpdate = _R.Bool("m_ExeOnUpdate", _T.m_ExeOnUpdate);
+    _T.m_ScaleFactor = _R.Float("m_ScaleFactor", _T.m_ScaleFactor);
+    _T.m_Duration = _R.Positive("m_Duration", _T.m_Duration);
+    _T.m_Curve = _R.FloatCurve("m_Curve", _T.m_Curve);
+}
+
+void Read(const AssetReader& _R, HudSettings& _S) {
+    const AssetReader timer = _R.Object("TimerView");
+    Read(timer, _S.m_TimerViewFades);
+    Read(timer, _S.m_TimerView);
+    Read(timer.Object("m_EnergyBoostPulse"), _S.m_EnergyBoostPulse);
+    Read(_R.Object("CardBoardView"), _S.m_CardBoardViewFades);
+}
+
 // One settings file: read on first use, with the number of problems found then.
 template <class S> struct Cached {
     std::optional<S> value;
@@ -238,6 +271,7 @@ struct Store {
     Cached<CameraSettings> camera;
     Cached<TurretSettings> turrets;
     Cached<SpellSettings> spells;
+    Cached<HudSettings> hud;
 };
 
 std::unique_ptr<Store>& Current() {
@@ -290,6 +324,9 @@ const CameraSettings& GameSettings::Camera() {
 const TurretSettings& GameSettings::Turrets() {
     return Get(Current()->turrets, "Turrets");
 }
+const HudSettings& GameSettings::Hud() {
+    return Get(Current()->hud, "Hud");
+}
 
 const SpellSettings& GameSettings::Spells() {
     return Get(Current()->spells, "Spells");
@@ -305,9 +342,10 @@ int GameSettings::Validate() {
     Camera();
     Turrets();
     Spells();
+    Hud();
     const Store& s = *Current();
     return s.match.problems + s.grid.problems + s.energy.problems + s.ai.problems + s.mainObject.problems +
-           s.vibration.problems + s.camera.problems + s.turrets.problems + s.spells.problems;
+           s.vibration.problems + s.camera.problems + s.turrets.problems + s.spells.problems + s.hud.problems;
 }
 
 void GameSettings::Reload() {

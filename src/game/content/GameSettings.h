@@ -11,11 +11,14 @@
 #include "engine/math/Vec3.h"
 #include "game/ai/AIManager.h"
 #include "game/cards/EnergyManager.h"
+#include "game/cards/TimerView.h"
 #include "game/combat/Life.h"
 #include "game/combat/MainObject.h"
 #include "game/content/SpellSettings.h"
 #include "game/content/TurretSettings.h"
 #include "game/core/GameManager.h"
+#include "game/core/View.h"
+#include "game/fx/PulseAnimUI.h"
 #include "game/fx/VibrationManager.h"
 #include "game/grid/GridMatrix.h"
 #include "game/grid/GridSlot.h"
@@ -80,6 +83,15 @@ struct CameraSettings {
     Color m_BackgroundColor = Color::FromHex(0x1B2340);
 };
 
+// Settings/Hud.json: the match HUD. Each view's fades, the clock view's extra-time banner and the
+// pulse of its energy-boost badge.
+struct HudSettings {
+    ViewTuning m_TimerViewFades;
+    TimerViewTuning m_TimerView;
+    PulseAnimUITuning m_EnergyBoostPulse;
+    ViewTuning m_CardBoardViewFades;
+};
+
 class GameSettings final {
 public:
     GameSettings() = delete;
@@ -93,6 +105,7 @@ public:
     static const CameraSettings& Camera();
     static const TurretSettings& Turrets();
     static const SpellSettings& Spells();
+    static const HudSettings& Hud();
 
     // Reads every settings file not read yet; the number of problems found in all of them (each
     // was reported once, when its file was read).

@@ -17,7 +17,8 @@
 #include "game/cards/CardBoardView.h"
 #include "game/cards/EnergyPackUI.h"
 #include "game/cards/TimerView.h"
-#include "game/content/HudSettings.h"
+#include "game/content/BuildKit.h"
+#include "game/content/GameSettings.h"
 #include "game/content/Palette.h"
 #include "game/core/UIBinding.h"
 #include "game/fx/PulseAnimUI.h"
@@ -40,19 +41,11 @@ constexpr const char* c_CardActiveSprite = "card_board_active";
 constexpr const char* c_CardInactiveSprite = "card_board_inactive";
 constexpr const char* c_EnergySprite = "icon_energy";
 
-RectTransform* AsRect(GameObject* _Object) {
-    return static_cast<RectTransform*>(_Object->GetTransform());
-}
-
-RectTransform* CreateRect(const std::string& _Name, Transform* _Parent) {
-    return AsRect(GameObject::Create<RectTransform>(_Name, _Parent));
-}
-
-// A rect spanning fractions of its parent (anchors), inset or outset by the offsets in canvas
-// units: left, bottom, right, top.
-RectTransform* Stretch(const std::string& _Name, Transform* _Parent, Vec2 _AnchorMin, Vec2 _AnchorMax,
-                       float _Left = 0.f, float _Bottom = 0.f, float _Right = 0.f, float _Top = 0.f) {
-    RectTransform* rt = CreateRect(_Name, _Parent);
+// A rect spanning its parent between two anchor points (fractions of the parent), inset by the
+// given canvas units (negative: outset): left, bottom, right, top.
+RectTransform* AddSpanRect(const std::string& _Name, Transform* _Parent, Vec2 _AnchorMin, Vec2 _AnchorMax,
+                           float _Left = 0.f, float _Bottom = 0.f, float _Right = 0.f, float _Top = 0.f) {
+    RectTransform* rt = BuildKit::AddRect(_Name, _Parent);
     rt->SetAnchors(_AnchorMin, _AnchorMax);
     rt->SetPivot({0.f, 0.f});
     rt->SetSizeDelta({-_Left - _Right, -_Bottom - _Top});
@@ -60,70 +53,50 @@ RectTransform* Stretch(const std::string& _Name, Transform* _Parent, Vec2 _Ancho
     return rt;
 }
 
-// A rect of a fixed size whose pivot sits at _Position from the anchor point.
-RectTransform* Place(const std::string& _Name, Transform* _Parent, Vec2 _Anchor, Vec2 _Pivot, Vec2 _Position,
-                     Vec2 _Size) {
-    RectTransform* rt = CreateRect(_Name, _Parent);
-    rt->SetAnchors(_Anchor, _Anchor);
-    rt->SetPivot(_Pivot);
-    rt->SetSizeDelta(_Size);
-    rt->SetAnchoredPosition(_Position);
-    return rt;
-}
-
-Image* AddSprite(RectTransform* _Rect, const std::string& _Sprite, bool _RaycastTarget = false) {
+// Art drawn at its own proportions inside the rect. Presses go through it.
+Image* AddIcon(RectTransform* _Rect, const std::string& _Sprite) {
     Image* image = _Rect->GetGameObject()->AddComponent<Image>();
     image->SetSprite(_Sprite);
     image->SetPreserveAspect(true);
-    image->SetRaycastTarget(_RaycastTarget);
+    image->SetRaycastTarget(false);
     return image;
 }
 
-Image* AddPanel(RectTransform* _Rect, const Color& _Color, float _Radius, float _Outline,
-                bool _RaycastTarget) {
-    Image* image = _Rect->GetGameObject()->AddComponent<Image>();
-    image->SetShape(ShapeKind::ROUNDED_RECTANGLE, _Radius);
-    image->SetColor(_Color);
-    if (_Outline > 0.f) image->SetOutline(_Outline, Palette::c_Outline);
-    image->SetRaycastTarget(_RaycastTarget);
+// A panel that lets presses through to what is under it.
+Image* AddBackdrop(RectTransform* _Rect, const Color& _Color, float _Radius, float _Outline) {
+    Image* image = BuildKit::AddPanel(_Rect, _Color, _Radius, _Outline);
+    image->SetRaycastTarget(false);
     return image;
 }
 
-// White, bold, with the dark outline every number of the HUD has.
-Text* AddLabel(RectTransform* _Rect, const std::string& _Text, float _Size,
-               TextAlign _Alignment = TextAlign::MIDDLE_CENTER) {
-    Text* text = _Rect->GetGameObject()->AddComponent<Text>();
-    text->SetText(_Text);
-    text->SetFontSize(_Size);
-    text->SetAlignment(_Alignment);
+// The HUD's numbers and words: bold, on one line, with a thick dark outline.
+Text* AddHudLabel(RectTransform* _Rect, const std::string& _Text, float _Size,
+                  TextAlign _Alignment = TextAlign::MIDDLE_CENTER) {
+    Text* text = BuildKit::AddLabel(_Rect, _Text, _Size, _Alignment);
     text->SetBold(true);
     text->SetWrap(false);
-    text->SetColor(Color::white());
     text->SetOutline(c_TextOutline, Palette::c_Outline);
-    text->SetRaycastTarget(false);
     return text;
 }
 
 // The energy cost in a corner of a card: the energy icon with the number over it.
 void AddCostBadge(RectTransform* _Parent, float _Size, Ref<Image>& _CostIcon, Ref<Text>& _Cost) {
     RectTransform* badge =
-        Place("CostBadge", _Parent, {0.f, 1.f}, {0.5f, 0.5f}, {_Size * 0.3f, -_Size * 0.3f}, {_Size, _Size});
-    _CostIcon = AddSprite(badge, c_EnergySprite);
-    RectTransform* number = Stretch("Cost", badge, {0.f, 0.f}, {1.f, 1.f});
-    _Cost = AddLabel(number, "0", _Size * 0.62f);
+        BuildKit::AddRect("CostBadge", _Parent, {0.f, 1.f}, {_Size * 0.3f, -_Size * 0.3f}, {_Size, _Size});
+    _CostIcon = AddIcon(badge, c_EnergySprite);
+    _Cost = AddHudLabel(BuildKit::AddFillingRect("Cost", badge), "0", _Size * 0.62f);
 }
 
 // The view's own object: stretched over the canvas, faded through its group. It stays inactive
 // until WakeView, so that the view's creation step finds everything wired, also when the HUD is
 // built into a scene that already plays.
-template <class V>
-V* CreateView(const std::string& _Name, Transform* _Canvas, const ViewSettings& _Settings) {
-    RectTransform* rt = Stretch(_Name, _Canvas, {0.f, 0.f}, {1.f, 1.f});
-    rt->GetGameObject()->SetActive(false);
-    CanvasGroup* group = rt->GetGameObject()->AddComponent<CanvasGroup>();
-    V* view = rt->GetGameObject()->AddComponent<V>();
+template <class V> V* CreateView(const std::string& _Name, Transform* _Canvas, const ViewTuning& _Fades) {
+    GameObject* go = BuildKit::AddFillingRect(_Name, _Canvas)->GetGameObject();
+    go->SetActive(false);
+    CanvasGroup* group = go->AddComponent<CanvasGroup>();
+    V* view = go->AddComponent<V>();
     view->m_Group = group;
-    view->m_ViewSettings = _Settings;
+    view->m_ViewTuning = _Fades;
     return view;
 }
 
@@ -133,7 +106,7 @@ void WakeView(Component* _View) {
 }
 
 CardBoardUI* BuildCardBoardUI() {
-    RectTransform* root = CreateRect("CardBoardUI", nullptr);
+    RectTransform* root = BuildKit::AddRect("CardBoardUI", nullptr);
     root->SetSizeDelta({200.f, 260.f});
     CardBoardUI* card = root->GetGameObject()->AddComponent<CardBoardUI>();
     PressTrigger* trigger = root->GetGameObject()->AddComponent<PressTrigger>();
@@ -142,26 +115,25 @@ CardBoardUI* BuildCardBoardUI() {
     card->m_ActiveSprite = Sprite(c_CardActiveSprite);
     card->m_InactiveSprite = Sprite(c_CardInactiveSprite);
 
-    RectTransform* container = Stretch("Container", root, {0.f, 0.f}, {1.f, 1.f});
+    RectTransform* container = BuildKit::AddFillingRect("Container", root);
     card->m_Container = container->GetGameObject();
     // The background takes the presses for the whole card.
-    RectTransform* background = Stretch("Background", container, {0.f, 0.f}, {1.f, 1.f});
-    Image* frame = background->GetGameObject()->AddComponent<Image>();
+    Image* frame = BuildKit::AddFillingRect("Background", container)->GetGameObject()->AddComponent<Image>();
     frame->SetSprite(c_CardActiveSprite);
     card->m_Background = frame;
-    RectTransform* icon = Stretch("Icon", container, {0.f, 0.f}, {1.f, 1.f}, 22.f, 34.f, 22.f, 30.f);
-    card->m_Icon = AddSprite(icon, "");
+    card->m_Icon =
+        AddIcon(AddSpanRect("Icon", container, {0.f, 0.f}, {1.f, 1.f}, 22.f, 34.f, 22.f, 30.f), "");
     AddCostBadge(container, 84.f, card->m_CostIcon, card->m_Cost);
     return card;
 }
 
 EnergyPackUI* BuildEnergyPackUI() {
-    RectTransform* root = CreateRect("EnergyPackUI", nullptr);
+    RectTransform* root = BuildKit::AddRect("EnergyPackUI", nullptr);
     root->SetSizeDelta({60.f, c_GaugeHeight});
-    AddPanel(root, Palette::c_Board, 12.f, 4.f, false);
+    AddBackdrop(root, Palette::c_Board, 12.f, 4.f);
     EnergyPackUI* cell = root->GetGameObject()->AddComponent<EnergyPackUI>();
-    RectTransform* fillRect = Stretch("Fill", root, {0.f, 0.f}, {1.f, 1.f}, 7.f, 7.f, 7.f, 7.f);
-    Image* fill = AddPanel(fillRect, Palette::c_Energy, 6.f, 0.f, false);
+    Image* fill =
+        AddBackdrop(BuildKit::AddFillingRect("Fill", root, {-14.f, -14.f}), Palette::c_Energy, 6.f, 0.f);
     fill->SetType(ImageType::FILLED);
     fill->SetFillMethod(FillMethod::HORIZONTAL);
     fill->SetFillOrigin(FillOrigin::LEFT);
@@ -171,97 +143,94 @@ EnergyPackUI* BuildEnergyPackUI() {
 }
 
 void BuildTimerView(Transform* _Canvas, const HudSettings& _Settings) {
-    TimerView* view = CreateView<TimerView>("TimerView", _Canvas, _Settings.m_TimerView);
-    view->m_Settings = _Settings.m_TimerViewBanner;
+    TimerView* view = CreateView<TimerView>("TimerView", _Canvas, _Settings.m_TimerViewFades);
+    view->m_Tuning = _Settings.m_TimerView;
     Transform* root = view->GetTransform();
 
     // The clock in its pill at the top.
-    RectTransform* pill = Place("Clock", root, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -22.f}, {364.f, 116.f});
-    AddPanel(pill, Palette::c_Board, 58.f, c_OutlineWidth, false);
-    RectTransform* clockIcon = Place("ClockIcon", pill, {0.f, 0.5f}, {0.f, 0.5f}, {18.f, 0.f}, {78.f, 78.f});
-    AddSprite(clockIcon, "icon_clock");
-    RectTransform* time = Stretch("Time", pill, {0.f, 0.f}, {1.f, 1.f}, 96.f, 0.f, 20.f, 0.f);
-    view->m_TimerText = AddLabel(time, "03:00", 76.f);
+    RectTransform* pill = BuildKit::AddRect("Clock", root, {0.5f, 1.f}, {0.f, -80.f}, {364.f, 116.f});
+    AddBackdrop(pill, Palette::c_Board, 58.f, c_OutlineWidth);
+    AddIcon(BuildKit::AddRect("ClockIcon", pill, {0.f, 0.5f}, {57.f, 0.f}, {78.f, 78.f}), "icon_clock");
+    view->m_TimerText =
+        AddHudLabel(AddSpanRect("Time", pill, {0.f, 0.f}, {1.f, 1.f}, 96.f, 0.f, 20.f, 0.f), "03:00", 76.f);
 
     // The energy-boost badge beside it, throbbing for the rest of the match.
-    RectTransform* badge =
-        Place("EnergyBoost", root, {0.5f, 1.f}, {0.5f, 0.5f}, {276.f, -80.f}, {150.f, 96.f});
-    AddPanel(badge, Palette::c_Energy, 48.f, c_OutlineWidth, false);
-    RectTransform* bolt = Place("Bolt", badge, {0.f, 0.5f}, {0.f, 0.5f}, {8.f, 0.f}, {74.f, 74.f});
-    AddSprite(bolt, c_EnergySprite);
-    AddLabel(Stretch("Boost", badge, {0.f, 0.f}, {1.f, 1.f}, 76.f, 0.f, 6.f, 0.f), "x2", 54.f);
+    RectTransform* badge = BuildKit::AddRect("EnergyBoost", root, {0.5f, 1.f}, {276.f, -80.f}, {150.f, 96.f});
+    AddBackdrop(badge, Palette::c_Energy, 48.f, c_OutlineWidth);
+    AddIcon(BuildKit::AddRect("Bolt", badge, {0.f, 0.5f}, {45.f, 0.f}, {74.f, 74.f}), c_EnergySprite);
+    AddHudLabel(AddSpanRect("Boost", badge, {0.f, 0.f}, {1.f, 1.f}, 76.f, 0.f, 6.f, 0.f), "x2", 54.f);
     PulseAnimUI* pulse = badge->GetGameObject()->AddComponent<PulseAnimUI>();
     pulse->m_TargetTr = badge;
-    pulse->m_Settings = _Settings.m_EnergyBoostPulse;
+    pulse->m_Tuning = _Settings.m_EnergyBoostPulse;
     view->m_EnergyBoostContainer = badge->GetGameObject();
 
     // The extra-time banner across the middle; its content slides through while it is open.
-    RectTransform* banner =
-        Place("ExtraTime", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 40.f}, {1080.f, 250.f});
-    AddSprite(banner, "banner_extra_time")->SetPreserveAspect(false);
+    RectTransform* banner = BuildKit::AddRect("ExtraTime", root, {0.5f, 0.5f}, {0.f, 40.f}, {1080.f, 250.f});
+    AddIcon(banner, "banner_extra_time")->SetPreserveAspect(false);
     view->m_ExtraTimeContainer = banner->GetGameObject();
-    RectTransform* inner = Place("Content", banner, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {900.f, 230.f});
-    Text* title = AddLabel(Stretch("Title", inner, {0.f, 0.45f}, {1.f, 1.f}), "EXTRA TIME", 104.f);
+    RectTransform* inner = BuildKit::AddRect("Content", banner, {0.5f, 0.5f}, {0.f, 0.f}, {900.f, 230.f});
+    Text* title = AddHudLabel(AddSpanRect("Title", inner, {0.f, 0.45f}, {1.f, 1.f}), "EXTRA TIME", 104.f);
     title->SetColor(Palette::c_Gold);
     title->SetOutline(8.f, Palette::c_Outline);
-    RectTransform* line = Stretch("Energy", inner, {0.f, 0.f}, {1.f, 0.45f});
-    RectTransform* lineBolt = Place("Bolt", line, {0.5f, 0.5f}, {0.5f, 0.5f}, {-200.f, 2.f}, {72.f, 72.f});
-    AddSprite(lineBolt, c_EnergySprite);
-    AddLabel(Place("Text", line, {0.5f, 0.5f}, {0.5f, 0.5f}, {40.f, 0.f}, {400.f, 90.f}), "Energy x2", 58.f);
+    RectTransform* line = AddSpanRect("Energy", inner, {0.f, 0.f}, {1.f, 0.45f});
+    AddIcon(BuildKit::AddRect("Bolt", line, {0.5f, 0.5f}, {-200.f, 2.f}, {72.f, 72.f}), c_EnergySprite);
+    AddHudLabel(BuildKit::AddRect("Text", line, {0.5f, 0.5f}, {40.f, 0.f}, {400.f, 90.f}), "Energy x2", 58.f);
     view->m_ExtraTimeInnerContainer = inner;
     WakeView(view);
 }
 
 void BuildCardBoardView(Transform* _Canvas, const HudSettings& _Settings) {
-    CardBoardView* view = CreateView<CardBoardView>("CardBoardView", _Canvas, _Settings.m_CardBoardView);
+    CardBoardView* view = CreateView<CardBoardView>("CardBoardView", _Canvas, _Settings.m_CardBoardViewFades);
     view->m_CardBoardUITemplate = Template<CardBoardUI>(HudTemplates::c_CardBoardUI);
     view->m_EnergyPackUITemplate = Template<EnergyPackUI>(HudTemplates::c_EnergyPackUI);
     Transform* root = view->GetTransform();
 
     // The board's panel, its lower corners below the screen's edge. Presses on it stay in the UI.
-    RectTransform* panel = Stretch("Panel", root, {0.f, 0.f}, {1.f, 0.f}, -c_OutlineWidth, -60.f,
-                                   -c_OutlineWidth, -c_BoardHeight);
-    AddPanel(panel, Palette::c_Panel, 44.f, c_OutlineWidth, true);
+    RectTransform* panel = AddSpanRect("Panel", root, {0.f, 0.f}, {1.f, 0.f}, -c_OutlineWidth, -60.f,
+                                       -c_OutlineWidth, -c_BoardHeight);
+    BuildKit::AddPanel(panel, Palette::c_Panel, 44.f, c_OutlineWidth);
 
     // The next card, small, on the left, with the energy count under it.
-    RectTransform* nextColumn = Stretch("NextColumn", root, {0.f, 0.f}, {0.f, 0.f}, c_Margin, 0.f, 0.f, 0.f);
-    nextColumn->SetSizeDelta({c_NextColumnWidth, c_BoardHeight});
-    AddLabel(Place("NextLabel", nextColumn, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -8.f}, {c_NextColumnWidth, 44.f}),
-             "NEXT", 38.f);
+    RectTransform* nextColumn = BuildKit::AddRect("NextColumn", root, {0.f, 0.f},
+                                                  {c_Margin + c_NextColumnWidth * 0.5f, c_BoardHeight * 0.5f},
+                                                  {c_NextColumnWidth, c_BoardHeight});
+    AddHudLabel(
+        BuildKit::AddRect("NextLabel", nextColumn, {0.5f, 1.f}, {0.f, -30.f}, {c_NextColumnWidth, 44.f}),
+        "NEXT", 38.f);
     RectTransform* next =
-        Place("NextCard", nextColumn, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -76.f}, {132.f, 172.f});
-    AddSprite(next, c_CardActiveSprite);
+        BuildKit::AddRect("NextCard", nextColumn, {0.5f, 1.f}, {0.f, -162.f}, {132.f, 172.f});
+    AddIcon(next, c_CardActiveSprite);
     CardBoardPreviewUI* preview = next->GetGameObject()->AddComponent<CardBoardPreviewUI>();
-    preview->m_Icon = AddSprite(Stretch("Icon", next, {0.f, 0.f}, {1.f, 1.f}, 16.f, 24.f, 16.f, 22.f), "");
+    preview->m_Icon = AddIcon(AddSpanRect("Icon", next, {0.f, 0.f}, {1.f, 1.f}, 16.f, 24.f, 16.f, 22.f), "");
     AddCostBadge(next, 60.f, preview->m_CostIcon, preview->m_Cost);
     view->m_NextCardUI = preview;
 
-    RectTransform* count = Place("EnergyCount", nextColumn, {0.5f, 0.f}, {0.5f, 0.f},
-                                 {0.f, c_GaugeBottom - 14.f}, {150.f, 84.f});
-    AddPanel(count, Palette::c_Board, 42.f, c_OutlineWidth, false);
-    AddSprite(Place("Bolt", count, {0.f, 0.5f}, {0.f, 0.5f}, {6.f, 0.f}, {66.f, 66.f}), c_EnergySprite);
+    RectTransform* count =
+        BuildKit::AddRect("EnergyCount", nextColumn, {0.5f, 0.f}, {0.f, c_GaugeBottom + 28.f}, {150.f, 84.f});
+    AddBackdrop(count, Palette::c_Board, 42.f, c_OutlineWidth);
+    AddIcon(BuildKit::AddRect("Bolt", count, {0.f, 0.5f}, {39.f, 0.f}, {66.f, 66.f}), c_EnergySprite);
     view->m_EnergyCountText =
-        AddLabel(Stretch("Count", count, {0.f, 0.f}, {1.f, 1.f}, 68.f, 0.f, 8.f, 0.f), "0", 60.f);
+        AddHudLabel(AddSpanRect("Count", count, {0.f, 0.f}, {1.f, 1.f}, 68.f, 0.f, 8.f, 0.f), "0", 60.f);
 
     // The four board cards in a row.
     const float boardLeft = c_Margin + c_NextColumnWidth + 20.f;
     RectTransform* cards =
-        Stretch("Cards", root, {0.f, 0.f}, {1.f, 0.f}, boardLeft, c_CardsBottom, c_Margin, -c_CardsTop);
+        AddSpanRect("Cards", root, {0.f, 0.f}, {1.f, 0.f}, boardLeft, c_CardsBottom, c_Margin, -c_CardsTop);
     auto* row = cards->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
     row->SetSpacing(16.f);
     row->SetControlChildSize(true, true);
     view->m_CardContainer = cards;
 
     // The gauge under them: ten cells, then the cap.
-    RectTransform* gauge = Stretch("Gauge", root, {0.f, 0.f}, {1.f, 0.f}, boardLeft, c_GaugeBottom,
-                                   c_Margin + c_CapWidth, -(c_GaugeBottom + c_GaugeHeight));
+    RectTransform* gauge = AddSpanRect("Gauge", root, {0.f, 0.f}, {1.f, 0.f}, boardLeft, c_GaugeBottom,
+                                       c_Margin + c_CapWidth, -(c_GaugeBottom + c_GaugeHeight));
     auto* cells = gauge->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
     cells->SetSpacing(8.f);
     cells->SetControlChildSize(true, true);
     view->m_EnergyContainer = gauge;
-    RectTransform* cap = Stretch("Cap", root, {1.f, 0.f}, {1.f, 0.f}, -(c_Margin + c_CapWidth), c_GaugeBottom,
-                                 c_Margin, -(c_GaugeBottom + c_GaugeHeight));
-    Text* capText = AddLabel(cap, "Max 10", 42.f, TextAlign::MIDDLE_RIGHT);
+    RectTransform* cap = AddSpanRect("Cap", root, {1.f, 0.f}, {1.f, 0.f}, -(c_Margin + c_CapWidth),
+                                     c_GaugeBottom, c_Margin, -(c_GaugeBottom + c_GaugeHeight));
+    Text* capText = AddHudLabel(cap, "Max 10", 42.f, TextAlign::MIDDLE_RIGHT);
     capText->SetColor(Palette::c_Energy);
     view->m_EnergyMaxCountText = capText;
     WakeView(view);
@@ -274,10 +243,10 @@ void RegisterHudTemplates() {
 }
 
 void BuildMatchHud() {
-    const HudSettings& settings = HudSettings::Get();
+    const HudSettings& settings = GameSettings::Hud();
     GameObject::Create("UIBinding")->AddComponent<UIBinding>();
     EventSystem::Ensure();
-    RectTransform* canvas = CreateRect("HUD Canvas", nullptr);
+    RectTransform* canvas = BuildKit::AddRect("HUD Canvas", nullptr);
     canvas->GetGameObject()->AddComponent<Canvas>();
     BuildTimerView(canvas, settings);
     BuildCardBoardView(canvas, settings);

@@ -12,7 +12,7 @@
 #include "game/core/SingletonMB.h"
 
 // The designer values every view has: how long its fades take, in seconds of real time (above 0).
-struct ViewSettings {
+struct ViewTuning {
     float m_FadeInDuration = 0.3f;
     float m_FadeOutDuration = 0.3f;
 };
@@ -26,7 +26,7 @@ public:
     // Raised when a fade of a view of class T reaches its end.
     static inline Event<> onTransitionFinished;
 
-    ViewSettings m_ViewSettings;
+    ViewTuning m_ViewTuning;
     // Carries the view's opacity, its interactable flag and whether it catches pointer input.
     Ref<CanvasGroup> m_Group;
 
@@ -67,7 +67,7 @@ private:
         if (CanvasGroup* group = m_Group.Get()) SetCatchesInput(*group, false);
         // A fade already running is left alone: every step reads m_Visible, so both fades head
         // the same way.
-        this->StartTask(Fade(_Visible ? m_ViewSettings.m_FadeInDuration : m_ViewSettings.m_FadeOutDuration));
+        this->StartTask(Fade(_Visible ? m_ViewTuning.m_FadeInDuration : m_ViewTuning.m_FadeOutDuration));
     }
 
     TimedTask Fade(float _Duration) {

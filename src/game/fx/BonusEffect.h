@@ -5,21 +5,21 @@
 #include "engine/math/Curve.h"
 #include "engine/math/Vec3.h"
 
+struct BonusEffectTuning {
+    // How far the icon rises, in world units.
+    float m_Offset = 1.f;
+    // Seconds of game time (above 0).
+    float m_Duration = 0.8f;
+    // Progress of the rise over 0..1; its value is kept within 0..1, so the icon never
+    // goes past the top.
+    Curve m_Curve = Curve::EaseInOut(0.f, 0.f, 1.f, 1.f);
+};
+
 class BonusEffect final : public Component {
 public:
     BonusEffect() { m_NeedsUpdate = false; }
 
-    struct Settings {
-        // How far the icon rises, in world units.
-        float m_Offset = 1.f;
-        // Seconds of game time (above 0).
-        float m_Duration = 0.8f;
-        // Progress of the rise over 0..1; its value is kept within 0..1, so the icon never
-        // goes past the top.
-        Curve m_Curve = Curve::EaseInOut(0.f, 0.f, 1.f, 1.f);
-    };
-
-    Settings m_Settings;
+    BonusEffectTuning m_Tuning;
 
     // Rises from _FromPos, then destroys the whole object.
     void Play(Vec3 _FromPos);

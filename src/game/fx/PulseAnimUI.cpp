@@ -6,11 +6,11 @@
 #include "engine/core/Time.h"
 
 void PulseAnimUI::OnEnable() {
-    if (m_Settings.m_PlayOnEnable) Play();
+    if (m_Tuning.m_PlayOnEnable) Play();
 }
 
 void PulseAnimUI::Play() {
-    if (m_Settings.m_ExeOnUpdate) {
+    if (m_Tuning.m_ExeOnUpdate) {
         m_IsPlaying = true;
         m_Time = 0.f;
         return;
@@ -20,7 +20,7 @@ void PulseAnimUI::Play() {
 }
 
 void PulseAnimUI::Stop() {
-    if (m_Settings.m_ExeOnUpdate)
+    if (m_Tuning.m_ExeOnUpdate)
         m_IsPlaying = false;
     else
         StopAllTasks();
@@ -28,8 +28,8 @@ void PulseAnimUI::Stop() {
 }
 
 void PulseAnimUI::ApplyScale(float _CurveTime) {
-    const float c = std::clamp(m_Settings.m_Curve.Evaluate(_CurveTime), 0.f, 1.f);
-    const float s = 1.f + (m_Settings.m_ScaleFactor - 1.f) * c;
+    const float c = std::clamp(m_Tuning.m_Curve.Evaluate(_CurveTime), 0.f, 1.f);
+    const float s = 1.f + (m_Tuning.m_ScaleFactor - 1.f) * c;
     if (Transform* target = m_TargetTr.Get()) target->SetLocalScale({s, s, s});
 }
 
@@ -40,11 +40,11 @@ void PulseAnimUI::ResetScale() {
 TimedTask PulseAnimUI::Pulse() {
     float t = 0.f;
     while (true) {
-        t += Time::unscaledDeltaTime() / m_Settings.m_Duration;
+        t += Time::unscaledDeltaTime() / m_Tuning.m_Duration;
         ApplyScale(t);
         co_await NextFrame();
         if (t >= 1.f) {
-            if (!m_Settings.m_Loop) break;
+            if (!m_Tuning.m_Loop) break;
             t = 0.f;
         }
     }
@@ -52,11 +52,11 @@ TimedTask PulseAnimUI::Pulse() {
 }
 
 void PulseAnimUI::Update() {
-    if (!m_Settings.m_ExeOnUpdate || !m_IsPlaying) return;
-    const float duration = m_Settings.m_Duration;
+    if (!m_Tuning.m_ExeOnUpdate || !m_IsPlaying) return;
+    const float duration = m_Tuning.m_Duration;
     const float phase = std::fmod(Time::realtimeSinceStartup(), duration);
     ApplyScale(phase / duration);
-    if (!m_Settings.m_Loop) {
+    if (!m_Tuning.m_Loop) {
         m_Time += Time::unscaledDeltaTime();
         // The last scale stays.
         if (m_Time >= duration) m_IsPlaying = false;

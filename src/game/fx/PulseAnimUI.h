@@ -8,25 +8,25 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Curve.h"
 
+struct PulseAnimUITuning {
+    // Play whenever the element becomes active.
+    bool m_PlayOnEnable = true;
+    // Pulse again and again.
+    bool m_Loop = true;
+    // The per-frame mode, in step with the global clock, instead of the task.
+    bool m_ExeOnUpdate = false;
+    // The scale when the curve is at 1.
+    float m_ScaleFactor = 1.1f;
+    // One pulse, in seconds of real time (above 0).
+    float m_Duration = 0.8f;
+    // The pulse's shape over 0..1; its value is kept within 0..1.
+    Curve m_Curve = Curve::EaseInOut(0.f, 0.f, 0.5f, 1.f);
+};
+
 class PulseAnimUI final : public Component {
 public:
-    struct Settings {
-        // Play whenever the element becomes active.
-        bool m_PlayOnEnable = true;
-        // Pulse again and again.
-        bool m_Loop = true;
-        // The per-frame mode, in step with the global clock, instead of the task.
-        bool m_ExeOnUpdate = false;
-        // The scale when the curve is at 1.
-        float m_ScaleFactor = 1.1f;
-        // One pulse, in seconds of real time (above 0).
-        float m_Duration = 0.8f;
-        // The pulse's shape over 0..1; its value is kept within 0..1.
-        Curve m_Curve = Curve::EaseInOut(0.f, 0.f, 0.5f, 1.f);
-    };
-
     Ref<Transform> m_TargetTr;
-    Settings m_Settings;
+    PulseAnimUITuning m_Tuning;
 
     // Starts the pulse from its beginning.
     void Play();

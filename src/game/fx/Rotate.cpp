@@ -4,5 +4,5 @@
 
 void Rotate::Update() {
     if (Transform* target = m_TargetTr.Get())
-        target->SetLocalRotation(target->GetLocalRotation() + m_Settings.m_Speed * Time::unscaledDeltaTime());
+        target->SetLocalRotation(target->GetLocalRotation() + m_Tuning.m_Speed * Time::unscaledDeltaTime());
 }

@@ -5,16 +5,16 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
+struct RotateTuning {
+    // Degrees per second of real time; the sign gives the direction (positive turns
+    // counter-clockwise).
+    float m_Speed = 90.f;
+};
+
 class Rotate final : public Component {
 public:
-    struct Settings {
-        // Degrees per second of real time; the sign gives the direction (positive turns
-        // counter-clockwise).
-        float m_Speed = 90.f;
-    };
-
     Ref<Transform> m_TargetTr;
-    Settings m_Settings;
+    RotateTuning m_Tuning;
 
 protected:
     void Update() override;

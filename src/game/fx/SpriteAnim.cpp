@@ -9,15 +9,15 @@ void SpriteAnim::OnEnable() {
 }
 
 void SpriteAnim::Update() {
-    if (m_Settings.m_Sprites.empty()) return;
-    if (Time::time() - m_LastTime <= m_Settings.m_FrameDuration) return;
+    if (m_Tuning.m_Sprites.empty()) return;
+    if (Time::time() - m_LastTime <= m_Tuning.m_FrameDuration) return;
     m_LastTime = Time::time();
-    m_FrameIndex = (m_FrameIndex + 1) % static_cast<int>(m_Settings.m_Sprites.size());
+    m_FrameIndex = (m_FrameIndex + 1) % static_cast<int>(m_Tuning.m_Sprites.size());
     ShowFrame();
 }
 
 void SpriteAnim::ShowFrame() {
-    if (m_Settings.m_Sprites.empty()) return;
+    if (m_Tuning.m_Sprites.empty()) return;
     if (SpriteRenderer* renderer = m_SpriteRenderer.Get())
-        renderer->SetSprite(m_Settings.m_Sprites[m_FrameIndex]);
+        renderer->SetSprite(m_Tuning.m_Sprites[m_FrameIndex]);
 }

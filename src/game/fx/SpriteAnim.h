@@ -8,17 +8,17 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 
+struct SpriteAnimTuning {
+    // Seconds of game time each sprite is shown.
+    float m_FrameDuration = 0.1f;
+    // At least one.
+    std::vector<Sprite> m_Sprites;
+};
+
 class SpriteAnim final : public Component {
 public:
-    struct Settings {
-        // Seconds of game time each sprite is shown.
-        float m_FrameDuration = 0.1f;
-        // At least one.
-        std::vector<Sprite> m_Sprites;
-    };
-
     Ref<SpriteRenderer> m_SpriteRenderer;
-    Settings m_Settings;
+    SpriteAnimTuning m_Tuning;
 
     int GetFrameIndex() const { return m_FrameIndex; }
 

@@ -1,7 +1,7 @@
 #include "game/fx/UISpriteAnim.h"
 
 void UISpriteAnim::OnEnable() {
-    if (m_Settings.m_PlayOnEnable) Play();
+    if (m_Tuning.m_PlayOnEnable) Play();
 }
 
 void UISpriteAnim::Play() {
@@ -13,18 +13,18 @@ void UISpriteAnim::Stop() {
 }
 
 TimedTask UISpriteAnim::Frames() {
-    const int count = static_cast<int>(m_Settings.m_Frames.size());
+    const int count = static_cast<int>(m_Tuning.m_Frames.size());
     // Nothing to show: a looping sequence of no frames would otherwise show a frame that is not
     // there.
     if (count == 0) co_return;
-    const float frameTime = m_Settings.m_Duration / static_cast<float>(count);
+    const float frameTime = m_Tuning.m_Duration / static_cast<float>(count);
     int i = 0;
     while (true) {
         if (i >= count) {
-            if (!m_Settings.m_Loop) co_return;
+            if (!m_Tuning.m_Loop) co_return;
             i = 0;
         }
-        if (Image* image = m_Image.Get()) image->SetSprite(m_Settings.m_Frames[i]);
+        if (Image* image = m_Image.Get()) image->SetSprite(m_Tuning.m_Frames[i]);
         co_await WaitForSecondsRealtime(frameTime);
         ++i;
     }

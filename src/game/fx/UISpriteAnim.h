@@ -8,22 +8,22 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 
+struct UISpriteAnimTuning {
+    // Play whenever the image becomes active.
+    bool m_PlayOnEnable = true;
+    std::vector<Sprite> m_Frames;
+    // The whole sequence, in seconds of real time, shared evenly by the frames.
+    float m_Duration = 1.f;
+    // Start again after the last frame; otherwise the last frame stays.
+    bool m_Loop = true;
+};
+
 class UISpriteAnim final : public Component {
 public:
     UISpriteAnim() { m_NeedsUpdate = false; }
 
-    struct Settings {
-        // Play whenever the image becomes active.
-        bool m_PlayOnEnable = true;
-        std::vector<Sprite> m_Frames;
-        // The whole sequence, in seconds of real time, shared evenly by the frames.
-        float m_Duration = 1.f;
-        // Start again after the last frame; otherwise the last frame stays.
-        bool m_Loop = true;
-    };
-
     Ref<Image> m_Image;
-    Settings m_Settings;
+    UISpriteAnimTuning m_Tuning;
 
     // Starts the sequence from its first frame. A second Play runs a second sequence beside the
     // first; Stop ends them all.

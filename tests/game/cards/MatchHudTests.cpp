@@ -210,7 +210,7 @@ TEST_F(MatchHudTest, BadgeAndBannerWaitForTheExtraTime) {
 // The banner opens, lets its content slide through from the left to the right, and closes, in the
 // time its settings give, even when the game is paused while it plays. The badge stays.
 TEST_F(MatchHudTest, ExtraTimeBannerPlaysFullyWhilePaused) {
-    const TimerView::Settings& s = m_Timer->m_Settings;
+    const TimerViewTuning& s = m_Timer->m_Tuning;
     const float length = 2.f * s.m_ExtraTimeScaleDuration + 2.f * s.m_ExtraTimeInnerPosDuration +
                          s.m_ExtraTimeInnerStayDuration;
     GameObject* banner = m_Timer->m_ExtraTimeContainer.Get();

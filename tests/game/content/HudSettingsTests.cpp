@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/AssetFolder.h"
 #include "game/content/GameAssets.h"
-#include "game/content/HudSettings.h"
+#include "game/content/GameSettings.h"
 #include "tests/support/GameFixture.h"
 
 namespace fs = std::filesystem;
@@ -56,29 +56,27 @@ const char* c_BadHud = R"({
 TEST_F(HudSettingsTest, BadFieldsAreReportedOnceAndKeepTheirDefaults) {
     WriteHud(c_BadHud);
     LogCapture log;
-    const HudSettings& settings = HudSettings::Get();
-    HudSettings::Get();
-    EXPECT_EQ(HudSettings::Validate(), 2);
+    const HudSettings& settings = GameSettings::Hud();
+    GameSettings::Hud();
     EXPECT_EQ(log.Count(LogLevel::ERROR), 2);
     EXPECT_EQ(log.Count(LogLevel::ERROR, "Hud.json"), 2);
     EXPECT_EQ(log.Count(LogLevel::ERROR, "m_ExtraTimeScaleDuration"), 1);
     EXPECT_EQ(log.Count(LogLevel::ERROR, "m_FadeOutDuration"), 1);
 
-    EXPECT_EQ(settings.m_TimerViewBanner.m_ExtraTimeScaleDuration,
-              TimerView::Settings{}.m_ExtraTimeScaleDuration);
-    EXPECT_EQ(settings.m_CardBoardView.m_FadeOutDuration, ViewSettings{}.m_FadeOutDuration);
+    EXPECT_EQ(settings.m_TimerView.m_ExtraTimeScaleDuration, TimerViewTuning{}.m_ExtraTimeScaleDuration);
+    EXPECT_EQ(settings.m_CardBoardViewFades.m_FadeOutDuration, ViewTuning{}.m_FadeOutDuration);
     // The good values around them are taken.
-    EXPECT_EQ(settings.m_TimerView.m_FadeInDuration, 0.5f);
-    EXPECT_EQ(settings.m_TimerViewBanner.m_ExtraTimeInnerPosOffset, 900.f);
-    EXPECT_EQ(settings.m_CardBoardView.m_FadeInDuration, 0.2f);
+    EXPECT_EQ(settings.m_TimerViewFades.m_FadeInDuration, 0.5f);
+    EXPECT_EQ(settings.m_TimerView.m_ExtraTimeInnerPosOffset, 900.f);
+    EXPECT_EQ(settings.m_CardBoardViewFades.m_FadeInDuration, 0.2f);
     EXPECT_FALSE(settings.m_EnergyBoostPulse.m_Loop);
     EXPECT_EQ(settings.m_EnergyBoostPulse.m_ScaleFactor, 1.3f);
 }
 
 TEST_F(HudSettingsTest, MissingFileLeavesEveryDefault) {
     LogCapture log;
-    const HudSettings& settings = HudSettings::Get();
+    const HudSettings& settings = GameSettings::Hud();
     EXPECT_EQ(log.Count(LogLevel::ERROR, "Hud.json"), 1);
-    EXPECT_EQ(settings.m_TimerView.m_FadeInDuration, ViewSettings{}.m_FadeInDuration);
-    EXPECT_EQ(settings.m_EnergyBoostPulse.m_Duration, PulseAnimUI::Settings{}.m_Duration);
+    EXPECT_EQ(settings.m_TimerViewFades.m_FadeInDuration, ViewTuning{}.m_FadeInDuration);
+    EXPECT_EQ(settings.m_EnergyBoostPulse.m_Duration, PulseAnimUITuning{}.m_Duration);
 }

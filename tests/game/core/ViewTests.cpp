@@ -79,7 +79,7 @@ protected:
     void CheckPausedFade(bool _Show) {
         if (!_Show) ShowFully();
         Time::SetTimeScale(0.f);
-        const ViewSettings& s = m_View->m_ViewSettings;
+        const ViewTuning& s = m_View->m_ViewTuning;
         const float duration = _Show ? s.m_FadeInDuration : s.m_FadeOutDuration;
         _Show ? m_View->Show() : m_View->Hide();
         Frames(2);

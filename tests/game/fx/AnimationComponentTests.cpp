@@ -34,12 +34,12 @@ protected:
         go->SetActive(false);
         PulseAnimUI* pulse = go->AddComponent<PulseAnimUI>();
         pulse->m_TargetTr = go->GetTransform();
-        pulse->m_Settings.m_PlayOnEnable = false;
-        pulse->m_Settings.m_Loop = _Loop;
-        pulse->m_Settings.m_ExeOnUpdate = _PerFrame;
-        pulse->m_Settings.m_ScaleFactor = 2.f;
-        pulse->m_Settings.m_Duration = 1.f;
-        pulse->m_Settings.m_Curve = Curve::Linear(0.f, 0.f, 1.f, 1.f);
+        pulse->m_Tuning.m_PlayOnEnable = false;
+        pulse->m_Tuning.m_Loop = _Loop;
+        pulse->m_Tuning.m_ExeOnUpdate = _PerFrame;
+        pulse->m_Tuning.m_ScaleFactor = 2.f;
+        pulse->m_Tuning.m_Duration = 1.f;
+        pulse->m_Tuning.m_Curve = Curve::Linear(0.f, 0.f, 1.f, 1.f);
         go->SetActive(true);
         return pulse;
     }
@@ -52,11 +52,11 @@ protected:
         image->SetSprite("start");
         UISpriteAnim* anim = go->AddComponent<UISpriteAnim>();
         anim->m_Image = image;
-        anim->m_Settings.m_PlayOnEnable = false;
-        anim->m_Settings.m_Duration = _Duration;
-        anim->m_Settings.m_Loop = _Loop;
+        anim->m_Tuning.m_PlayOnEnable = false;
+        anim->m_Tuning.m_Duration = _Duration;
+        anim->m_Tuning.m_Loop = _Loop;
         for (int i = 0; i < _Count; ++i)
-            anim->m_Settings.m_Frames.emplace_back("frame" + std::to_string(i));
+            anim->m_Tuning.m_Frames.emplace_back("frame" + std::to_string(i));
         go->SetActive(true);
         return anim;
     }
@@ -71,8 +71,8 @@ protected:
         SpriteRenderer* renderer = go->AddComponent<SpriteRenderer>();
         SpriteAnim* anim = go->AddComponent<SpriteAnim>();
         anim->m_SpriteRenderer = renderer;
-        anim->m_Settings.m_FrameDuration = 0.1f;
-        anim->m_Settings.m_Sprites = {Sprite("a"), Sprite("b"), Sprite("c")};
+        anim->m_Tuning.m_FrameDuration = 0.1f;
+        anim->m_Tuning.m_Sprites = {Sprite("a"), Sprite("b"), Sprite("c")};
         go->SetActive(true);
         return anim;
     }
@@ -116,7 +116,7 @@ TEST_F(AnimationTest, EachComponentRunsOnItsOwnClock) {
              GameObject* go = GameObject::Create("Ring");
              Rotate* r = go->AddComponent<Rotate>();
              r->m_TargetTr = go->GetTransform();
-             r->m_Settings.m_Speed = -90.f;
+             r->m_Tuning.m_Speed = -90.f;
              return std::function<float()>([r] { return r->GetTransform()->GetLocalRotation(); });
          }},
         {"SpriteAnim", false,
@@ -135,8 +135,8 @@ TEST_F(AnimationTest, EachComponentRunsOnItsOwnClock) {
          [] {
              GameObject* go = GameObject::Create("Energy");
              BonusEffect* b = go->AddComponent<BonusEffect>();
-             b->m_Settings.m_Duration = 0.5f;
-             b->m_Settings.m_Offset = 2.f;
+             b->m_Tuning.m_Duration = 0.5f;
+             b->m_Tuning.m_Offset = 2.f;
              b->Play({1.f, 1.f, 0.f});
              Ref<GameObject> ref(go);
              return std::function<float()>(
@@ -231,9 +231,9 @@ TEST_F(AnimationTest, PulsePlaysWhenEnabledIfAskedTo) {
         go->SetActive(false);
         PulseAnimUI* pulse = go->AddComponent<PulseAnimUI>();
         pulse->m_TargetTr = go->GetTransform();
-        pulse->m_Settings.m_PlayOnEnable = playOnEnable;
-        pulse->m_Settings.m_Curve = Curve::Linear(0.f, 0.f, 1.f, 1.f);
-        pulse->m_Settings.m_ScaleFactor = 2.f;
+        pulse->m_Tuning.m_PlayOnEnable = playOnEnable;
+        pulse->m_Tuning.m_Curve = Curve::Linear(0.f, 0.f, 1.f, 1.f);
+        pulse->m_Tuning.m_ScaleFactor = 2.f;
         go->SetActive(true);
         Frames(5);
         EXPECT_EQ(ScaleOf(pulse) > 1.f, playOnEnable);
@@ -317,9 +317,9 @@ TEST_F(AnimationTest, SelfDestroyAtItsDefaultDelay) {
 TEST_F(AnimationTest, BonusNeverRisesAboveItsTarget) {
     GameObject* go = GameObject::Create("Energy");
     BonusEffect* bonus = go->AddComponent<BonusEffect>();
-    bonus->m_Settings.m_Offset = 2.f;
-    bonus->m_Settings.m_Duration = 0.5f;
-    bonus->m_Settings.m_Curve = Curve({{0.f, 0.f, 0.f, 6.f}, {0.5f, 1.6f, 0.f, 0.f}, {1.f, 1.f, 0.f, 0.f}});
+    bonus->m_Tuning.m_Offset = 2.f;
+    bonus->m_Tuning.m_Duration = 0.5f;
+    bonus->m_Tuning.m_Curve = Curve({{0.f, 0.f, 0.f, 6.f}, {0.5f, 1.6f, 0.f, 0.f}, {1.f, 1.f, 0.f, 0.f}});
     bonus->Play({0.f, 3.f, 0.f});
     Ref<GameObject> ref(go);
     float highest = 0.f;
