@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/cards/CardBoardView.h"
 #include "game/cards/CardData.h"
 #include "game/cards/EnergyManager.h"
 #include "game/content/GameAssets.h"
@@ -55,7 +56,7 @@ bool CardManager::IsPlayerCardInteractable(int _CardIndex) const {
 }
 
 void CardManager::OnLoadPlayer() {
-    onPlayerBoardInit.Raise();
+    if (CardBoardView* view = CardBoardView::Instance()) view->InitCardBoard();
     InitPlayerDeck();
 }
 
@@ -86,9 +87,11 @@ void CardManager::InitEnemyDeckFromStartCards() {
 }
 
 void CardManager::ShowPlayerBoard() {
+    CardBoardView* view = CardBoardView::Instance();
+    if (!view) return;
     for (int i = 0; i < Constants::c_BoardCardCount; ++i)
-        onPlayerBoardCardSet.Raise(i, m_PlayerBoard[static_cast<std::size_t>(i)]);
-    onNextPlayerCardSet.Raise(m_NextPlayerCard);
+        view->SetCard(i, m_PlayerBoard[static_cast<std::size_t>(i)]);
+    view->SetNextCard(m_NextPlayerCard);
 }
 
 void CardManager::Deal(const std::vector<CardData*>& _Deck, Board& _Board, CardData*& _Next) {
@@ -139,8 +142,10 @@ void CardManager::UsePlayerCard(int _CardIndex, Vec2i _Coords, GridEntity* _Enti
     onPlayerCardPlayed.Raise(card, _Coords, _Entity);
 
     Reroll(m_PlayerDeck, m_PlayerBoard, m_NextPlayerCard, _CardIndex);
-    onPlayerBoardCardSet.Raise(_CardIndex, m_PlayerBoard[static_cast<std::size_t>(_CardIndex)]);
-    onNextPlayerCardSet.Raise(m_NextPlayerCard);
+    if (CardBoardView* view = CardBoardView::Instance()) {
+        view->SetCard(_CardIndex, m_PlayerBoard[static_cast<std::size_t>(_CardIndex)]);
+        view->SetNextCard(m_NextPlayerCard);
+    }
 
     if (EnergyManager* energy = EnergyManager::Instance()) energy->SpendPlayerEnergy(cost);
     if (VibrationManager* vibration = VibrationManager::Instance()) vibration->PlayLightHaptic();
@@ -179,10 +184,11 @@ void CardManager::OnPlayerEnergyChanged(int _Energy) {
 }
 
 void CardManager::RefreshPlayerBoardEnergyUI(int _Energy) {
+    CardBoardView* view = CardBoardView::Instance();
     for (int i = 0; i < Constants::c_BoardCardCount; ++i) {
         const CardData* card = m_PlayerBoard[static_cast<std::size_t>(i)];
         const bool affordable = card && _Energy >= card->m_Cost;
         m_PlayerCardInteractable[static_cast<std::size_t>(i)] = affordable;
-        onPlayerCardInteractable.Raise(i, affordable);
+        if (view) view->SetCardInteractable(i, affordable);
     }
 }

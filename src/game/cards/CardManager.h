@@ -3,10 +3,8 @@
 // a board of four cards it can play and a next card that replaces the next card played. Playing a
 // card tells everyone which card went where, puts the next card in its place, draws a new next
 // card and pays the cost.
-//
-// The player's board is shown by the match HUD, which follows these events: onPlayerBoardInit
-// (build the four widgets), onPlayerBoardCardSet (a widget shows a card), onNextPlayerCardSet
-// (the next-card widget) and onPlayerCardInteractable (a card became affordable or not).
+// The player's side drives the board of the match HUD (CardBoardView): its four widgets, the
+// cards and the next card they show, and which of them the player can afford.
 #include <array>
 #include <string>
 #include <vector>
@@ -29,11 +27,6 @@ public:
     // before the board and the energy change.
     Event<CardData*, Vec2i, GridEntity*> onPlayerCardPlayed;
     Event<CardData*, Vec2i, GridEntity*> onEnemyCardPlayed;
-
-    Event<> onPlayerBoardInit;
-    Event<int, CardData*> onPlayerBoardCardSet; // (board index, card)
-    Event<CardData*> onNextPlayerCardSet;
-    Event<int, bool> onPlayerCardInteractable; // (board index, affordable)
 
     const std::vector<CardData*>& GetRawCards() const { return m_RawCards; }
     const std::vector<CardData*>& GetPlayerDeck() const { return m_PlayerDeck; }

@@ -1,8 +1,8 @@
 #pragma once
 // EnergyManager: the energy both sides pay their cards with. Each side starts a match with 5 and
 // gains a unit every 1.5 s of game time (twice as fast in extra time) up to 10; every change is
-// announced with the side's new value. Only the player's energy is shown: the HUD's gauge reads
-// GetPlayerEnergy and GetPlayerEnergyFill (best in its LateUpdate, after this frame's refill).
+// announced with the side's new value. Only the player's energy is shown: the manager builds the
+// HUD's gauge on entering GAME and shows the energy and the unit on its way every frame.
 #include "engine/core/Event.h"
 #include "engine/render/Sprite.h"
 #include "game/core/GamePhase.h"

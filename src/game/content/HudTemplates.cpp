@@ -26,13 +26,13 @@
 namespace {
 // The match screen at the 1080 x 1920 reference: the clock at the top, the board cards, the next
 // card and the energy gauge over the bottom of the screen. Canvas units, y up.
-constexpr float c_BoardHeight = 372.f;
+constexpr float c_BoardHeight = 344.f;
 constexpr float c_Margin = 24.f;
 constexpr float c_NextColumnWidth = 164.f;
-constexpr float c_CardsBottom = 100.f;
-constexpr float c_CardsTop = 360.f;
-constexpr float c_GaugeBottom = 26.f;
-constexpr float c_GaugeHeight = 56.f;
+constexpr float c_CardsBottom = 86.f;
+constexpr float c_CardsTop = 330.f;
+constexpr float c_GaugeBottom = 20.f;
+constexpr float c_GaugeHeight = 50.f;
 constexpr float c_CapWidth = 196.f;
 constexpr float c_OutlineWidth = 6.f;
 constexpr float c_TextOutline = 5.f;
@@ -148,17 +148,17 @@ void BuildTimerView(Transform* _Canvas, const HudSettings& _Settings) {
     Transform* root = view->GetTransform();
 
     // The clock in its pill at the top.
-    RectTransform* pill = BuildKit::AddRect("Clock", root, {0.5f, 1.f}, {0.f, -80.f}, {364.f, 116.f});
+    RectTransform* pill = BuildKit::AddRect("Clock", root, {0.5f, 1.f}, {0.f, -62.f}, {344.f, 100.f});
     AddBackdrop(pill, Palette::c_Board, 58.f, c_OutlineWidth);
-    AddIcon(BuildKit::AddRect("ClockIcon", pill, {0.f, 0.5f}, {57.f, 0.f}, {78.f, 78.f}), "icon_clock");
+    AddIcon(BuildKit::AddRect("ClockIcon", pill, {0.f, 0.5f}, {52.f, 0.f}, {70.f, 70.f}), "icon_clock");
     view->m_TimerText =
-        AddHudLabel(AddSpanRect("Time", pill, {0.f, 0.f}, {1.f, 1.f}, 96.f, 0.f, 20.f, 0.f), "03:00", 76.f);
+        AddHudLabel(AddSpanRect("Time", pill, {0.f, 0.f}, {1.f, 1.f}, 88.f, 0.f, 18.f, 0.f), "03:00", 70.f);
 
     // The energy-boost badge beside it, throbbing for the rest of the match.
-    RectTransform* badge = BuildKit::AddRect("EnergyBoost", root, {0.5f, 1.f}, {276.f, -80.f}, {150.f, 96.f});
+    RectTransform* badge = BuildKit::AddRect("EnergyBoost", root, {0.5f, 1.f}, {264.f, -62.f}, {144.f, 88.f});
     AddBackdrop(badge, Palette::c_Energy, 48.f, c_OutlineWidth);
-    AddIcon(BuildKit::AddRect("Bolt", badge, {0.f, 0.5f}, {45.f, 0.f}, {74.f, 74.f}), c_EnergySprite);
-    AddHudLabel(AddSpanRect("Boost", badge, {0.f, 0.f}, {1.f, 1.f}, 76.f, 0.f, 6.f, 0.f), "x2", 54.f);
+    AddIcon(BuildKit::AddRect("Bolt", badge, {0.f, 0.5f}, {42.f, 0.f}, {68.f, 68.f}), c_EnergySprite);
+    AddHudLabel(AddSpanRect("Boost", badge, {0.f, 0.f}, {1.f, 1.f}, 72.f, 0.f, 6.f, 0.f), "x2", 50.f);
     PulseAnimUI* pulse = badge->GetGameObject()->AddComponent<PulseAnimUI>();
     pulse->m_TargetTr = badge;
     pulse->m_Tuning = _Settings.m_EnergyBoostPulse;
@@ -195,22 +195,22 @@ void BuildCardBoardView(Transform* _Canvas, const HudSettings& _Settings) {
                                                   {c_Margin + c_NextColumnWidth * 0.5f, c_BoardHeight * 0.5f},
                                                   {c_NextColumnWidth, c_BoardHeight});
     AddHudLabel(
-        BuildKit::AddRect("NextLabel", nextColumn, {0.5f, 1.f}, {0.f, -30.f}, {c_NextColumnWidth, 44.f}),
+        BuildKit::AddRect("NextLabel", nextColumn, {0.5f, 1.f}, {0.f, -26.f}, {c_NextColumnWidth, 44.f}),
         "NEXT", 38.f);
     RectTransform* next =
-        BuildKit::AddRect("NextCard", nextColumn, {0.5f, 1.f}, {0.f, -162.f}, {132.f, 172.f});
+        BuildKit::AddRect("NextCard", nextColumn, {0.5f, 1.f}, {0.f, -146.f}, {120.f, 156.f});
     AddIcon(next, c_CardActiveSprite);
     CardBoardPreviewUI* preview = next->GetGameObject()->AddComponent<CardBoardPreviewUI>();
     preview->m_Icon = AddIcon(AddSpanRect("Icon", next, {0.f, 0.f}, {1.f, 1.f}, 16.f, 24.f, 16.f, 22.f), "");
     AddCostBadge(next, 60.f, preview->m_CostIcon, preview->m_Cost);
     view->m_NextCardUI = preview;
 
-    RectTransform* count =
-        BuildKit::AddRect("EnergyCount", nextColumn, {0.5f, 0.f}, {0.f, c_GaugeBottom + 28.f}, {150.f, 84.f});
+    RectTransform* count = BuildKit::AddRect("EnergyCount", nextColumn, {0.5f, 0.f},
+                                             {0.f, c_GaugeBottom + 25.f}, {c_NextColumnWidth, 78.f});
     AddBackdrop(count, Palette::c_Board, 42.f, c_OutlineWidth);
-    AddIcon(BuildKit::AddRect("Bolt", count, {0.f, 0.5f}, {39.f, 0.f}, {66.f, 66.f}), c_EnergySprite);
+    AddIcon(BuildKit::AddRect("Bolt", count, {0.f, 0.5f}, {36.f, 0.f}, {60.f, 60.f}), c_EnergySprite);
     view->m_EnergyCountText =
-        AddHudLabel(AddSpanRect("Count", count, {0.f, 0.f}, {1.f, 1.f}, 68.f, 0.f, 8.f, 0.f), "0", 60.f);
+        AddHudLabel(AddSpanRect("Count", count, {0.f, 0.f}, {1.f, 1.f}, 62.f, 0.f, 8.f, 0.f), "0", 56.f);
 
     // The four board cards in a row.
     const float boardLeft = c_Margin + c_NextColumnWidth + 20.f;

@@ -10,6 +10,7 @@
 #include "engine/platform/Platform.h"
 #include "game/ai/AIManager.h"
 #include "game/cards/EnergyManager.h"
+#include "game/cards/TimerView.h"
 #include "game/combat/Life.h"
 #include "game/core/Constants.h"
 #include "game/core/FSMManager.h"
@@ -175,18 +176,19 @@ void GameManager::ShowTime() {
     if (shown == m_TimerShownSeconds) return;
     m_TimerShownSeconds = shown;
     m_TimerText = FormatTime(m_RemTime);
-    onTimerTextChanged.Raise(m_TimerText);
+    if (TimerView* timer = TimerView::Instance()) timer->SetTimer(m_TimerText);
 }
 
 void GameManager::SetTimerColor(const Color& _Color) {
     m_TimerColor = _Color;
-    onTimerColorChanged.Raise(m_TimerColor);
+    if (TimerView* timer = TimerView::Instance()) timer->SetTimerColor(m_TimerColor);
 }
 
 void GameManager::StartExtraTime() {
     m_IsExtraTime = true;
     if (EnergyManager* energy = EnergyManager::Instance()) energy->SetEnergyGenMult(2.f);
     SetTimerColor(c_ExtraTimeColor);
+    if (TimerView* timer = TimerView::Instance()) timer->PlayExtraTime();
     onExtraTimeStarted.Raise();
 }
 

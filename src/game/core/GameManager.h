@@ -6,8 +6,8 @@
 // end of the match (once), and pauses the game on request. It is the only caller of
 // FSMManager::ChangePhase.
 //
-// The clock is shown by the match HUD, which reads it here: GetTimerText / GetTimerColor, the
-// events onTimerTextChanged, onTimerColorChanged and onExtraTimeStarted (the badge and banner).
+// The clock is shown by the match HUD (TimerView): the manager writes its text and colour and
+// starts the extra time's badge and banner there.
 #include <string>
 #include <vector>
 
@@ -57,10 +57,7 @@ public:
     // Raised once per match, when a base dies or the clock runs out: everything that fights stops.
     Event<bool> onGameFinished; // (the player has won)
 
-    // The clock's text ("02:59") after each change, its colour (white, red from the extra time),
-    // and the start of the extra time (the HUD shows the energy boost and plays the banner).
-    Event<const std::string&> onTimerTextChanged;
-    Event<const Color&> onTimerColorChanged;
+    // Raised once per match, when the extra time begins.
     Event<> onExtraTimeStarted;
 
     MainObject* GetPlayerMainObject() const { return m_PlayerMainObject.Get(); }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "game/cards/CardBoardView.h"
 #include "game/cards/CardData_GridObject.h"
 #include "game/cards/CardManager.h"
 #include "game/cards/EnergyManager.h"
@@ -65,6 +66,10 @@ protected:
         return CardManager::Instance();
     }
     static EnergyManager* Energy() { return EnergyManager::Instance(); }
+    // The card the HUD's board shows at a board index.
+    static CardData* BoardCardShown(int _Index) {
+        return CardBoardView::Instance()->GetCardBoardUI(_Index)->GetCardData();
+    }
     static void SetPlayerEnergy(int _Energy) {
         Energy()->SpendPlayerEnergy(Constants::c_EnergyMaxAmount);
         Energy()->EarnPlayerEnergy(_Energy);
@@ -189,22 +194,21 @@ TEST_F(CardManagerTest, PlayingACardAnnouncesItThenRerollsThenPaysThenAsksForAHa
         EXPECT_EQ(_Entity, nullptr);
         // The listeners still see the old board and the old energy.
         EXPECT_EQ(cards->GetPlayerBoard()[index], played);
+        EXPECT_EQ(BoardCardShown(index), played);
         EXPECT_EQ(Energy()->GetPlayerEnergy(), Constants::c_EnergyMaxAmount);
     });
-    cards->onPlayerBoardCardSet.Subscribe(this, [&](int _Index, CardData* _Card) {
-        order.push_back("board");
-        EXPECT_EQ(_Index, index);
-        EXPECT_EQ(_Card, next);
-    });
+
     Energy()->onPlayerEnergyChanged.Subscribe(this, [&](int _Energy) {
         order.push_back("energy");
         EXPECT_EQ(_Energy, Constants::c_EnergyMaxAmount - played->m_Cost);
-        // The affordability refresh that follows sees the new card at the played place.
+        // The affordability refresh that follows sees the new card at the played place, and the
+        // board already shows it.
         EXPECT_EQ(cards->GetPlayerBoard()[index], next);
+        EXPECT_EQ(BoardCardShown(index), next);
     });
     Haptics().Clear();
     cards->UsePlayerCard(index, {1, 2}, nullptr);
-    EXPECT_EQ(order, (std::vector<std::string>{"played", "board", "energy"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"played", "energy"}));
     EXPECT_EQ(cards->GetPlayerBoard()[index], next);
     EXPECT_TRUE(
         Candidates(cards->GetPlayerDeck(), cards->GetPlayerBoard()).count(cards->GetNextPlayerCard()));
@@ -215,16 +219,15 @@ TEST_F(CardManagerTest, PlayingACardAnnouncesItThenRerollsThenPaysThenAsksForAHa
 TEST_F(CardManagerTest, ACardIsInteractableExactlyWhileItsSideCanPayForIt) {
     const std::vector<std::string> shipped = ShippedKeys();
     CardManager* cards = StartMatch({shipped.begin(), shipped.begin() + 6});
-    std::map<int, bool> shown;
-    cards->onPlayerCardInteractable.Subscribe(this, [&](int _Index, bool _On) { shown[_Index] = _On; });
     for (int energy = 0; energy <= Constants::c_EnergyMaxAmount; ++energy) {
         SCOPED_TRACE(energy);
-        shown.clear();
         SetPlayerEnergy(energy);
         for (int i = 0; i < Constants::c_BoardCardCount; ++i) {
             const bool affordable = energy >= cards->GetPlayerBoard()[i]->m_Cost;
             EXPECT_EQ(cards->IsPlayerCardInteractable(i), affordable) << i;
-            EXPECT_EQ(shown[i], affordable) << i;
+            // The board card can be pressed exactly then.
+            EXPECT_EQ(CardBoardView::Instance()->GetCardBoardUI(i)->m_EventTrigger->IsEnabled(), affordable)
+                << i;
         }
     }
 }

@@ -12,6 +12,7 @@
 #include "engine/physics/Physics.h"
 #include "game/ai/AIManager.h"
 #include "game/cards/EnergyManager.h"
+#include "game/cards/TimerView.h"
 #include "game/combat/Life.h"
 #include "game/combat/LifeBar.h"
 #include "game/core/Constants.h"
@@ -168,11 +169,19 @@ TEST_F(MatchTest, TheGridsAreGeneratedAndEachSidesSlotsAnswerRaysOnTheirLayer) {
 TEST_F(MatchTest, AWholeMatchRunsByTheClockAndEqualSharesGoToThePlayer) {
     GameManager* game = Load();
     EnergyManager* energy = EnergyManager::Instance();
+    // What the HUD's clock shows, each change once.
     std::vector<std::string> texts;
     std::vector<Color> colours;
-    game->onTimerTextChanged.Subscribe(this, [&](const std::string& _Text) { texts.push_back(_Text); });
-    game->onTimerColorChanged.Subscribe(this, [&](const Color& _Colour) { colours.push_back(_Colour); });
-    Seconds(1.f);
+    auto watchClock = [&] {
+        const Text& clock = *TimerView::Instance()->m_TimerText;
+        if (texts.empty() || texts.back() != clock.GetText()) texts.push_back(clock.GetText());
+        if (colours.empty() || colours.back() != clock.GetColor()) colours.push_back(clock.GetColor());
+    };
+    watchClock();
+    for (int i = 0; i < 60; ++i) {
+        Frames(1);
+        watchClock();
+    }
     EXPECT_EQ(game->GetTimerText(), "02:59");
     EXPECT_EQ(game->GetTimerColor(), Color::white());
     EXPECT_EQ(texts, (std::vector<std::string>{"03:00", "02:59"}));
@@ -180,6 +189,7 @@ TEST_F(MatchTest, AWholeMatchRunsByTheClockAndEqualSharesGoToThePlayer) {
     bool bothFull = false;
     while (!game->IsExtraTime() && Time::time() < 130.f) {
         Frames(1);
+        watchClock();
         if (energy->GetPlayerEnergy() == Constants::c_EnergyMaxAmount &&
             energy->GetEnemyEnergy() == Constants::c_EnergyMaxAmount)
             bothFull = true;
