@@ -13,9 +13,12 @@
 #include "game/cards/CardBoardView.h"
 #include "game/cards/CardData.h"
 #include "game/cards/CardIcon.h"
+#include "game/cards/CardManager.h"
+#include "game/cards/EnergyManager.h"
 #include "game/cards/TimerView.h"
 #include "game/content/GameAssets.h"
 #include "game/content/HudTemplates.h"
+#include "game/core/GameManager.h"
 #include "tests/support/GameFixture.h"
 
 namespace {
@@ -247,4 +250,52 @@ TEST_F(MatchHudTest, ExtraTimeBannerPlaysFullyWhilePaused) {
     EXPECT_EQ(content->GetAnchoredPosition().x, s.m_ExtraTimeInnerPosOffset);
     EXPECT_TRUE(centred);
     EXPECT_TRUE(m_Timer->m_EnergyBoostContainer->activeSelf());
+}
+
+namespace {
+// The HUD in the running game scene, driven by the match's managers.
+class MatchHudInGameTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        LoadGameScene();
+        Frames(1); // a fresh player goes straight into a match
+    }
+};
+} // namespace
+
+TEST_F(MatchHudInGameTest, BoardShowsTheDealtCardsWithTheEnergyIcon) {
+    const CardManager* cards = CardManager::Instance();
+    const CardBoardView* board = CardBoardView::Instance();
+    EXPECT_TRUE(board->IsVisible());
+    for (int i = 0; i < Constants::c_BoardCardCount; ++i) {
+        SCOPED_TRACE(i);
+        const CardBoardUI* ui = board->GetCardBoardUI(i);
+        ASSERT_NE(ui, nullptr);
+        EXPECT_EQ(ui->GetCardData(), cards->GetPlayerBoard()[i]);
+        EXPECT_EQ(ui->m_CostIcon->GetSprite(), EnergyManager::Instance()->GetEnergyIcon());
+    }
+    EXPECT_EQ(board->m_NextCardUI->m_Icon->GetSprite(), cards->GetNextPlayerCard()->m_Icon);
+}
+
+// Every frame the gauge shows the player's energy and the unit on its way.
+TEST_F(MatchHudInGameTest, GaugeFollowsThePlayersEnergy) {
+    const EnergyManager* energy = EnergyManager::Instance();
+    const CardBoardView* board = CardBoardView::Instance();
+    ASSERT_EQ(board->GetEnergyCellCount(), Constants::c_EnergyMaxAmount);
+    for (int frame = 0; frame < 120; ++frame) {
+        Frames(1);
+        const int count = energy->GetPlayerEnergy();
+        ASSERT_EQ(board->m_EnergyCountText->GetText(), std::to_string(count));
+        ASSERT_FLOAT_EQ(board->GetEnergyCell(count)->m_FillImage->GetFillAmount(),
+                        energy->GetPlayerEnergyFill());
+        ASSERT_FLOAT_EQ(board->GetEnergyCell(count - 1)->m_FillImage->GetFillAmount(), 1.f);
+    }
+    EXPECT_GT(energy->GetPlayerEnergy(), Constants::c_EnergyStartAmount);
+}
+
+TEST_F(MatchHudInGameTest, ClockShowsTheMatchClock) {
+    Seconds(0.5f);
+    EXPECT_EQ(TimerView::Instance()->m_TimerText->GetText(), GameManager::Instance()->GetTimerText());
+    EXPECT_EQ(TimerView::Instance()->m_TimerText->GetText(), "02:59");
 }
