@@ -19,7 +19,7 @@ public:
 
     // Where a held board card goes: the placement input listens here (it takes the card, shows
     // its preview and the slots it may go to). Raised with the board index and the card.
-    static inline Event<int, CardData*> onHoldCard;
+    static inline StaticEvent<int, CardData*> onHoldCard;
 
     // Calls OnHold when pressed; disabled while the card is not affordable.
     Ref<PressTrigger> m_EventTrigger;

@@ -21,10 +21,10 @@ template <class T> class View : public SingletonMB<T> {
 public:
     // Raised by every Show and every Hide of a view of class T, also when the view was already in
     // that state (the popup queue waits for onHide whether or not a fade ran).
-    static inline Event<> onShow;
-    static inline Event<> onHide;
+    static inline StaticEvent<> onShow;
+    static inline StaticEvent<> onHide;
     // Raised when a fade of a view of class T reaches its end.
-    static inline Event<> onTransitionFinished;
+    static inline StaticEvent<> onTransitionFinished;
 
     ViewTuning m_ViewTuning;
     // Carries the view's opacity, its interactable flag and whether it catches pointer input.

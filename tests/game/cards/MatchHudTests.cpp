@@ -41,10 +41,6 @@ protected:
             ++m_Holds;
         });
     }
-    void TearDown() override {
-        CardBoardUI::onHoldCard.Unsubscribe(this);
-        GameTest::TearDown();
-    }
 
     // The board dealt from the first card assets.
     void DealBoard() {

@@ -2,6 +2,7 @@
 // none from the first frame of a fade out, and the shown / hidden events on every request.
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
@@ -45,12 +46,6 @@ protected:
         TestPanel::onShow.Subscribe(this, [this] { ++m_Shown; });
         TestPanel::onHide.Subscribe(this, [this] { ++m_Hidden; });
         TestPanel::onTransitionFinished.Subscribe(this, [this] { ++m_Finished; });
-    }
-    void TearDown() override {
-        TestPanel::onShow.Unsubscribe(this);
-        TestPanel::onHide.Unsubscribe(this);
-        TestPanel::onTransitionFinished.Unsubscribe(this);
-        GameTest::TearDown();
     }
 
     CanvasGroup& Group() const { return *m_View->m_Group; }
@@ -165,4 +160,13 @@ TEST_F(ViewTest, HideDuringAFadeInEndsHidden) {
     EXPECT_FALSE(Active());
     EXPECT_EQ(Group().GetAlpha(), 0.f);
     EXPECT_FALSE(CatchesInput());
+}
+
+// A view class's events outlive scenes; the reset between tests must still leave them empty.
+TEST_F(ViewTest, ViewEventsAreClearedByTheReset) {
+    ASSERT_TRUE(TestPanel::onShow.HasSubscribers());
+    Engine::ResetForTests();
+    EXPECT_FALSE(TestPanel::onShow.HasSubscribers());
+    EXPECT_FALSE(TestPanel::onHide.HasSubscribers());
+    EXPECT_FALSE(TestPanel::onTransitionFinished.HasSubscribers());
 }
