@@ -22,7 +22,10 @@ TimedTask GenerateEnergy::Loop() {
 }
 
 void GenerateEnergy::ShowAndCredit() {
-    if (m_EnergyEffect.IsSet()) Instantiate(m_EnergyEffect, GetTransform()->GetPosition());
+    if (m_EnergyEffect.IsSet()) {
+        const Vec3 from = GetTransform()->GetPosition();
+        if (BonusEffect* icon = Instantiate(m_EnergyEffect, from)) icon->Play(from);
+    }
     EnergyManager* energy = EnergyManager::Instance();
     if (!energy) return;
     if (m_IsPlayer)

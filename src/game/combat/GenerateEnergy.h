@@ -6,6 +6,7 @@
 #include "engine/core/Template.h"
 #include "game/combat/Firerate.h"
 #include "game/combat/GridTurretBehaviour.h"
+#include "game/fx/BonusEffect.h"
 
 struct GenerateEnergyTuning {
     int m_GenCount = 1;          // icons per burst, at least 0
@@ -19,8 +20,8 @@ public:
     GenerateEnergyTuning m_Tuning;
     bool m_IsPlayer = true;
     Ref<Firerate> m_Firerate;
-    // The rising icon, made at the behaviour's position; it removes itself.
-    Template<Component> m_EnergyEffect;
+    // The rising icon, made and played from the behaviour's position; it removes itself.
+    Template<BonusEffect> m_EnergyEffect;
 
     void Play(GridTurret* _GridTurret) override;
 

@@ -68,6 +68,10 @@ void Read(const AssetReader& _R, TurretSettings& _S) {
     ReadPeriod(generator, _S.m_GeneratorFirerate);
     _S.m_Generator.m_GenCount = generator.IntAtLeast("m_GenCount", 0, _S.m_Generator.m_GenCount);
     _S.m_Generator.m_EnergyDelay = generator.FloatAtLeast("m_EnergyDelay", 0.f, _S.m_Generator.m_EnergyDelay);
+    const AssetReader icon = _R.Object("EnergyEffect");
+    _S.m_EnergyEffect.m_Offset = icon.Float("m_Offset", _S.m_EnergyEffect.m_Offset);
+    _S.m_EnergyEffect.m_Duration = icon.Positive("m_Duration", _S.m_EnergyEffect.m_Duration);
+    _S.m_EnergyEffect.m_Curve = icon.FloatCurve("m_Curve", _S.m_EnergyEffect.m_Curve);
 
     _S.m_Booster.m_FirerateMultiplier =
         _R.Object("FirerateBoostTurrer").Positive("m_FirerateMultiplier", _S.m_Booster.m_FirerateMultiplier);

@@ -13,6 +13,7 @@
 #include "game/combat/LaserEffect.h"
 #include "game/combat/Projectile.h"
 #include "game/combat/TripleShotBullets.h"
+#include "game/fx/BonusEffect.h"
 
 class AssetReader;
 
@@ -33,6 +34,8 @@ struct TurretSettings {
     MirrorWallTuning m_MirrorWall;
     FirerateTuning m_GeneratorFirerate{5.f, {}};
     GenerateEnergyTuning m_Generator;
+    // The energy icon a generator sends up.
+    BonusEffectTuning m_EnergyEffect;
     FirerateBoostAroundTuning m_Booster;
 };
 

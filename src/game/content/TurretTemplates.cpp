@@ -28,6 +28,7 @@
 #include "game/content/Palette.h"
 #include "game/core/GameLayers.h"
 #include "game/core/TemplateKinds.h"
+#include "game/fx/BonusEffect.h"
 #include "game/fx/GameAnimations.h"
 #include "game/grid/GridBlock.h"
 
@@ -354,7 +355,10 @@ void RegisterTurretTemplates() {
         return glow;
     });
     TemplateLibrary::Register("FX_Energy", [] {
-        return BuildKit::AddSprite("FX_Energy", nullptr, Vec3::zero(), "icon_energy", {0.7f, 0.7f},
-                                   c_EffectSortingOrder);
+        SpriteRenderer* icon = BuildKit::AddSprite("FX_Energy", nullptr, Vec3::zero(), "icon_energy",
+                                                   {0.7f, 0.7f}, c_EffectSortingOrder);
+        BonusEffect* rise = icon->GetGameObject()->AddComponent<BonusEffect>();
+        rise->m_Tuning = GameSettings::Turrets().m_EnergyEffect;
+        return rise;
     });
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
@@ -329,5 +330,24 @@ TEST_F(AnimationTest, BonusNeverRisesAboveItsTarget) {
     }
     EXPECT_FLOAT_EQ(highest, 5.f);
     Frames(FramesFor(0.1f));
+    EXPECT_FALSE(ref);
+}
+
+// A generator's energy icon rises from where it is made and removes itself, so a long match does
+// not pile icons up on the board.
+TEST_F(AnimationTest, GeneratorEnergyIconRisesAndRemovesItself) {
+    const Template<BonusEffect> icon("FX_Energy");
+    const Vec3 from{1.f, -2.f, 0.f};
+    BonusEffect* bonus = Instantiate(icon, from);
+    ASSERT_NE(bonus, nullptr);
+    bonus->Play(from);
+    Ref<GameObject> ref(bonus->GetGameObject());
+    const float top = from.y + bonus->m_Tuning.m_Offset;
+    const int frames = FramesFor(bonus->m_Tuning.m_Duration);
+    Frames(frames / 2);
+    ASSERT_TRUE(ref);
+    EXPECT_GT(ref->GetTransform()->GetPosition().y, from.y);
+    EXPECT_LE(ref->GetTransform()->GetPosition().y, top);
+    Frames(frames);
     EXPECT_FALSE(ref);
 }
