@@ -5,6 +5,7 @@
 #include "game/cards/CardData.h"
 #include "game/cards/CardIcon.h"
 #include "game/cards/EnergyManager.h"
+#include "game/grid/InputManager.h"
 
 void CardBoardUI::Init(int _CardIndex, CardData* _CardData) {
     m_CardIndex = _CardIndex;
@@ -29,5 +30,5 @@ void CardBoardUI::SetInteractable(bool _Interactable) {
 }
 
 void CardBoardUI::OnHold() {
-    onHoldCard.Raise(m_CardIndex, m_CardData);
+    if (InputManager* input = InputManager::Instance()) input->OnHoldCard(m_CardIndex, m_CardData);
 }

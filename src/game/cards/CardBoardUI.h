@@ -17,10 +17,6 @@ class CardBoardUI final : public Component {
 public:
     CardBoardUI() { m_NeedsUpdate = false; }
 
-    // Where a held board card goes: the placement input listens here (it takes the card, shows
-    // its preview and the slots it may go to). Raised with the board index and the card.
-    static inline StaticEvent<int, CardData*> onHoldCard;
-
     // Calls OnHold when pressed; disabled while the card is not affordable.
     Ref<PressTrigger> m_EventTrigger;
     // What is seen of the card; hidden while the card is being dragged.
@@ -39,6 +35,7 @@ public:
     void SetEnabled(bool _Enabled);
     // Affordable: pressable, active background, coloured icon; else none of these.
     void SetInteractable(bool _Interactable);
+    // Hands the card to the placement input, which holds it under the finger.
     void OnHold();
 
     int GetCardIndex() const { return m_CardIndex; }

@@ -7,6 +7,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
+#include "game/cards/CardBoardView.h"
 #include "game/cards/CardData_GridObject.h"
 #include "game/cards/CardData_Spell.h"
 #include "game/cards/CardManager.h"
@@ -75,7 +76,8 @@ void InputManager::StartHolding(int _CardIndex, CardData* _CardData, bool _OnPla
     m_HoldingOnPlayerGrid = _OnPlayerGrid;
     m_HoldingCardIndex = _CardIndex;
     m_HoldingCardData = _CardData;
-    onBoardCardEnabled.Raise(_CardIndex, false);
+    // The held card's widget is empty while the card is under the finger.
+    if (CardBoardView* board = CardBoardView::Instance()) board->EnableCard(_CardIndex, false);
     const Template<GridObjectPreview>* preview = nullptr;
     if (auto* gridCard = dynamic_cast<CardData_GridObject*>(_CardData))
         preview = &gridCard->m_PreviewTemplate;
@@ -187,7 +189,7 @@ void InputManager::Drop() {
         if (CardManager* cards = CardManager::Instance(); cards && played)
             cards->UsePlayerCard(m_HoldingCardIndex, slot->GetCoords(), placed);
     }
-    onBoardCardEnabled.Raise(m_HoldingCardIndex, true);
+    if (CardBoardView* board = CardBoardView::Instance()) board->EnableCard(m_HoldingCardIndex, true);
     ClearHoldingState();
 }
 

@@ -24,10 +24,6 @@ public:
     // How far the pointer's ray looks for a slot, world units.
     static constexpr float c_RayDistance = 20.f;
 
-    // (board index, shown): the dragged card's widget is emptied while it is held and shows its
-    // board card again on release.
-    Event<int, bool> onBoardCardEnabled;
-
     // A board card was pressed. Ignored while a restriction keeps this index, for no card, once
     // the match is decided, and while another card is held.
     void OnHoldCard(int _CardIndex, CardData* _CardData);

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/cards/CardBoardView.h"
 #include "game/cards/CardData.h"
+#include "game/cards/CardData_GridObject.h"
 #include "game/cards/CardIcon.h"
 #include "game/cards/CardManager.h"
 #include "game/cards/EnergyManager.h"
@@ -19,6 +20,7 @@
 #include "game/content/GameAssets.h"
 #include "game/content/HudTemplates.h"
 #include "game/core/GameManager.h"
+#include "game/grid/InputManager.h"
 #include "tests/support/GameFixture.h"
 
 namespace {
@@ -35,11 +37,6 @@ protected:
         m_Board->Show();
         m_Timer->Show();
         Seconds(0.5f);
-        CardBoardUI::onHoldCard.Subscribe(this, [this](int _Index, CardData* _Card) {
-            m_HeldIndex = _Index;
-            m_HeldCard = _Card;
-            ++m_Holds;
-        });
     }
 
     // The board dealt from the first card assets.
@@ -55,14 +52,6 @@ protected:
         Canvas::ForceUpdateCanvases();
         return static_cast<const RectTransform*>(_Widget->GetTransform())->GetWorldCenter();
     }
-    // A press and its release on a widget, through the event system.
-    static void Press(const Component* _Widget) {
-        const Vec2 at = CenterOf(_Widget);
-        Input::InjectPointerDown(at);
-        Frames(1);
-        Input::InjectPointerUp(at);
-        Frames(1);
-    }
     std::vector<float> GaugeFills() const {
         std::vector<float> fills;
         for (int i = 0; i < m_Board->GetEnergyCellCount(); ++i)
@@ -72,9 +61,6 @@ protected:
 
     CardBoardView* m_Board = nullptr;
     TimerView* m_Timer = nullptr;
-    int m_Holds = 0;
-    int m_HeldIndex = -1;
-    CardData* m_HeldCard = nullptr;
 };
 } // namespace
 
@@ -119,26 +105,6 @@ TEST_F(MatchHudTest, BoardCardShowsItsCardInColourWithItsCost) {
         EXPECT_EQ(ui->m_Cost->GetText(), std::to_string(Card(i)->m_Cost));
     }
     EXPECT_EQ(m_Board->GetCardBoardUI(Constants::c_BoardCardCount), nullptr);
-}
-
-// An affordable card looks active and its press reaches the placement input; an unaffordable one
-// is greyed and the same press does nothing.
-TEST_F(MatchHudTest, OnlyAffordableCardsLookActiveAndTakePresses) {
-    DealBoard();
-    CardBoardUI* ui = m_Board->GetCardBoardUI(2);
-    for (bool affordable : {false, true, false}) {
-        SCOPED_TRACE(affordable ? "affordable" : "unaffordable");
-        m_Board->SetCardInteractable(2, affordable);
-        EXPECT_EQ(ui->m_Background->GetSprite(), affordable ? ui->m_ActiveSprite : ui->m_InactiveSprite);
-        EXPECT_EQ(ui->m_Icon->GetDesaturate(), !affordable);
-        const int before = m_Holds;
-        Press(ui);
-        EXPECT_EQ(m_Holds - before, affordable ? 1 : 0);
-        if (affordable) {
-            EXPECT_EQ(m_HeldIndex, 2);
-            EXPECT_EQ(m_HeldCard, Card(2));
-        }
-    }
 }
 
 TEST_F(MatchHudTest, NextCardIsNeverGreyed) {
@@ -294,4 +260,42 @@ TEST_F(MatchHudInGameTest, ClockShowsTheMatchClock) {
     Seconds(0.5f);
     EXPECT_EQ(TimerView::Instance()->m_TimerText->GetText(), GameManager::Instance()->GetTimerText());
     EXPECT_EQ(TimerView::Instance()->m_TimerText->GetText(), "02:59");
+}
+
+// An affordable card looks active and a press picks it up (its place in the row empties until it
+// is given back); an unaffordable one is greyed and the same press does nothing.
+TEST_F(MatchHudInGameTest, OnlyAffordableCardsLookActiveAndCanBePickedUp) {
+    CardManager* cards = CardManager::Instance();
+    EnergyManager* energy = EnergyManager::Instance();
+    InputManager* input = InputManager::Instance();
+    int index = 0;
+    while (index < Constants::c_BoardCardCount &&
+           !dynamic_cast<CardData_GridObject*>(cards->GetPlayerBoard()[index]))
+        ++index;
+    ASSERT_LT(index, Constants::c_BoardCardCount) << "a turret card on the first board";
+    CardBoardUI* ui = CardBoardView::Instance()->GetCardBoardUI(index);
+    Canvas::ForceUpdateCanvases();
+    const Vec2 at = static_cast<RectTransform*>(ui->GetTransform())->GetWorldCenter();
+
+    for (bool affordable : {false, true}) {
+        SCOPED_TRACE(affordable ? "affordable" : "unaffordable");
+        energy->SpendPlayerEnergy(Constants::c_EnergyMaxAmount);
+        if (affordable) energy->EarnPlayerEnergy(Constants::c_EnergyMaxAmount);
+        EXPECT_EQ(ui->m_Background->GetSprite(), affordable ? ui->m_ActiveSprite : ui->m_InactiveSprite);
+        EXPECT_EQ(ui->m_Icon->GetDesaturate(), !affordable);
+
+        Input::InjectPointerDown(at);
+        Frames(1);
+        EXPECT_EQ(input->IsHoldingCard(), affordable);
+        EXPECT_EQ(ui->m_Container->activeSelf(), !affordable);
+        if (affordable) {
+            EXPECT_EQ(input->GetHoldingCardIndex(), index);
+        }
+        // Let go over the board's own panel: no slot there, the card comes back.
+        Input::InjectPointerUp(at);
+        Frames(2);
+        EXPECT_FALSE(input->IsHoldingCard());
+        EXPECT_TRUE(ui->m_Container->activeSelf());
+        EXPECT_EQ(ui->GetCardData(), cards->GetPlayerBoard()[index]);
+    }
 }

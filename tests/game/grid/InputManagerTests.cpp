@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "game/cards/CardBoardView.h"
 #include "game/cards/CardData.h"
 #include "game/cards/CardManager.h"
 #include "game/combat/MainObject.h"
@@ -35,12 +36,13 @@ protected:
             this, [this](CardData* _Card, Vec2i _Coords, GridEntity* _Entity) {
                 m_Played.push_back({_Card, _Coords, _Entity});
             });
-        InputManager::Instance()->onBoardCardEnabled.Subscribe(this, [this](int _Index, bool _Shown) {
-            m_Shown.push_back({_Index, _Shown});
-        });
     }
 
     static InputManager* Input() { return InputManager::Instance(); }
+    // Whether the HUD's board card at _Index shows its card (it is empty while held).
+    static bool BoardCardShown(int _Index) {
+        return CardBoardView::Instance()->GetCardBoardUI(_Index)->m_Container->activeSelf();
+    }
     static int LitSlotCount() {
         int lit = 0;
         for (GridMatrix* grid : {PlayerGrid(), EnemyGrid()})
@@ -56,7 +58,6 @@ protected:
     }
 
     std::vector<Played> m_Played;
-    std::vector<std::pair<int, bool>> m_Shown;
 };
 
 const std::vector<std::string> c_Deck{"Cannon", "Wall", "Meteor", "Repair"};
@@ -135,7 +136,6 @@ TEST_F(InputTest, ADropPlaysOnlyWhereTheCardCanGo) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         m_Played.clear();
-        m_Shown.clear();
         StartMatch(c_Deck);
         if (c.before) c.before();
         const int index = BoardIndexOf(c.card);
@@ -145,14 +145,15 @@ TEST_F(InputTest, ADropPlaysOnlyWhereTheCardCanGo) {
         const int energy = PlayerEnergy();
         const std::size_t entities = FindObjectsOfType<GridEntity>().size();
 
-        Drag(index, c.where());
+        Hold(index);
+        EXPECT_FALSE(BoardCardShown(index));
+        MoveTo(c.where());
+        Release(c.where());
 
         EXPECT_FALSE(Input()->IsHoldingCard());
         EXPECT_TRUE(FindObjectsOfType<GridObjectPreview>().empty());
         EXPECT_EQ(LitSlotCount(), 0);
-        ASSERT_FALSE(m_Shown.empty());
-        EXPECT_EQ(m_Shown.front(), std::make_pair(index, false));
-        EXPECT_EQ(m_Shown.back(), std::make_pair(index, true));
+        EXPECT_TRUE(BoardCardShown(index));
         if (!c.plays) {
             EXPECT_TRUE(m_Played.empty());
             EXPECT_EQ(PlayerEnergy(), energy);
@@ -251,7 +252,7 @@ TEST_F(InputTest, AMatchDecidedDuringADragGivesTheCardBackAndTakesNoMorePresses)
     GameManager::Instance()->GetEnemyMainObject()->TakeDamage(1e9f);
     Frames(1);
     EXPECT_FALSE(Input()->IsHoldingCard());
-    EXPECT_EQ(m_Shown.back(), std::make_pair(index, true));
+    EXPECT_TRUE(BoardCardShown(index));
     Release(ScreenOf(PlayerSlot({1, 1})));
     EXPECT_TRUE(m_Played.empty());
     EXPECT_FALSE(PlayerSlot({1, 1})->IsBusy());
