@@ -100,18 +100,12 @@ void Canvas::Refresh() {
 }
 
 void Canvas::ForceUpdateCanvases() {
-    for (Canvas* c : GetActiveCanvases())
-        c->Refresh();
+    ForEachActiveCanvas([](Canvas* _C) { _C->Refresh(); });
 }
 
 std::vector<Canvas*> Canvas::GetActiveCanvases() {
     std::vector<Canvas*> out;
-    Scene* scene = SceneManager::GetActiveScene();
-    if (!scene) return out;
-    for (Canvas* c : scene->Live<Canvas>())
-        if (c->IsActiveAndEnabled() && c->IsRootCanvas()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Canvas* _A, const Canvas* _B) { return _A->m_SortOrder < _B->m_SortOrder; });
+    ForEachActiveCanvas([&](Canvas* _C) { out.push_back(_C); });
     return out;
 }
 

@@ -10,9 +10,12 @@
 // enabled); input goes to the topmost first. A Canvas belongs on a root object created with a
 // RectTransform; a nested one is only a part of the canvas above it.
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/math/Vec2.h"
 
 class RectTransform;
@@ -47,6 +50,9 @@ public:
     static void ForceUpdateCanvases();
     // The playing scene's root canvases that draw, bottom first.
     static std::vector<Canvas*> GetActiveCanvases();
+    // The same canvases in the same order, visited without building a list: input, layout and
+    // drawing walk them every frame. _Visit must not enable or disable canvases.
+    template <class F> static void ForEachActiveCanvas(F&& _Visit);
     // The root canvas _Transform draws in, if any.
     static Canvas* FindRootCanvas(const Transform* _Transform);
 
@@ -71,3 +77,27 @@ private:
     std::uint64_t m_LayoutVersion = 0;
     Vec2 m_LayoutScreen;
 };
+
+template <class F> void Canvas::ForEachActiveCanvas(F&& _Visit) {
+    Scene* scene = SceneManager::GetActiveScene();
+    if (!scene) return;
+    const std::vector<Canvas*>& live = scene->Live<Canvas>();
+    auto draws = [](const Canvas* _C) { return _C->IsActiveAndEnabled() && _C->IsRootCanvas(); };
+    // A scene holds a handful of root canvases: one pass per distinct sort order, lowest first,
+    // each in list order, sorts them stably with no buffer.
+    bool any = true;
+    long long after = std::numeric_limits<long long>::min();
+    while (any) {
+        any = false;
+        long long next = std::numeric_limits<long long>::max();
+        for (const Canvas* c : live)
+            if (draws(c) && c->m_SortOrder > after && c->m_SortOrder < next) {
+                next = c->m_SortOrder;
+                any = true;
+            }
+        if (!any) return;
+        for (std::size_t i = 0; i < live.size(); ++i)
+            if (draws(live[i]) && live[i]->m_SortOrder == next) _Visit(live[i]);
+        after = next;
+    }
+}

@@ -69,14 +69,14 @@ void EventSystem::Delist(Scene& _Scene) {
 
 Graphic* EventSystem::Raycast(Vec2 _ScreenPoint) {
     Graphic* hit = nullptr;
-    for (Canvas* canvas : Canvas::GetActiveCanvases()) {
-        RectTransform* root = canvas->GetRectTransform();
-        if (!root) continue;
+    Canvas::ForEachActiveCanvas([&](Canvas* _Canvas) {
+        RectTransform* root = _Canvas->GetRectTransform();
+        if (!root) return;
         RaycastVisitor visitor(_ScreenPoint);
         UiTraversal::Walk(*root, visitor);
         // Canvases come bottom first, so a hit on a later one is on top.
         if (visitor.Hit()) hit = visitor.Hit();
-    }
+    });
     return hit;
 }
 

@@ -39,6 +39,5 @@ void UiRenderer::EmitCanvas(Canvas& _Canvas, DrawList& _List) {
 }
 
 void UiRenderer::Emit(DrawList& _List) {
-    for (Canvas* canvas : Canvas::GetActiveCanvases())
-        EmitCanvas(*canvas, _List);
+    Canvas::ForEachActiveCanvas([&](Canvas* _Canvas) { EmitCanvas(*_Canvas, _List); });
 }
