@@ -75,4 +75,6 @@ void Read(const AssetReader& _R, TurretSettings& _S) {
 
     _S.m_Booster.m_FirerateMultiplier =
         _R.Object("FirerateBoostTurrer").Positive("m_FirerateMultiplier", _S.m_Booster.m_FirerateMultiplier);
+
+    _S.m_Effect.m_Delay = _R.Object("Effect").Positive("m_Delay", _S.m_Effect.m_Delay);
 }

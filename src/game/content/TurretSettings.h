@@ -14,6 +14,7 @@
 #include "game/combat/Projectile.h"
 #include "game/combat/TripleShotBullets.h"
 #include "game/fx/BonusEffect.h"
+#include "game/fx/SelfDestroy.h"
 
 class AssetReader;
 
@@ -37,6 +38,8 @@ struct TurretSettings {
     // The energy icon a generator sends up.
     BonusEffectTuning m_EnergyEffect;
     FirerateBoostAroundTuning m_Booster;
+    // How long a hit or heal burst stays before it removes itself.
+    SelfDestroyTuning m_Effect;
 };
 
 void Read(const AssetReader& _R, TurretSettings& _S);

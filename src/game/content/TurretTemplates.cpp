@@ -30,6 +30,7 @@
 #include "game/core/TemplateKinds.h"
 #include "game/fx/BonusEffect.h"
 #include "game/fx/GameAnimations.h"
+#include "game/fx/SelfDestroy.h"
 #include "game/grid/GridBlock.h"
 
 namespace {
@@ -291,7 +292,7 @@ LaserEffect* BuildLaserBeam(bool _IsPlayer) {
     return beam;
 }
 
-// A short burst of particles where something ended.
+// A short burst of particles where something ended; the spent object removes itself.
 ParticleEffect* BuildBurst(const char* _Name, Color _Color, int _Count, float _Speed, float _Size) {
     ParticleEffect* fx = BuildKit::AddObject(_Name, nullptr)->AddComponent<ParticleEffect>();
     ParticleSettings& s = fx->Settings();
@@ -307,6 +308,7 @@ ParticleEffect* BuildBurst(const char* _Name, Color _Color, int _Count, float _S
     s.startColor = _Color;
     s.endColor = _Color.WithAlpha(0.f);
     fx->SetSortingOrder(c_EffectSortingOrder);
+    fx->GetGameObject()->AddComponent<SelfDestroy>()->m_Tuning = GameSettings::Turrets().m_Effect;
     return fx;
 }
 } // namespace

@@ -188,3 +188,39 @@ TEST_P(GeneratorTest, EachEnergyIconCreditsOneEnergyToItsOwnSide) {
 }
 INSTANTIATE_TEST_SUITE_P(BothSides, GeneratorTest, ::testing::Bool(),
                          [](const auto& _Info) { return _Info.param ? "Player" : "Enemy"; });
+
+TEST_F(BattleTest, HitAndHealBurstsRemoveThemselvesAfterTheirDelay) {
+    // Bullets and units hit a wall, and a medic heals the worn cannon beside it.
+    ASSERT_NE(Place("Cannon", true, {1, 0}), nullptr);
+    ASSERT_NE(Place("HealTurret", true, {0, 0}), nullptr);
+    ASSERT_NE(Place("Barracks", true, {2, 0}), nullptr);
+    for (int x : {0, 2})
+        ASSERT_NE(Place("Wall", false, {x, 2}), nullptr);
+    const float delay = GameSettings::Turrets().m_Effect.m_Delay;
+    const std::vector<std::string> names{"HitFX_Bullet", "HitFX_Unit", "FX_Heal"};
+    struct Seen {
+        Ref<GameObject> object;
+        std::string name;
+        float born;
+    };
+    std::vector<Seen> seen;
+    float now = 0.f;
+    float oldest = 0.f;
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+        Frames(1);
+        now += 1.f / 60.f;
+        for (const std::string& name : names)
+            for (GameObject* fx : ObjectsNamed(name))
+                if (std::none_of(seen.begin(), seen.end(),
+                                 [&](const Seen& _S) { return _S.object.Get() == fx; }))
+                    seen.push_back({fx, name, now});
+        for (const Seen& s : seen)
+            if (s.object) oldest = std::max(oldest, now - s.born);
+    }
+    for (const std::string& name : names)
+        EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [&](const Seen& _S) { return _S.name == name; }))
+            << name << " never showed: the battle did not test it";
+    // Gone on the first frame strictly after the delay.
+    EXPECT_LE(oldest, delay + 1.5f / 60.f);
+    EXPECT_GT(oldest, delay - 1.5f / 60.f) << "removed before its delay";
+}
