@@ -1,9 +1,11 @@
 #include "app/AppScenes.h"
 
+#include "app/BattleDemo.h"
 #include "app/Gallery.h"
 
 void RegisterAppScenes() {
     RegisterGalleryScene();
+    RegisterBattleDemoScene();
 }
 
 // The game starts in its start-up scene, which opens "Game" once the publisher SDK is ready.
