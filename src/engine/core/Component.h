@@ -62,6 +62,8 @@ private:
     // separate from those hooks so that a subclass overriding OnEnable cannot forget them.
     virtual void Enlist(Scene&) {}
     virtual void Delist(Scene&) {}
+    // While enlisted, the object moved to another layer.
+    virtual void LayerChanged(Scene&) {}
     void RunEnable();
     void RunDisable();
 

@@ -39,6 +39,13 @@ void GameObject::Attach(std::unique_ptr<Component> _Component) {
     if (m_ActiveInHierarchy) m_Scene->Activate(c);
 }
 
+void GameObject::SetLayer(int _Layer) {
+    if (_Layer == m_Layer) return;
+    m_Layer = _Layer;
+    for (const auto& c : m_Components)
+        if (c->m_Enlisted) c->LayerChanged(*m_Scene);
+}
+
 void GameObject::SetActive(bool _Active) {
     if (m_ActiveSelf == _Active) return;
     m_ActiveSelf = _Active;

@@ -24,7 +24,8 @@ public:
     Transform* GetTransform() const { return m_Transform; }
     Scene* GetScene() const { return m_Scene; }
     int GetLayer() const { return m_Layer; }
-    void SetLayer(int _Layer) { m_Layer = _Layer; }
+    // Lists kept per layer (the colliders' layer bits) follow at once.
+    void SetLayer(int _Layer);
 
     void SetActive(bool _Active);
     bool activeSelf() const { return m_ActiveSelf; }

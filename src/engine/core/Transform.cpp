@@ -71,6 +71,7 @@ const Transform::WorldCache& Transform::World() const {
         m_World.lossyScale = m_LocalScale;
     }
     m_WorldDirty = false;
+    ++m_WorldVersion;
     return m_World;
 }
 

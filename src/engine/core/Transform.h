@@ -3,6 +3,7 @@
 // 2D, z only orders depth) and scale relative to the parent; an ordered list of children. World
 // values are composed through the parents when first asked for and kept until a local value of
 // this transform or of an ancestor changes, or the parent does.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -49,6 +50,12 @@ public:
     void SetRotation(float _WorldDegrees);
     // World scale, ignoring the skew a rotated parent with non-uniform scale would add.
     Vec3 GetLossyScale() const;
+    // Changes each time the world values are composed again, never otherwise: what is derived
+    // from them (a collider's world box) is derived again only when this differs.
+    std::uint64_t GetWorldVersion() const {
+        if (m_WorldDirty) World();
+        return m_WorldVersion;
+    }
 
     Vec3 TransformPoint(Vec3 _Local) const;
     Vec3 InverseTransformPoint(Vec3 _World) const;
@@ -105,5 +112,6 @@ private:
     Transform* m_Parent = nullptr;
     std::vector<Transform*> m_Children;
     mutable WorldCache m_World;
+    mutable std::uint64_t m_WorldVersion = 0;
     mutable bool m_WorldDirty = true;
 };
