@@ -163,8 +163,10 @@ bool PlainHit(const PlainRay& _Ray, const PlainBox& _Box, float& _Distance) {
 void BM_PlainRayLoop(benchmark::State& _State) {
     StartBattle();
     std::vector<PlainBox> boxes;
-    for (BoxCollider* c : SceneManager::GetActiveScene()->Live<BoxCollider>())
+    for (const BoxCollider::Live& live : BoxCollider::LiveIn(*SceneManager::GetActiveScene())) {
+        const BoxCollider* c = live.collider;
         boxes.push_back({c->GetWorldCenter(), c->GetWorldSize() * 0.5f, c->GetGameObject()->GetLayer()});
+    }
     std::vector<PlainRay> rays;
     for (Projectile* p : FindObjectsOfType<Projectile>())
         rays.push_back({p->GetTransform()->GetPosition(), p->GetDirection(), p->m_Tuning.m_Speed * c_Frame,

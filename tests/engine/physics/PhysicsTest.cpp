@@ -434,3 +434,93 @@ TEST_F(PhysicsTest, WorldBoundsEncloseTheTurnedBox) {
         EXPECT_NEAR(b.size().z, c.expectedSize.z, 1e-5f);
     }
 }
+
+// A collider keeps its world box between casts: whatever moves, turns or resizes the box after a
+// cast must reach the next one.
+TEST_F(PhysicsTest, CastsFollowChangesMadeAfterAnEarlierCast) {
+    struct Case {
+        const char* what;
+        std::function<void(BoxCollider*)> change;
+        float distance; // along the lane from its foot; < 0: no hit
+    };
+    const Case cases[] = {
+        {"object moved",
+         [](BoxCollider* _C) {
+             _C->GetTransform()->SetLocalPosition({0.f, 6.f, 0.f});
+         },
+         5.5f},
+        {"parent moved",
+         [](BoxCollider* _C) {
+             Transform* parent = _C->GetTransform()->GetParent();
+             parent->SetLocalPosition(parent->GetLocalPosition() + Vec3(0.f, 2.f, 0.f));
+         },
+         3.5f},
+        {"parent scaled",
+         [](BoxCollider* _C) {
+             _C->GetTransform()->GetParent()->SetLocalScale({1.f, 2.f, 1.f});
+         },
+         3.f},
+        {"turned about its foot",
+         [](BoxCollider* _C) {
+             _C->SetCenter({0.f, 2.f, 0.f});
+             _C->GetTransform()->SetLocalRotation(180.f);
+         },
+         0.f},
+        {"reparented", [](BoxCollider* _C) { _C->GetTransform()->SetParent(nullptr, false); }, -1.f},
+        {"centre moved",
+         [](BoxCollider* _C) {
+             _C->SetCenter({0.f, 1.f, 0.f});
+         },
+         2.5f},
+        {"grown",
+         [](BoxCollider* _C) {
+             _C->SetSize({1.f, 3.f, 1.f});
+         },
+         0.5f},
+        {"moved to an unmasked layer",
+         [](BoxCollider* _C) { _C->GetGameObject()->SetLayer(TestLayers::c_Allies); }, -1.f},
+        {"moved to a layer outside the table", [](BoxCollider* _C) { _C->GetGameObject()->SetLayer(40); },
+         -1.f},
+    };
+    const LayerMask foes = LayerMask::GetMask({"Foes"});
+    float lane = 0.f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        lane += 10.f;
+        GameObject* parent = GameObject::Create("parent");
+        parent->GetTransform()->SetPosition({lane, 0.f, 0.f});
+        GameObject* child = GameObject::Create("box", parent->GetTransform());
+        child->SetLayer(TestLayers::c_Foes);
+        child->GetTransform()->SetLocalPosition({0.f, 2.f, 0.f});
+        BoxCollider* box = child->AddComponent<BoxCollider>();
+        const Vec3 foot(lane, 0.f, 0.f);
+
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(foot, Vec3::up(), hit, 100.f, foes));
+        EXPECT_FLOAT_EQ(hit.distance, 1.5f);
+
+        c.change(box);
+        const bool hits = Physics::Raycast(foot, Vec3::up(), hit, 100.f, foes);
+        EXPECT_EQ(hits, c.distance >= 0.f);
+        if (hits && c.distance >= 0.f) {
+            EXPECT_NEAR(hit.distance, c.distance, 1e-5f);
+        }
+        EXPECT_EQ(Physics::RaycastAll(foot, Vec3::up(), 100.f, foes).size(), hits ? 1u : 0u);
+    }
+}
+
+TEST_F(PhysicsTest, ALayerChangeKeepsTheOrderOfTies) {
+    BoxCollider* first = AddBox("first", {0.f, 3.f, 0.f});
+    AddBox("second", {0.f, 3.f, 0.f}, TestLayers::c_Allies);
+    BoxCollider* third = AddBox("third", {0.f, 3.f, 0.f});
+    third->GetGameObject()->SetLayer(TestLayers::c_Allies);
+    first->GetGameObject()->SetLayer(TestLayers::c_Allies);
+    // Still the order they were enabled in, not the order their layers were set in.
+    const LayerMask allies = LayerMask::GetMask({"Allies"});
+    EXPECT_EQ(FirstHit({0.f, 0.f, 0.f}, Vec3::up(), 100.f, allies), "first");
+    const auto all = Physics::RaycastAll({0.f, 0.f, 0.f}, Vec3::up(), 100.f, allies);
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0].GetGameObject()->GetName(), "first");
+    EXPECT_EQ(all[1].GetGameObject()->GetName(), "second");
+    EXPECT_EQ(all[2].GetGameObject()->GetName(), "third");
+}
