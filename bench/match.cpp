@@ -26,21 +26,7 @@
 #include "game/grid/GridEntity.h"
 #include "game/grid/GridManager.h"
 
-// Every heap allocation of the process goes through here, so a benchmark can count its own.
-// (GCC cannot see that the replaced operator new below is the malloc these deletes free.)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-static std::atomic<long long> g_Allocations{0};
-void* operator new(std::size_t _Size) {
-    g_Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(_Size ? _Size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* _P) noexcept {
-    std::free(_P);
-}
-void operator delete(void* _P, std::size_t) noexcept {
-    std::free(_P);
-}
+#include "AllocationCounter.h"
 
 namespace {
 constexpr float c_Frame = 1.f / 60.f;
