@@ -83,9 +83,7 @@ void AIManager::OnGamePhaseChanged(GamePhase, GamePhase _NewPhase) {
 }
 
 void AIManager::OnLoadEnemy() {
-    // The opponent's profiles and the deck they compose come with the AI's behaviours; until
-    // then the enemy plays the starting cards, so every match has an enemy board.
-    if (CardManager* cards = CardManager::Instance()) cards->InitEnemyDeckFromStartCards();
+    if (CardManager* cards = CardManager::Instance()) cards->InitEnemyDeck({});
 }
 
 void AIManager::ResetBalancingLevels() {

@@ -1,9 +1,12 @@
 #include "game/cards/CardManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/math/Mathf.h"
+#include "game/ai/AIManager.h"
 #include "game/cards/CardBoardView.h"
 #include "game/cards/CardData.h"
 #include "game/cards/EnergyManager.h"
@@ -81,9 +84,69 @@ void CardManager::InitEnemyBoard() {
     Deal(m_EnemyDeck, m_EnemyBoard, m_NextEnemyCard);
 }
 
-void CardManager::InitEnemyDeckFromStartCards() {
-    m_EnemyDeck = GetStartCards();
+void CardManager::InitEnemyDeck(const std::vector<CardType>& _CardTypes) {
+    const GameManager* game = GameManager::Instance();
+    const int enemyLevel = game ? game->GetEnemyLevel() : 0;
+    std::vector<CardData*> pool;
+    for (CardData* card : m_RawCards)
+        if (card->m_UnlockAtStart || card->m_UnlockLevel <= enemyLevel) pool.push_back(card);
+    m_EnemyDeck = ComposeEnemyDeck(std::move(pool), _CardTypes);
+    if (m_EnemyDeck.empty()) {
+        // Nothing to deal from: the board stays empty and the opponent's behaviours find no card.
+        Log::Warning("The enemy deck holds no card: the opponent plays nothing this match");
+        m_EnemyBoard.fill(nullptr);
+        m_NextEnemyCard = nullptr;
+        return;
+    }
+    int playerLevelSum = 0;
+    for (const CardData* card : m_PlayerDeck)
+        playerLevelSum += card->GetLevel();
+    const AIManager* ai = AIManager::Instance();
+    AssignEnemyCardLevels(m_EnemyDeck, playerLevelSum, ai ? ai->GetCardLevel().GetLevel() : 0.5f);
     InitEnemyBoard();
+}
+
+std::vector<CardData*> CardManager::ComposeEnemyDeck(std::vector<CardData*> _Pool,
+                                                     const std::vector<CardType>& _CardTypes) {
+    if (_Pool.size() <= _CardTypes.size()) return _Pool;
+    ExtensionMethodsList::Shuffle(&_Pool);
+    std::vector<CardData*> deck;
+    for (CardType type : _CardTypes) {
+        auto it = std::find_if(_Pool.begin(), _Pool.end(),
+                               [type](const CardData* _C) { return _C->m_Type == type; });
+        if (it == _Pool.end()) continue;
+        deck.push_back(*it);
+        _Pool.erase(it);
+    }
+    for (auto it = _Pool.begin();
+         deck.size() < static_cast<std::size_t>(Constants::c_DeckCardCount) && it != _Pool.end(); ++it)
+        deck.push_back(*it);
+    return deck;
+}
+
+void CardManager::AssignEnemyCardLevels(const std::vector<CardData*>& _Deck, int _PlayerLevelSum,
+                                        float _CardLevel) {
+    const int n = static_cast<int>(_Deck.size());
+    for (CardData* card : _Deck)
+        card->SetAILevel(0);
+    // With no card, an even pass would hand out nothing and never end.
+    if (n == 0) return;
+    const float maxDiff = static_cast<float>(Constants::c_AICardLevelMaxDiff * n);
+    const int offset = RoundToInt(-maxDiff + std::clamp(_CardLevel, 0.f, 1.f) * 2.f * maxDiff);
+    int total = _PlayerLevelSum + offset;
+    const int half = static_cast<int>(
+        std::floor(static_cast<float>(std::max(total, 0)) * Constants::c_AICardLevelMinPercent));
+    while (total > 0) {
+        if (total > half && total >= n) {
+            for (CardData* card : _Deck)
+                card->SetAILevel(card->GetAILevel() + 1);
+            total -= n;
+        } else {
+            CardData* card = _Deck[static_cast<std::size_t>(Random::Range(0, n))];
+            card->SetAILevel(card->GetAILevel() + 1);
+            total -= 1;
+        }
+    }
 }
 
 void CardManager::ShowPlayerBoard() {

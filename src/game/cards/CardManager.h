@@ -11,6 +11,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/math/Vec2i.h"
+#include "game/cards/CardType.h"
 #include "game/core/Constants.h"
 #include "game/core/SingletonMB.h"
 
@@ -46,9 +47,22 @@ public:
     void InitPlayerDeck();
     // The enemy's deal from its deck (composed beforehand).
     void InitEnemyBoard();
-    // The enemy's deck is the starting cards, then the deal: the enemy's deck until the AI
-    // composes one of its own.
-    void InitEnemyDeckFromStartCards();
+    // The enemy's deck for this match, from the cards the enemy could own at its level, guided by
+    // the profile's wanted types (_CardTypes), with card levels that follow the player's deck
+    // shifted by the card balancing level; then the deal. With no card to deal from, the enemy
+    // plays nothing this match.
+    void InitEnemyDeck(const std::vector<CardType>& _CardTypes);
+
+    // The two steps of the enemy deck. The deck: when the pool holds more cards than types are
+    // wanted, the shuffled pool's first card of each wanted type (a type it lacks is passed
+    // over), then the front of the pool up to a full deck; otherwise the whole pool, in order.
+    static std::vector<CardData*> ComposeEnemyDeck(std::vector<CardData*> _Pool,
+                                                   const std::vector<CardType>& _CardTypes);
+    // The levels: a budget of the player's level sum moved by up to two levels a card either way
+    // by the card balancing level (0..1). The part above one half goes in whole even passes over
+    // the deck, the rest one level at a time to random cards. A deck of no card gets nothing.
+    static void AssignEnemyCardLevels(const std::vector<CardData*>& _Deck, int _PlayerLevelSum,
+                                      float _CardLevel);
 
     // A side has played its board card _CardIndex on the slot at _Coords ((0, 0) for a spell
     // without target), creating _Entity (none for a spell). The callers have checked the cost.

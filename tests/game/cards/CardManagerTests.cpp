@@ -274,9 +274,12 @@ TEST_F(CardManagerTest, ADrawWithNoCandidateKeepsThePreviousNextCardAndTheBoardS
     }
 }
 
-TEST_F(CardManagerTest, TheEnemyPlaysTheStartingCardsWithoutHapticsUntilTheAIComposesADeck) {
+TEST_F(CardManagerTest, TheEnemyPlaysCardsOfItsLevelWithoutHaptics) {
     CardManager* cards = StartMatch({}, true);
-    EXPECT_EQ(Keys(cards->GetEnemyDeck()), StartKeys());
+    ASSERT_FALSE(cards->GetEnemyDeck().empty());
+    for (const CardData* card : cards->GetEnemyDeck())
+        EXPECT_TRUE(card->m_UnlockAtStart || card->m_UnlockLevel <= GameManager::Instance()->GetEnemyLevel())
+            << card->m_Key;
     const int index = 1;
     CardData* played = cards->GetEnemyBoard()[index];
     ASSERT_NE(played, nullptr);
