@@ -8,10 +8,12 @@
 
 #include "engine/platform/AssetProblems.h"
 #include "engine/platform/AssetReader.h"
+#include "game/ai/AIProfileData.h"
 #include "game/cards/CardData.h"
 #include "game/cards/LeagueData.h"
 #include "game/combat/GameSystem.h"
 #include "game/combat/IStatModifier.h"
+#include "game/content/AITemplates.h"
 #include "game/content/GameSettings.h"
 #include "game/core/PseudoPool.h"
 #include "game/core/TemplateKinds.h"
@@ -25,6 +27,9 @@ struct Store {
     bool leaguesLoaded = false;
     std::vector<std::unique_ptr<LeagueData>> leagues;
     std::vector<LeagueData*> leagueViews;
+    bool profilesLoaded = false;
+    std::vector<std::unique_ptr<AIProfileData>> profiles;
+    std::vector<const AIProfileData*> profileViews;
     bool pseudosLoaded = false;
     std::map<std::string, std::unique_ptr<PseudoPool>> pseudos;
     std::optional<std::vector<AssetFile>> settings;
@@ -155,6 +160,18 @@ void LoadLeagues(Store& _Store) {
     CheckLeagueOrders(std::move(orders));
 }
 
+void LoadProfiles(Store& _Store) {
+    _Store.profilesLoaded = true;
+    for (const AssetFile& file : AssetFolder::LoadAll(GameAssets::c_AIProfilesFolder)) {
+        AssetReader reader(file);
+        std::unique_ptr<AIProfileData> profile = LoadAIProfile(reader, Stem(file.fileName));
+        reader.ReportUnknownFields();
+        if (!profile || !reader.Ok()) continue;
+        _Store.profileViews.push_back(profile.get());
+        _Store.profiles.push_back(std::move(profile));
+    }
+}
+
 void LoadPseudos(Store& _Store) {
     _Store.pseudosLoaded = true;
     for (const AssetFile& file : AssetFolder::LoadAll(GameAssets::c_PseudosFolder)) {
@@ -191,6 +208,16 @@ const std::vector<LeagueData*>& GameAssets::Leagues() {
     Store& s = Current();
     if (!s.leaguesLoaded) LoadLeagues(s);
     return s.leagueViews;
+}
+
+const std::vector<const AIProfileData*>& GameAssets::AIProfiles() {
+    Store& s = Current();
+    if (!s.profilesLoaded) LoadProfiles(s);
+    return s.profileViews;
+}
+
+const std::vector<const AIProfileData*>& GameAssets::LoadedAIProfiles() {
+    return Current().profileViews;
 }
 
 const PseudoPool* GameAssets::FindPseudoPool(const std::string& _Name) {

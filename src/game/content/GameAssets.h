@@ -11,6 +11,7 @@
 
 #include "engine/platform/AssetFolder.h"
 
+class AIProfileData;
 class AssetReader;
 class CardData;
 class LeagueData;
@@ -20,6 +21,7 @@ class GameAssets final {
 public:
     static constexpr const char* c_CardsFolder = "Cards";
     static constexpr const char* c_LeaguesFolder = "Leagues";
+    static constexpr const char* c_AIProfilesFolder = "AIProfiles";
     static constexpr const char* c_PseudosFolder = "Pseudos";
     static constexpr const char* c_SettingsFolder = "Settings";
     static constexpr const char* c_SpritesFolder = "Sprites";
@@ -31,6 +33,10 @@ public:
     // another problem; none when a file's flag could not be read (that file names it).
     static std::optional<int> StartCardFileCount();
     static const std::vector<LeagueData*>& Leagues();
+    // The opponent's profiles, in file-name order (their templates registered as they load).
+    static const std::vector<const AIProfileData*>& AIProfiles();
+    // Those loaded so far, loading nothing.
+    static const std::vector<const AIProfileData*>& LoadedAIProfiles();
     // A pool by its file name without ".json" ("Opponents"); none if there is no such pool.
     static const PseudoPool* FindPseudoPool(const std::string& _Name);
     static std::vector<std::string> PseudoPoolNames();

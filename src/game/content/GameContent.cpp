@@ -7,6 +7,7 @@
 #include "engine/core/Template.h"
 #include "engine/platform/AssetFolder.h"
 #include "engine/platform/AssetProblems.h"
+#include "game/content/AITemplates.h"
 #include "game/content/CombatTemplates.h"
 #include "game/content/GameAssets.h"
 #include "game/content/GameScenes.h"
@@ -27,6 +28,7 @@ void RegisterGameContent() {
     RegisterSpellTemplates();
     RegisterPreviewTemplates();
     RegisterHudTemplates();
+    RegisterAITemplates();
     RegisterGameScenes();
 }
 
@@ -50,8 +52,10 @@ FolderState StateOf(const char* _Folder) {
 void CheckAssetSet() {
     const std::pair<const char*, const char*> needs[]{{GameAssets::c_CardsFolder, "card"},
                                                       {GameAssets::c_LeaguesFolder, "league"},
-                                                      {GameAssets::c_PseudosFolder, "name pool"}};
+                                                      {GameAssets::c_PseudosFolder, "name pool"},
+                                                      {GameAssets::c_AIProfilesFolder, "AI profile"}};
     GameAssets::Cards();
+    GameAssets::AIProfiles();
     GameAssets::Leagues();
     GameAssets::PseudoPoolNames();
     for (const auto& [folder, what] : needs)

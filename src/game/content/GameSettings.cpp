@@ -154,6 +154,20 @@ void Read(const AssetReader& _R, AIManager::Tuning& _T) {
     Read(_R.Object("m_CardLevel"), _T.m_CardLevel);
     Read(_R.Object("m_BehaviourLevel"), _T.m_BehaviourLevel);
     _T.m_WinStreakGracePeriod = _R.IntAtLeast("m_WinStreakGracePeriod", 0, _T.m_WinStreakGracePeriod);
+    _T.m_BaseBehaviourDelay = _R.FloatAtLeast("m_BaseBehaviourDelay", 0.f, _T.m_BaseBehaviourDelay);
+    const float threshold = _R.Float("m_LowLifeThreshold", _T.m_LowLifeThreshold);
+    if (threshold < 0.f || threshold > 1.f)
+        _R.Fail("m_LowLifeThreshold", "must lie within 0..1");
+    else
+        _T.m_LowLifeThreshold = threshold;
+    for (auto [field, range] : {std::pair{"m_MinDelayRange", &_T.m_MinDelayRange},
+                                std::pair{"m_MaxDelayRange", &_T.m_MaxDelayRange}}) {
+        const Vec2 read = _R.Range(field, *range);
+        if (read.x < 0.f)
+            _R.Fail(field, "must not be negative");
+        else
+            *range = read;
+    }
 }
 
 // The part of a base's tuning both sides share.

@@ -1,0 +1,24 @@
+#pragma once
+// AIBehaviour_Eco: saves energy: plays nothing until the enemy's energy reaches the target.
+#include "game/ai/AIBehaviour.h"
+
+class AIBehaviour_Eco final : public AIBehaviour {
+public:
+    int m_EnergyTarget = 6;
+
+    // While the enemy's energy is below the target; constraints play no part.
+    bool IsElligible() const override;
+    bool IsElligible(const AIConstraints& _Constraints) const override;
+    // Ends on the first energy change that reaches the target.
+    void Play(Callback _EndCallback) override;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void OnEnemyEnergyChanged(int _Energy);
+    void Unsubscribe();
+
+    Callback m_EndCallback;
+    bool m_IsSubscribed = false;
+};

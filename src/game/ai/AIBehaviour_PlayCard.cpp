@@ -1,0 +1,48 @@
+#include "game/ai/AIBehaviour_PlayCard.h"
+
+#include "engine/core/Log.h"
+#include "game/ai/AIManager.h"
+#include "game/ai/AISystem.h"
+#include "game/cards/CardData.h"
+#include "game/cards/CardManager.h"
+
+CardData* AIBehaviour_PlayCard::BoardCard(int _Index) {
+    const CardManager* cards = CardManager::Instance();
+    if (!cards || _Index < 0 || _Index >= Constants::c_BoardCardCount) return nullptr;
+    return cards->GetEnemyBoard()[static_cast<std::size_t>(_Index)];
+}
+
+void AIBehaviour_PlayCard::MakeChoice(float _Level, int _Index) {
+    CardData* card = BoardCard(_Index);
+    if (card && AISystem::IsCardPlayable(card, m_Constraints))
+        m_Choice = AISystem::GenerateChoice(_Level, _Index, card, m_Constraints);
+}
+
+void AIBehaviour_PlayCard::Play(Callback _EndCallback) {
+    m_EndCallback = std::move(_EndCallback);
+    // Init found nothing to play (the board changed since the eligibility test).
+    if (!m_Choice.m_CardData) {
+        End();
+        return;
+    }
+    WaitForEnergy(m_Choice.m_CardData->m_Cost, [this] { OnEnergyReached(); });
+}
+
+void AIBehaviour_PlayCard::OnEnergyReached() {
+    if (IsElligible())
+        StartTask(PlayTask());
+    else
+        End();
+}
+
+TimedTask AIBehaviour_PlayCard::PlayTask() {
+    if (NeedDelay()) co_await WaitForSeconds(m_Delay);
+    if (AIManager* ai = AIManager::Instance()) ai->PlayChoice(m_Choice);
+    End();
+}
+
+void AIBehaviour_PlayCard::End() {
+    Callback callback = std::move(m_EndCallback);
+    m_EndCallback = nullptr;
+    if (callback) callback();
+}

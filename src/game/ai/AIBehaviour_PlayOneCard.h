@@ -1,0 +1,23 @@
+#pragma once
+// AIBehaviour_PlayOneCard: plays one board card of the allowed types, picked by its cost.
+#include <vector>
+
+#include "game/ai/AIBehaviour_PlayCard.h"
+#include "game/cards/CardType.h"
+
+class AIBehaviour_PlayOneCard final : public AIBehaviour_PlayCard {
+public:
+    enum class CostFilter : int { ANY_COST = 0, LOWEST_COST = 1, HIGHEST_COST = 2 };
+
+    CostFilter m_CostFilter = CostFilter::ANY_COST;
+    std::vector<CardType> m_AllowedTypes;
+
+    // Some board card is allowed and playable under the constraints.
+    bool IsElligible() const override;
+    bool IsElligible(const AIConstraints& _Constraints) const override;
+    // The delay, then the card: at random, the cheapest or the dearest of the allowed playable
+    // cards (the first in board order among equal costs).
+    void Init(float _Level) override;
+
+    bool IsCardAllowed(const CardData* _CardData) const;
+};
