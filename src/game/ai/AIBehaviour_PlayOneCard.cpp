@@ -33,19 +33,22 @@ void AIBehaviour_PlayOneCard::Init(float _Level) {
         if (IsCardAllowed(card) && AISystem::IsCardPlayable(card, m_Constraints)) indexes[count++] = i;
     }
     if (count == 0) return;
-    int picked = indexes[0];
-    switch (m_CostFilter) {
-    case CostFilter::ANY_COST:
-        picked = indexes[static_cast<std::size_t>(Random::Range(0, count))];
-        break;
-    case CostFilter::LOWEST_COST:
-    case CostFilter::HIGHEST_COST:
-        for (int k = 1; k < count; ++k) {
-            const int cost = BoardCard(indexes[k])->m_Cost;
-            const int best = BoardCard(picked)->m_Cost;
-            if (m_CostFilter == CostFilter::LOWEST_COST ? cost < best : cost > best) picked = indexes[k];
-        }
-        break;
+    std::array<int, Constants::c_BoardCardCount> costs{};
+    for (int k = 0; k < count; ++k)
+        costs[static_cast<std::size_t>(k)] = BoardCard(indexes[static_cast<std::size_t>(k)])->m_Cost;
+    const int position =
+        PickByCost(m_CostFilter, std::span<const int>(costs.data(), static_cast<std::size_t>(count)));
+    MakeChoice(_Level, indexes[static_cast<std::size_t>(position)]);
+}
+
+int AIBehaviour_PlayOneCard::PickByCost(CostFilter _Filter, std::span<const int> _Costs) {
+    const int count = static_cast<int>(_Costs.size());
+    if (count <= 1 || _Filter == CostFilter::ANY_COST) return count <= 1 ? 0 : Random::Range(0, count);
+    int picked = 0;
+    for (int k = 1; k < count; ++k) {
+        const int cost = _Costs[static_cast<std::size_t>(k)];
+        const int best = _Costs[static_cast<std::size_t>(picked)];
+        if (_Filter == CostFilter::LOWEST_COST ? cost < best : cost > best) picked = k;
     }
-    MakeChoice(_Level, picked);
+    return picked;
 }

@@ -1,5 +1,6 @@
 #pragma once
 // AIBehaviour_PlayOneCard: plays one board card of the allowed types, picked by its cost.
+#include <span>
 #include <vector>
 
 #include "game/ai/AIBehaviour_PlayCard.h"
@@ -20,4 +21,6 @@ public:
     void Init(float _Level) override;
 
     bool IsCardAllowed(const CardData* _CardData) const;
+    // The position in _Costs the filter takes: at random, or the first of the lowest or highest.
+    static int PickByCost(CostFilter _Filter, std::span<const int> _Costs);
 };

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "game/ai/AIManager.h"
+#include "game/ai/AIProfileData.h"
 #include "game/core/FSMManager.h"
 #include "game/core/SaveManager.h"
 #include "tests/support/GameFixture.h"
@@ -134,4 +135,47 @@ TEST_F(DirectorTest, ResetPutsEveryLevelBackToItsDefault) {
     for (const AIManager::BalancingLevel* level :
          {&ai->GetEnemyLevel(), &ai->GetCardLevel(), &ai->GetBehaviourLevel()})
         EXPECT_FLOAT_EQ(SaveManager::GetBalancingLevel(level->m_SaveKey), 0.5f);
+}
+
+TEST_F(DirectorTest, BehaviourDelaysGoFromTheLongestToTheShortestAndDoubleBeforeTheFirstWin) {
+    struct Case {
+        int wins;
+        float level;
+        float delay;
+    };
+    for (const Case& c : {Case{1, 0.25f, 2.5f}, Case{0, 0.25f, 5.f}, Case{4, 0.f, 3.f}, Case{4, 1.f, 1.f},
+                          Case{4, 1.5f, 1.f}, Case{4, -1.f, 3.f}}) {
+        SCOPED_TRACE(std::to_string(c.wins) + " wins, level " + std::to_string(c.level));
+        AIManager* ai = Make(c.wins, 3);
+        ai->m_Tuning.m_MinDelayRange = {1.f, 1.f};
+        ai->m_Tuning.m_MaxDelayRange = {3.f, 3.f};
+        EXPECT_FLOAT_EQ(ai->PickDelay(c.level), c.delay);
+    }
+}
+
+TEST_F(DirectorTest, ProfilesBannedInTheGracePeriodAreOfferedOnlyAfterIt) {
+    AIProfileData open;
+    AIProfileData banned;
+    banned.m_BannedOnGracePeriod = true;
+    struct Case {
+        const char* what;
+        int wins;
+        std::vector<const AIProfileData*> given;
+        std::vector<const AIProfileData*> offered;
+        int warnings;
+    };
+    const std::vector<Case> cases{
+        {"in the grace period", 2, {&open, &banned}, {&open}, 0},
+        {"after it", 3, {&open, &banned}, {&open, &banned}, 0},
+        {"every profile banned: all of them rather than none", 0, {&banned}, {&banned}, 1},
+        {"no profile at all: the opponent waits", 0, {}, {}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AIManager* ai = Make(c.wins, 3);
+        LogCapture log;
+        ai->SetProfiles(c.given);
+        EXPECT_EQ(ai->GetProfiles(), c.offered);
+        EXPECT_EQ(static_cast<int>(log.Messages(LogLevel::WARNING).size()), c.warnings);
+    }
 }
