@@ -47,7 +47,10 @@ CardData* ReadCard(const AssetReader& _R, const char* _Field) {
     const std::string key = _R.String(_Field, "");
     if (key.empty()) return nullptr;
     CardData* card = GameAssets::FindCard(key);
-    if (!card) _R.Fail(_Field, "no card has the key \"" + key + "\"");
+    // A card left out for a problem of its own has been named already, and so has a folder
+    // without any card.
+    if (!card && GameAssets::HasCardFiles() && !GameAssets::HasCardFile(key))
+        _R.Fail(_Field, "no card has the key \"" + key + "\"");
     return card;
 }
 

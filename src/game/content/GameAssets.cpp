@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "engine/platform/AssetProblems.h"
 #include "engine/platform/AssetReader.h"
@@ -24,6 +25,7 @@ struct Store {
     std::vector<std::unique_ptr<CardData>> cards;
     std::vector<CardData*> cardViews;
     std::optional<int> startCards;
+    std::set<std::string, std::less<>> cardFileKeys; // every key a card file names, loaded or not
     bool leaguesLoaded = false;
     std::vector<std::unique_ptr<LeagueData>> leagues;
     std::vector<LeagueData*> leagueViews;
@@ -83,6 +85,8 @@ void LoadCards(Store& _Store) {
     _Store.startCards = 0;
     for (const AssetFile& file : AssetFolder::LoadAll(GameAssets::c_CardsFolder)) {
         AssetReader reader(file);
+        if (const auto key = file.json.find("m_Key"); key != file.json.end() && key->is_string())
+            _Store.cardFileKeys.insert(key->get<std::string>());
         std::unique_ptr<CardData> card = CardData::FromAsset(reader);
         reader.ReportUnknownFields();
         if (!card) continue;
@@ -196,6 +200,18 @@ CardData* GameAssets::FindCard(const std::string& _Key) {
     for (CardData* card : Cards())
         if (card->m_Key == _Key) return card;
     return nullptr;
+}
+
+bool GameAssets::HasCardFile(std::string_view _Key) {
+    Store& s = Current();
+    if (!s.cardsLoaded) LoadCards(s);
+    return s.cardFileKeys.count(_Key) != 0;
+}
+
+bool GameAssets::HasCardFiles() {
+    Store& s = Current();
+    if (!s.cardsLoaded) LoadCards(s);
+    return !s.cardFileKeys.empty();
 }
 
 std::optional<int> GameAssets::StartCardFileCount() {

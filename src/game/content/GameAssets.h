@@ -32,6 +32,9 @@ public:
     // How many card files set m_UnlockAtStart, whether their card loaded or was left out for
     // another problem; none when a file's flag could not be read (that file names it).
     static std::optional<int> StartCardFileCount();
+    // Whether a card file names the key _Key, whether or not the card could be loaded.
+    static bool HasCardFile(std::string_view _Key);
+    static bool HasCardFiles();
     static const std::vector<LeagueData*>& Leagues();
     // The opponent's profiles, in file-name order (their templates registered as they load).
     static const std::vector<const AIProfileData*>& AIProfiles();
