@@ -234,17 +234,29 @@ TEST_F(DirectorMatchTest, TheLowLifeEventIsRaisedOnceEachTimeTheBaseFallsBelowTh
     EXPECT_EQ(Count(log, "AI event: enemy base below"), 2);
 }
 
-TEST_F(DirectorMatchTest, AnOpponentWithoutProfilesOnlyWaits) {
-    SaveManager::SetWinCount(1);
-    LoadGameScene();
-    AIManager* ai = AIManager::Instance();
-    LogCapture log;
-    ai->SetProfiles({});
-    EXPECT_EQ(log.Messages(LogLevel::WARNING).size(), 1u);
-    Frames(1);
-    Seconds(10.f);
-    EXPECT_EQ(Count(log, "AI plays"), 0);
-    EXPECT_GE(Started(log).size(), 2u);
-    for (const std::string& name : Started(log))
-        EXPECT_EQ(name, "AIBehaviour_Wait");
+TEST_F(DirectorMatchTest, AnOpponentWithoutProfilesOrFallbacksWaitsAndLooksAgain) {
+    struct Case {
+        const char* what;
+        bool withProfile;
+        int warnings;
+    };
+    for (const Case& c :
+         {Case{"no profile at all", false, 1}, Case{"a profile without fallbacks", true, 0}}) {
+        SCOPED_TRACE(c.what);
+        m_Profile.m_FallbackBehaviours.clear();
+        SaveManager::SetWinCount(1);
+        LoadGameScene();
+        AIManager* ai = AIManager::Instance();
+        LogCapture log;
+        ai->SetProfiles(c.withProfile ? std::vector<const AIProfileData*>{&m_Profile}
+                                      : std::vector<const AIProfileData*>{});
+        EXPECT_EQ(static_cast<int>(log.Messages(LogLevel::WARNING).size()), c.warnings);
+        Frames(1);
+        Seconds(10.f);
+        EXPECT_EQ(Count(log, "AI plays"), 0);
+        const std::vector<std::string> started = Started(log);
+        EXPECT_GE(started.size(), 2u);
+        for (const std::string& name : started)
+            EXPECT_EQ(name, "AIBehaviour_Wait");
+    }
 }
