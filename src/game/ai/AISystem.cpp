@@ -237,43 +237,73 @@ void AISystem::AddColumnWeight(const GridMatrix& _Grid, WeightedSlot& _Slot,
     }
 }
 
+void AISystem::AddAttackWeights(const GridMatrix& _Grid, std::vector<WeightedSlot>& _Weighted) {
+    using enum CardType;
+    for (WeightedSlot& w : _Weighted) {
+        AddPosWeight(c_NoColumnWeights, c_AttackRows, w);
+        AddAroundWeight(_Grid, w, {UTIL}, 2.f, {c_EnergyGenerator});
+        AddColumnWeight(_Grid, w, {ATTACK, DEFENSE, UTIL}, true, c_ColumnLifeThreshold, 1.f);
+    }
+}
+
+void AISystem::AddDefenseWeights(const GridMatrix& _Grid, std::vector<WeightedSlot>& _Weighted) {
+    using enum CardType;
+    for (WeightedSlot& w : _Weighted) {
+        AddPosWeight(c_NoColumnWeights, c_DefenseRows, w);
+        AddAroundWeight(_Grid, w, {UTIL}, 2.f, {c_EnergyGenerator, c_FirerateBoostTurret});
+        // Its backward column term (ATTACK and UTIL behind it) adds nothing: only the forward walk
+        // is a rule.
+        AddColumnWeight(_Grid, w, {ATTACK, UTIL}, false, c_ColumnLifeThreshold, 1.f);
+    }
+}
+
+void AISystem::AddEnergyGeneratorWeights(const GridMatrix& _Grid, std::vector<WeightedSlot>& _Weighted) {
+    using enum CardType;
+    for (WeightedSlot& w : _Weighted) {
+        AddPosWeight(c_NoColumnWeights, c_EnergyGeneratorRows, w);
+        AddAroundWeight(_Grid, w, {UTIL}, 2.f, {c_EnergyGenerator});
+        AddColumnWeight(_Grid, w, {ATTACK, DEFENSE, UTIL}, true, c_ColumnLifeThreshold, 1.f);
+    }
+}
+
+void AISystem::AddFirerateBoostTurretWeights(const GridMatrix& _Grid, std::vector<WeightedSlot>& _Weighted) {
+    using enum CardType;
+    for (WeightedSlot& w : _Weighted) {
+        AddAroundWeight(_Grid, w, {ATTACK, UTIL}, 2.f, {});
+        AddColumnWeight(_Grid, w, {ATTACK, DEFENSE, UTIL}, true, c_ColumnLifeThreshold, 1.f);
+    }
+}
+
+void AISystem::AddHealTurretWeights(const GridMatrix& _Grid, std::vector<WeightedSlot>& _Weighted) {
+    using enum CardType;
+    for (WeightedSlot& w : _Weighted) {
+        AddAroundWeight(_Grid, w, {ATTACK, UTIL, DEFENSE}, 2.f, {});
+        AddColumnWeight(_Grid, w, {ATTACK, UTIL, DEFENSE}, true, c_ColumnLifeThreshold, 1.f);
+    }
+}
+
 void AISystem::AddGridObjectWeights(const CardData* _CardData, std::vector<WeightedSlot>& _Weighted) {
     const GridMatrix* grid = EnemyGrid();
     if (!grid || !_CardData) return;
-    const GridMatrix& g = *grid;
-    using enum CardType;
-    for (WeightedSlot& w : _Weighted) {
-        switch (_CardData->m_Type) {
-        case ATTACK:
-            AddPosWeight(c_NoColumnWeights, c_AttackRows, w);
-            AddAroundWeight(g, w, {UTIL}, 2.f, {c_EnergyGenerator});
-            AddColumnWeight(g, w, {ATTACK, DEFENSE, UTIL}, true, c_ColumnLifeThreshold, 1.f);
-            break;
-        case DEFENSE:
-            AddPosWeight(c_NoColumnWeights, c_DefenseRows, w);
-            AddAroundWeight(g, w, {UTIL}, 2.f, {c_EnergyGenerator, c_FirerateBoostTurret});
-            // Its backward column term (ATTACK and UTIL behind it) adds nothing: only the forward
-            // walk is a rule.
-            AddColumnWeight(g, w, {ATTACK, UTIL}, false, c_ColumnLifeThreshold, 1.f);
-            break;
-        case UTIL:
-            if (_CardData->m_Key == c_EnergyGenerator) {
-                AddPosWeight(c_NoColumnWeights, c_EnergyGeneratorRows, w);
-                AddAroundWeight(g, w, {UTIL}, 2.f, {c_EnergyGenerator});
-                AddColumnWeight(g, w, {ATTACK, DEFENSE, UTIL}, true, c_ColumnLifeThreshold, 1.f);
-            } else if (_CardData->m_Key == c_FirerateBoostTurret) {
-                AddAroundWeight(g, w, {ATTACK, UTIL}, 2.f, {});
-                AddColumnWeight(g, w, {ATTACK, DEFENSE, UTIL}, true, c_ColumnLifeThreshold, 1.f);
-            } else if (_CardData->m_Key == c_HealTurret) {
-                AddAroundWeight(g, w, {ATTACK, UTIL, DEFENSE}, 2.f, {});
-                AddColumnWeight(g, w, {ATTACK, UTIL, DEFENSE}, true, c_ColumnLifeThreshold, 1.f);
-            }
-            // Any other support card is placed by the jitter alone.
-            break;
-        case SPELL_ATTACK:
-        case SPELL:
-            break;
-        }
+    switch (_CardData->m_Type) {
+    case CardType::ATTACK:
+        AddAttackWeights(*grid, _Weighted);
+        break;
+    case CardType::DEFENSE:
+        AddDefenseWeights(*grid, _Weighted);
+        break;
+    case CardType::UTIL:
+        if (_CardData->m_Key == c_EnergyGenerator)
+            AddEnergyGeneratorWeights(*grid, _Weighted);
+        else if (_CardData->m_Key == c_FirerateBoostTurret)
+            AddFirerateBoostTurretWeights(*grid, _Weighted);
+        else if (_CardData->m_Key == c_HealTurret)
+            AddHealTurretWeights(*grid, _Weighted);
+        // Any other support card is placed by the jitter alone.
+        break;
+    case CardType::SPELL_ATTACK:
+    case CardType::SPELL:
+        break;
     }
 }
 

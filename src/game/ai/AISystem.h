@@ -74,6 +74,13 @@ public:
                                 std::initializer_list<std::string_view> _ExcludedKeys);
 
 private:
+    // The rule sets of the grid-object cards, on every weighted slot.
+    static void AddAttackWeights(const GridMatrix& _Grid, std::vector<WeightedSlot>& _Weighted);
+    static void AddDefenseWeights(const GridMatrix& _Grid, std::vector<WeightedSlot>& _Weighted);
+    static void AddEnergyGeneratorWeights(const GridMatrix& _Grid, std::vector<WeightedSlot>& _Weighted);
+    static void AddFirerateBoostTurretWeights(const GridMatrix& _Grid, std::vector<WeightedSlot>& _Weighted);
+    static void AddHealTurretWeights(const GridMatrix& _Grid, std::vector<WeightedSlot>& _Weighted);
+
     static bool IsGridObjectPlayable(const CardData* _CardData, const AIConstraints& _Constraints);
     static bool IsSpellAttackPlayable(const CardData* _CardData, const AIConstraints& _Constraints);
     static void GenerateChoice_GridObject(float _Level, AICardChoice& _Choice,
