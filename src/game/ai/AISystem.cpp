@@ -107,7 +107,10 @@ void AISystem::GenerateSlots_GridObject(const CardData* _CardData, const AIConst
     const GridEntity* entity = EntityPrototype(_CardData);
     if (!grid || !entity) return;
     const Vec2i size = grid->GetSize();
+    // At most every slot qualifies: one allocation for the list, one for the attach test's.
+    _Slots.reserve(grid->GetAllSlots().size());
     std::vector<GridSlot*> validated;
+    validated.reserve(4);
     auto test = [&](GridSlot* _Slot) {
         if (!_Slot || _Slot->IsBusy()) return;
         validated.clear();
@@ -146,7 +149,9 @@ void AISystem::GenerateSlots_SpellEffectOnGrid(const SpellArea& _Area, const AIC
     _Slots.clear();
     const GridMatrix* grid = PlayerGrid();
     if (!grid || !_Area) return;
+    _Slots.reserve(grid->GetAllSlots().size());
     std::vector<GridSlot*> area;
+    area.reserve(grid->GetAllSlots().size());
     for (GridSlot* slot : grid->GetAllSlots()) {
         switch (_Constraints.m_Type) {
         case AIConstraintsType::NOTHING:
