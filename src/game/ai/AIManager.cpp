@@ -11,10 +11,12 @@
 #include "game/ai/AIText.h"
 #include "game/cards/CardData.h"
 #include "game/cards/CardData_GridObject.h"
+#include "game/cards/CardData_Spell.h"
 #include "game/cards/CardManager.h"
 #include "game/combat/GameSystem.h"
 #include "game/combat/Life.h"
 #include "game/combat/MainObject.h"
+#include "game/combat/Spell.h"
 #include "game/content/GameAssets.h"
 #include "game/core/FSMManager.h"
 #include "game/core/GameManager.h"
@@ -329,13 +331,25 @@ void AIManager::PlayChoice(const AICardChoice& _Choice) {
         entity->SetCardData(card);
         entity->SetLevel(std::to_string(card->GetAILevel() + 1));
         entity->Attach(slot, true);
+    } else if (const auto* spellCard = dynamic_cast<const CardData_Spell*>(card)) {
+        Spell* spell = nullptr;
+        if (card->m_Type == CardType::SPELL_ATTACK) {
+            if (!slot) return;
+            coords = slot->GetCoords();
+            spell = Instantiate(spellCard->m_EnemySpell, slot->GetTransform()->GetPosition());
+        } else {
+            // Where the template stands.
+            spell = spellCard->m_EnemySpell.Build();
+            slot = nullptr;
+        }
+        if (!spell) return;
+        GameSystem::ApplyCardStats(spell->GetGameObject(), card, false);
+        spell->Play(slot);
     } else {
-        // Spells are cast by the spell system; until an enemy spell can be created here the
-        // card is not played (nor paid).
-        Log::Warning("PlayChoice: the enemy cannot cast " + card->m_Key + " yet");
         return;
     }
-    Log::Debug("AI plays " + card->m_Key + " on " + CoordsText(coords));
+    Log::Debug("AI plays " + card->m_Key +
+               (slot ? " on " + CoordsText(coords) : std::string(" without target")));
     if (CardManager* cards = CardManager::Instance())
         cards->UseEnemyCard(_Choice.m_CardIndex, coords, entity);
 }

@@ -7,7 +7,9 @@
 #include "engine/math/Mathf.h"
 #include "game/cards/CardData.h"
 #include "game/cards/CardData_GridObject.h"
+#include "game/cards/CardData_Spell.h"
 #include "game/combat/Life.h"
+#include "game/combat/Spell_EffectOnGrid.h"
 #include "game/grid/GridEntity.h"
 #include "game/grid/GridManager.h"
 #include "game/grid/GridMatrix.h"
@@ -356,7 +358,11 @@ void AISystem::GenerateChoice_SpellAttackCard(float _Level, AICardChoice& _Choic
     _Choice.m_Slot = FindSlot(_Level, weighted);
 }
 
-AISystem::SpellArea AISystem::GetSpellArea(const CardData*) {
+AISystem::SpellArea AISystem::GetSpellArea(const CardData* _CardData) {
     // Attack spells rate their targets by the area of their enemy spell template.
-    return {};
+    const auto* spellCard = dynamic_cast<const CardData_Spell*>(_CardData);
+    const Spell_EffectOnGrid* effect =
+        spellCard ? dynamic_cast<const Spell_EffectOnGrid*>(spellCard->m_EnemySpell.Prototype()) : nullptr;
+    if (!effect) return {};
+    return [effect](GridSlot* _Slot, std::vector<GridSlot*>& _Slots) { effect->AppendSlots(_Slot, _Slots); };
 }
