@@ -13,6 +13,7 @@
 void BattleTest::SetUp() {
     GameTest::SetUp();
     LoadGameScene();
+    QuietOpponent();
     // A first start goes straight into a match.
     Frames(1);
     ASSERT_TRUE(GameManager::Instance() && GameManager::Instance()->IsPlaying());

@@ -1,6 +1,8 @@
 #include "tests/support/GameFixture.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "game/ai/AIManager.h"
 #include "game/content/GameContent.h"
 
 void GameTest::SetUp() {
@@ -48,6 +50,12 @@ void GameTest::LoadEmptyScene() {
 }
 void GameTest::LoadGameScene() {
     SceneManager::LoadSceneImmediate("Game");
+}
+void GameTest::QuietOpponent() {
+    if (AIManager* ai = AIManager::Instance()) {
+        LogCapture quiet; // its warning that no profile is left
+        ai->SetProfiles({});
+    }
 }
 void GameTest::LoadPreloadScene() {
     SceneManager::LoadSceneImmediate("Preload");

@@ -38,5 +38,8 @@ protected:
     static void LoadEmptyScene();
     // The game's real scenes, immediately (not from inside a frame).
     static void LoadGameScene();
+    // After LoadGameScene, before the first frame: the opponent only waits, for tests of a match
+    // that only they play.
+    static void QuietOpponent();
     static void LoadPreloadScene();
 };

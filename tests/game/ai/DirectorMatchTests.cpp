@@ -18,10 +18,13 @@
 #include "game/ai/AIProfileData.h"
 #include "game/cards/CardData.h"
 #include "game/cards/CardData_GridObject.h"
+#include "game/cards/CardData_Spell.h"
 #include "game/cards/CardManager.h"
 #include "game/cards/EnergyManager.h"
+#include "game/combat/GameSystem.h"
 #include "game/combat/Life.h"
 #include "game/combat/MainObject.h"
+#include "game/combat/Spell_EffectOnGrid.h"
 #include "game/content/GameAssets.h"
 #include "game/core/FSMManager.h"
 #include "game/core/GameManager.h"
@@ -33,17 +36,6 @@
 #include "tests/support/GameFixture.h"
 
 namespace {
-class StandInEntity final : public GridEntity {};
-
-// One block and a life, for the grid-object cards whose own templates are not built yet.
-GridEntity* BuildStandIn() {
-    GameObject* root = GameObject::Create("StandIn");
-    StandInEntity* entity = root->AddComponent<StandInEntity>();
-    entity->m_MainBlock = GameObject::Create("Block", root->GetTransform())->AddComponent<GridBlock>();
-    root->AddComponent<Life>();
-    return entity;
-}
-
 template <class T> void RegisterBehaviour(const std::string& _Name, std::function<void(T&)> _Setup = {}) {
     TemplateLibrary::Register(_Name, [_Name, _Setup]() -> Component* {
         T* b = GameObject::Create(_Name)->AddComponent<T>();
@@ -73,11 +65,6 @@ class DirectorMatchTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        for (const CardData* card : GameAssets::Cards())
-            if (const auto* g = dynamic_cast<const CardData_GridObject*>(card))
-                for (const Template<GridEntity>* t : {&g->m_EnemyEntityTemplate, &g->m_PlayerEntityTemplate})
-                    if (!t->IsRegistered())
-                        TemplateLibrary::Register(t->GetName(), [] { return BuildStandIn(); });
         RegisterBehaviour<AIBehaviour_Wait>("WaitA");
         RegisterBehaviour<AIBehaviour_Wait>("WaitB");
         RegisterBehaviour<AIBehaviour_Wait>("Reply");
@@ -122,10 +109,14 @@ protected:
     // The player's card _Key standing on the player's grid at _Coords, played as the input does.
     void PlayerPlays(const std::string& _Key, Vec2i _Coords) {
         CardManager* cards = CardManager::Instance();
-        CardData* card = cards->GetCard(_Key);
-        GridEntity* entity = BuildStandIn();
+        auto* card = dynamic_cast<CardData_GridObject*>(cards->GetCard(_Key));
+        ASSERT_NE(card, nullptr);
+        GridSlot* slot = GridManager::Instance()->GetPlayerGrid()->GetSlot(_Coords);
+        GridEntity* entity = Instantiate(card->m_PlayerEntityTemplate, slot->GetTransform()->GetPosition());
+        ASSERT_NE(entity, nullptr);
+        GameSystem::ApplyCardStats(entity->GetGameObject(), card, true);
         entity->SetCardData(card);
-        entity->Attach(GridManager::Instance()->GetPlayerGrid()->GetSlot(_Coords), true);
+        entity->Attach(slot, true);
         cards->onPlayerCardPlayed.Raise(card, _Coords, entity);
     }
 
@@ -258,5 +249,96 @@ TEST_F(DirectorMatchTest, AnOpponentWithoutProfilesOrFallbacksWaitsAndLooksAgain
         EXPECT_GE(started.size(), 2u);
         for (const std::string& name : started)
             EXPECT_EQ(name, "AIBehaviour_Wait");
+    }
+}
+
+TEST_F(DirectorMatchTest, EachShippedProfileBeatsAnIdlePlayerPlayingOnlyWhatItCanAfford) {
+    for (const AIProfileData* profile : GameAssets::AIProfiles()) {
+        SCOPED_TRACE(profile->m_Name);
+        Prefs().DeleteAll();
+        SaveManager::SetWinCount(5);
+        SaveManager::SetPlayerLevel(2);
+        LoadGameScene();
+        AIManager::Instance()->SetProfiles({profile});
+        LogCapture log;
+        Frames(1);
+        int played = 0;
+        int spells = 0;
+        CardManager::Instance()->onEnemyCardPlayed.Subscribe(this, [&](CardData* _Card, Vec2i, GridEntity*) {
+            ++played;
+            spells += IsSpellType(_Card->m_Type) ? 1 : 0;
+            EXPECT_GE(EnergyManager::Instance()->GetEnemyEnergy(), _Card->m_Cost) << _Card->m_Key;
+        });
+        bool playerWon = true;
+        bool finished = false;
+        GameManager::Instance()->onGameFinished.Subscribe(this, [&](bool _HasPlayerWon) {
+            finished = true;
+            playerWon = _HasPlayerWon;
+        });
+        ASSERT_TRUE(FramesUntil([&] { return finished; }, 60 * 200));
+        EXPECT_FALSE(playerWon);
+        EXPECT_EQ(Count(log, "AI opener: none"), 0);
+        EXPECT_GE(played, 5);
+        EXPECT_EQ(log.Messages(LogLevel::ERROR), std::vector<std::string>{});
+        if (played < 5)
+            for (const std::string& l : log.Messages(LogLevel::DEBUG))
+                if (l.rfind("AI", 0) == 0) std::fprintf(stderr, "%s\n", l.c_str());
+    }
+}
+
+TEST_F(DirectorMatchTest, ThePlayersTurretsAreAnsweredInTheirLaneInTheOthersAndBySpells) {
+    RegisterBehaviour<AIBehaviour_PlayOneCard>(
+        "PlaySpell", [](AIBehaviour_PlayOneCard& _B) { _B.m_AllowedTypes = {CardType::SPELL_ATTACK}; });
+    RegisterBehaviour<AIReaction_OnColumn>("SameLane", [](AIReaction_OnColumn& _R) {
+        _R.m_Filters = {AIReactionFilter{true, CardType::ATTACK, false, nullptr, false}};
+        _R.m_Intentions = {{AIReaction_OnColumn::IntentionType::SAME, Template<AIBehaviour>("PlayAttack")}};
+    });
+    RegisterBehaviour<AIReaction_OnColumn>("OtherLanes", [](AIReaction_OnColumn& _R) {
+        _R.m_Filters = {AIReactionFilter{true, CardType::ATTACK, false, nullptr, false}};
+        _R.m_Intentions = {{AIReaction_OnColumn::IntentionType::OTHER, Template<AIBehaviour>("PlayAttack")}};
+    });
+    RegisterBehaviour<AIReaction_SpellAttackOnTarget>("SpellOnIt", [](AIReaction_SpellAttackOnTarget& _R) {
+        _R.m_Filters = {AIReactionFilter{true, CardType::ATTACK, false, nullptr, false}};
+        _R.m_Behaviour = Template<AIBehaviour>("PlaySpell");
+    });
+    struct Case {
+        const char* reaction;
+        std::function<bool(const CardData*, Vec2i)> expected; // of the enemy's answer
+    };
+    const Vec2i played{1, 0};
+    const std::vector<Case> cases{
+        {"SameLane",
+         [&](const CardData* _C, Vec2i _At) { return _C->m_Type == CardType::ATTACK && _At.x == played.x; }},
+        {"OtherLanes",
+         [&](const CardData* _C, Vec2i _At) { return _C->m_Type == CardType::ATTACK && _At.x != played.x; }},
+        {"SpellOnIt",
+         [&](const CardData* _C, Vec2i _At) {
+             // The spell's area holds the turret.
+             const auto* spell = dynamic_cast<const CardData_Spell*>(_C);
+             if (!spell || _C->m_Type != CardType::SPELL_ATTACK) return false;
+             GridMatrix* grid = GridManager::Instance()->GetPlayerGrid();
+             const auto* effect = dynamic_cast<const Spell_EffectOnGrid*>(spell->m_EnemySpell.Prototype());
+             const std::vector<GridSlot*> area = effect->GetSlots(grid->GetSlot(_At));
+             return std::any_of(area.begin(), area.end(),
+                                [&](const GridSlot* _S) { return _S->GetCoords() == played; });
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reaction);
+        m_Profile.m_Openers.clear();
+        m_Profile.m_Reactions = {Template<AIReaction>(c.reaction)};
+        AIManager* ai = StartMatch(0.5f);
+        ai->m_Tuning.m_BaseBehaviourDelay = 100.f;
+        Frames(1);
+        ASSERT_TRUE(FramesUntil([&] { return !ai->IsPlayingBehaviour(); }, 400));
+        std::vector<std::pair<const CardData*, Vec2i>> answers;
+        CardManager::Instance()->onEnemyCardPlayed.Subscribe(
+            this, [&](CardData* _Card, Vec2i _At, GridEntity*) { answers.emplace_back(_Card, _At); });
+        PlayerPlays("Cannon", played);
+        ASSERT_TRUE(FramesUntil([&] { return !answers.empty(); }, 600));
+        EXPECT_TRUE(c.expected(answers.front().first, answers.front().second))
+            << answers.front().first->m_Key << " at " << answers.front().second.x << ","
+            << answers.front().second.y;
+        CardManager::Instance()->onEnemyCardPlayed.Unsubscribe(this);
     }
 }

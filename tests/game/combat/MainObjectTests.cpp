@@ -24,6 +24,7 @@ protected:
         GameTest::SetUp();
         SaveManager::SetVibrationEnabled(true);
         LoadGameScene();
+        QuietOpponent();
         // Every request plays on its frame, so tests see exactly what was asked for.
         VibrationManager::Instance()->m_Tuning = {0.f, 0.f, 0.f};
     }

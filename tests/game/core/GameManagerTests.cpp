@@ -42,6 +42,8 @@ protected:
         LoadGameScene();
         GameManager* game = GameManager::Instance();
         EXPECT_NE(game, nullptr);
+        // These matches are decided by the clock and the tests' own hits.
+        QuietOpponent();
         auto record = [this](const char* _Name) { return [this, _Name] { m_Events.push_back(_Name); }; };
         game->onInitStarted.Subscribe(this, record("initStarted"));
         game->onInitDone.Subscribe(this, record("initDone"));
