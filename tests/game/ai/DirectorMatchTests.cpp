@@ -277,6 +277,17 @@ TEST_F(DirectorMatchTest, EachShippedProfileBeatsAnIdlePlayerPlayingOnlyWhatItCa
         });
         ASSERT_TRUE(FramesUntil([&] { return finished; }, 60 * 200));
         EXPECT_FALSE(playerWon);
+        // Past the grace period, a loss moves every balancing level by its offset, and stores it.
+        ASSERT_TRUE(
+            FramesUntil([] { return FSMManager::Instance()->CurrentPhase() == GamePhase::FAILURE; }, 600));
+        const AIManager* ai = AIManager::Instance();
+        for (const AIManager::BalancingLevel* level :
+             {&ai->GetEnemyLevel(), &ai->GetCardLevel(), &ai->GetBehaviourLevel()}) {
+            ASSERT_TRUE(SaveManager::HasBalancingLevel(level->m_SaveKey));
+            EXPECT_FLOAT_EQ(SaveManager::GetBalancingLevel(level->m_SaveKey),
+                            std::clamp(level->m_DefaultValue + level->m_LoseOffset, level->m_LevelRange.x,
+                                       level->m_LevelRange.y));
+        }
         EXPECT_EQ(Count(log, "AI opener: none"), 0);
         EXPECT_GE(played, 5);
         EXPECT_EQ(log.Messages(LogLevel::ERROR), std::vector<std::string>{});
