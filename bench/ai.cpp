@@ -139,10 +139,11 @@ void BM_GenerateChoice(benchmark::State& _State, const char* _Key) {
 }
 } // namespace
 
-// A card of each kind: attack, defence, the three support rule sets, an attack spell, a spell.
+// A card of each kind: attack, defence (one block wide: the two-block wall fits nowhere on the
+// checkerboard), the three support rule sets, an attack spell, a spell.
 #define LB_AI_CARDS(BM)                                                                                      \
     BENCHMARK_CAPTURE(BM, Attack, "Cannon")->Unit(benchmark::kNanosecond);                                   \
-    BENCHMARK_CAPTURE(BM, Defense, "Wall")->Unit(benchmark::kNanosecond);                                    \
+    BENCHMARK_CAPTURE(BM, Defense, "MirrorWall")->Unit(benchmark::kNanosecond);                              \
     BENCHMARK_CAPTURE(BM, UtilGenerator, "EnergyGenerator")->Unit(benchmark::kNanosecond);                   \
     BENCHMARK_CAPTURE(BM, UtilBooster, "FirerateBoostTurrer")->Unit(benchmark::kNanosecond);                 \
     BENCHMARK_CAPTURE(BM, UtilHealer, "HealTurret")->Unit(benchmark::kNanosecond);                           \

@@ -317,6 +317,7 @@ void AISystem::AddGridObjectWeights(const CardData* _CardData, std::vector<Weigh
 void AISystem::AddSpellEffectOnGridWeights(const SpellArea& _Area, std::vector<WeightedSlot>& _Weighted) {
     if (!_Area) return;
     std::vector<GridSlot*> area;
+    if (const GridMatrix* grid = PlayerGrid()) area.reserve(grid->GetAllSlots().size());
     for (WeightedSlot& w : _Weighted) {
         area.clear();
         _Area(w.m_Slot, area);
