@@ -75,6 +75,7 @@ TEST_F(MatchPlayTest, CannonsDroppedFromTheBoardWinAMatchBeforeTheClockEnds) {
     ASSERT_TRUE(SaveManager::GetCardOnSlot(0).empty()) << "not a first start";
     SaveManager::SetCardOnSlot(0, "Cannon");
     LoadGameScene();
+    QuietOpponent();
     ASSERT_TRUE(FramesUntil([] { return Phase() == GamePhase::GAME; }, 60 * 60));
 
     int cannonsPlayed = 0;
