@@ -15,6 +15,7 @@
 #include "game/content/HudTemplates.h"
 #include "game/content/MatchTemplates.h"
 #include "game/content/PreviewTemplates.h"
+#include "game/content/ProgressionTemplates.h"
 #include "game/content/SpellTemplates.h"
 #include "game/content/TurretTemplates.h"
 #include "game/core/Constants.h"
@@ -29,6 +30,7 @@ void RegisterGameContent() {
     RegisterPreviewTemplates();
     RegisterHudTemplates();
     RegisterAITemplates();
+    RegisterProgressionTemplates();
     RegisterGameScenes();
 }
 

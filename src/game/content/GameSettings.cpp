@@ -269,6 +269,38 @@ void Read(const AssetReader& _R, HudSettings& _S) {
     Read(_R.Object("CardBoardView"), _S.m_CardBoardViewFades);
 }
 
+void Read(const AssetReader& _R, PlayerManagerTuning& _T) {
+    // Each level costs XP: a goal of 0 or less would level up for nothing, and for ever.
+    _T.m_BaseLevelGoal = _R.IntAtLeast("m_BaseLevelGoal", 1, _T.m_BaseLevelGoal);
+    _T.m_LevelGoalInc = _R.IntAtLeast("m_LevelGoalInc", 0, _T.m_LevelGoalInc);
+}
+
+void Read(const AssetReader& _R, CurrencyManagerTuning& _T) {
+    // A share of the feedback container on each axis.
+    const Vec2 target = _R.Vector2("m_RewardUITarget", _T.m_RewardUITarget);
+    if (target.x < 0.f || target.x > 1.f || target.y < 0.f || target.y > 1.f)
+        _R.Fail("m_RewardUITarget", "must lie within 0..1 on both axes");
+    else
+        _T.m_RewardUITarget = target;
+    ReadSprite(_R, "m_XPRewardIcon", _T.m_XPRewardIcon.name);
+    ReadSprite(_R, "m_LeaguePointRewardIcon", _T.m_LeaguePointRewardIcon.name);
+    _T.m_CurrencyLineTemplate =
+        ReadTemplate(_R, "m_CurrencyLineTemplate", "CurrencyLine", _T.m_CurrencyLineTemplate);
+}
+
+void Read(const AssetReader& _R, PopupManagerTuning& _T) {
+    _T.m_NewCardUITemplate = ReadTemplate(_R, "m_NewCardUITemplate", "NewCardUI", _T.m_NewCardUITemplate);
+    _T.m_NewLeagueUITemplate =
+        ReadTemplate(_R, "m_NewLeagueUITemplate", "NewLeagueUI", _T.m_NewLeagueUITemplate);
+    Read(_R, _T.m_InfoPopupFades);
+}
+
+void Read(const AssetReader& _R, ProgressionSettings& _S) {
+    Read(_R.Object("Player"), _S.m_Player);
+    Read(_R.Object("Currency"), _S.m_Currency);
+    Read(_R.Object("Popup"), _S.m_Popup);
+}
+
 // One settings file: read on first use, with the number of problems found then.
 template <class S> struct Cached {
     std::optional<S> value;
@@ -286,6 +318,7 @@ struct Store {
     Cached<TurretSettings> turrets;
     Cached<SpellSettings> spells;
     Cached<HudSettings> hud;
+    Cached<ProgressionSettings> progression;
 };
 
 std::unique_ptr<Store>& Current() {
@@ -346,6 +379,10 @@ const SpellSettings& GameSettings::Spells() {
     return Get(Current()->spells, "Spells");
 }
 
+const ProgressionSettings& GameSettings::Progression() {
+    return Get(Current()->progression, "Progression");
+}
+
 int GameSettings::Validate() {
     Match();
     Grid();
@@ -357,9 +394,11 @@ int GameSettings::Validate() {
     Turrets();
     Spells();
     Hud();
+    Progression();
     const Store& s = *Current();
     return s.match.problems + s.grid.problems + s.energy.problems + s.ai.problems + s.mainObject.problems +
-           s.vibration.problems + s.camera.problems + s.turrets.problems + s.spells.problems + s.hud.problems;
+           s.vibration.problems + s.camera.problems + s.turrets.problems + s.spells.problems +
+           s.hud.problems + s.progression.problems;
 }
 
 void GameSettings::Reload() {

@@ -22,6 +22,9 @@
 #include "game/fx/VibrationManager.h"
 #include "game/grid/GridMatrix.h"
 #include "game/grid/GridSlot.h"
+#include "game/progression/CurrencyManager.h"
+#include "game/progression/PlayerManager.h"
+#include "game/progression/PopupManager.h"
 
 // One side's base: its tuning (the shared part of the file with the side's own hit offset), its
 // life bar, and the look its template is built with.
@@ -92,6 +95,14 @@ struct HudSettings {
     ViewTuning m_CardBoardViewFades;
 };
 
+// Settings/Progression.json: the player level under "Player", the currencies under "Currency",
+// the popup queue under "Popup".
+struct ProgressionSettings {
+    PlayerManagerTuning m_Player;
+    CurrencyManagerTuning m_Currency;
+    PopupManagerTuning m_Popup;
+};
+
 class GameSettings final {
 public:
     GameSettings() = delete;
@@ -106,6 +117,7 @@ public:
     static const TurretSettings& Turrets();
     static const SpellSettings& Spells();
     static const HudSettings& Hud();
+    static const ProgressionSettings& Progression();
 
     // Reads every settings file not read yet; the number of problems found in all of them (each
     // was reported once, when its file was read).

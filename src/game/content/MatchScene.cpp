@@ -7,6 +7,7 @@
 #include "game/cards/EnergyManager.h"
 #include "game/content/BuildKit.h"
 #include "game/content/GameSettings.h"
+#include "game/content/ProgressionTemplates.h"
 #include "game/core/GameManager.h"
 #include "game/grid/GridManager.h"
 #include "game/grid/GridMatrix.h"
@@ -30,6 +31,7 @@ void BuildMatchObjects() {
     // The lifecycle comes first: the others subscribe to its events as they wake, and it hears
     // each phase change before them.
     CreateManager<GameManager>("GameManager")->m_Tuning = GameSettings::Match();
+    BuildProgressionObjects();
 
     const GridSettings& grids = GameSettings::Grid();
     GridManager* gridManager = CreateManager<GridManager>("GridManager");

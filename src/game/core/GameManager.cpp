@@ -15,6 +15,7 @@
 #include "game/core/Constants.h"
 #include "game/core/FSMManager.h"
 #include "game/core/SaveManager.h"
+#include "game/progression/PlayerManager.h"
 
 namespace {
 constexpr const char* c_GameSceneName = "Game";
@@ -120,8 +121,9 @@ MainObject* GameManager::CreateMainObject(const Template<MainObject>& _Template,
 }
 
 void GameManager::LoadGame() {
-    // The player's current level, as the player's progression keeps it in the store.
-    m_PlayerLevel = SaveManager::GetPlayerLevel();
+    // Without the player's progression in the scene, the level it keeps in the store.
+    const PlayerManager* progression = PlayerManager::Instance();
+    m_PlayerLevel = progression ? progression->GetPlayerLevel() : SaveManager::GetPlayerLevel();
     MainObject* player =
         CreateMainObject(m_Tuning.m_PlayerMainObjectTemplate, m_Tuning.m_PlayerMainObjectPos, m_PlayerLevel);
     m_PlayerMainObject = player;

@@ -1,0 +1,153 @@
+#include "game/content/ProgressionTemplates.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/content/BuildKit.h"
+#include "game/content/GameSettings.h"
+#include "game/content/Palette.h"
+#include "game/core/TemplateKinds.h"
+#include "game/progression/CurrencyLine.h"
+#include "game/progression/CurrencyManager.h"
+#include "game/progression/InfoPopup.h"
+#include "game/progression/NewCardUI.h"
+#include "game/progression/NewLeagueUI.h"
+#include "game/progression/PlayerManager.h"
+#include "game/progression/PopupManager.h"
+
+namespace {
+// Popups cover every screen and the match HUD.
+constexpr int c_PopupCanvasSortOrder = 50;
+constexpr Color c_Dim{0.02f, 0.03f, 0.08f, 0.7f};
+constexpr float c_TextOutline = 5.f;
+
+// 1080 x 1920 reference, y up: the panel in the middle of the screen.
+constexpr Vec2 c_PanelSize{860.f, 1000.f};
+constexpr Vec2 c_HeaderSize{760.f, 170.f};
+constexpr Vec2 c_ContentSize{760.f, 600.f};
+constexpr Vec2 c_OkSize{380.f, 150.f};
+constexpr Vec2 c_CardIconSize{340.f, 340.f};
+constexpr Vec2 c_LeagueIconSize{320.f, 320.f};
+constexpr Vec2 c_LineSize{360.f, 120.f};
+
+const Vec2 c_Centre{0.5f, 0.5f};
+
+Text* AddBoldLabel(RectTransform* _Rect, const std::string& _Text, float _Size,
+                   TextAlign _Alignment = TextAlign::MIDDLE_CENTER) {
+    Text* text = BuildKit::AddLabel(_Rect, _Text, _Size, _Alignment);
+    text->SetBold(true);
+    text->SetOutline(c_TextOutline, Palette::c_Outline);
+    return text;
+}
+
+// Art at its own proportions; presses go through it.
+Image* AddArt(RectTransform* _Rect, const std::string& _Sprite) {
+    Image* image = _Rect->GetGameObject()->AddComponent<Image>();
+    image->SetSprite(_Sprite);
+    image->SetPreserveAspect(true);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+CurrencyLine* BuildCurrencyLine() {
+    RectTransform* root = BuildKit::AddRect("CurrencyLine", nullptr);
+    root->SetSizeDelta(c_LineSize);
+    CurrencyLine* line = root->GetGameObject()->AddComponent<CurrencyLine>();
+    RectTransform* icon = BuildKit::AddRect("Icon", root, {0.f, 0.5f}, {60.f, 0.f}, {110.f, 110.f});
+    line->m_Icon = AddArt(icon, "icon_xp");
+    RectTransform* count = BuildKit::AddRect("Count", root, {0.f, 0.5f}, {240.f, 0.f}, {240.f, 110.f});
+    line->m_CountText = AddBoldLabel(count, "0", 64.f, TextAlign::MIDDLE_LEFT);
+    return line;
+}
+
+// An icon over a burst of light, the name under it.
+template <class T> T* BuildAnnouncement(const char* _Name, Vec2 _IconSize, float _TextSize, bool _Wrap) {
+    RectTransform* root = BuildKit::AddRect(_Name, nullptr);
+    root->SetSizeDelta(c_ContentSize);
+    T* content = root->GetGameObject()->AddComponent<T>();
+    const Vec2 iconPos{0.f, 80.f};
+    AddArt(BuildKit::AddRect("Burst", root, c_Centre, iconPos, _IconSize * 1.6f), "popup_burst");
+    content->m_Icon = AddArt(BuildKit::AddRect("Icon", root, c_Centre, iconPos, _IconSize), "card_frame");
+    RectTransform* name = BuildKit::AddRect("Name", root, {0.5f, 0.f}, {0.f, 80.f}, {c_ContentSize.x, 150.f});
+    Text* text = AddBoldLabel(name, "", _TextSize);
+    text->SetWrap(_Wrap);
+    content->m_NameText = text;
+    return content;
+}
+
+void BuildInfoPopup(Transform* _Canvas, const ViewTuning& _Fades) {
+    RectTransform* rect = BuildKit::AddFillingRect("InfoPopup", _Canvas);
+    GameObject* go = rect->GetGameObject();
+    // Inactive while it is wired, so that the view's creation step finds its group.
+    go->SetActive(false);
+    CanvasGroup* group = go->AddComponent<CanvasGroup>();
+    InfoPopup* popup = go->AddComponent<InfoPopup>();
+    popup->m_Group = group;
+    popup->m_ViewTuning = _Fades;
+
+    // The dimmed screen catches every press: nothing under the popup can be used.
+    BuildKit::AddPanel(BuildKit::AddFillingRect("Dim", rect), c_Dim);
+
+    RectTransform* panel = BuildKit::AddRect("Panel", rect, c_Centre, {0.f, 0.f}, c_PanelSize);
+    AddArt(panel, "popup_panel")->SetPreserveAspect(false);
+
+    RectTransform* header = BuildKit::AddRect("Header", panel, {0.5f, 1.f}, {0.f, 0.f}, c_HeaderSize);
+    AddArt(header, "popup_ribbon")->SetPreserveAspect(false);
+    RectTransform* headerText =
+        BuildKit::AddRect("HeaderText", header, c_Centre, {0.f, 14.f}, {600.f, 110.f});
+    popup->m_HeaderContainer = header->GetGameObject();
+    popup->m_HeaderText = AddBoldLabel(headerText, "", 72.f);
+
+    popup->m_Container = BuildKit::AddRect("Content", panel, c_Centre, {0.f, 60.f}, c_ContentSize);
+
+    RectTransform* ok = BuildKit::AddRect("OkButton", panel, {0.5f, 0.f}, {0.f, 120.f}, c_OkSize);
+    Image* okArt = AddArt(ok, "button_ok");
+    okArt->SetPreserveAspect(false);
+    okArt->SetRaycastTarget(true);
+    Button* button = ok->GetGameObject()->AddComponent<Button>();
+    AddBoldLabel(BuildKit::AddFillingRect("Label", ok), "OK", 68.f);
+    Ref<InfoPopup> target = popup;
+    button->onClick.Subscribe(popup, [target] {
+        if (InfoPopup* p = target.Get()) p->OnOkButton();
+    });
+
+    go->SetActive(true);
+}
+
+template <class T> T* CreateManager(const char* _Name) {
+    return BuildKit::AddObject(_Name, nullptr)->AddComponent<T>();
+}
+} // namespace
+
+void RegisterProgressionTemplates() {
+    TemplateLibrary::Register("CurrencyLine", [] { return BuildCurrencyLine(); });
+    TemplateLibrary::Register(
+        "NewCardUI", [] { return BuildAnnouncement<NewCardUI>("NewCardUI", c_CardIconSize, 80.f, false); });
+    TemplateLibrary::Register("NewLeagueUI", [] {
+        return BuildAnnouncement<NewLeagueUI>("NewLeagueUI", c_LeagueIconSize, 64.f, true);
+    });
+    TemplateKinds::Declare<CurrencyLine>("CurrencyLine");
+    TemplateKinds::Declare<NewCardUI>("NewCardUI");
+    TemplateKinds::Declare<NewLeagueUI>("NewLeagueUI");
+}
+
+void BuildProgressionObjects() {
+    const ProgressionSettings& settings = GameSettings::Progression();
+    // The currencies first: the player level follows their changes from its creation on.
+    CreateManager<CurrencyManager>("CurrencyManager")->m_Tuning = settings.m_Currency;
+    CreateManager<PlayerManager>("PlayerManager")->m_Tuning = settings.m_Player;
+    CreateManager<PopupManager>("PopupManager")->m_Tuning = settings.m_Popup;
+
+    EventSystem::Ensure();
+    RectTransform* canvas = BuildKit::AddRect("Popup Canvas", nullptr);
+    canvas->GetGameObject()->AddComponent<Canvas>()->SetSortOrder(c_PopupCanvasSortOrder);
+    BuildInfoPopup(canvas, settings.m_Popup.m_InfoPopupFades);
+}
