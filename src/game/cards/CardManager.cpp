@@ -18,6 +18,7 @@
 
 void CardManager::Awake() {
     m_RawCards = GameAssets::Cards();
+    InitUpgradeUI();
     if (GameManager* game = GameManager::Instance()) {
         game->onLoadPlayer.Subscribe(this, &CardManager::OnLoadPlayer);
         game->onGameStarted.Subscribe(this, &CardManager::OnGameStarted);
@@ -65,11 +66,8 @@ void CardManager::OnLoadPlayer() {
 
 void CardManager::InitPlayerDeck() {
     m_PlayerDeck.clear();
-    for (int i = 0; i < Constants::c_DeckCardCount; ++i) {
-        const std::string key = SaveManager::GetCardOnSlot(i);
-        if (key.empty()) continue;
-        if (CardData* card = GetCard(key)) m_PlayerDeck.push_back(card);
-    }
+    for (CardData* card : GetDeckSlotCards())
+        if (card) m_PlayerDeck.push_back(card);
     if (m_PlayerDeck.empty()) {
         // Nothing to deal from would leave the player without a board. The match is played with
         // the starting cards; the deck slots in the store stay as they are.

@@ -5,6 +5,11 @@
 // card and pays the cost.
 // The player's side drives the board of the match HUD (CardBoardView): its four widgets, the
 // cards and the next card they show, and which of them the player can afford.
+//
+// Between matches it also keeps the collection (CardManager_Collection.cpp): cards unlocked at
+// the start and by the player level, the six deck slots, equipping and upgrading. The collection
+// screen follows onUpgradeUIRefreshed, onCardPopupRequested, onCardPopupClosed and
+// onEquipChoiceChanged, and reads the rest here.
 #include <array>
 #include <string>
 #include <vector>
@@ -43,6 +48,46 @@ public:
     // Every card marked to be unlocked at the start, in load order.
     std::vector<CardData*> GetStartCards() const;
 
+    // Collection side.
+    using DeckSlots = std::array<CardData*, Constants::c_DeckCardCount>;
+
+    // Slots, badge or card views may show something else: refresh them (the card popup too).
+    Event<> onUpgradeUIRefreshed;
+    // The card popup opens on a card, or closes.
+    Event<CardData*> onCardPopupRequested;
+    Event<> onCardPopupClosed;
+    // The player starts choosing a slot for a card (every slot shows its equip button), or stops.
+    Event<bool> onEquipChoiceChanged;
+
+    // What deck slot _Index shows: the card whose key it holds, or none when it is empty, names
+    // no card, or holds a card an earlier slot holds already (a card counts once in the deck).
+    CardData* GetDeckSlotCard(int _Index) const;
+    DeckSlots GetDeckSlotCards() const;
+    // One of the six slots holds the card's key.
+    bool IsCardEquiped(const CardData* _CardData) const;
+    // The two tiers of the collection, each by ascending m_Order, as the last build left them.
+    const std::vector<CardData*>& GetUnlockedCards() const { return m_UnlockedCards; }
+    const std::vector<CardData*>& GetLockedCards() const { return m_LockedCards; }
+    // The UPGRADE tab's badge: some unlocked card holds the shards of its next level.
+    bool IsAnyCardUpgradable() const;
+    // The first card in load order that is unlocked and upgradable, or none.
+    CardData* GetFirstUpgradableCard() const;
+    bool IsEquipingCard() const { return m_IsEquipingCard; }
+    CardData* GetPendingEquipCard() const { return m_PendingEquipCard; }
+
+    // A card of the collection was tapped: any slot choice ends and its popup opens.
+    void OnCardButton(CardData* _CardData);
+    // Equip in the popup: the popup closes and, for an unlocked card not in the deck, the player
+    // chooses its slot.
+    void OnCardEquipButton(CardData* _CardData);
+    // The slot chosen: the card goes there (replacing what it held) and leaves any other slot.
+    void OnCardSlotEquipButton(int _Index);
+    // Upgrade in the popup: the shards of the level are spent and the card levels up.
+    void OnCardUpgradeButton(CardData* _CardData);
+    // Ends a slot choice, if one is going on (the preparation screen calls it when the player
+    // leaves the UPGRADE panel).
+    void CancelEquipCard();
+
     // The player's deck from the six deck slots of the store, then the deal.
     void InitPlayerDeck();
     // The enemy's deal from its deck (composed beforehand).
@@ -78,6 +123,13 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Unlocks what the player has earned (start cards, cards of the player level), equips and
+    // announces them, and sorts the tiers. Once per scene.
+    void InitUpgradeUI();
+    void RefreshUpgradeUI();
+    // The first slot that shows no card, or -1.
+    int GetFirstFreeSlot() const;
+
     void OnLoadPlayer();
     void OnGameStarted();
     void OnGameFinished(bool _HasPlayerWon);
@@ -101,6 +153,10 @@ private:
     Board m_EnemyBoard{};
     CardData* m_NextEnemyCard = nullptr;
     std::array<bool, Constants::c_BoardCardCount> m_PlayerCardInteractable{};
+    std::vector<CardData*> m_UnlockedCards;
+    std::vector<CardData*> m_LockedCards;
+    bool m_IsEquipingCard = false;
+    CardData* m_PendingEquipCard = nullptr;
     bool m_IsSubscribedToGame = false;
     bool m_IsSubscribedToEnergy = false;
 };

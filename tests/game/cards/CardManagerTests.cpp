@@ -58,6 +58,10 @@ class CardManagerTest : public GameTest {
 protected:
     // The match as a fresh player meets it, after the deck slots below are stored.
     CardManager* StartMatch(const std::vector<std::string>& _Slots, bool _Vibration = false) {
+        // Every card already unlocked: the collection then has nothing to add to the deck, and
+        // the match deals from exactly these slots.
+        for (CardData* card : GameAssets::Cards())
+            card->Unlock();
         for (std::size_t i = 0; i < _Slots.size(); ++i)
             if (!_Slots[i].empty()) SaveManager::SetCardOnSlot(static_cast<int>(i), _Slots[i]);
         SaveManager::SetVibrationEnabled(_Vibration);

@@ -7,6 +7,7 @@
 #include "game/cards/CardData.h"
 #include "game/cards/CardManager.h"
 #include "game/cards/EnergyManager.h"
+#include "game/content/GameAssets.h"
 #include "game/combat/Life.h"
 #include "game/core/Constants.h"
 #include "game/core/MainCamera.h"
@@ -57,6 +58,9 @@ void PlacementTest::SetUp() {
 }
 
 void PlacementTest::StartMatch(const std::vector<std::string>& _Deck) {
+    // Every card already unlocked, so that the collection adds none to these slots.
+    for (CardData* card : GameAssets::Cards())
+        card->Unlock();
     for (int i = 0; i < Constants::c_DeckCardCount; ++i)
         SaveManager::SetCardOnSlot(i, i < static_cast<int>(_Deck.size()) ? _Deck[static_cast<std::size_t>(i)]
                                                                          : "");
