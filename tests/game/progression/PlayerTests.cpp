@@ -1,0 +1,145 @@
+// The player level and the pseudonym: first launch, the level-up pass through the game scene,
+// goals that would cost nothing, and the player's own text.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "game/content/GameSettings.h"
+#include "game/core/SaveManager.h"
+#include "game/progression/CurrencyManager.h"
+#include "game/progression/PlayerManager.h"
+#include "tests/support/GameFixture.h"
+
+namespace {
+class PlayerTest : public GameTest {
+protected:
+    // The game scene as a returning player opens it (the first lesson done: the menus come up).
+    void OpenGame() {
+        SaveManager::SetTutoStepDone(GameSettings::Match().m_PlacementLessonSaveKey);
+        LoadGameScene();
+        Frames(1);
+    }
+    static PlayerManager* Player() { return PlayerManager::Instance(); }
+    static CurrencyManager* Currency() { return CurrencyManager::Instance(); }
+    // A player manager of these goals (the settings would refuse some of them).
+    static PlayerManager* CreatePlayer(PlayerManagerTuning _Tuning) {
+        GameObject* go = GameObject::Create("PlayerManager");
+        go->SetActive(false);
+        PlayerManager* player = go->AddComponent<PlayerManager>();
+        player->m_Tuning = _Tuning;
+        go->SetActive(true);
+        return player;
+    }
+};
+} // namespace
+
+TEST_F(PlayerTest, AFreshInstallStartsAtLevelOneWithADefaultPseudonymThatIsKept) {
+    OpenGame();
+    const std::string pseudo = PlayerManager::GetPlayerPseudo();
+    // "Player_" and a number from 1000 to 9999.
+    const std::string digits = pseudo.substr(std::min(pseudo.size(), std::string("Player_").size()));
+    EXPECT_EQ(pseudo.rfind("Player_", 0), 0u) << pseudo;
+    EXPECT_EQ(digits.size(), 4u) << pseudo;
+    EXPECT_TRUE(std::all_of(digits.begin(), digits.end(), [](char _C) {
+        return std::isdigit(static_cast<unsigned char>(_C));
+    })) << pseudo;
+    EXPECT_NE(digits.substr(0, 1), "0") << pseudo;
+    EXPECT_GE(Prefs().SaveCount(), 1);
+    EXPECT_EQ(Player()->GetPlayerLevel(), 0);
+    EXPECT_EQ(Player()->GetLevelText(), "1");
+    EXPECT_EQ(Player()->GetProgressText(),
+              "0/" + std::to_string(GameSettings::Progression().m_Player.m_BaseLevelGoal));
+    EXPECT_EQ(Player()->GetProgressFill(), 0.f);
+
+    // The next launch keeps it.
+    LoadGameScene();
+    Frames(1);
+    EXPECT_EQ(PlayerManager::GetPlayerPseudo(), pseudo);
+}
+
+TEST_F(PlayerTest, AGainCoveringSeveralGoalsChargesEachLevelItsOwnGoal) {
+    LoadEmptyScene();
+    CurrencyManager* currency = GameObject::Create("CurrencyManager")->AddComponent<CurrencyManager>();
+    PlayerManager* player = CreatePlayer({100, 40});
+    ASSERT_EQ(player->GetLevelGoal(), 100);
+    int refreshes = 0;
+    player->onPlayerUIRefreshed.Subscribe(this, [&refreshes] { ++refreshes; });
+    const int saves = Prefs().SaveCount();
+
+    currency->EarnCurrency(GameCurrencyType::XP, 250, false, false);
+
+    EXPECT_EQ(player->GetPlayerLevel(), 2);
+    EXPECT_EQ(SaveManager::GetPlayerLevel(), 2);
+    EXPECT_EQ(currency->GetCurrency(GameCurrencyType::XP), 10); // 250 - 100 - 140
+    EXPECT_EQ(player->GetLevelGoal(), 180);
+    EXPECT_EQ(player->GetLevelText(), "3");
+    EXPECT_EQ(player->GetProgressText(), "10/180");
+    EXPECT_EQ(Prefs().SaveCount(), saves + 1);
+    EXPECT_GE(refreshes, 1);
+}
+
+TEST_F(PlayerTest, ALevelGoalBelowOneStopsThePassInsteadOfLevellingForEver) {
+    LoadEmptyScene();
+    CurrencyManager* currency = GameObject::Create("CurrencyManager")->AddComponent<CurrencyManager>();
+    PlayerManager* player = CreatePlayer({0, 0});
+    currency->EarnCurrency(GameCurrencyType::XP, 5, false, false);
+    EXPECT_EQ(player->GetPlayerLevel(), 0);
+    EXPECT_EQ(currency->GetCurrency(GameCurrencyType::XP), 5);
+}
+
+TEST(PseudoTest, TypedTextIsCleanedIntoAPseudonym) {
+    const std::string sixteen = "ABCDEFGHIJKLMNOP";
+    const struct {
+        std::string typed;
+        std::string kept;
+    } cases[]{
+        {"Ace", "Ace"},
+        {"  Ace  ", "Ace"},
+        {"A\tB\nC\r", "ABC"},
+        {"\x1b[31mRed", "[31mRed"},
+        {"Bj\xc3\xb6rn\xc2\x85", "Bj\xc3\xb6rn"}, // a C1 control after the name
+        {"Bad\xff\xfe", "Bad"},
+        {sixteen + "QRS", sixteen},
+        // Sixteen characters, not sixteen bytes.
+        {std::string(20, 'a').replace(0, 1, "\xc3\xa9"), "\xc3\xa9" + std::string(15, 'a')},
+        {"Fifteen_chars_X YZ", "Fifteen_chars_X"},
+        {"<color=red>X</color>", "<color=red>X</co"},
+        {"   ", ""},
+        {"\n\t", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PlayerManager::CleanPseudo(c.typed), c.kept) << c.typed;
+}
+
+TEST_F(PlayerTest, APseudonymEditStoresTheCleanedTextAndAnEmptyOneKeepsTheSaved) {
+    OpenGame();
+    const std::string saved = PlayerManager::GetPlayerPseudo();
+    // The combat panel's field, as the preparation screen hands it over.
+    GameObject* go = GameObject::Create("PseudoField");
+    InputField* field = go->AddComponent<InputField>();
+    Player()->SetPseudoField(field);
+    EXPECT_EQ(field->GetText(), saved);
+    int changes = 0;
+    Player()->onPseudoChanged.Subscribe(this, [&changes] { ++changes; });
+
+    for (const char* empty : {"", "   ", "\t\n"}) {
+        field->SetTextWithoutNotify(empty);
+        field->onEndEdit.Raise(empty);
+        EXPECT_EQ(field->GetText(), saved);
+        EXPECT_EQ(PlayerManager::GetPlayerPseudo(), saved);
+    }
+    EXPECT_EQ(changes, 0);
+
+    field->onEndEdit.Raise(" Nova\t");
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(PlayerManager::GetPlayerPseudo(), "Nova");
+    EXPECT_EQ(field->GetText(), "Nova");
+    EXPECT_EQ(field->GetCharacterLimit(), PlayerManager::c_PseudoMaxLength);
+}
