@@ -6,6 +6,9 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/platform/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "game/content/GameSettings.h"
@@ -97,4 +100,20 @@ TEST_F(PopupQueueTest, APopupRegisteredWhileOneShowsWaitsItsTurn) {
     };
     EXPECT_EQ(m_Signals, expected);
     EXPECT_FALSE(Popups()->IsDisplayingPopup());
+}
+
+TEST_F(PopupQueueTest, ThePlayerClosesThePopupWithItsOkButton) {
+    Popups()->RegisterNewLeaguePopup("Gold", Sprite("league_gold"));
+    Frames(1);
+    Seconds(0.5f); // faded in
+    Button* ok = Info()->GetGameObject()->GetComponentInChildren<Button>();
+    ASSERT_NE(ok, nullptr);
+    Canvas::ForceUpdateCanvases();
+    const Vec2 at = static_cast<RectTransform*>(ok->GetGameObject()->GetTransform())->GetWorldCenter();
+    Input::InjectPointerDown(at);
+    Frames(1);
+    Input::InjectPointerUp(at);
+    Frames(1);
+    EXPECT_EQ(m_Signals.back(), (Signal{PopupType::NEW_LEAGUE, false, true}));
+    EXPECT_FALSE(Info()->IsVisible());
 }
