@@ -7,7 +7,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -146,7 +145,9 @@ void BuildProgressionObjects() {
     CreateManager<PlayerManager>("PlayerManager")->m_Tuning = settings.m_Player;
     CreateManager<PopupManager>("PopupManager")->m_Tuning = settings.m_Popup;
 
-    EventSystem::Ensure();
+    // The popup takes its presses from the scene's one event system, which the match HUD's
+    // builder makes. Asking for one here as well would make a second: the first is not awake
+    // (and so not found) until the scene is built.
     RectTransform* canvas = BuildKit::AddRect("Popup Canvas", nullptr);
     canvas->GetGameObject()->AddComponent<Canvas>()->SetSortOrder(c_PopupCanvasSortOrder);
     BuildInfoPopup(canvas, settings.m_Popup.m_InfoPopupFades);
