@@ -63,7 +63,8 @@ void CardManager::InitUpgradeUI() {
                 // Into the first slot that shows no card, so that a start card unlocked on a
                 // later launch (one newly marked for the start, a lost flag) never takes the
                 // place of a card the player equipped. With all six full it stays out.
-                if (const int slot = GetFirstFreeSlot(); slot >= 0)
+                // A card the slots hold already (an edited save) keeps its place.
+                if (const int slot = GetFirstFreeSlot(); slot >= 0 && !IsCardEquiped(card))
                     SaveManager::SetCardOnSlot(slot, card->m_Key);
                 if (!atStart)
                     if (PopupManager* popups = PopupManager::Instance())

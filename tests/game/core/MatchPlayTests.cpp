@@ -12,6 +12,7 @@
 #include "game/cards/CardData.h"
 #include "game/cards/CardManager.h"
 #include "game/combat/MainObject.h"
+#include "game/content/GameAssets.h"
 #include "game/core/Constants.h"
 #include "game/core/FSMManager.h"
 #include "game/core/GameManager.h"
@@ -74,6 +75,9 @@ TEST_F(MatchPlayTest, CannonsDroppedFromTheBoardWinAMatchBeforeTheClockEnds) {
     // deck of the Cannon alone deals it on every place of the board.
     ASSERT_TRUE(SaveManager::GetCardOnSlot(0).empty()) << "not a first start";
     SaveManager::SetCardOnSlot(0, "Cannon");
+    // Every card already unlocked, so that the collection adds none to that deck.
+    for (CardData* card : GameAssets::Cards())
+        card->Unlock();
     LoadGameScene();
     QuietOpponent();
     ASSERT_TRUE(FramesUntil([] { return Phase() == GamePhase::GAME; }, 60 * 60));
