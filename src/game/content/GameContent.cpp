@@ -16,6 +16,7 @@
 #include "game/content/MatchTemplates.h"
 #include "game/content/PreviewTemplates.h"
 #include "game/content/ProgressionTemplates.h"
+#include "game/content/ScreenTemplates.h"
 #include "game/content/SpellTemplates.h"
 #include "game/content/TurretTemplates.h"
 #include "game/core/Constants.h"
@@ -31,6 +32,7 @@ void RegisterGameContent() {
     RegisterHudTemplates();
     RegisterAITemplates();
     RegisterProgressionTemplates();
+    RegisterScreenTemplates();
     RegisterGameScenes();
 }
 

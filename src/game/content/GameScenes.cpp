@@ -9,6 +9,7 @@
 #include "game/content/HudTemplates.h"
 #include "game/content/MatchScene.h"
 #include "game/content/Palette.h"
+#include "game/content/ScreenTemplates.h"
 #include "game/core/FSMManager.h"
 #include "game/core/MainCamera.h"
 #include "game/core/Preload.h"
@@ -47,6 +48,7 @@ void BuildGameScene() {
     BuildMatchObjects();
 
     BuildMatchHud();
+    BuildPreparationScreens();
 }
 
 void RegisterGameScenes() {

@@ -1,6 +1,7 @@
 #include "game/content/GameSettings.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -301,6 +302,53 @@ void Read(const AssetReader& _R, ProgressionSettings& _S) {
     Read(_R.Object("Popup"), _S.m_Popup);
 }
 
+// An animation of a screen is waited on in real time; a minute is far past any.
+constexpr float c_MaxScreenAnimSeconds = 60.f;
+// Canvas units of the 1080 x 1920 reference screen.
+constexpr float c_ScreenExtent = 1920.f;
+// An icon grown more than this is no longer a tab's icon.
+constexpr float c_MaxIconScale = 10.f;
+// A pixels-per-unit multiplier divides the corner radius.
+constexpr float c_MinPixelMult = 0.01f;
+constexpr float c_MaxPixelMult = 100.f;
+
+// A pair of values, unselected then selected, each within -_Extent .. _Extent.
+Vec2 ReadPair(const AssetReader& _R, std::string_view _Field, float _Extent, Vec2 _Default) {
+    const Vec2 value = _R.Vector2(_Field, _Default);
+    if (std::abs(value.x) <= _Extent && std::abs(value.y) <= _Extent) return value;
+    _R.Fail(_Field, "both values must be within -" + AssetLimits::Text(_Extent) + " .. " +
+                        AssetLimits::Text(_Extent));
+    return _Default;
+}
+
+void Read(const AssetReader& _R, PanelButtonSelectionTuning& _T) {
+    _T.m_SelectionIconScale =
+        AssetLimits::SizeUpTo(_R, "m_SelectionIconScale", c_MaxIconScale, _T.m_SelectionIconScale);
+    _T.m_SelectionIconY = ReadPair(_R, "m_SelectionIconY", c_ScreenExtent, _T.m_SelectionIconY);
+    // The unselected tabs share what the selected one leaves: it cannot take more than the bar.
+    _T.m_SelectionWidthPercent =
+        AssetLimits::FloatWithin(_R, "m_SelectionWidthPercent", 0.f, 1.f, _T.m_SelectionWidthPercent);
+    _T.m_SelectionHeight =
+        AssetLimits::SizeUpTo(_R, "m_SelectionHeight", c_ScreenExtent, _T.m_SelectionHeight);
+    _T.m_SelectionDuration =
+        AssetLimits::PositiveUpTo(_R, "m_SelectionDuration", c_MaxScreenAnimSeconds, _T.m_SelectionDuration);
+    _T.m_SelectionCurve = _R.FloatCurve("m_SelectionCurve", _T.m_SelectionCurve);
+    _T.m_UnselectedPixelMult = AssetLimits::FloatWithin(_R, "m_UnselectedPixelMult", c_MinPixelMult,
+                                                        c_MaxPixelMult, _T.m_UnselectedPixelMult);
+    _T.m_SelectedPixelMult = AssetLimits::FloatWithin(_R, "m_SelectedPixelMult", c_MinPixelMult,
+                                                      c_MaxPixelMult, _T.m_SelectedPixelMult);
+    _T.m_ButtonSpacing =
+        AssetLimits::FloatWithin(_R, "m_ButtonSpacing", 0.f, c_ScreenExtent, _T.m_ButtonSpacing);
+}
+
+void Read(const AssetReader& _R, ScreensSettings& _S) {
+    Read(_R.Object("m_PreparationViewFades"), _S.m_PreparationViewFades);
+    Read(_R.Object("m_PlayerHeaderViewFades"), _S.m_PlayerHeaderViewFades);
+    Read(_R.Object("m_SettingsPopupFades"), _S.m_SettingsPopupFades);
+    Read(_R.Object("m_CardPopupFades"), _S.m_CardPopupFades);
+    Read(_R.Object("m_TabSelection"), _S.m_TabSelection);
+}
+
 // One settings file: read on first use, with the number of problems found then.
 template <class S> struct Cached {
     std::optional<S> value;
@@ -319,6 +367,7 @@ struct Store {
     Cached<SpellSettings> spells;
     Cached<HudSettings> hud;
     Cached<ProgressionSettings> progression;
+    Cached<ScreensSettings> screens;
 };
 
 std::unique_ptr<Store>& Current() {
@@ -383,6 +432,10 @@ const ProgressionSettings& GameSettings::Progression() {
     return Get(Current()->progression, "Progression");
 }
 
+const ScreensSettings& GameSettings::Screens() {
+    return Get(Current()->screens, "Screens");
+}
+
 int GameSettings::Validate() {
     Match();
     Grid();
@@ -395,10 +448,11 @@ int GameSettings::Validate() {
     Spells();
     Hud();
     Progression();
+    Screens();
     const Store& s = *Current();
     return s.match.problems + s.grid.problems + s.energy.problems + s.ai.problems + s.mainObject.problems +
            s.vibration.problems + s.camera.problems + s.turrets.problems + s.spells.problems +
-           s.hud.problems + s.progression.problems;
+           s.hud.problems + s.progression.problems + s.screens.problems;
 }
 
 void GameSettings::Reload() {

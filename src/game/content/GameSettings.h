@@ -25,6 +25,7 @@
 #include "game/progression/CurrencyManager.h"
 #include "game/progression/PlayerManager.h"
 #include "game/progression/PopupManager.h"
+#include "game/screens/PanelButtonUI_Selection.h"
 
 // One side's base: its tuning (the shared part of the file with the side's own hit offset), its
 // life bar, and the look its template is built with.
@@ -103,6 +104,15 @@ struct ProgressionSettings {
     PopupManagerTuning m_Popup;
 };
 
+// Settings/Screens.json: the screens between matches: each view's fades and the tabs' animation.
+struct ScreensSettings {
+    ViewTuning m_PreparationViewFades;
+    ViewTuning m_PlayerHeaderViewFades;
+    ViewTuning m_SettingsPopupFades{0.2f, 0.2f};
+    ViewTuning m_CardPopupFades{0.2f, 0.2f};
+    PanelButtonSelectionTuning m_TabSelection;
+};
+
 class GameSettings final {
 public:
     GameSettings() = delete;
@@ -118,6 +128,7 @@ public:
     static const SpellSettings& Spells();
     static const HudSettings& Hud();
     static const ProgressionSettings& Progression();
+    static const ScreensSettings& Screens();
 
     // Reads every settings file not read yet; the number of problems found in all of them (each
     // was reported once, when its file was read).

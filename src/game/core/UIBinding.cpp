@@ -3,6 +3,8 @@
 #include "game/cards/CardBoardView.h"
 #include "game/cards/TimerView.h"
 #include "game/core/FSMManager.h"
+#include "game/screens/PlayerHeaderView.h"
+#include "game/screens/PreparationView.h"
 
 void UIBinding::Awake() {
     FSMManager::onGamePhaseChanged.Subscribe(this, &UIBinding::OnGamePhaseChanged);
@@ -19,12 +21,18 @@ void UIBinding::OnGamePhaseChanged(GamePhase _OldPhase, GamePhase _NewPhase) {
         if (TimerView* timer = TimerView::Instance()) timer->Hide();
         if (CardBoardView* board = CardBoardView::Instance()) board->Hide();
     }
-    // Leaving PREPARATION hides the player header and the preparation view, and entering it
-    // shows them with the bonus feedback view. Those screens are not built yet; their views
-    // plug in here, beside the match views.
+    if (_OldPhase == GamePhase::PREPARATION) {
+        if (PlayerHeaderView* header = PlayerHeaderView::Instance()) header->Hide();
+        if (PreparationView* preparation = PreparationView::Instance()) preparation->Hide();
+    }
 
     if (_NewPhase == GamePhase::GAME) {
         if (TimerView* timer = TimerView::Instance()) timer->Show();
         if (CardBoardView* board = CardBoardView::Instance()) board->Show();
+    }
+    // The bonus feedback view joins the preparation views here once it is in the scene.
+    if (_NewPhase == GamePhase::PREPARATION) {
+        if (PlayerHeaderView* header = PlayerHeaderView::Instance()) header->Show();
+        if (PreparationView* preparation = PreparationView::Instance()) preparation->Show();
     }
 }

@@ -1,0 +1,78 @@
+#include "game/screens/CardPopup.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/cards/CardData.h"
+#include "game/cards/EnergyManager.h"
+#include "game/screens/CardStatUI.h"
+#include "game/screens/CardViews.h"
+
+namespace {
+void ShowObject(Component* _Component, bool _Active) {
+    if (_Component) _Component->GetGameObject()->SetActive(_Active);
+}
+} // namespace
+
+void CardPopup::Init(CardData* _CardData) {
+    m_CardData = _CardData;
+    if (!_CardData) return;
+    if (Text* name = m_NameText.Get()) name->SetText(_CardData->m_DisplayName);
+    if (Text* desc = m_DescText.Get()) desc->SetText(_CardData->m_Desc);
+    if (Image* icon = m_Icon.Get()) icon->SetSprite(_CardData->m_Icon);
+    if (Image* energy = m_EnergyIcon.Get())
+        if (const EnergyManager* manager = EnergyManager::Instance())
+            energy->SetSprite(manager->GetEnergyIcon());
+    if (Text* cost = m_EnergyText.Get()) cost->SetText(std::to_string(_CardData->m_Cost));
+
+    for (const Ref<CardStatUI>& ref : m_StatUIs)
+        if (CardStatUI* line = ref.Get()) Destroy(line->GetGameObject());
+    m_StatUIs.clear();
+    m_StatIndices.clear();
+    for (std::size_t i = 0; i < _CardData->m_Stats.size(); ++i) {
+        const CardStat& stat = _CardData->m_Stats[i];
+        if (!stat.m_IsDisplayed) continue;
+        CardStatUI* line = Instantiate(m_StatUITemplate, m_StatContainer.Get());
+        if (!line) continue;
+        line->Init(stat.m_DisplayName, stat.m_Icon);
+        m_StatUIs.emplace_back(line);
+        m_StatIndices.push_back(static_cast<int>(i));
+    }
+    Refresh();
+}
+
+void CardPopup::Refresh() {
+    const CardData* card = m_CardData;
+    if (!card) return;
+    if (Text* level = m_LevelText.Get()) level->SetText("Lvl " + std::to_string(card->GetLevel() + 1));
+    for (std::size_t k = 0; k < m_StatUIs.size(); ++k)
+        if (CardStatUI* line = m_StatUIs[k].Get()) line->Refresh(card->GetDisplayStat(m_StatIndices[k]));
+
+    GameObject* shards = m_ShardContainer.Get();
+    if (card->IsMax()) {
+        ShowObject(m_UpgradeButton.Get(), false);
+        if (shards) shards->SetActive(false);
+    } else {
+        ShowObject(m_UpgradeButton.Get(), card->IsUpgradable());
+        if (shards) shards->SetActive(true);
+        CardViews::ShowShards(*card, m_ShardFill.Get(), m_ShardText.Get(), m_ShardFillColor,
+                              m_ShardCompleteColor);
+    }
+    ShowObject(m_EquipButton.Get(), card->IsUnlocked() && !CardViews::IsCardEquiped(card));
+}
+
+void CardPopup::OnEquipButton() {
+    CardViews::EquipCard(m_CardData);
+}
+
+void CardPopup::OnUpgradeButton() {
+    CardViews::UpgradeCard(m_CardData);
+}
+
+void CardPopup::OnCloseButton() {
+    Hide();
+}

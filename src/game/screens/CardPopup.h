@@ -1,0 +1,54 @@
+#pragma once
+// CardPopup: a card in detail over a dimmed screen: name, description, cost, level, the stats at
+// its level (with the next level's gain), the shard bar, and Equip and Upgrade.
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Template.h"
+#include "engine/math/Color.h"
+#include "game/core/View.h"
+
+class Button;
+class CardData;
+class CardStatUI;
+class GameObject;
+class Image;
+class RectTransform;
+class Text;
+
+class CardPopup final : public View<CardPopup> {
+public:
+    Ref<Image> m_EnergyIcon;
+    Ref<Text> m_EnergyText;
+    Ref<Text> m_NameText;
+    Ref<Text> m_DescText;
+    Ref<Image> m_Icon;
+    Ref<Text> m_LevelText;
+    Template<CardStatUI> m_StatUITemplate;
+    Ref<RectTransform> m_StatContainer;
+    Ref<GameObject> m_ShardContainer;
+    Ref<Image> m_ShardFill;
+    Ref<Text> m_ShardText;
+    Color m_ShardFillColor = Color::white();
+    Color m_ShardCompleteColor = Color::white();
+    Ref<Button> m_EquipButton;
+    Ref<Button> m_UpgradeButton;
+    Ref<Button> m_CloseButton;
+
+    CardPopup() { m_NeedsUpdate = false; }
+
+    void Init(CardData* _CardData);
+    void Refresh();
+    void OnEquipButton();
+    void OnUpgradeButton();
+    void OnCloseButton();
+
+    CardData* GetCardData() const { return m_CardData; }
+    const std::vector<Ref<CardStatUI>>& GetStatUIs() const { return m_StatUIs; }
+
+private:
+    CardData* m_CardData = nullptr;
+    std::vector<Ref<CardStatUI>> m_StatUIs;
+    // The index in the card's stats of each line shown.
+    std::vector<int> m_StatIndices;
+};

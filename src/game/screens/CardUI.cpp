@@ -1,0 +1,49 @@
+#include "game/screens/CardUI.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/cards/CardData.h"
+#include "game/cards/EnergyManager.h"
+#include "game/screens/CardViews.h"
+
+namespace {
+void SetActive(const Ref<GameObject>& _Object, bool _Active) {
+    if (GameObject* object = _Object.Get()) object->SetActive(_Active);
+}
+} // namespace
+
+void CardUI::Init(CardData* _CardData) {
+    m_CardData = _CardData;
+    if (Image* energy = m_EnergyIcon.Get())
+        if (const EnergyManager* manager = EnergyManager::Instance())
+            energy->SetSprite(manager->GetEnergyIcon());
+    if (Text* cost = m_EnergyText.Get()) cost->SetText(_CardData ? std::to_string(_CardData->m_Cost) : "");
+    Refresh();
+}
+
+void CardUI::Refresh() {
+    const CardData* card = m_CardData;
+    if (!card) return;
+    const bool unlocked = card->IsUnlocked();
+    SetActive(m_UnlockedContainer, unlocked);
+    SetActive(m_LockedContainer, !unlocked);
+    SetActive(m_EnergyContainer, unlocked);
+    if (Image* icon = m_Icon.Get()) icon->SetSprite(unlocked ? card->m_Icon : card->m_GreyIcon);
+    if (Image* frame = m_Frame.Get())
+        frame->SetColor(m_FrameColors[static_cast<std::size_t>(CardViews::TypeIndex(card->m_Type))]);
+    if (!unlocked) {
+        if (Text* unlock = m_UnlockText.Get())
+            unlock->SetText("Reach level " + std::to_string(card->m_UnlockLevel + 1));
+        return;
+    }
+    if (Text* level = m_LevelText.Get()) level->SetText("Level " + std::to_string(card->GetLevel() + 1));
+    CardViews::ShowShards(*card, m_ShardFill.Get(), m_ShardText.Get(), m_ShardFillColor,
+                          m_ShardCompleteColor);
+}
+
+void CardUI::OnButtonTap() {
+    CardViews::OpenCard(m_CardData);
+}
