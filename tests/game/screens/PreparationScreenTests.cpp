@@ -1,0 +1,224 @@
+// The preparation screen in the real "Game" scene, driven by injected pointer events through the
+// event system: tabs and their animation, locks and badges, PLAY, the settings popup.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
+#include "game/core/FSMManager.h"
+#include "game/core/SaveManager.h"
+#include "game/screens/PanelButtonUI.h"
+#include "game/screens/PanelButtonUI_Selection.h"
+#include "game/screens/PanelUI_Combat.h"
+#include "game/screens/PanelUI_League.h"
+#include "game/screens/PanelUI_Upgrade.h"
+#include "game/screens/PlayerHeaderView.h"
+#include "game/screens/PreparationView.h"
+#include "game/screens/SettingsPopup.h"
+#include "tests/support/GameFixture.h"
+
+namespace {
+using Panel = PreparationView::Panel;
+
+class PreparationScreenTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        // The placement lesson is behind the player: the scene opens on the preparation screen.
+        Prefs().SetInt(SaveManager::c_TutoPrefixSaveKey + "DragAndDrop", 1);
+        LoadGameScene();
+        Seconds(0.5f);
+        view = PreparationView::Instance();
+        ASSERT_NE(view, nullptr);
+        view->onPanelChanged.Subscribe(view, [this](Panel _Panel) { raised.push_back(_Panel); });
+    }
+
+    static Vec2 CentreOf(const Component* _Component) {
+        return _Component->GetGameObject()->GetComponent<RectTransform>()->GetWorldCenter();
+    }
+    // A click where a player would tap, then frames for the event system and the animation.
+    static void Tap(const Component* _Component) {
+        Input::InjectClick(CentreOf(_Component));
+        Seconds(0.5f);
+    }
+    static float Width(const PanelButtonUI* _Tab) {
+        return _Tab->m_ButtonImage.Get()->GetGameObject()->GetComponent<RectTransform>()->GetSize().x;
+    }
+    static float BarWidth(const PanelButtonUI* _Tab) {
+        return _Tab->m_Selection.Get()->m_ButtonContainerTr.Get()->GetSize().x;
+    }
+    // The width the selection gives a tab: its share of the bar, less the gap.
+    static float ExpectedWidth(const PanelButtonUI* _Tab, bool _Selected) {
+        const PanelButtonUI_Selection* s = _Tab->m_Selection.Get();
+        const float share = _Selected ? s->m_Tuning.m_SelectionWidthPercent : s->GetDefaultWidthPercent();
+        return BarWidth(_Tab) * share - s->m_Tuning.m_ButtonSpacing;
+    }
+    // The combat panel's button whose object has this name ("Play", "Settings").
+    Button* CombatButton(const char* _Name) const {
+        for (Button* button : view->m_CombatPanel.Get()->GetGameObject()->GetComponentsInChildren<Button>())
+            if (button->GetGameObject()->GetName() == _Name) return button;
+        return nullptr;
+    }
+    PanelButtonUI* Tab(Panel _Panel) const {
+        switch (_Panel) {
+        case Panel::UPGRADE:
+            return view->m_UpgradeButton.Get();
+        case Panel::COMBAT:
+            return view->m_CombatButton.Get();
+        case Panel::LEAGUE:
+            break;
+        }
+        return view->m_LeagueButton.Get();
+    }
+    bool PanelShown(Panel _Panel) const {
+        const Component* panel =
+            _Panel == Panel::UPGRADE  ? static_cast<Component*>(view->m_UpgradePanel.Get())
+            : _Panel == Panel::COMBAT ? static_cast<Component*>(view->m_CombatPanel.Get())
+                                      : static_cast<Component*>(view->m_LeaguePanel.Get());
+        return panel->GetGameObject()->activeInHierarchy();
+    }
+
+    PreparationView* view = nullptr;
+    std::vector<Panel> raised;
+};
+
+TEST_F(PreparationScreenTest, OpensOnCombatWithTheHeaderShown) {
+    EXPECT_TRUE(view->IsVisible());
+    ASSERT_NE(PlayerHeaderView::Instance(), nullptr);
+    EXPECT_TRUE(PlayerHeaderView::Instance()->IsVisible());
+    EXPECT_EQ(view->GetCurrentPanel(), Panel::COMBAT);
+    EXPECT_TRUE(PanelShown(Panel::COMBAT));
+    EXPECT_FALSE(PanelShown(Panel::UPGRADE));
+    EXPECT_FALSE(PanelShown(Panel::LEAGUE));
+    EXPECT_TRUE(Tab(Panel::COMBAT)->IsSelected());
+    EXPECT_NEAR(Width(Tab(Panel::COMBAT)), ExpectedWidth(Tab(Panel::COMBAT), true), 0.5f);
+    EXPECT_NEAR(Width(Tab(Panel::UPGRADE)), ExpectedWidth(Tab(Panel::UPGRADE), false), 0.5f);
+}
+
+TEST_F(PreparationScreenTest, TappingATabShowsItsPanelAndGrowsItsTab) {
+    for (Panel target : {Panel::UPGRADE, Panel::LEAGUE, Panel::COMBAT}) {
+        SCOPED_TRACE(static_cast<int>(target));
+        raised.clear();
+        Tap(Tab(target)->m_Button.Get());
+        EXPECT_EQ(view->GetCurrentPanel(), target);
+        EXPECT_EQ(raised, std::vector<Panel>{target});
+        for (Panel other : {Panel::UPGRADE, Panel::COMBAT, Panel::LEAGUE}) {
+            EXPECT_EQ(PanelShown(other), other == target);
+            EXPECT_EQ(Tab(other)->IsSelected(), other == target);
+            EXPECT_NEAR(Width(Tab(other)), ExpectedWidth(Tab(other), other == target), 0.5f);
+        }
+    }
+}
+
+TEST_F(PreparationScreenTest, TappingTheSelectedTabRaisesAgainAndLeavesTheAnimationAlone) {
+    PanelButtonUI* combat = Tab(Panel::COMBAT);
+    const float width = Width(combat);
+    Input::InjectClick(CentreOf(combat->m_Button.Get()));
+    Frames(2);
+    EXPECT_EQ(raised, std::vector<Panel>{Panel::COMBAT});
+    // A restarted animation would start from its unselected state.
+    EXPECT_FLOAT_EQ(Width(combat), width);
+    EXPECT_FLOAT_EQ(combat->m_Selection.Get()->GetCurrentWidthPercent(),
+                    combat->m_Selection.Get()->m_Tuning.m_SelectionWidthPercent);
+}
+
+TEST_F(PreparationScreenTest, TabsFollowTheBarWhenItIsResized) {
+    RectTransform* bar = Tab(Panel::COMBAT)->m_Selection.Get()->m_ButtonContainerTr.Get();
+    bar->SetSizeWithCurrentAnchors(RectTransform::Axis::HORIZONTAL, 700.f);
+    Frames(2);
+    for (Panel panel : {Panel::UPGRADE, Panel::COMBAT, Panel::LEAGUE})
+        EXPECT_NEAR(Width(Tab(panel)), ExpectedWidth(Tab(panel), panel == Panel::COMBAT), 0.5f);
+}
+
+TEST_F(PreparationScreenTest, ALockedTabKeepsItsLookAndIgnoresTaps) {
+    PanelButtonUI* league = Tab(Panel::LEAGUE);
+    view->LockLeagueButton("Coming soon");
+    const Color locked = league->m_ButtonImage.Get()->GetColor();
+    EXPECT_EQ(locked, league->m_ButtonLockedColor);
+    EXPECT_FALSE(league->m_Icon.Get()->GetGameObject()->activeSelf());
+    EXPECT_TRUE(league->m_LockedContainer.Get()->activeSelf());
+
+    Tap(league->m_Button.Get());
+    EXPECT_EQ(view->GetCurrentPanel(), Panel::COMBAT);
+    EXPECT_TRUE(raised.empty());
+
+    Tap(Tab(Panel::UPGRADE)->m_Button.Get());
+    EXPECT_EQ(league->m_ButtonImage.Get()->GetColor(), locked);
+    EXPECT_TRUE(league->IsLocked());
+
+    // Code may still open the locked tab's panel; the tab stays locked.
+    view->OnLeagueButton();
+    EXPECT_TRUE(PanelShown(Panel::LEAGUE));
+    EXPECT_EQ(league->m_ButtonImage.Get()->GetColor(), locked);
+
+    // Unlocked while its panel is on screen: the unselected tint, icon back, lock gone.
+    view->UnlockLeagueButton();
+    EXPECT_EQ(league->m_ButtonImage.Get()->GetColor(), league->m_ButtonUnselectedColor);
+    EXPECT_TRUE(league->m_Icon.Get()->GetGameObject()->activeSelf());
+    EXPECT_FALSE(league->m_LockedContainer.Get()->activeSelf());
+    Tap(league->m_Button.Get());
+    EXPECT_EQ(view->GetCurrentPanel(), Panel::LEAGUE);
+}
+
+TEST_F(PreparationScreenTest, BadgesAndHiddenTabs) {
+    view->EnableUpgradeNotif(true);
+    EXPECT_TRUE(Tab(Panel::UPGRADE)->IsNotifEnabled());
+    view->EnableUpgradeNotif(false);
+    EXPECT_FALSE(Tab(Panel::UPGRADE)->IsNotifEnabled());
+    view->EnableLeagueButton(false);
+    EXPECT_FALSE(Tab(Panel::LEAGUE)->GetGameObject()->activeSelf());
+}
+
+TEST_F(PreparationScreenTest, TheLeaguePanelSaysSoWhileThereIsNoLeague) {
+    Tap(Tab(Panel::LEAGUE)->m_Button.Get());
+    const PanelUI_League* league = view->m_LeaguePanel.Get();
+    EXPECT_FALSE(league->IsInitialized());
+    EXPECT_TRUE(league->m_EmptyContainer.Get()->activeInHierarchy());
+    EXPECT_FALSE(league->m_LeagueContainer.Get()->activeInHierarchy());
+}
+
+TEST_F(PreparationScreenTest, PlayStartsTheMatchAndHidesTheScreen) {
+    std::vector<GamePhase> phases;
+    FSMManager::onGamePhaseChanged.Subscribe(
+        view, [&phases](GamePhase, GamePhase _New) { phases.push_back(_New); });
+    Button* play = CombatButton("Play");
+    ASSERT_NE(play, nullptr);
+    Tap(play);
+    ASSERT_GE(phases.size(), 2u);
+    EXPECT_EQ(phases[0], GamePhase::LOADING);
+    EXPECT_EQ(phases[1], GamePhase::GAME);
+    EXPECT_FALSE(view->IsVisible());
+    EXPECT_FALSE(PlayerHeaderView::Instance()->IsVisible());
+    Seconds(0.5f);
+    EXPECT_FALSE(view->GetGameObject()->activeSelf());
+}
+
+TEST_F(PreparationScreenTest, VibrationIsWrittenOnlyOnceThePopupWasShown) {
+    SettingsPopup* popup = SettingsPopup::Instance();
+    ASSERT_NE(popup, nullptr);
+    Toggle* toggle = popup->m_VibrationToggle.Get();
+    const bool stored = SaveManager::IsVibrationEnabled();
+    EXPECT_EQ(toggle->IsOn(), stored);
+
+    // Before the popup was ever shown a change is not kept.
+    toggle->SetIsOn(!stored);
+    EXPECT_FALSE(Prefs().HasKey(SaveManager::c_VibrationEnabledKey));
+    toggle->SetIsOnWithoutNotify(stored);
+
+    Button* settings = CombatButton("Settings");
+    ASSERT_NE(settings, nullptr);
+    Tap(settings);
+    ASSERT_TRUE(popup->IsVisible());
+
+    Tap(toggle);
+    EXPECT_EQ(toggle->IsOn(), !stored);
+    EXPECT_EQ(SaveManager::IsVibrationEnabled(), !stored);
+    Tap(toggle);
+    EXPECT_EQ(SaveManager::IsVibrationEnabled(), stored);
+}
+} // namespace
