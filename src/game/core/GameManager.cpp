@@ -230,6 +230,13 @@ void GameManager::EndLevel(bool _IsWon) {
     // The rewards plug in here, in this order: the league's XP and league points (earned or
     // taken, each a reward line), the chest after a win, the end screen with its reward lines and
     // the rank scrolling of the league's leaderboard.
+    // Until the end screen's continue button is there, the scene reloads by itself.
+    StartTask(ReloadAfterEnd());
+}
+
+TimedTask GameManager::ReloadAfterEnd() {
+    co_await WaitForSecondsRealtime(m_Tuning.m_EndReloadDelay);
+    SceneManager::LoadScene(c_GameSceneName);
 }
 
 void GameManager::OnPlayButton() {

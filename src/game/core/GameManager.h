@@ -35,6 +35,9 @@ struct GameManagerTuning {
     Vec3 m_EnemyMainObjectPos{0.f, 8.f, 0.f};
     // The placement lesson's key in the store: its done flag is "Tuto" + this key.
     std::string m_PlacementLessonSaveKey = "DragAndDrop";
+    // Seconds of real time between the end of a match and the reload of the scene, while the
+    // game has no end screen to leave through.
+    float m_EndReloadDelay = 3.f;
 };
 
 class GameManager final : public SingletonMB<GameManager> {
@@ -121,6 +124,7 @@ private:
     void DecideMatch(bool _HasPlayerWon);
     void OnMainObjectCollapsed(bool _HasPlayerWon);
     void EndLevel(bool _IsWon);
+    TimedTask ReloadAfterEnd();
 
     bool m_IsPlaying = false;
     int m_WinIndex = 0;
