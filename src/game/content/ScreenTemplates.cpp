@@ -356,7 +356,7 @@ PanelUI_League* BuildLeaguePanel(Transform* _Panels) {
     AddScreenLabel(BuildKit::AddRect("Title", card, {0.5f, 0.f}, {0.f, 230.f}, {800.f, 90.f}),
                    "No league yet", 64.f);
     Text* line = AddScreenLabel(BuildKit::AddRect("Line", card, {0.5f, 0.f}, {0.f, 110.f}, {760.f, 130.f}),
-                                "The leaderboard opens here soon.", 40.f);
+                                "Leaderboard coming soon.", 40.f);
     line->SetWrap(true);
     line->SetColor(c_Muted);
     return panel;
