@@ -57,6 +57,8 @@ std::string CommandLineHelp() {
            "                         assets, else the source tree's)\n"
            "  --scene NAME           start in the scene NAME\n"
            "  --screenshot PATH      render offscreen (no display needed) and write a PNG of the last frame\n"
+           "  --tap F:X,Y            tap at frame F on pixel (X, Y) of the window, from its top-left\n"
+           "                         (repeatable: to show a screen in a screenshot)\n"
            "  --validate-assets      check every asset, report each problem, exit non-zero on any;\n"
            "                         reads no progress and writes nothing\n"
            "  --fullscreen           start in fullscreen\n"
@@ -128,6 +130,21 @@ std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& _A
             if (!value(o.scene)) return std::nullopt;
         } else if (a == "--screenshot") {
             if (!value(o.screenshotPath)) return std::nullopt;
+        } else if (a == "--tap") {
+            std::string v;
+            if (!value(v)) return std::nullopt;
+            const std::size_t colon = v.find(':');
+            const std::size_t comma = v.find(',', colon == std::string::npos ? 0 : colon);
+            unsigned long long frame = 0, x = 0, y = 0;
+            if (colon == std::string::npos || comma == std::string::npos ||
+                ParseWhole(v.substr(0, colon), 1, c_MaxFrames, frame) != Whole::OK ||
+                ParseWhole(v.substr(colon + 1, comma - colon - 1), 0, c_MaxTapCoordinate, x) != Whole::OK ||
+                ParseWhole(v.substr(comma + 1), 0, c_MaxTapCoordinate, y) != Whole::OK) {
+                _Error = "option --tap needs F:X,Y (a frame from 1 to " + std::to_string(c_MaxFrames) +
+                         ", pixels from 0 to " + std::to_string(c_MaxTapCoordinate) + "), not \"" + v + "\"";
+                return std::nullopt;
+            }
+            o.taps.push_back({static_cast<int>(frame), static_cast<int>(x), static_cast<int>(y)});
         } else {
             _Error = "unknown option \"" + a + "\" (see --help)";
             return std::nullopt;

@@ -6,6 +6,15 @@
 #include <string>
 #include <vector>
 
+// A tap the run plays by itself: at frame `frame`, at pixel (x, y) of the window counted from its
+// top-left corner, as a screenshot is read.
+struct ScriptedTap {
+    int frame = 0;
+    int x = 0;
+    int y = 0;
+    bool operator==(const ScriptedTap&) const = default;
+};
+
 struct LaunchOptions {
     bool help = false;
     bool headless = false;
@@ -19,11 +28,14 @@ struct LaunchOptions {
     std::string assetsDir;
     std::string scene;
     std::string screenshotPath;
+    std::vector<ScriptedTap> taps;
 };
 
 // The ranges the numeric options accept.
 inline constexpr long long c_MaxFrames = 2147483647;
 inline constexpr long long c_MaxAutoplayMatches = 1000000;
+// Far beyond any window: a tap is a pixel of one.
+inline constexpr long long c_MaxTapCoordinate = 100000;
 
 // Parses the words after the program's name; on a bad option returns none and fills _Error with
 // one line (without the "lanebreaker: " prefix).

@@ -13,6 +13,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/AssetFolder.h"
+#include "engine/platform/Input.h"
 #include "game/content/GameContent.h"
 
 namespace {
@@ -66,11 +67,25 @@ std::string SceneList() {
     return list;
 }
 
+// Plays the command line's taps, each on its frame (the event system sees it on the next).
+void ScheduleTaps(const std::vector<ScriptedTap>& _Taps) {
+    if (_Taps.empty()) return;
+    Application::AddFrameHook([taps = _Taps, frame = 0]() mutable {
+        ++frame;
+        for (const ScriptedTap& tap : taps)
+            if (tap.frame == frame)
+                // Input counts pixels from the bottom-left corner.
+                Input::InjectClick(
+                    {static_cast<float>(tap.x), static_cast<float>(Screen::height() - 1 - tap.y)});
+    });
+}
+
 int RunGame(const LaunchOptions& _Options, const std::string& _Scene) {
     const bool screenshot = !_Options.screenshotPath.empty();
     if (_Options.headless && !screenshot) {
         StopSignals stopSignals;
         InstallDesktopServices(_Options);
+        ScheduleTaps(_Options.taps);
         SceneManager::LoadSceneImmediate(_Scene);
         const int rc = Application::Run(nullptr, _Options.frames);
         SceneManager::UnloadAll();
@@ -94,6 +109,7 @@ int RunGame(const LaunchOptions& _Options, const std::string& _Scene) {
         return 1;
     }
     InstallDesktopServices(_Options);
+    ScheduleTaps(_Options.taps);
     SceneManager::LoadSceneImmediate(_Scene);
     int rc = Application::Run(&backend, screenshot && _Options.frames <= 0 ? 1 : _Options.frames);
     if (screenshot && !backend.SaveScreenshot(_Options.screenshotPath)) rc = 1;

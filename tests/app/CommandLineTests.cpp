@@ -46,6 +46,18 @@ TEST(CommandLineTest, NumbersAtTheEndsOfTheirRangesAreAccepted) {
          [](const LaunchOptions& _O) { return _O.seed == 9223372036854775808ull; }},
         {{"--prefs", "-"}, [](const LaunchOptions& _O) { return _O.prefsPath == "-"; }},
         {{"--prefs", "./--headless"}, [](const LaunchOptions& _O) { return _O.prefsPath == "./--headless"; }},
+        {{"--tap", "1:0,0"},
+         [](const LaunchOptions& _O) {
+             return _O.taps == std::vector<ScriptedTap>{{1, 0, 0}};
+         }},
+        {{"--tap", "2147483647:100000,100000"},
+         [](const LaunchOptions& _O) {
+             return _O.taps == std::vector<ScriptedTap>{{2147483647, 100000, 100000}};
+         }},
+        {{"--tap", "3:5,6", "--tap", "1:7,8"},
+         [](const LaunchOptions& _O) {
+             return _O.taps == std::vector<ScriptedTap>{{3, 5, 6}, {1, 7, 8}};
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args[0] + " " + c.args[1]);
@@ -95,6 +107,21 @@ TEST(CommandLineTest, EachMistakeIsOneLineSayingWhatIsWrong) {
          "option --autoplay needs a whole number from 1 to 1000000; 1000001 is out of range"},
         // Accepted and silently ignored, it would look like a run that played and succeeded.
         {{"--autoplay", "5"}, "option --autoplay is not built yet"},
+        {{"--tap", "12"},
+         "option --tap needs F:X,Y (a frame from 1 to 2147483647, pixels from 0 to 100000), not "
+         "\"12\""},
+        {{"--tap", "0:10,10"},
+         "option --tap needs F:X,Y (a frame from 1 to 2147483647, pixels from 0 to 100000), "
+         "not \"0:10,10\""},
+        {{"--tap", "5:10"},
+         "option --tap needs F:X,Y (a frame from 1 to 2147483647, pixels from 0 to 100000), not "
+         "\"5:10\""},
+        {{"--tap", "5:-1,10"},
+         "option --tap needs F:X,Y (a frame from 1 to 2147483647, pixels from 0 to 100000), "
+         "not \"5:-1,10\""},
+        {{"--tap", "5:10,10,3"},
+         "option --tap needs F:X,Y (a frame from 1 to 2147483647, pixels from 0 to "
+         "100000), not \"5:10,10,3\""},
         {{"--headless", "--bogus"}, "unknown option \"--bogus\" (see --help)"},
         {{"game.json"}, "unknown option \"game.json\" (see --help)"},
     };
