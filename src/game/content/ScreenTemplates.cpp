@@ -57,6 +57,7 @@ constexpr Color c_DefenseFrame = Color::FromHex(0x7D9BC4);
 constexpr Color c_UtilFrame = Color::FromHex(0x57D46A);
 constexpr Color c_SpellAttackFrame = Color::FromHex(0xB77BFF);
 constexpr Color c_SpellFrame = Color::FromHex(0xFFC83D);
+constexpr Color c_LockedFrame = Color::FromHex(0x6B7390);
 
 constexpr Color c_Dim{0.f, 0.f, 0.f, 0.62f};
 constexpr Color c_TabSelected = Color::FromHex(0x3D8BFF);
@@ -158,6 +159,7 @@ void AddCostBadge(RectTransform* _Parent, Vec2 _Anchor, Vec2 _Position, float _S
 
 void SetFrameColors(CardUI* _Card) {
     _Card->m_FrameColors = {c_AttackFrame, c_DefenseFrame, c_UtilFrame, c_SpellAttackFrame, c_SpellFrame};
+    _Card->m_LockedFrameColor = c_LockedFrame;
 }
 
 CardUI* BuildCardUI() {
@@ -199,8 +201,7 @@ CardUI* BuildCardUI() {
     RectTransform* unlockText = BuildKit::AddRect("UnlockText", locked);
     unlockText->SetAnchors({0.04f, 0.04f}, {0.96f, 0.3f});
     unlockText->SetSizeDelta({0.f, 0.f});
-    Text* reach = AddScreenLabel(unlockText, "Reach level 2", 28.f);
-    reach->SetWrap(true);
+    Text* reach = AddScreenLabel(unlockText, "Reach level 2", 25.f);
     card->m_UnlockText = reach;
     locked->GetGameObject()->SetActive(false);
 

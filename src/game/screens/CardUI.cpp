@@ -31,9 +31,14 @@ void CardUI::Refresh() {
     SetActive(m_UnlockedContainer, unlocked);
     SetActive(m_LockedContainer, !unlocked);
     SetActive(m_EnergyContainer, unlocked);
-    if (Image* icon = m_Icon.Get()) icon->SetSprite(unlocked ? card->m_Icon : card->m_GreyIcon);
+    if (Image* icon = m_Icon.Get()) {
+        icon->SetSprite(unlocked ? card->m_Icon : card->m_GreyIcon);
+        // The grey icon is the card's own art drawn in greys, unless the card names one of its own.
+        icon->SetDesaturate(!unlocked);
+    }
     if (Image* frame = m_Frame.Get())
-        frame->SetColor(m_FrameColors[static_cast<std::size_t>(CardViews::TypeIndex(card->m_Type))]);
+        frame->SetColor(unlocked ? m_FrameColors[static_cast<std::size_t>(CardViews::TypeIndex(card->m_Type))]
+                                 : m_LockedFrameColor);
     if (!unlocked) {
         if (Text* unlock = m_UnlockText.Get())
             unlock->SetText("Reach level " + std::to_string(card->m_UnlockLevel + 1));

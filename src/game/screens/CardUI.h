@@ -31,6 +31,8 @@ public:
     Ref<Image> m_Frame;
     std::array<Color, 5> m_FrameColors{Color::white(), Color::white(), Color::white(), Color::white(),
                                        Color::white()};
+    // The frame of a card still locked, whatever its type.
+    Color m_LockedFrameColor = Color::grey();
 
     CardUI() { m_NeedsUpdate = false; }
 
