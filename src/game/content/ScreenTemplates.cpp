@@ -549,13 +549,20 @@ void BuildCardPopup(Transform* _Canvas, const ScreensSettings& _Settings) {
     view->m_ShardFillColor = c_ShardFill;
     view->m_ShardCompleteColor = c_ShardComplete;
 
-    RectTransform* equip = BuildKit::AddRect("Equip", panel, {0.5f, 0.f}, {-200.f, 170.f}, {360.f, 120.f});
+    // Equip and Upgrade side by side, centred: either may be hidden.
+    RectTransform* actions = BuildKit::AddRect("Actions", panel, {0.5f, 0.f}, {0.f, 186.f}, {800.f, 120.f});
+    auto* row = actions->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
+    row->SetSpacing(40.f);
+    row->SetChildAlignment(TextAlign::MIDDLE_CENTER);
+    RectTransform* equip = BuildKit::AddRect("Equip", actions);
+    equip->SetSizeDelta({360.f, 120.f});
     view->m_EquipButton = AddTextButton(equip, "Equip", Palette::c_Player, 54.f);
     view->m_EquipButton.Get()->onClick.Subscribe(view, &CardPopup::OnEquipButton);
-    RectTransform* upgrade = BuildKit::AddRect("Upgrade", panel, {0.5f, 0.f}, {200.f, 170.f}, {360.f, 120.f});
+    RectTransform* upgrade = BuildKit::AddRect("Upgrade", actions);
+    upgrade->SetSizeDelta({360.f, 120.f});
     view->m_UpgradeButton = AddTextButton(upgrade, "Upgrade", Palette::c_Energy, 54.f);
     view->m_UpgradeButton.Get()->onClick.Subscribe(view, &CardPopup::OnUpgradeButton);
-    RectTransform* close = BuildKit::AddRect("Close", panel, {0.5f, 0.f}, {0.f, 56.f}, {300.f, 84.f});
+    RectTransform* close = BuildKit::AddRect("Close", panel, {0.5f, 0.f}, {0.f, 52.f}, {300.f, 84.f});
     view->m_CloseButton = AddTextButton(close, "Close", Palette::c_Slot, 44.f);
     view->m_CloseButton.Get()->onClick.Subscribe(view, &CardPopup::OnCloseButton);
     WakeView(view);
