@@ -220,5 +220,13 @@ TEST_F(PreparationScreenTest, VibrationIsWrittenOnlyOnceThePopupWasShown) {
     EXPECT_EQ(SaveManager::IsVibrationEnabled(), !stored);
     Tap(toggle);
     EXPECT_EQ(SaveManager::IsVibrationEnabled(), stored);
+
+    Button* close = nullptr;
+    for (Button* button : popup->GetGameObject()->GetComponentsInChildren<Button>())
+        if (button->GetGameObject()->GetName() == "Close") close = button;
+    ASSERT_NE(close, nullptr);
+    Tap(close);
+    EXPECT_FALSE(popup->IsVisible());
+    EXPECT_FALSE(popup->GetGameObject()->activeSelf());
 }
 } // namespace
