@@ -7,7 +7,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -578,8 +577,9 @@ void RegisterScreenTemplates() {
 
 void BuildPreparationScreens() {
     const ScreensSettings& settings = GameSettings::Screens();
-    // The phase binding that shows these screens is made with the match HUD.
-    EventSystem::Ensure();
+    // The phase binding that shows these screens, and the scene's event system, are made with
+    // the match HUD. (Ensure cannot tell, while the scene is being built, that the HUD made one
+    // already: a second call would make a second.)
     RectTransform* canvas = BuildKit::AddRect("Preparation Canvas", nullptr);
     canvas->GetGameObject()->AddComponent<Canvas>();
     // Drawn in this order: the screen's background under the header, the popups over both.
