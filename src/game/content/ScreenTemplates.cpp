@@ -265,6 +265,7 @@ CardStatUI* BuildCardStatUI() {
     return stat;
 }
 
+// The level and the XP count are the player manager's to write: nothing is shown before.
 void BuildPlayerHeader(Transform* _Canvas, const ScreensSettings& _Settings) {
     PlayerHeaderView* view =
         CreateView<PlayerHeaderView>("PlayerHeaderView", _Canvas, _Settings.m_PlayerHeaderViewFades);
@@ -276,14 +277,14 @@ void BuildPlayerHeader(Transform* _Canvas, const ScreensSettings& _Settings) {
     RectTransform* badge = BuildKit::AddRect("LevelBadge", bar, {0.f, 0.5f}, {120.f, -4.f}, {150.f, 164.f});
     AddIcon(badge, "icon_level_badge");
     view->m_LevelText =
-        AddScreenLabel(BuildKit::AddRect("Level", badge, {0.5f, 0.5f}, {0.f, 6.f}, {140.f, 90.f}), "1", 72.f);
+        AddScreenLabel(BuildKit::AddRect("Level", badge, {0.5f, 0.5f}, {0.f, 6.f}, {140.f, 90.f}), "", 72.f);
 
     AddScreenLabel(AddSpanRect("Caption", bar, {0.f, 0.5f}, {1.f, 1.f}, 226.f, 0.f, 40.f, 16.f), "Level",
                    40.f, TextAlign::MIDDLE_LEFT);
     RectTransform* xp = AddSpanRect("XPBar", bar, {0.f, 0.f}, {1.f, 0.5f}, 226.f, 26.f, 48.f, 6.f);
     view->m_Fill = AddBar(xp, Palette::c_Gold, 28.f);
     AddIcon(BuildKit::AddRect("Star", xp, {0.f, 0.5f}, {4.f, 0.f}, {84.f, 84.f}), "icon_star");
-    view->m_ProgressText = AddScreenLabel(BuildKit::AddFillingRect("Progress", xp), "0/100", 40.f);
+    view->m_ProgressText = AddScreenLabel(BuildKit::AddFillingRect("Progress", xp), "", 40.f);
     WakeView(view);
 }
 
