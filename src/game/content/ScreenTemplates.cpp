@@ -42,8 +42,6 @@ constexpr float c_TabBarHeight = 236.f;
 constexpr float c_Outline = 6.f;
 constexpr float c_TextOutline = 5.f;
 constexpr float c_TabCornerRadius = 40.f;
-// The pseudonym fits the field at its size; longer names are the player manager's to refuse.
-constexpr int c_PseudoFieldLimit = 16;
 
 // The card views' sizes: a collection card and a deck slot.
 constexpr Vec2 c_CardCell{232.f, 300.f};
@@ -322,9 +320,6 @@ PanelUI_Combat* BuildCombatPanel(Transform* _Panels) {
     placeholder->SetOutline(0.f, Palette::c_Outline);
     field->SetTextComponent(typed);
     field->SetPlaceholder(placeholder);
-    field->SetCharacterLimit(c_PseudoFieldLimit);
-    // The edit is committed when it ends (Return or a press elsewhere), not at every key.
-    field->onEndEdit.Subscribe(panel, [panel](std::string _Pseudo) { panel->OnPseudoChanged(_Pseudo); });
     panel->m_PseudoField = field;
 
     // The big PLAY button.
@@ -459,9 +454,8 @@ void BuildPreparationView(Transform* _Canvas, const ScreensSettings& _Settings) 
     view->m_UpgradePanel = BuildUpgradePanel(panels);
     view->m_CombatPanel = BuildCombatPanel(panels);
     view->m_LeaguePanel = BuildLeaguePanel(panels);
-    // Until the first frame selects COMBAT, only it shows.
-    view->m_UpgradePanel.Get()->GetGameObject()->SetActive(false);
-    view->m_LeaguePanel.Get()->GetGameObject()->SetActive(false);
+    // All three wake with the view, so the collection's panel follows the collection (and the
+    // tab's badge) from the start; the first frame shows COMBAT alone.
 
     RectTransform* barBack = AddSpanRect("TabBarBack", root, {0.f, 0.f}, {1.f, 0.f}, -c_Outline, -60.f,
                                          -c_Outline, -(c_TabBarHeight - 60.f));

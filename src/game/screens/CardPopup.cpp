@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/cards/CardData.h"
+#include "game/cards/CardManager.h"
 #include "game/cards/EnergyManager.h"
 #include "game/screens/CardStatUI.h"
 #include "game/screens/CardViews.h"
@@ -17,6 +18,33 @@ void ShowObject(Component* _Component, bool _Active) {
     if (_Component) _Component->GetGameObject()->SetActive(_Active);
 }
 } // namespace
+
+void CardPopup::Awake() {
+    View<CardPopup>::Awake();
+    if (CardManager* cards = CardManager::Instance()) {
+        cards->onCardPopupRequested.Subscribe(this, &CardPopup::OnCardPopupRequested);
+        cards->onCardPopupClosed.Subscribe(this, &CardPopup::OnCardPopupClosed);
+        cards->onUpgradeUIRefreshed.Subscribe(this, &CardPopup::Refresh);
+    }
+}
+
+void CardPopup::OnDestroy() {
+    View<CardPopup>::OnDestroy();
+    if (CardManager* cards = CardManager::Instance()) {
+        cards->onCardPopupRequested.Unsubscribe(this, &CardPopup::OnCardPopupRequested);
+        cards->onCardPopupClosed.Unsubscribe(this, &CardPopup::OnCardPopupClosed);
+        cards->onUpgradeUIRefreshed.Unsubscribe(this, &CardPopup::Refresh);
+    }
+}
+
+void CardPopup::OnCardPopupRequested(CardData* _CardData) {
+    Init(_CardData);
+    Show();
+}
+
+void CardPopup::OnCardPopupClosed() {
+    Hide();
+}
 
 void CardPopup::Init(CardData* _CardData) {
     m_CardData = _CardData;

@@ -46,7 +46,15 @@ public:
     CardData* GetCardData() const { return m_CardData; }
     const std::vector<Ref<CardStatUI>>& GetStatUIs() const { return m_StatUIs; }
 
+protected:
+    // Opens on the card the collection asks for, closes when it says so, and refreshes with it.
+    void Awake() override;
+    void OnDestroy() override;
+
 private:
+    void OnCardPopupRequested(CardData* _CardData);
+    void OnCardPopupClosed();
+
     CardData* m_CardData = nullptr;
     std::vector<Ref<CardStatUI>> m_StatUIs;
     // The index in the card's stats of each line shown.

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/cards/CardData.h"
+#include "game/cards/CardManager.h"
 
 void CardViews::ShowShards(const CardData& _Card, Image* _Fill, Text* _Text, const Color& _FillColor,
                            const Color& _CompleteColor) {
@@ -18,13 +19,23 @@ void CardViews::ShowShards(const CardData& _Card, Image* _Fill, Text* _Text, con
     if (_Text) _Text->SetText(std::to_string(shards) + "/" + std::to_string(goal));
 }
 
-// The card manager's collection side takes these: OnCardButton, OnCardEquipButton,
-// OnCardUpgradeButton, OnCardSlotEquipButton and IsCardEquiped. Until it is in the game a press
-// on a card view does nothing.
-void CardViews::OpenCard(CardData*) {}
-void CardViews::EquipCard(CardData*) {}
-void CardViews::UpgradeCard(CardData*) {}
-void CardViews::EquipIntoSlot(int) {}
-bool CardViews::IsCardEquiped(const CardData*) {
-    return false;
+void CardViews::OpenCard(CardData* _CardData) {
+    if (CardManager* cards = CardManager::Instance()) cards->OnCardButton(_CardData);
+}
+
+void CardViews::EquipCard(CardData* _CardData) {
+    if (CardManager* cards = CardManager::Instance()) cards->OnCardEquipButton(_CardData);
+}
+
+void CardViews::UpgradeCard(CardData* _CardData) {
+    if (CardManager* cards = CardManager::Instance()) cards->OnCardUpgradeButton(_CardData);
+}
+
+void CardViews::EquipIntoSlot(int _Index) {
+    if (CardManager* cards = CardManager::Instance()) cards->OnCardSlotEquipButton(_Index);
+}
+
+bool CardViews::IsCardEquiped(const CardData* _CardData) {
+    const CardManager* cards = CardManager::Instance();
+    return cards && cards->IsCardEquiped(_CardData);
 }

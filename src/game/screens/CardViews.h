@@ -17,7 +17,7 @@ public:
     static void ShowShards(const CardData& _Card, Image* _Fill, Text* _Text, const Color& _FillColor,
                            const Color& _CompleteColor);
 
-    // The collection's actions, taken by the card manager.
+    // The collection's actions, taken by the card manager (nothing happens without one).
     static void OpenCard(CardData* _CardData);
     static void EquipCard(CardData* _CardData);
     static void UpgradeCard(CardData* _CardData);

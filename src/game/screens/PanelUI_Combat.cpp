@@ -2,6 +2,7 @@
 
 #include "engine/ui/InputField.h"
 #include "game/core/GameManager.h"
+#include "game/progression/PlayerManager.h"
 #include "game/screens/SettingsPopup.h"
 
 void PanelUI_Combat::SetPseudo(const std::string& _Pseudo) {
@@ -9,10 +10,12 @@ void PanelUI_Combat::SetPseudo(const std::string& _Pseudo) {
     if (InputField* field = m_PseudoField.Get()) field->SetTextWithoutNotify(_Pseudo);
 }
 
+void PanelUI_Combat::Awake() {
+    if (PlayerManager* player = PlayerManager::Instance()) player->SetPseudoField(m_PseudoField.Get());
+}
+
 void PanelUI_Combat::OnPseudoChanged(const std::string& _Pseudo) {
-    (void)_Pseudo;
-    // PlayerManager::OnPseudoEdited(_Pseudo) takes the edit here once the player manager is in
-    // the scene.
+    if (PlayerManager* player = PlayerManager::Instance()) player->OnPseudoEdited(_Pseudo);
 }
 
 void PanelUI_Combat::OnPlayButton() {

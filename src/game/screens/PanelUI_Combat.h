@@ -1,6 +1,7 @@
 #pragma once
 // PanelUI_Combat: the COMBAT panel of the preparation screen: the pseudonym field, the PLAY
-// button and the settings button.
+// button and the settings button. The field belongs to the player manager, which shows the saved
+// pseudonym in it and takes each edit when it ends (Return, or a press elsewhere).
 #include <string>
 
 #include "engine/core/Object.h"
@@ -16,9 +17,12 @@ public:
 
     // Shows the pseudonym in the field; the player's own text, shown as typed.
     void SetPseudo(const std::string& _Pseudo);
-    // The field's end of edit: the player manager stores a new pseudonym, or puts the saved one
-    // back after an empty edit.
+    // An edit of the pseudonym: the player manager stores it, or puts the saved one back after
+    // an empty edit.
     void OnPseudoChanged(const std::string& _Pseudo);
     void OnPlayButton();
     void OnSettingsButton();
+
+protected:
+    void Awake() override;
 };

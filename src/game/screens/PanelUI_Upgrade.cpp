@@ -1,9 +1,73 @@
 #include "game/screens/PanelUI_Upgrade.h"
 
 #include "engine/ui/RectTransform.h"
+#include "game/cards/CardManager.h"
+#include "game/core/Constants.h"
 #include "game/screens/CardSlotUI.h"
 #include "game/screens/CardTierUI.h"
 #include "game/screens/CardUI.h"
+#include "game/screens/PreparationView.h"
+
+namespace {
+constexpr const char* c_UnlockedTier = "Unlocked Cards";
+constexpr const char* c_LockedTier = "Locked Cards";
+} // namespace
+
+void PanelUI_Upgrade::Awake() {
+    if (CardManager* cards = CardManager::Instance()) {
+        cards->onUpgradeUIRefreshed.Subscribe(this, &PanelUI_Upgrade::RefreshUpgradeUI);
+        cards->onEquipChoiceChanged.Subscribe(this, &PanelUI_Upgrade::OnEquipChoiceChanged);
+    }
+    if (PreparationView* preparation = PreparationView::Instance())
+        preparation->onPanelChanged.Subscribe(this, [](PreparationView::Panel _Panel) {
+            if (_Panel == PreparationView::Panel::UPGRADE) return;
+            if (CardManager* cards = CardManager::Instance()) cards->CancelEquipCard();
+        });
+    // The collection was built as the card manager woke, before this panel listened.
+    RefreshUpgradeUI();
+}
+
+void PanelUI_Upgrade::OnDestroy() {
+    if (CardManager* cards = CardManager::Instance()) {
+        cards->onUpgradeUIRefreshed.Unsubscribe(this, &PanelUI_Upgrade::RefreshUpgradeUI);
+        cards->onEquipChoiceChanged.Unsubscribe(this, &PanelUI_Upgrade::OnEquipChoiceChanged);
+    }
+    if (PreparationView* preparation = PreparationView::Instance())
+        preparation->onPanelChanged.Unsubscribe(this);
+}
+
+void PanelUI_Upgrade::Build() {
+    if (m_IsBuilt) return;
+    const CardManager* cards = CardManager::Instance();
+    if (!cards) return;
+    m_IsBuilt = true;
+    for (int i = 0; i < Constants::c_DeckCardCount; ++i)
+        RegisterSlot();
+    if (CardTierUI* unlocked = RegisterTier(c_UnlockedTier))
+        for (CardData* card : cards->GetUnlockedCards())
+            unlocked->RegisterCard(card);
+    if (!cards->GetLockedCards().empty())
+        if (CardTierUI* locked = RegisterTier(c_LockedTier))
+            for (CardData* card : cards->GetLockedCards())
+                locked->RegisterCard(card);
+}
+
+void PanelUI_Upgrade::RefreshUpgradeUI() {
+    Build();
+    const CardManager* cards = CardManager::Instance();
+    if (!cards) return;
+    for (int i = 0; i < static_cast<int>(m_CardSlotUIs.size()); ++i)
+        if (CardSlotUI* slot = m_CardSlotUIs[static_cast<std::size_t>(i)].Get())
+            slot->SetCard(cards->GetDeckSlotCard(i));
+    if (PreparationView* preparation = PreparationView::Instance())
+        preparation->EnableUpgradeNotif(cards->IsAnyCardUpgradable());
+    Refresh();
+}
+
+void PanelUI_Upgrade::OnEquipChoiceChanged(bool _Choosing) {
+    for (const Ref<CardSlotUI>& ref : m_CardSlotUIs)
+        if (CardSlotUI* slot = ref.Get()) slot->EnableEquipButton(_Choosing);
+}
 
 CardSlotUI* PanelUI_Upgrade::RegisterSlot() {
     CardSlotUI* slot = Instantiate(m_CardSlotUITemplate, m_SlotContainer.Get());

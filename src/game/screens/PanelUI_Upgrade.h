@@ -1,7 +1,8 @@
 #pragma once
 // PanelUI_Upgrade: the UPGRADE panel: the six deck slots at the top, then the collection's tiers
-// in a scroll view. The card manager registers the slots and tiers once per scene and refreshes
-// them after every change.
+// in a scroll view. It follows the card manager's collection: the slots and tiers are made once
+// per scene, then refreshed after every change (with the UPGRADE tab's badge); while the player
+// chooses a slot every slot shows its equip button, and leaving the panel ends the choice.
 #include <string>
 #include <vector>
 
@@ -24,6 +25,11 @@ public:
 
     PanelUI_Upgrade() { m_NeedsUpdate = false; }
 
+    // The six slots and the two tiers from the collection, once.
+    void Build();
+    // Slots, badge and card views as the collection stands.
+    void RefreshUpgradeUI();
+
     // A new slot numbered after those before it, its equip button hidden.
     CardSlotUI* RegisterSlot();
     CardSlotUI* GetSlotUI(int _Index) const;
@@ -35,7 +41,14 @@ public:
     // The card's view in the tiers, the first in tier order, or none.
     CardUI* GetCardUI(const CardData* _CardData) const;
 
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
 private:
+    void OnEquipChoiceChanged(bool _Choosing);
+
     std::vector<Ref<CardSlotUI>> m_CardSlotUIs;
     std::vector<Ref<CardTierUI>> m_CardTierUIs;
+    bool m_IsBuilt = false;
 };

@@ -2,6 +2,27 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/progression/PlayerManager.h"
+
+void PlayerHeaderView::Awake() {
+    View<PlayerHeaderView>::Awake();
+    if (PlayerManager* player = PlayerManager::Instance())
+        player->onPlayerUIRefreshed.Subscribe(this, &PlayerHeaderView::OnPlayerUIRefreshed);
+    OnPlayerUIRefreshed();
+}
+
+void PlayerHeaderView::OnDestroy() {
+    View<PlayerHeaderView>::OnDestroy();
+    if (PlayerManager* player = PlayerManager::Instance())
+        player->onPlayerUIRefreshed.Unsubscribe(this, &PlayerHeaderView::OnPlayerUIRefreshed);
+}
+
+void PlayerHeaderView::OnPlayerUIRefreshed() {
+    const PlayerManager* player = PlayerManager::Instance();
+    if (!player) return;
+    SetLevel(player->GetLevelText());
+    SetProgress(player->GetProgressFill(), player->GetProgressText());
+}
 
 void PlayerHeaderView::SetLevel(const std::string& _LevelStr) {
     if (Text* level = m_LevelText.Get()) level->SetText(_LevelStr);

@@ -1,6 +1,6 @@
 #pragma once
 // PlayerHeaderView: the header of the preparation screen: the player level in its badge and the
-// XP bar with its "35/100" count. The player manager fills it.
+// XP bar with its "35/100" count, as the player manager has them.
 #include <string>
 
 #include "engine/core/Object.h"
@@ -19,4 +19,11 @@ public:
 
     void SetLevel(const std::string& _LevelStr);
     void SetProgress(float _FillAmount, const std::string& _ProgressStr);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void OnPlayerUIRefreshed();
 };
