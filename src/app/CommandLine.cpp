@@ -49,7 +49,8 @@ std::string CommandLineHelp() {
            "  --headless             run without a window (tests, simulation); SIGINT or SIGTERM quit\n"
            "                         as closing the window does, keeping the progress\n"
            "  --frames N             stop after N frames, 1 to 2147483647 (with --screenshot: default 1)\n"
-           "  --autoplay N           a built-in bot plays N whole matches (not built yet)\n"
+           "  --autoplay N           a built-in bot plays N whole matches through the game's own\n"
+           "                         screens, prints a line for each and a summary, then quits\n"
            "  --seed N               make random numbers reproducible, 0 to 18446744073709551615\n"
            "  --prefs PATH           the progress file (default $XDG_DATA_HOME/lanebreaker/prefs.json)\n"
            "  --remote-config PATH   the remote configuration file (default beside the prefs)\n"
@@ -68,7 +69,6 @@ std::string CommandLineHelp() {
 
 std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& _Args, std::string& _Error) {
     LaunchOptions o;
-    bool autoplay = false;
     for (std::size_t i = 0; i < _Args.size(); ++i) {
         const std::string& a = _Args[i];
         auto value = [&](std::string& _Out) {
@@ -116,7 +116,7 @@ std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& _A
             o.frames = static_cast<int>(n);
         } else if (a == "--autoplay") {
             if (!number(1, c_MaxAutoplayMatches, n)) return std::nullopt;
-            autoplay = true;
+            o.autoplay = static_cast<int>(n);
         } else if (a == "--seed") {
             if (!number(0, std::numeric_limits<std::uint64_t>::max(), n)) return std::nullopt;
             o.seed = n;
@@ -149,12 +149,6 @@ std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& _A
             _Error = "unknown option \"" + a + "\" (see --help)";
             return std::nullopt;
         }
-    }
-    if (autoplay && !o.help) {
-        // Running without the bot would look like a run that played nothing and succeeded.
-        _Error = "option --autoplay is not built yet: the bot comes with the match, its cards and its "
-                 "screens";
-        return std::nullopt;
     }
     return o;
 }

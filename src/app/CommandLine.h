@@ -21,7 +21,8 @@ struct LaunchOptions {
     bool validateAssets = false;
     bool fullscreen = false;
     bool verbose = false;
-    int frames = 0; // 0: run until closed
+    int frames = 0;   // 0: run until closed
+    int autoplay = 0; // matches the bot plays; 0: no bot
     std::optional<std::uint64_t> seed;
     std::string prefsPath;
     std::string remoteConfigPath;

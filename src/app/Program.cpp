@@ -2,9 +2,13 @@
 
 #include <csignal>
 #include <cstdio>
+#include <memory>
+#include <optional>
+#include <random>
 
 #include "app/AppScenes.h"
 #include "app/AssetCheck.h"
+#include "app/Autoplay.h"
 #include "app/CommandLine.h"
 #include "app/Services.h"
 #include "engine/backend/sdl/SdlBackend.h"
@@ -80,16 +84,37 @@ void ScheduleTaps(const std::vector<ScriptedTap>& _Taps) {
     });
 }
 
-int RunGame(const LaunchOptions& _Options, const std::string& _Scene) {
+// The bot plays on each frame before the scene does, so the scene sees its input on that frame.
+std::unique_ptr<AutoplayBot> StartAutoplay(const LaunchOptions& _Options, std::uint64_t _Seed) {
+    if (_Options.autoplay <= 0) return nullptr;
+    auto bot = std::make_unique<AutoplayBot>(_Options.autoplay, _Seed, stdout);
+    Application::AddFrameHook([raw = bot.get()] { raw->OnFrame(); });
+    return bot;
+}
+
+// A run the bot did not finish (stopped by --frames, a signal or the window) says so.
+int AutoplayResult(const AutoplayBot* _Bot, int _Rc) {
+    if (!_Bot) return _Rc;
+    if (!_Bot->IsDone()) {
+        Say("autoplay stopped after " + std::to_string(_Bot->Matches().size()) + " matches of the " +
+            "ones asked");
+        if (!_Bot->Matches().empty()) std::fputs(AutoplayBot::Summary(_Bot->Matches()).c_str(), stdout);
+        return 1;
+    }
+    return _Bot->ExitCode() != 0 ? _Bot->ExitCode() : _Rc;
+}
+
+int RunGame(const LaunchOptions& _Options, std::uint64_t _Seed, const std::string& _Scene) {
     const bool screenshot = !_Options.screenshotPath.empty();
     if (_Options.headless && !screenshot) {
         StopSignals stopSignals;
         InstallDesktopServices(_Options);
         ScheduleTaps(_Options.taps);
+        const std::unique_ptr<AutoplayBot> bot = StartAutoplay(_Options, _Seed);
         SceneManager::LoadSceneImmediate(_Scene);
         const int rc = Application::Run(nullptr, _Options.frames);
         SceneManager::UnloadAll();
-        return rc;
+        return AutoplayResult(bot.get(), rc);
     }
     if (!screenshot && !SdlBackend::HasDisplay()) {
         Say(std::string("no display found (DISPLAY and WAYLAND_DISPLAY are unset); ") + c_HowToRunHeadless);
@@ -110,12 +135,13 @@ int RunGame(const LaunchOptions& _Options, const std::string& _Scene) {
     }
     InstallDesktopServices(_Options);
     ScheduleTaps(_Options.taps);
+    const std::unique_ptr<AutoplayBot> bot = StartAutoplay(_Options, _Seed);
     SceneManager::LoadSceneImmediate(_Scene);
     int rc = Application::Run(&backend, screenshot && _Options.frames <= 0 ? 1 : _Options.frames);
     if (screenshot && !backend.SaveScreenshot(_Options.screenshotPath)) rc = 1;
     SceneManager::UnloadAll();
     backend.Close();
-    return rc;
+    return AutoplayResult(bot.get(), rc);
 }
 } // namespace
 
@@ -132,8 +158,15 @@ int RunLanebreaker(int argc, char** argv) {
         return 0;
     }
     Log::SetVerbose(options->verbose);
-    if (options->seed)
-        Random::Seed(*options->seed);
+    // An autoplay run without a seed draws one and says it, so that the run can be played again.
+    std::optional<std::uint64_t> seed = options->seed;
+    if (!seed && options->autoplay > 0) {
+        std::random_device entropy;
+        seed = (static_cast<std::uint64_t>(entropy()) << 32) ^ entropy();
+        std::printf("autoplay: seed %llu\n", static_cast<unsigned long long>(*seed));
+    }
+    if (seed)
+        Random::Seed(*seed);
     else
         Random::SeedFromEntropy();
 
@@ -160,5 +193,5 @@ int RunLanebreaker(int argc, char** argv) {
         Say("unknown scene \"" + scene + "\"; the scenes are " + SceneList());
         return 2;
     }
-    return RunGame(*options, scene);
+    return RunGame(*options, seed.value_or(0), scene);
 }

@@ -40,6 +40,8 @@ TEST(CommandLineTest, NumbersAtTheEndsOfTheirRangesAreAccepted) {
     const Case cases[] = {
         {{"--frames", "1"}, [](const LaunchOptions& _O) { return _O.frames == 1; }},
         {{"--frames", "2147483647"}, [](const LaunchOptions& _O) { return _O.frames == 2147483647; }},
+        {{"--autoplay", "1"}, [](const LaunchOptions& _O) { return _O.autoplay == 1; }},
+        {{"--autoplay", "1000000"}, [](const LaunchOptions& _O) { return _O.autoplay == 1000000; }},
         {{"--seed", "0"}, [](const LaunchOptions& _O) { return _O.seed == 0u; }},
         {{"--seed", "-0"}, [](const LaunchOptions& _O) { return _O.seed == 0u; }},
         {{"--seed", "9223372036854775808"},
@@ -105,8 +107,6 @@ TEST(CommandLineTest, EachMistakeIsOneLineSayingWhatIsWrong) {
         {{"--autoplay", "0"}, "option --autoplay needs a whole number from 1 to 1000000; 0 is out of range"},
         {{"--autoplay", "1000001"},
          "option --autoplay needs a whole number from 1 to 1000000; 1000001 is out of range"},
-        // Accepted and silently ignored, it would look like a run that played and succeeded.
-        {{"--autoplay", "5"}, "option --autoplay is not built yet"},
         {{"--tap", "12"},
          "option --tap needs F:X,Y (a frame from 1 to 2147483647, pixels from 0 to 100000), not "
          "\"12\""},
@@ -143,5 +143,6 @@ TEST(CommandLineTest, TheHelpNamesEveryOption) {
          {"--headless", "--frames", "--autoplay", "--seed", "--prefs", "--remote-config", "--assets",
           "--scene", "--screenshot", "--validate-assets", "--fullscreen", "--verbose", "--help"})
         EXPECT_NE(help.find(std::string("  ") + option + " "), std::string::npos) << option;
-    EXPECT_NE(help.find("(not built yet)"), std::string::npos);
+    // Every option is built: the help promises nothing still to come.
+    EXPECT_EQ(help.find("not built yet"), std::string::npos);
 }

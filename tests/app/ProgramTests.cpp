@@ -202,6 +202,31 @@ TEST_F(ProgramTest, AHeadlessRunQuitsOnAStopSignalTheWayAClosedWindowDoesKeeping
     EXPECT_EQ(now.sa_handler, SIG_DFL);
 }
 
+TEST_F(ProgramTest, AutoplayPlaysAWholeMatchAndTheSameSeedPrintsTheSameLines) {
+    std::string outputs[2];
+    for (std::string& output : outputs) {
+        const fs::path prefs = m_Dir / ("autoplay" + std::to_string(&output - outputs) + ".json");
+        testing::internal::CaptureStdout();
+        const int rc = Run({"--headless", "--autoplay", "1", "--seed", "11", "--prefs", prefs.string()});
+        output = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(rc, 0) << output;
+        Engine::ResetForTests();
+        Platform::Reset();
+    }
+    EXPECT_NE(outputs[0].find("match 1: "), std::string::npos) << outputs[0];
+    EXPECT_NE(outputs[0].find("summary: 1 matches"), std::string::npos) << outputs[0];
+    EXPECT_EQ(outputs[0], outputs[1]);
+}
+
+TEST_F(ProgramTest, AutoplayInASceneWithoutAMatchStopsWithAnErrorInsteadOfHanging) {
+    testing::internal::CaptureStdout();
+    const int rc = Run({"--headless", "--autoplay", "1", "--seed", "1", "--scene", "gallery", "--prefs",
+                        (m_Dir / "p.json").string()});
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(rc, 1);
+    EXPECT_NE(output.find("autoplay: no match to play in this scene"), std::string::npos) << output;
+}
+
 TEST_F(ProgramTest, AnUnknownSceneListsTheScenes) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(Run({"--headless", "--scene", "Menu", "--prefs", (m_Dir / "p.json").string()}), 2);

@@ -1,0 +1,557 @@
+#include "app/Autoplay.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdarg>
+#include <optional>
+#include <set>
+#include <string_view>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/cards/CardBoardUI.h"
+#include "game/cards/CardBoardView.h"
+#include "game/cards/CardData.h"
+#include "game/cards/CardData_GridObject.h"
+#include "game/cards/CardManager.h"
+#include "game/cards/EnergyManager.h"
+#include "game/combat/Life.h"
+#include "game/combat/MainObject.h"
+#include "game/core/Constants.h"
+#include "game/core/FSMManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/MainCamera.h"
+#include "game/grid/GridManager.h"
+#include "game/grid/GridMatrix.h"
+#include "game/grid/GridSlot.h"
+#include "game/grid/InputManager.h"
+#include "game/progression/CurrencyManager.h"
+#include "game/progression/PlayerManager.h"
+#include "game/screens/CardPopup.h"
+#include "game/screens/CardUI.h"
+#include "game/screens/PanelUI_Upgrade.h"
+
+namespace {
+// A player's hand moves a card over a few frames, not in one jump.
+constexpr int c_DragMoveFrames = 8;
+// Hovers tried over the grid before a card goes back to the board.
+constexpr int c_DragTargetTries = 3;
+// Seconds of game time between two looks at the board, drawn at random from this range.
+constexpr float c_MinDecisionDelay = 0.4f;
+constexpr float c_MaxDecisionDelay = 1.4f;
+// Seconds of real time between two taps on the menus, so their animations play.
+constexpr float c_MenuTapDelay = 0.35f;
+// A screen between matches that shows nothing to tap for this long (real time: the menus run on
+// it) means the bot does not understand it: it stops instead of hanging.
+constexpr float c_StuckSeconds = 10.f;
+// A match that runs this long (game time) means the bot is stuck in it.
+constexpr float c_MaxMatchSeconds = 1200.f;
+// The base life below which the repair spell is worth its energy.
+constexpr float c_RepairBelowPercent = 0.7f;
+
+// The buttons the bot taps between matches, in the order it prefers them when several show: a
+// popup's own button first, then the way forward.
+constexpr std::array<std::string_view, 6> c_MenuLabels{"OK", "Collect", "Open", "Continue", "Close", "PLAY"};
+
+std::string Format(const char* _Format, ...) {
+    char buffer[512];
+    va_list args;
+    va_start(args, _Format);
+    std::vsnprintf(buffer, sizeof buffer, _Format, args);
+    va_end(args);
+    return buffer;
+}
+
+// Input counts pixels from the bottom-left corner, as a screen-space canvas does.
+bool OnScreen(Vec2 _Point) {
+    return _Point.x >= 0.f && _Point.y >= 0.f && _Point.x < static_cast<float>(Screen::width()) &&
+           _Point.y < static_cast<float>(Screen::height());
+}
+
+Vec2 CenterOf(const Component* _Component) {
+    const RectTransform* rect = _Component->GetGameObject()->GetComponent<RectTransform>();
+    return rect ? rect->GetWorldCenter() : Vec2{-1.f, -1.f};
+}
+
+std::optional<Vec2> SlotOnScreen(const GridSlot* _Slot) {
+    MainCamera* main = MainCamera::Instance();
+    Camera* camera = main ? main->GetCamera() : nullptr;
+    if (!camera) return std::nullopt;
+    const Vec3 s = camera->WorldToScreenPoint(_Slot->GetTransform()->GetPosition());
+    const Vec2 p{s.x, s.y};
+    if (!OnScreen(p)) return std::nullopt;
+    return p;
+}
+
+std::string LabelOf(const Button* _Button) {
+    const Text* text = _Button->GetComponentInChildren<Text>();
+    return text ? text->GetText() : std::string();
+}
+
+// The labels of the buttons on screen, for the line that says the bot is lost.
+std::string ButtonsShown() {
+    std::string list;
+    for (Button* button : FindObjectsOfType<Button>()) {
+        if (!button->IsInteractable() || !OnScreen(CenterOf(button))) continue;
+        const std::string label = LabelOf(button);
+        list += (list.empty() ? "\"" : ", \"") +
+                (label.empty() ? button->GetGameObject()->GetName() : label) + "\"";
+    }
+    return list.empty() ? "none" : list;
+}
+
+// The interactable button on screen whose label is _Label, if one shows.
+Button* FindButton(std::string_view _Label) {
+    for (Button* button : FindObjectsOfType<Button>())
+        if (button->IsInteractable() && LabelOf(button) == _Label && OnScreen(CenterOf(button)))
+            return button;
+    return nullptr;
+}
+
+float BaseLife(MainObject* _Base) {
+    if (!_Base) return 0.f;
+    Life* life = _Base->GetGameObject()->GetComponent<Life>();
+    return life ? std::max(0.f, life->GetStat(Constants::c_StatLife)) : 0.f;
+}
+
+float BaseLifePercent(MainObject* _Base) {
+    if (!_Base) return 0.f;
+    Life* life = _Base->GetGameObject()->GetComponent<Life>();
+    return life ? life->GetLifePercent() : 0.f;
+}
+
+// The busy slots of the grid within one slot of _Centre, the centre included.
+int BusyAround(const GridMatrix& _Grid, Vec2i _Centre) {
+    int busy = 0;
+    for (int x = _Centre.x - 1; x <= _Centre.x + 1; ++x)
+        for (int y = _Centre.y - 1; y <= _Centre.y + 1; ++y)
+            if (_Grid.IsInside({x, y}) && _Grid.GetSlot({x, y})->IsBusy()) ++busy;
+    return busy;
+}
+} // namespace
+
+// A card on its way from the board to the grid.
+struct AutoplayBot::Drag {
+    int cardIndex = -1;
+    CardData* card = nullptr;
+    Vec2 from;
+    Vec2 to;
+    int frame = 0;
+    int tries = 0;
+    std::vector<GridSlot*> tried;
+};
+
+// The cards each side plays, heard from the card manager of the scene that plays now (a reload
+// makes a new one: the bot subscribes again).
+struct AutoplayBot::Watch {
+    Ref<CardManager> cards;
+    AutoplayMatch* match = nullptr;
+    ~Watch() {
+        if (CardManager* manager = cards.Get()) {
+            manager->onPlayerCardPlayed.Unsubscribe(this);
+            manager->onEnemyCardPlayed.Unsubscribe(this);
+        }
+    }
+    void Follow(AutoplayMatch* _Match) {
+        match = _Match;
+        CardManager* manager = CardManager::Instance();
+        if (manager == cards.Get()) return;
+        if (CardManager* old = cards.Get()) {
+            old->onPlayerCardPlayed.Unsubscribe(this);
+            old->onEnemyCardPlayed.Unsubscribe(this);
+        }
+        cards = Ref<CardManager>(manager);
+        if (!manager) return;
+        manager->onPlayerCardPlayed.Subscribe(this, [this](CardData* _Card, Vec2i, GridEntity*) {
+            if (match && _Card) match->playerCards.push_back(_Card->m_Key);
+        });
+        manager->onEnemyCardPlayed.Subscribe(this, [this](CardData* _Card, Vec2i, GridEntity*) {
+            if (match && _Card) match->enemyCards.push_back(_Card->m_Key);
+        });
+    }
+};
+
+AutoplayBot::AutoplayBot(int _Matches, std::uint64_t _Seed, std::FILE* _Out)
+    : m_MatchesWanted(_Matches), m_Out(_Out), m_Random(_Seed ^ 0x9e3779b97f4a7c15ull), m_WallStart(WallMs()),
+      m_Watch(std::make_unique<Watch>()) {}
+
+AutoplayBot::~AutoplayBot() = default;
+
+double AutoplayBot::WallMs() {
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+float AutoplayBot::Uniform(float _Min, float _Max) {
+    return std::uniform_real_distribution<float>(_Min, _Max)(m_Random);
+}
+
+void AutoplayBot::Finish(bool _Failed, const std::string& _Why) {
+    if (m_Done) return;
+    m_Done = true;
+    m_Failed = _Failed;
+    if (!_Why.empty()) std::fprintf(m_Out, "autoplay: %s\n", _Why.c_str());
+    if (!m_Matches.empty()) {
+        std::fputs(Summary(m_Matches).c_str(), m_Out);
+        // Real time differs from run to run: it goes to the error stream, so that the same seed
+        // and progress file print the same lines.
+        double wallMs = 0.0;
+        for (const AutoplayMatch& m : m_Matches)
+            wallMs += m.wallMs;
+        std::fprintf(stderr, "autoplay: %.1f ms of real time a match, screens included\n",
+                     wallMs / static_cast<double>(m_Matches.size()));
+    }
+    std::fflush(m_Out);
+    Application::Quit();
+}
+
+void AutoplayBot::ReadProgressInto(AutoplayMatch& _Match) const {
+    if (CurrencyManager* currency = CurrencyManager::Instance()) {
+        _Match.xp = currency->GetCurrency(GameCurrencyType::XP);
+        _Match.leaguePoints = currency->GetCurrency(GameCurrencyType::LeaguePoint);
+    }
+    if (PlayerManager* player = PlayerManager::Instance()) _Match.level = player->GetPlayerLevel();
+}
+
+void AutoplayBot::PrintMatch(AutoplayMatch& _Match) {
+    ReadProgressInto(_Match);
+    const double now = WallMs();
+    _Match.wallMs = now - m_WallStart;
+    m_WallStart = now;
+    m_Matches.push_back(_Match);
+    std::fprintf(m_Out, "%s\n", MatchLine(_Match).c_str());
+    std::fflush(m_Out);
+}
+
+void AutoplayBot::OnPhase(GamePhase _Phase) {
+    const GamePhase old = m_Phase;
+    m_Phase = _Phase;
+    m_PhaseKnown = true;
+    m_PhaseSince = Time::unscaledTime();
+    if (_Phase == GamePhase::GAME && !m_InMatch) {
+        m_InMatch = true;
+        m_Current = AutoplayMatch{};
+        m_Current.number = static_cast<int>(m_Matches.size()) + 1;
+        m_MatchStart = Time::time();
+        m_NextDecision = Time::time() + Uniform(c_MinDecisionDelay, c_MaxDecisionDelay);
+        m_Watch->Follow(&m_Current);
+        return;
+    }
+    const bool over =
+        _Phase == GamePhase::ENDING || _Phase == GamePhase::SUCCESS || _Phase == GamePhase::FAILURE;
+    if (over && m_InMatch) {
+        m_InMatch = false;
+        m_Drag.reset();
+        GameManager* game = GameManager::Instance();
+        MainObject* player = game ? game->GetPlayerMainObject() : nullptr;
+        MainObject* enemy = game ? game->GetEnemyMainObject() : nullptr;
+        m_Current.playerBaseLife = BaseLife(player);
+        m_Current.enemyBaseLife = BaseLife(enemy);
+        m_Current.baseDestroyed = m_Current.playerBaseLife <= 0.f || m_Current.enemyBaseLife <= 0.f ||
+                                  (player && player->IsDead()) || (enemy && enemy->IsDead());
+        m_Current.extraTime = game && game->IsExtraTime();
+        m_Current.seconds = Time::time() - m_MatchStart;
+        m_PendingPrint = true;
+    }
+    if ((_Phase == GamePhase::SUCCESS || _Phase == GamePhase::FAILURE) && m_PendingPrint)
+        m_Current.won = _Phase == GamePhase::SUCCESS;
+    // The rewards are in once the player is back between matches.
+    if ((_Phase == GamePhase::PREPARATION || _Phase == GamePhase::LOADING) && m_PendingPrint &&
+        old != GamePhase::GAME) {
+        m_PendingPrint = false;
+        PrintMatch(m_Current);
+        if (static_cast<int>(m_Matches.size()) >= m_MatchesWanted) Finish(false, "");
+    }
+}
+
+void AutoplayBot::OnFrame() {
+    if (m_Done) return;
+    FSMManager* fsm = FSMManager::Instance();
+    if (!fsm) {
+        // A scene without the game (another scene named on the command line) has nothing to play.
+        if (Time::unscaledTime() - m_LastTap > c_StuckSeconds)
+            Finish(true, Format("no match to play in this scene after %.0f s; giving up", c_StuckSeconds));
+        return;
+    }
+    const GamePhase phase = fsm->CurrentPhase();
+    if (!m_PhaseKnown || phase != m_Phase) {
+        OnPhase(phase);
+        if (m_Done) return;
+    }
+    if (phase == GamePhase::GAME) {
+        if (Time::time() - m_MatchStart > c_MaxMatchSeconds)
+            return Finish(true, Format("match %d still runs after %.0f s of game time; giving up",
+                                       m_Current.number, c_MaxMatchSeconds));
+        PlayMatchFrame();
+        return;
+    }
+    if (Time::unscaledTime() < m_NextMenuTap) return;
+    if (TapMenuButton()) {
+        m_NextMenuTap = Time::unscaledTime() + c_MenuTapDelay;
+        m_LastTap = Time::unscaledTime();
+        return;
+    }
+    const float idleSince = std::max(m_LastTap, m_PhaseSince);
+    if (Time::unscaledTime() - idleSince > c_StuckSeconds)
+        Finish(true,
+               Format("stuck in the %s phase: no button to tap on screen for %.0f s (buttons shown: %s); "
+                      "giving up",
+                      GamePhaseName(phase), c_StuckSeconds, ButtonsShown().c_str()));
+}
+
+bool AutoplayBot::TapMenuButton() {
+    // A card that can be upgraded is upgraded first, as a player keen on the next level would:
+    // the UPGRADE tab, the card, Upgrade, then Close.
+    CardManager* cards = CardManager::Instance();
+    if (m_Phase == GamePhase::PREPARATION && cards && cards->IsAnyCardUpgradable()) {
+        if (Button* upgrade = FindButton("Upgrade")) {
+            Input::InjectClick(CenterOf(upgrade));
+            return true;
+        }
+        PanelUI_Upgrade* panel = FindObjectOfType<PanelUI_Upgrade>();
+        CardPopup* popup = FindObjectOfType<CardPopup>();
+        if (panel && !popup) {
+            if (CardUI* card = panel->GetCardUI(cards->GetFirstUpgradableCard())) {
+                const Vec2 at = CenterOf(card);
+                if (card->GetGameObject()->activeInHierarchy() && OnScreen(at)) {
+                    Input::InjectClick(at);
+                    return true;
+                }
+            }
+        } else if (!popup) {
+            if (Button* tab = FindButton("UPGRADE")) {
+                Input::InjectClick(CenterOf(tab));
+                return true;
+            }
+        }
+    }
+    for (std::string_view label : c_MenuLabels)
+        if (Button* button = FindButton(label)) {
+            Input::InjectClick(CenterOf(button));
+            return true;
+        }
+    // PLAY sits on the COMBAT tab.
+    if (m_Phase == GamePhase::PREPARATION)
+        if (Button* tab = FindButton("COMBAT")) {
+            Input::InjectClick(CenterOf(tab));
+            return true;
+        }
+    return false;
+}
+
+void AutoplayBot::PlayMatchFrame() {
+    m_Watch->Follow(&m_Current);
+    if (m_Drag) {
+        if (StepDrag()) return;
+        m_Drag.reset();
+        m_NextDecision = Time::time() + Uniform(c_MinDecisionDelay, c_MaxDecisionDelay);
+        return;
+    }
+    if (Time::time() < m_NextDecision) return;
+    m_NextDecision = Time::time() + Uniform(c_MinDecisionDelay, c_MaxDecisionDelay);
+    StartCardPlay();
+}
+
+GridSlot* AutoplayBot::ChooseTarget(const CardData* _Card, std::vector<GridSlot*>& _Tried) {
+    GridManager* grids = GridManager::Instance();
+    if (!grids || !_Card) return nullptr;
+    auto untried = [&](GridSlot* _Slot) {
+        return std::find(_Tried.begin(), _Tried.end(), _Slot) == _Tried.end();
+    };
+    std::vector<GridSlot*> best;
+    float bestScore = -1e9f;
+    auto consider = [&](GridSlot* _Slot, float _Score) {
+        if (!untried(_Slot) || !SlotOnScreen(_Slot)) return;
+        if (_Score > bestScore + 1e-4f) {
+            best.clear();
+            bestScore = _Score;
+        }
+        if (std::abs(_Score - bestScore) <= 1e-4f) best.push_back(_Slot);
+    };
+    if (_Card->m_Type == CardType::SPELL_ATTACK) {
+        // Where the most of the opponent's objects stand together.
+        GridMatrix* enemy = grids->GetEnemyGrid();
+        if (!enemy) return nullptr;
+        for (GridSlot* slot : enemy->GetAllSlots())
+            consider(slot, static_cast<float>(BusyAround(*enemy, slot->GetCoords())));
+        if (bestScore <= 0.f) return nullptr; // nothing to hit
+    } else {
+        GridMatrix* own = grids->GetPlayerGrid();
+        GridMatrix* enemy = grids->GetEnemyGrid();
+        if (!own) return nullptr;
+        const Vec2i size = own->GetSize();
+        for (GridSlot* slot : own->GetAllSlots()) {
+            if (slot->IsBusy()) continue;
+            const Vec2i c = slot->GetCoords();
+            // How far forward the slot stands, 0 on the row farthest from the opponent's grid to
+            // 1 on the nearest, read from the slots' places.
+            float forward = 0.5f;
+            if (enemy && size.y > 1) {
+                const float ahead = enemy->GetTransform()->GetPosition().y;
+                const float yA = own->GetSlot({c.x, 0})->GetTransform()->GetPosition().y;
+                const float yB = own->GetSlot({c.x, size.y - 1})->GetTransform()->GetPosition().y;
+                const float far = std::abs(yA - ahead) > std::abs(yB - ahead) ? yA : yB;
+                const float span = std::abs(yB - yA);
+                if (span > 1e-4f) forward = std::abs(slot->GetTransform()->GetPosition().y - far) / span;
+            }
+            int threats = 0;
+            if (enemy && c.x < enemy->GetSize().x)
+                for (GridSlot* s : enemy->GetColumnSlots(c.x))
+                    threats += s->IsBusy() ? 1 : 0;
+            float score = Uniform(0.f, 0.6f);
+            switch (_Card->m_Type) {
+            case CardType::DEFENSE:
+                score += forward * 2.f + static_cast<float>(threats);
+                break;
+            case CardType::ATTACK:
+                score += (1.f - forward) + 0.5f * static_cast<float>(threats);
+                break;
+            default:
+                score += (1.f - forward) * 2.f;
+                break;
+            }
+            consider(slot, score);
+        }
+    }
+    if (best.empty()) return nullptr;
+    return best[std::uniform_int_distribution<std::size_t>(0, best.size() - 1)(m_Random)];
+}
+
+void AutoplayBot::StartCardPlay() {
+    CardManager* cards = CardManager::Instance();
+    CardBoardView* board = CardBoardView::Instance();
+    GameManager* game = GameManager::Instance();
+    if (!cards || !board || !game) return;
+    std::vector<int> playable;
+    int cheapestWanted = 1 << 30;
+    for (int i = 0; i < Constants::c_BoardCardCount; ++i) {
+        CardData* card = cards->GetPlayerBoard()[static_cast<std::size_t>(i)];
+        if (!card) continue;
+        cheapestWanted = std::min(cheapestWanted, card->m_Cost);
+        if (!cards->IsPlayerCardInteractable(i)) continue;
+        if (card->m_Type == CardType::SPELL &&
+            BaseLifePercent(game->GetPlayerMainObject()) > c_RepairBelowPercent)
+            continue;
+        playable.push_back(i);
+    }
+    if (playable.empty()) return;
+    const int index = playable[std::uniform_int_distribution<std::size_t>(0, playable.size() - 1)(m_Random)];
+    CardData* card = cards->GetPlayerBoard()[static_cast<std::size_t>(index)];
+    CardBoardUI* ui = board->GetCardBoardUI(index);
+    if (!ui) return;
+    auto drag = std::make_unique<Drag>();
+    drag->cardIndex = index;
+    drag->card = card;
+    drag->from = CenterOf(ui);
+    if (!OnScreen(drag->from)) return;
+    if (card->m_Type != CardType::SPELL) {
+        GridSlot* target = ChooseTarget(card, drag->tried);
+        if (!target) return;
+        drag->tried.push_back(target);
+        drag->to = *SlotOnScreen(target);
+    } else {
+        drag->to = drag->from;
+    }
+    Input::InjectPointerDown(drag->from);
+    m_Drag = std::move(drag);
+}
+
+// One frame of the drag; false once it is over.
+bool AutoplayBot::StepDrag() {
+    Drag& d = *m_Drag;
+    ++d.frame;
+    InputManager* input = InputManager::Instance();
+    // A card played on the press (a spell on the own base) is not held: let go where it is.
+    if (d.frame == 2 && (!input || !input->IsHoldingCard())) {
+        Input::InjectPointerUp(d.from);
+        return false;
+    }
+    if (d.frame <= c_DragMoveFrames + 1) {
+        const float t = std::min(1.f, static_cast<float>(d.frame - 1) / c_DragMoveFrames);
+        Input::InjectPointerMove({d.from.x + (d.to.x - d.from.x) * t, d.from.y + (d.to.y - d.from.y) * t});
+        return true;
+    }
+    // Over the target: let go if the grid shows the card fits there, else try another slot.
+    if (input && input->IsHoldingCard() && input->GetElligibleSlot()) {
+        Input::InjectPointerUp(d.to);
+        return false;
+    }
+    if (++d.tries < c_DragTargetTries) {
+        if (GridSlot* next = ChooseTarget(d.card, d.tried)) {
+            d.tried.push_back(next);
+            d.from = d.to;
+            d.to = *SlotOnScreen(next);
+            d.frame = 1;
+            return true;
+        }
+    }
+    // Nowhere it fits: back to the board, where the card returns.
+    Input::InjectPointerUp({d.from.x, 1.f});
+    return false;
+}
+
+std::string AutoplayBot::MatchLine(const AutoplayMatch& _M) {
+    return Format("match %d: %s by %s%s, bases %.0f-%.0f, %.0f s, cards played %zu-%zu, XP %d, level %d, "
+                  "league points %d%s%s",
+                  _M.number, _M.won ? "WIN" : "LOSS", _M.baseDestroyed ? "base destroyed" : "clock",
+                  _M.extraTime ? " in extra time" : "", _M.playerBaseLife, _M.enemyBaseLife, _M.seconds,
+                  _M.playerCards.size(), _M.enemyCards.size(), _M.xp, _M.level + 1, _M.leaguePoints,
+                  _M.league.empty() ? "" : ", league ", _M.league.c_str());
+}
+
+std::string AutoplayBot::Summary(const std::vector<AutoplayMatch>& _Matches) {
+    const double n = static_cast<double>(_Matches.size());
+    int wins = 0, extra = 0;
+    double seconds = 0.0;
+    struct CardCount {
+        int plays = 0;       // by both sides
+        int winnerPlays = 0; // by the side that won its match
+        int matches = 0;     // matches in which a side played it
+        int matchesWon = 0;  // ... and that side won
+    };
+    std::map<std::string, CardCount> counts;
+    int allWinnerPlays = 0;
+    for (const AutoplayMatch& m : _Matches) {
+        wins += m.won ? 1 : 0;
+        extra += m.extraTime ? 1 : 0;
+        seconds += m.seconds;
+        for (int side = 0; side < 2; ++side) {
+            const std::vector<std::string>& played = side == 0 ? m.playerCards : m.enemyCards;
+            const bool sideWon = side == 0 ? m.won : !m.won;
+            std::set<std::string> once;
+            for (const std::string& key : played) {
+                CardCount& c = counts[key];
+                ++c.plays;
+                if (sideWon) {
+                    ++c.winnerPlays;
+                    ++allWinnerPlays;
+                }
+                once.insert(key);
+            }
+            for (const std::string& key : once) {
+                ++counts[key].matches;
+                counts[key].matchesWon += sideWon ? 1 : 0;
+            }
+        }
+    }
+    std::string out =
+        Format("summary: %zu matches, win rate %.1f %%, extra time in %.1f %%, average length %.0f s\n",
+               _Matches.size(), n > 0 ? 100.0 * wins / n : 0.0, n > 0 ? 100.0 * extra / n : 0.0,
+               n > 0 ? seconds / n : 0.0);
+    out += "card                 plays  winner's plays  win share\n";
+    for (const auto& [key, c] : counts)
+        out += Format("%-20s %5d  %13.1f %%  %8.1f %%\n", key.c_str(), c.plays,
+                      allWinnerPlays > 0 ? 100.0 * c.winnerPlays / allWinnerPlays : 0.0,
+                      c.matches > 0 ? 100.0 * c.matchesWon / c.matches : 0.0);
+    return out;
+}

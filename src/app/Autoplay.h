@@ -1,0 +1,99 @@
+#pragma once
+// Autoplay: a bot that plays whole matches through the real game, as a player would. Each frame it
+// looks at what the screen shows (the phase, the board cards, the grids, the buttons on screen)
+// and answers only with pointer events: taps on buttons, drags of board cards onto the grid. It
+// never calls a manager to act, so a run exercises the same input path, screens and rules as a
+// player's, and what it prints is what a player would have got.
+//
+// It keeps its own random generator, seeded from the run's seed: the same seed and the same
+// progress file give the same run.
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/math/Vec2.h"
+#include "game/core/GamePhase.h"
+
+class CardData;
+class GridSlot;
+
+// How one match went, as the bot saw it end.
+struct AutoplayMatch {
+    int number = 0;
+    bool won = false;
+    bool baseDestroyed = false; // otherwise the clock decided
+    bool extraTime = false;
+    float playerBaseLife = 0.f;
+    float enemyBaseLife = 0.f;
+    float seconds = 0.f; // game time from the start of the match to its end
+    double wallMs = 0.0; // real time the run took for it, menus and screens included
+    std::vector<std::string> playerCards;
+    std::vector<std::string> enemyCards;
+    // The progress once the match's rewards are in (read when the next one starts, or at the end).
+    int xp = 0;
+    int level = 0;
+    int leaguePoints = 0;
+    std::string league;
+};
+
+class AutoplayBot final {
+public:
+    AutoplayBot(int _Matches, std::uint64_t _Seed, std::FILE* _Out);
+    ~AutoplayBot();
+    AutoplayBot(const AutoplayBot&) = delete;
+    AutoplayBot& operator=(const AutoplayBot&) = delete;
+
+    // Runs once a frame, before the scene's frame: looks, then injects at most one step of input.
+    void OnFrame();
+
+    bool IsDone() const { return m_Done; }
+    // 0 once every match was played; 1 when the bot found itself stuck and gave up.
+    int ExitCode() const { return m_Failed ? 1 : 0; }
+    const std::vector<AutoplayMatch>& Matches() const { return m_Matches; }
+
+    // The summary lines of a list of matches (win rate, extra time, lengths, cards).
+    static std::string Summary(const std::vector<AutoplayMatch>& _Matches);
+    static std::string MatchLine(const AutoplayMatch& _Match);
+
+private:
+    struct Drag;
+    struct Watch;
+
+    void Finish(bool _Failed, const std::string& _Why);
+    void OnPhase(GamePhase _Phase);
+    void PlayMatchFrame();
+    void StartCardPlay();
+    bool StepDrag();
+    bool TapMenuButton();
+    void ReadProgressInto(AutoplayMatch& _Match) const;
+    void PrintMatch(AutoplayMatch& _Match);
+    GridSlot* ChooseTarget(const CardData* _Card, std::vector<GridSlot*>& _Tried);
+    float Uniform(float _Min, float _Max);
+    static double WallMs();
+
+    int m_MatchesWanted = 0;
+    std::FILE* m_Out = nullptr;
+    std::mt19937_64 m_Random;
+    bool m_Done = false;
+    bool m_Failed = false;
+
+    GamePhase m_Phase = GamePhase::PREPARATION;
+    bool m_PhaseKnown = false;
+    float m_PhaseSince = 0.f;   // unscaled time the phase was entered
+    float m_NextDecision = 0.f; // game time of the next card decision
+    float m_NextMenuTap = 0.f;  // unscaled time of the next menu tap
+    float m_LastTap = 0.f;      // unscaled time of the last menu tap
+    float m_MatchStart = 0.f;
+    double m_WallStart = 0.0; // ms on the steady clock when the last match's line was printed
+    std::unique_ptr<Drag> m_Drag;
+    std::unique_ptr<Watch> m_Watch;
+
+    std::vector<AutoplayMatch> m_Matches;
+    AutoplayMatch m_Current;
+    bool m_InMatch = false;
+    bool m_PendingPrint = false; // the last match's line waits for its rewards
+};
