@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 ARGS ?=
 PREFIX ?= /usr/local
 
-.PHONY: deps play build install test test-debug test-asan bench check format clean
+.PHONY: deps play build install test test-debug test-asan bench soak check format clean
 
 deps:
 	@tools/install-deps.sh
@@ -44,6 +44,14 @@ bench: deps
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
 	@for b in build/release/bench_*; do echo "== $$b"; $$b $(ARGS) || exit 1; done
+
+# 200 autoplayed matches under the sanitizers, then 50 kills of a running game with the store
+# checked after each (SOAK_MATCHES and KILLS to change the counts).
+SOAK_MATCHES ?= 200
+KILLS ?= 50
+soak: deps
+	JOBS=$(JOBS) tools/soak.sh $(SOAK_MATCHES)
+	JOBS=$(JOBS) tools/kill-test.sh $(KILLS)
 
 # Formatting and include rules, as CI checks them before the tests.
 check: deps
