@@ -51,6 +51,8 @@ constexpr float c_MinDecisionDelay = 0.4f;
 constexpr float c_MaxDecisionDelay = 1.4f;
 // Seconds of real time between two taps on the menus, so their animations play.
 constexpr float c_MenuTapDelay = 0.35f;
+// Seconds of real time between two looks at a screen that showed nothing to tap.
+constexpr float c_MenuLookDelay = 0.1f;
 // A screen between matches that shows nothing to tap for this long (real time: the menus run on
 // it) means the bot does not understand it: it stops instead of hanging.
 constexpr float c_StuckSeconds = 10.f;
@@ -301,6 +303,8 @@ void AutoplayBot::OnFrame() {
         m_LastTap = Time::unscaledTime();
         return;
     }
+    // Nothing to tap yet (a screen still coming in): look again a little later, as an eye would.
+    m_NextMenuTap = Time::unscaledTime() + c_MenuLookDelay;
     const float idleSince = std::max(m_LastTap, m_PhaseSince);
     if (Time::unscaledTime() - idleSince > c_StuckSeconds)
         Finish(true,

@@ -150,14 +150,19 @@ void EventSystem::Update() {
     data.delta = data.position - m_LastPosition;
     m_LastPosition = data.position;
 
+    const bool down = Input::GetMouseButtonDown(), up = Input::GetMouseButtonUp(),
+               held = Input::GetMouseButton();
+    const float lines = Input::mouseScrollDelta();
+    // The walk over every canvas is the UI's largest cost in a frame, and most frames the pointer
+    // neither moves nor presses: then the hover found last stands (IsPointerOverUI looks again
+    // itself when asked on such a frame, as the frame stamp is not renewed).
+    if (!down && !up && lines == 0.f && data.position == m_HoverPosition && m_HoverFrame >= 0) return;
+
     Graphic* hitGraphic = Raycast(data.position);
     GameObject* hit = hitGraphic ? hitGraphic->GetGameObject() : nullptr;
     m_HoverObject = hit;
     m_HoverFrame = Time::frameCount();
     m_HoverPosition = data.position;
-
-    const bool down = Input::GetMouseButtonDown(), up = Input::GetMouseButtonUp(),
-               held = Input::GetMouseButton();
     if (down && up && held) {
         // Released and pressed again within one frame: the old press ends first.
         Release(data, hit);
@@ -168,7 +173,7 @@ void EventSystem::Update() {
         if (up) Release(data, hit);
     }
 
-    if (const float lines = Input::mouseScrollDelta(); lines != 0.f) {
+    if (lines != 0.f) {
         data.scrollDelta = lines;
         if (auto* h = dynamic_cast<PointerHandler*>(FindHandler(hit, PointerEvent::SCROLL)))
             h->OnScroll(data);
