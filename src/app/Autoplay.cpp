@@ -100,25 +100,28 @@ std::string LabelOf(const Button* _Button) {
     return text ? text->GetText() : std::string();
 }
 
-// The labels of the buttons on screen, for the line that says the bot is lost.
-std::string ButtonsShown() {
-    std::string list;
-    for (Button* button : FindObjectsOfType<Button>()) {
-        if (!button->IsInteractable() || !OnScreen(CenterOf(button))) continue;
-        const std::string label = LabelOf(button);
-        list += (list.empty() ? "\"" : ", \"") +
-                (label.empty() ? button->GetGameObject()->GetName() : label) + "\"";
+// The interactable buttons on screen with their labels, gathered in one pass over the scene.
+struct ShownButtons {
+    std::vector<std::pair<std::string, Button*>> buttons;
+    ShownButtons() {
+        for (Button* button : FindObjectsOfType<Button>())
+            if (button->IsInteractable() && OnScreen(CenterOf(button)))
+                buttons.emplace_back(LabelOf(button), button);
     }
-    return list.empty() ? "none" : list;
-}
-
-// The interactable button on screen whose label is _Label, if one shows.
-Button* FindButton(std::string_view _Label) {
-    for (Button* button : FindObjectsOfType<Button>())
-        if (button->IsInteractable() && LabelOf(button) == _Label && OnScreen(CenterOf(button)))
-            return button;
-    return nullptr;
-}
+    Button* Find(std::string_view _Label) const {
+        for (const auto& [label, button] : buttons)
+            if (label == _Label) return button;
+        return nullptr;
+    }
+    // For the line that says the bot is lost.
+    std::string List() const {
+        std::string list;
+        for (const auto& [label, button] : buttons)
+            list += (list.empty() ? "\"" : ", \"") +
+                    (label.empty() ? button->GetGameObject()->GetName() : label) + "\"";
+        return list.empty() ? "none" : list;
+    }
+};
 
 float BaseLife(MainObject* _Base) {
     if (!_Base) return 0.f;
@@ -310,15 +313,16 @@ void AutoplayBot::OnFrame() {
         Finish(true,
                Format("stuck in the %s phase: no button to tap on screen for %.0f s (buttons shown: %s); "
                       "giving up",
-                      GamePhaseName(phase), c_StuckSeconds, ButtonsShown().c_str()));
+                      GamePhaseName(phase), c_StuckSeconds, ShownButtons().List().c_str()));
 }
 
 bool AutoplayBot::TapMenuButton() {
     // A card that can be upgraded is upgraded first, as a player keen on the next level would:
     // the UPGRADE tab, the card, Upgrade, then Close.
+    const ShownButtons shown;
     CardManager* cards = CardManager::Instance();
     if (m_Phase == GamePhase::PREPARATION && cards && cards->IsAnyCardUpgradable()) {
-        if (Button* upgrade = FindButton("Upgrade")) {
+        if (Button* upgrade = shown.Find("Upgrade")) {
             Input::InjectClick(CenterOf(upgrade));
             return true;
         }
@@ -333,20 +337,20 @@ bool AutoplayBot::TapMenuButton() {
                 }
             }
         } else if (!popup) {
-            if (Button* tab = FindButton("UPGRADE")) {
+            if (Button* tab = shown.Find("UPGRADE")) {
                 Input::InjectClick(CenterOf(tab));
                 return true;
             }
         }
     }
     for (std::string_view label : c_MenuLabels)
-        if (Button* button = FindButton(label)) {
+        if (Button* button = shown.Find(label)) {
             Input::InjectClick(CenterOf(button));
             return true;
         }
     // PLAY sits on the COMBAT tab.
     if (m_Phase == GamePhase::PREPARATION)
-        if (Button* tab = FindButton("COMBAT")) {
+        if (Button* tab = shown.Find("COMBAT")) {
             Input::InjectClick(CenterOf(tab));
             return true;
         }
