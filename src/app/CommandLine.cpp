@@ -58,6 +58,10 @@ std::string CommandLineHelp() {
            "                         assets, else the source tree's)\n"
            "  --scene NAME           start in the scene NAME\n"
            "  --screenshot PATH      render offscreen (no display needed) and write a PNG of the last frame\n"
+           "  --record FILE          write the run as a replay: its seed, starting progress and every\n"
+           "                         input event, frame by frame\n"
+           "  --replay FILE          play a recorded run back (in the window, or with --headless);\n"
+           "                         its progress goes to --prefs, or to a temporary file\n"
            "  --tap F:X,Y            tap at frame F on pixel (X, Y) of the window, from its top-left\n"
            "                         (repeatable: to show a screen in a screenshot)\n"
            "  --validate-assets      check every asset, report each problem, exit non-zero on any;\n"
@@ -130,6 +134,10 @@ std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& _A
             if (!value(o.scene)) return std::nullopt;
         } else if (a == "--screenshot") {
             if (!value(o.screenshotPath)) return std::nullopt;
+        } else if (a == "--record") {
+            if (!value(o.recordPath)) return std::nullopt;
+        } else if (a == "--replay") {
+            if (!value(o.replayPath)) return std::nullopt;
         } else if (a == "--tap") {
             std::string v;
             if (!value(v)) return std::nullopt;
@@ -147,6 +155,21 @@ std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& _A
             o.taps.push_back({static_cast<int>(frame), static_cast<int>(x), static_cast<int>(y)});
         } else {
             _Error = "unknown option \"" + a + "\" (see --help)";
+            return std::nullopt;
+        }
+    }
+    // A replay brings its own seed, progress and bot; a second source of them would make it
+    // another run.
+    if (!o.replayPath.empty() && !o.help) {
+        const char* clash = !o.recordPath.empty() ? "--record"
+                            : o.autoplay > 0      ? "--autoplay"
+                            : o.seed              ? "--seed"
+                            : !o.taps.empty()     ? "--tap"
+                                                  : nullptr;
+        if (clash) {
+            _Error =
+                std::string("option --replay plays a recorded run as it was: it cannot be combined with ") +
+                clash;
             return std::nullopt;
         }
     }

@@ -29,6 +29,8 @@ struct LaunchOptions {
     std::string assetsDir;
     std::string scene;
     std::string screenshotPath;
+    std::string recordPath; // write the run as a replay
+    std::string replayPath; // play a replay back
     std::vector<ScriptedTap> taps;
 };
 

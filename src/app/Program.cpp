@@ -1,15 +1,21 @@
 #include "app/Program.h"
 
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <random>
+#include <sstream>
 
 #include "app/AppScenes.h"
 #include "app/AssetCheck.h"
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
+#include "app/Replay.h"
 #include "app/Services.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Application.h"
@@ -18,7 +24,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/AssetFolder.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/JsonPrefsStore.h"
 #include "game/content/GameContent.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 constexpr const char* c_HowToRunHeadless = "run with --headless, or --screenshot out.png to render offscreen";
@@ -143,6 +152,58 @@ int RunGame(const LaunchOptions& _Options, std::uint64_t _Seed, const std::strin
     backend.Close();
     return AutoplayResult(bot.get(), rc);
 }
+
+// The progress file's text, for a recording to start from; none when there is no regular file.
+std::optional<std::string> ReadProgressText(const fs::path& _Path) {
+    std::error_code ec;
+    if (!fs::is_regular_file(_Path, ec)) return std::nullopt;
+    std::ifstream in(_Path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A replay's progress without --prefs: a file of its own, removed at the end, so that playing a
+// bug report never touches the player's progress.
+struct TemporaryProgress {
+    fs::path folder;
+    ~TemporaryProgress() {
+        std::error_code ec;
+        if (!folder.empty()) fs::remove_all(folder, ec);
+    }
+};
+
+// Puts the progress the recorded run started from where the replay will read it. A --prefs file
+// that already holds other progress is refused: the replay would overwrite it.
+bool PrepareReplayProgress(const Replay& _Replay, LaunchOptions& _Run, TemporaryProgress& _Temporary,
+                           std::string& _Error) {
+    std::error_code ec;
+    if (_Run.prefsPath.empty()) {
+        _Temporary.folder =
+            fs::temp_directory_path(ec) / ("lanebreaker-replay-" + std::to_string(::getpid()));
+        fs::create_directories(_Temporary.folder, ec);
+        _Run.prefsPath = (_Temporary.folder / "prefs.json").string();
+    } else if (fs::exists(fs::symlink_status(_Run.prefsPath, ec))) {
+        if (ReadProgressText(_Run.prefsPath) != _Replay.header.prefs) {
+            _Error =
+                "the progress file \"" + _Run.prefsPath +
+                "\" holds other progress than the replay starts from, and the replay would overwrite it; "
+                "name a new file with --prefs";
+            return false;
+        }
+    }
+    if (!_Replay.header.prefs) {
+        fs::remove(_Run.prefsPath, ec);
+        return true;
+    }
+    std::ofstream out(_Run.prefsPath, std::ios::binary | std::ios::trunc);
+    out << *_Replay.header.prefs;
+    if (!out.flush()) {
+        _Error = "cannot write the replay's progress to \"" + _Run.prefsPath + "\"";
+        return false;
+    }
+    return true;
+}
 } // namespace
 
 int RunLanebreaker(int argc, char** argv) {
@@ -158,21 +219,14 @@ int RunLanebreaker(int argc, char** argv) {
         return 0;
     }
     Log::SetVerbose(options->verbose);
-    // An autoplay run without a seed draws one and says it, so that the run can be played again.
-    std::optional<std::uint64_t> seed = options->seed;
-    if (!seed && options->autoplay > 0) {
-        std::random_device entropy;
-        seed = (static_cast<std::uint64_t>(entropy()) << 32) ^ entropy();
-        std::printf("autoplay: seed %llu\n", static_cast<unsigned long long>(*seed));
-    }
-    if (seed)
-        Random::Seed(*seed);
-    else
-        Random::SeedFromEntropy();
 
     // Tests run the program in-process: leave no hooks or services of this run behind.
     struct ServicesScope {
-        ~ServicesScope() { UninstallDesktopServices(); }
+        ~ServicesScope() {
+            Input::SetEventFilter(nullptr);
+            Application::SetDeltaFilter(nullptr);
+            UninstallDesktopServices();
+        }
     } servicesScope;
 
     const std::optional<std::filesystem::path> assets =
@@ -186,12 +240,55 @@ int RunLanebreaker(int argc, char** argv) {
     // Checking the assets reads no progress and writes nothing, so no service is installed.
     if (options->validateAssets) return CheckAssets() > 0 ? 1 : 0;
 
+    LaunchOptions run = *options;
+    std::optional<std::uint64_t> seed = run.seed;
+    std::unique_ptr<ReplayPlayer> player;
+    TemporaryProgress temporary;
+    if (!run.replayPath.empty()) {
+        std::optional<Replay> replay = LoadReplay(run.replayPath, AssetsFingerprint(*assets), error);
+        if (!replay || !PrepareReplayProgress(*replay, run, temporary, error)) {
+            Say(error);
+            return 2;
+        }
+        seed = replay->header.seed;
+        run.autoplay = replay->header.autoplay;
+        player = std::make_unique<ReplayPlayer>(std::move(*replay));
+    } else if (!seed && (run.autoplay > 0 || !run.recordPath.empty())) {
+        // An autoplay run or a recording without a seed draws one; the bot says it, so that the
+        // run can be played again.
+        std::random_device entropy;
+        seed = (static_cast<std::uint64_t>(entropy()) << 32) ^ entropy();
+        if (run.autoplay > 0) std::printf("autoplay: seed %llu\n", static_cast<unsigned long long>(*seed));
+    }
+    if (seed)
+        Random::Seed(*seed);
+    else
+        Random::SeedFromEntropy();
+
     RegisterGameContent();
     RegisterAppScenes();
-    const std::string scene = options->scene.empty() ? DefaultSceneName() : options->scene;
+    const std::string scene = run.scene.empty() ? DefaultSceneName() : run.scene;
     if (!SceneManager::HasScene(scene)) {
         Say("unknown scene \"" + scene + "\"; the scenes are " + SceneList());
         return 2;
     }
-    return RunGame(*options, seed.value_or(0), scene);
+
+    ReplayRecorder recorder;
+    if (!run.recordPath.empty()) {
+        ReplayHeader header;
+        header.assets = AssetsFingerprint(*assets);
+        header.seed = *seed;
+        header.autoplay = run.autoplay;
+        header.prefs =
+            ReadProgressText(run.prefsPath.empty() ? JsonPrefsStore::DefaultPath() : fs::path(run.prefsPath));
+        if (!recorder.Open(run.recordPath, header, error)) {
+            Say(error);
+            return 2;
+        }
+        recorder.Install();
+    }
+    if (player) player->Install();
+    const int rc = RunGame(run, seed.value_or(0), scene);
+    recorder.Close();
+    return rc;
 }

@@ -123,6 +123,13 @@ TEST(CommandLineTest, EachMistakeIsOneLineSayingWhatIsWrong) {
          "option --tap needs F:X,Y (a frame from 1 to 2147483647, pixels from 0 to "
          "100000), not \"5:10,10,3\""},
         {{"--headless", "--bogus"}, "unknown option \"--bogus\" (see --help)"},
+        // A replay brings its own seed, progress and input: another source would make another run.
+        {{"--replay", "r", "--seed", "1"},
+         "option --replay plays a recorded run as it was: it cannot be combined with --seed"},
+        {{"--replay", "r", "--autoplay", "2"},
+         "option --replay plays a recorded run as it was: it cannot be combined with --autoplay"},
+        {{"--replay", "r", "--record", "s"},
+         "option --replay plays a recorded run as it was: it cannot be combined with --record"},
         {{"game.json"}, "unknown option \"game.json\" (see --help)"},
     };
     for (const Case& c : cases) {
@@ -139,9 +146,9 @@ TEST(CommandLineTest, EachMistakeIsOneLineSayingWhatIsWrong) {
 
 TEST(CommandLineTest, TheHelpNamesEveryOption) {
     const std::string help = CommandLineHelp();
-    for (const char* option :
-         {"--headless", "--frames", "--autoplay", "--seed", "--prefs", "--remote-config", "--assets",
-          "--scene", "--screenshot", "--validate-assets", "--fullscreen", "--verbose", "--help"})
+    for (const char* option : {"--headless", "--frames", "--autoplay", "--seed", "--prefs", "--remote-config",
+                               "--assets", "--scene", "--screenshot", "--record", "--replay",
+                               "--validate-assets", "--fullscreen", "--verbose", "--help"})
         EXPECT_NE(help.find(std::string("  ") + option + " "), std::string::npos) << option;
     // Every option is built: the help promises nothing still to come.
     EXPECT_EQ(help.find("not built yet"), std::string::npos);

@@ -227,6 +227,78 @@ TEST_F(ProgramTest, AutoplayInASceneWithoutAMatchStopsWithAnErrorInsteadOfHangin
     EXPECT_NE(output.find("autoplay: no match to play in this scene"), std::string::npos) << output;
 }
 
+TEST_F(ProgramTest, AReplayOfAnAutoplayRunEndsWithTheSameLinesAndTheSameProgress) {
+    const fs::path replay = m_Dir / "run.replay";
+    const fs::path recorded = m_Dir / "recorded.json", replayed = m_Dir / "replayed.json";
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(Run({"--headless", "--autoplay", "2", "--seed", "4", "--prefs", recorded.string(), "--record",
+                   replay.string()}),
+              0);
+    const std::string recordedLines = testing::internal::GetCapturedStdout();
+    Engine::ResetForTests();
+    Platform::Reset();
+
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(Run({"--headless", "--replay", replay.string(), "--prefs", replayed.string()}), 0);
+    const std::string replayedLines = testing::internal::GetCapturedStdout();
+    EXPECT_NE(recordedLines.find("match 2: "), std::string::npos) << recordedLines;
+    EXPECT_EQ(replayedLines, recordedLines);
+    EXPECT_EQ(TempDir::Read(replayed), TempDir::Read(recorded));
+}
+
+TEST_F(ProgramTest, AReplayThatIsCutShortFromAnotherVersionOrForOtherAssetsIsRefusedWithOneLine) {
+    const fs::path replay = m_Dir / "run.replay";
+    ASSERT_EQ(Run({"--headless", "--frames", "20", "--seed", "1", "--prefs", (m_Dir / "p.json").string(),
+                   "--record", replay.string()}),
+              0);
+    const std::string good = TempDir::Read(replay);
+    ASSERT_NE(good.find("\nend 20\n"), std::string::npos) << good;
+    struct Case {
+        std::string text;
+        std::string says;
+    };
+    const std::string assetsLine =
+        good.substr(good.find("assets "), good.find('\n', good.find("assets ")) - good.find("assets "));
+    std::string otherAssets = good;
+    otherAssets.replace(otherAssets.find(assetsLine), assetsLine.size(), "assets 0000000000000000");
+    std::string badEvent = good;
+    badEvent.insert(badEvent.find("end 20"), "f 3 z 1 2\n");
+    const Case cases[] = {
+        {good.substr(0, good.size() - 4), "is truncated: it has no end line"},
+        {good.substr(0, good.find("end 20")), "is truncated: it has no end line"},
+        {"lanebreaker-replay 99\n" + good.substr(good.find('\n') + 1), "is from another version of the game"},
+        {otherAssets, "was recorded with other assets"},
+        {badEvent, "has an unknown event \"z\""},
+        {"a text file\n", "is not a replay of this game"},
+        {"", "is not a replay of this game"},
+    };
+    for (const Case& c : cases) {
+        TempDir::Write(replay, c.text);
+        Engine::ResetForTests();
+        Platform::Reset();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Run({"--headless", "--replay", replay.string(), "--prefs", (m_Dir / "q.json").string()}),
+                  2);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(c.says), std::string::npos) << said;
+        EXPECT_FALSE(fs::exists(m_Dir / "q.json")) << c.says;
+    }
+}
+
+TEST_F(ProgramTest, AReplayNeverOverwritesOtherProgress) {
+    const fs::path replay = m_Dir / "run.replay", mine = m_Dir / "mine.json";
+    ASSERT_EQ(Run({"--headless", "--frames", "5", "--seed", "1", "--prefs", (m_Dir / "p.json").string(),
+                   "--record", replay.string()}),
+              0);
+    TempDir::Write(mine, "{\"int\": {\"WinCount\": 40}}");
+    Engine::ResetForTests();
+    Platform::Reset();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run({"--headless", "--replay", replay.string(), "--prefs", mine.string()}), 2);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("would overwrite it"), std::string::npos);
+    EXPECT_EQ(TempDir::Read(mine), "{\"int\": {\"WinCount\": 40}}");
+}
+
 TEST_F(ProgramTest, AnUnknownSceneListsTheScenes) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(Run({"--headless", "--scene", "Menu", "--prefs", (m_Dir / "p.json").string()}), 2);

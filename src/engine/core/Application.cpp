@@ -14,7 +14,15 @@ std::vector<std::function<void()>>& FrameHooks() {
     static std::vector<std::function<void()>> s_Hooks;
     return s_Hooks;
 }
+std::function<float(float)>& DeltaFilter() {
+    static std::function<float(float)> s_Filter;
+    return s_Filter;
+}
 } // namespace
+
+void Application::SetDeltaFilter(std::function<float(float)> _Filter) {
+    DeltaFilter() = std::move(_Filter);
+}
 
 void Application::AddFrameHook(std::function<void()> _Hook) {
     FrameHooks().push_back(std::move(_Hook));
@@ -44,6 +52,7 @@ int Application::Run(Backend* _Backend, int _MaxFrames) {
             dt = static_cast<float>(std::min(frameStart - last, 0.1));
             last = frameStart;
         }
+        if (DeltaFilter()) dt = DeltaFilter()(dt);
         Step(dt);
         if (_Backend) {
             _Backend->Render();
@@ -68,4 +77,5 @@ void Application::Reset() {
     s_FixedStep = 1.f / 60.f;
     s_QuitCallback = nullptr;
     ClearFrameHooks();
+    DeltaFilter() = nullptr;
 }

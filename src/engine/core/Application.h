@@ -35,8 +35,11 @@ public:
     // Work that runs every frame after input and before the scene (platform services' ticks).
     static void AddFrameHook(std::function<void()> _Hook);
     static void ClearFrameHooks();
+    // Sees, and may change, each frame's delta before the frame runs: a recording notes it, a
+    // replay gives back the recorded one. None (the default) keeps the loop's own.
+    static void SetDeltaFilter(std::function<float(float)> _Filter);
     // The frame loop's own state back to the start: not quitting, the default fixed step, no
-    // quit callback, no frame hooks (part of Engine::ResetForTests).
+    // quit callback, no frame hooks, no delta filter (part of Engine::ResetForTests).
     static void Reset();
 
 private:

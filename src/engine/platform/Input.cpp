@@ -48,7 +48,8 @@ void Input::NewFrame() {
     for (int i = 0; i < c_KeyCount; ++i)
         s_KeyDown[i] = s_KeyUp[i] = false;
 
-    for (const Pending& e : s_Queue) {
+    if (s_Filter) s_Filter(s_Queue);
+    for (const InputEvent& e : s_Queue) {
         switch (e.kind) {
         case Kind::MOVE:
             s_Pointer = e.position;
@@ -84,6 +85,7 @@ void Input::NewFrame() {
 
 void Input::Reset() {
     s_Queue.clear();
+    s_Filter = nullptr;
     s_Pointer = {};
     s_Down = s_Held = s_Up = false;
     s_Scroll = 0.f;

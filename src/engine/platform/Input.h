@@ -5,12 +5,23 @@
 // Events are queued by the device backend or injected by tests and the autoplay bot, and applied
 // at the start of the next frame: a press and a release inside one frame both show that frame
 // (down and up), so no click is ever lost.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/math/Vec2.h"
 
 enum class KeyCode { NONE, SPACE, ESCAPE, RETURN, BACKSPACE, DELETE, LEFT, RIGHT, HOME, END, TAB, F12 };
+
+// One queued event, as the next frame will apply it.
+struct InputEvent {
+    enum class Kind { MOVE, DOWN, UP, SCROLL, KEY_DOWN, KEY_UP, TEXT };
+    Kind kind = Kind::MOVE;
+    Vec2 position;
+    float amount = 0.f;
+    KeyCode key = KeyCode::NONE;
+    std::string text;
+};
 
 class Input final {
 public:
@@ -40,22 +51,21 @@ public:
     // the button go down and up (a click).
     static void InjectClick(Vec2 _Position);
 
+    // Sees, and may change, each frame's queue just before it is applied: a recording reads it,
+    // a replay puts the recorded events in its place. None (the default) applies it as it is.
+    using EventFilter = std::function<void(std::vector<InputEvent>&)>;
+    static void SetEventFilter(EventFilter _Filter) { s_Filter = std::move(_Filter); }
+
     // Engine side: clears last frame's edges and applies the queued events.
     static void NewFrame();
     static void Reset();
 
 private:
-    enum class Kind { MOVE, DOWN, UP, SCROLL, KEY_DOWN, KEY_UP, TEXT };
-    struct Pending {
-        Kind kind;
-        Vec2 position;
-        float amount = 0.f;
-        KeyCode key = KeyCode::NONE;
-        std::string text;
-    };
+    using Kind = InputEvent::Kind;
     static constexpr int c_KeyCount = static_cast<int>(KeyCode::F12) + 1;
 
-    static inline std::vector<Pending> s_Queue;
+    static inline std::vector<InputEvent> s_Queue;
+    static inline EventFilter s_Filter;
     static inline Vec2 s_Pointer;
     static inline bool s_Down = false, s_Held = false, s_Up = false;
     static inline float s_Scroll = 0.f;

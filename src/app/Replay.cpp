@@ -1,0 +1,335 @@
+#include "app/Replay.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cinttypes>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Application.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr const char* c_Magic = "lanebreaker-replay";
+
+std::uint64_t Fnv(std::uint64_t _Hash, std::string_view _Bytes) {
+    for (unsigned char c : _Bytes) {
+        _Hash ^= c;
+        _Hash *= 0x100000001b3ull;
+    }
+    return _Hash;
+}
+
+std::string Hex(std::string_view _Bytes) {
+    static const char* digits = "0123456789abcdef";
+    std::string out;
+    out.reserve(_Bytes.size() * 2);
+    for (unsigned char c : _Bytes) {
+        out += digits[c >> 4];
+        out += digits[c & 15];
+    }
+    return out;
+}
+
+std::optional<std::string> Unhex(std::string_view _Hex) {
+    if (_Hex.size() % 2 != 0) return std::nullopt;
+    auto value = [](char _C) -> int {
+        if (_C >= '0' && _C <= '9') return _C - '0';
+        if (_C >= 'a' && _C <= 'f') return _C - 'a' + 10;
+        return -1;
+    };
+    std::string out;
+    for (std::size_t i = 0; i < _Hex.size(); i += 2) {
+        const int hi = value(_Hex[i]), lo = value(_Hex[i + 1]);
+        if (hi < 0 || lo < 0) return std::nullopt;
+        out += static_cast<char>(hi * 16 + lo);
+    }
+    return out;
+}
+
+const char* KindWord(InputEvent::Kind _Kind) {
+    switch (_Kind) {
+    case InputEvent::Kind::MOVE:
+        return "m";
+    case InputEvent::Kind::DOWN:
+        return "d";
+    case InputEvent::Kind::UP:
+        return "u";
+    case InputEvent::Kind::SCROLL:
+        return "s";
+    case InputEvent::Kind::KEY_DOWN:
+        return "kd";
+    case InputEvent::Kind::KEY_UP:
+        return "ku";
+    case InputEvent::Kind::TEXT:
+        return "t";
+    }
+    return "?";
+}
+
+std::optional<float> ReadFloat(std::istringstream& _In) {
+    std::string word;
+    if (!(_In >> word)) return std::nullopt;
+    char* end = nullptr;
+    errno = 0;
+    const float value = std::strtof(word.c_str(), &end);
+    if (errno != 0 || end != word.c_str() + word.size()) return std::nullopt;
+    return value;
+}
+} // namespace
+
+std::string AssetsFingerprint(const fs::path& _Root) {
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(_Root, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec)) files.push_back(it->path());
+    std::sort(files.begin(), files.end());
+    std::uint64_t hash = 0xcbf29ce484222325ull;
+    for (const fs::path& file : files) {
+        hash = Fnv(hash, fs::relative(file, _Root, ec).generic_string());
+        hash = Fnv(hash, std::string_view("\0", 1));
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        hash = Fnv(hash, bytes.str());
+        hash = Fnv(hash, std::string_view("\0", 1));
+    }
+    char text[17];
+    std::snprintf(text, sizeof text, "%016" PRIx64, hash);
+    return text;
+}
+
+// ---- recording ----
+
+ReplayRecorder::~ReplayRecorder() {
+    Close();
+}
+
+bool ReplayRecorder::Open(const fs::path& _Path, const ReplayHeader& _Header, std::string& _Error) {
+    m_File = std::fopen(_Path.c_str(), "wb");
+    if (!m_File) {
+        _Error = "cannot write the replay \"" + _Path.string() + "\" (" + std::strerror(errno) + ")";
+        return false;
+    }
+    std::fprintf(m_File, "%s %d\nassets %s\nseed %" PRIu64 "\nautoplay %d\n", c_Magic, c_ReplayVersion,
+                 _Header.assets.c_str(), _Header.seed, _Header.autoplay);
+    if (_Header.prefs) {
+        std::fprintf(m_File, "prefs %zu\n", _Header.prefs->size());
+        std::fwrite(_Header.prefs->data(), 1, _Header.prefs->size(), m_File);
+        std::fputc('\n', m_File);
+    } else {
+        std::fputs("prefs none\n", m_File);
+    }
+    return true;
+}
+
+void ReplayRecorder::Install() {
+    Application::SetDeltaFilter([this](float _Delta) {
+        if (m_File && (!m_LastDelta || *m_LastDelta != _Delta)) {
+            std::fprintf(m_File, "dt %d %a\n", m_DeltaFrame, static_cast<double>(_Delta));
+            m_LastDelta = _Delta;
+        }
+        ++m_DeltaFrame;
+        return _Delta;
+    });
+    Input::SetEventFilter([this](std::vector<InputEvent>& _Events) { OnEvents(_Events); });
+}
+
+void ReplayRecorder::OnEvents(const std::vector<InputEvent>& _Events) {
+    if (!m_File) return;
+    if (m_Frame == 0) std::fprintf(m_File, "screen %d %d\n", Screen::width(), Screen::height());
+    for (const InputEvent& e : _Events) {
+        std::fprintf(m_File, "f %d %s", m_Frame, KindWord(e.kind));
+        switch (e.kind) {
+        case InputEvent::Kind::MOVE:
+        case InputEvent::Kind::DOWN:
+        case InputEvent::Kind::UP:
+            std::fprintf(m_File, " %a %a\n", static_cast<double>(e.position.x),
+                         static_cast<double>(e.position.y));
+            break;
+        case InputEvent::Kind::SCROLL:
+            std::fprintf(m_File, " %a\n", static_cast<double>(e.amount));
+            break;
+        case InputEvent::Kind::KEY_DOWN:
+        case InputEvent::Kind::KEY_UP:
+            std::fprintf(m_File, " %d\n", static_cast<int>(e.key));
+            break;
+        case InputEvent::Kind::TEXT:
+            std::fprintf(m_File, " %s\n", Hex(e.text).c_str());
+            break;
+        }
+    }
+    ++m_Frame;
+}
+
+void ReplayRecorder::Close() {
+    if (!m_File) return;
+    // The run is over: the hooks must not write into a closed file.
+    Input::SetEventFilter(nullptr);
+    Application::SetDeltaFilter(nullptr);
+    std::fprintf(m_File, "end %d\n", m_Frame);
+    std::fclose(m_File);
+    m_File = nullptr;
+}
+
+// ---- playback ----
+
+std::optional<Replay> LoadReplay(const fs::path& _Path, const std::string& _Assets, std::string& _Error) {
+    const std::string name = "the replay \"" + _Path.string() + "\"";
+    std::ifstream in(_Path, std::ios::binary);
+    if (!in) {
+        _Error = "cannot read " + name + " (" + std::strerror(errno) + ")";
+        return std::nullopt;
+    }
+    std::ostringstream all;
+    all << in.rdbuf();
+    const std::string text = all.str();
+    std::size_t pos = 0;
+    int lineNumber = 0;
+    auto nextLine = [&](std::string& _Line) {
+        if (pos >= text.size()) return false;
+        const std::size_t end = text.find('\n', pos);
+        if (end == std::string::npos) return false; // a line cut short
+        _Line = text.substr(pos, end - pos);
+        pos = end + 1;
+        ++lineNumber;
+        return true;
+    };
+    auto bad = [&](const std::string& _What) {
+        _Error = name + " " + _What + " (line " + std::to_string(lineNumber) + ")";
+        return std::nullopt;
+    };
+
+    Replay replay;
+    std::string line;
+    if (!nextLine(line) || line.rfind(c_Magic, 0) != 0) {
+        _Error = name + " is not a replay of this game";
+        return std::nullopt;
+    }
+    {
+        std::istringstream words(line.substr(std::strlen(c_Magic)));
+        int version = 0;
+        if (!(words >> version) || version != c_ReplayVersion) {
+            _Error = name + " is from another version of the game (replay format " +
+                     (version > 0 ? std::to_string(version) : std::string("unknown")) +
+                     "; this game plays format " + std::to_string(c_ReplayVersion) + ")";
+            return std::nullopt;
+        }
+    }
+    std::string word;
+    if (!nextLine(line) || line.rfind("assets ", 0) != 0) return bad("has no assets line");
+    replay.header.assets = line.substr(7);
+    if (replay.header.assets != _Assets) {
+        _Error = name + " was recorded with other assets (" + replay.header.assets + ", these are " +
+                 _Assets + ")";
+        return std::nullopt;
+    }
+    if (!nextLine(line) || std::sscanf(line.c_str(), "seed %" SCNu64, &replay.header.seed) != 1)
+        return bad("has no seed line");
+    if (!nextLine(line) || std::sscanf(line.c_str(), "autoplay %d", &replay.header.autoplay) != 1 ||
+        replay.header.autoplay < 0)
+        return bad("has no autoplay line");
+    if (!nextLine(line) || line.rfind("prefs ", 0) != 0) return bad("has no prefs line");
+    if (line != "prefs none") {
+        std::size_t size = 0;
+        if (std::sscanf(line.c_str(), "prefs %zu", &size) != 1) return bad("has a bad prefs line");
+        if (pos + size + 1 > text.size() || text[pos + size] != '\n')
+            return bad("is truncated in its progress file");
+        replay.header.prefs = text.substr(pos, size);
+        pos += size + 1;
+    }
+    bool ended = false;
+    int lastFrame = -1;
+    while (nextLine(line)) {
+        std::istringstream words(line);
+        words >> word;
+        if (word == "end") {
+            if (!(words >> replay.frames) || replay.frames < 0 || replay.frames <= lastFrame)
+                return bad("has a bad end line");
+            ended = true;
+            break;
+        }
+        if (word == "screen") {
+            if (!(words >> replay.screenWidth >> replay.screenHeight) || replay.screenWidth <= 0 ||
+                replay.screenHeight <= 0)
+                return bad("has a bad screen line");
+        } else if (word == "dt") {
+            int frame = -1;
+            words >> frame;
+            const std::optional<float> delta = ReadFloat(words);
+            if (frame < 0 || !delta || !(*delta >= 0.f) || *delta > 1.f) return bad("has a bad time step");
+            replay.deltas[frame] = *delta;
+        } else if (word == "f") {
+            int frame = -1;
+            std::string kind;
+            if (!(words >> frame >> kind) || frame < 0 || frame < lastFrame)
+                return bad("has a bad event line");
+            lastFrame = frame;
+            InputEvent e;
+            if (kind == "m" || kind == "d" || kind == "u") {
+                e.kind = kind == "m"   ? InputEvent::Kind::MOVE
+                         : kind == "d" ? InputEvent::Kind::DOWN
+                                       : InputEvent::Kind::UP;
+                const std::optional<float> x = ReadFloat(words), y = ReadFloat(words);
+                if (!x || !y) return bad("has a bad pointer event");
+                e.position = {*x, *y};
+            } else if (kind == "s") {
+                const std::optional<float> lines = ReadFloat(words);
+                if (!lines) return bad("has a bad scroll event");
+                e.kind = InputEvent::Kind::SCROLL;
+                e.amount = *lines;
+            } else if (kind == "kd" || kind == "ku") {
+                int key = -1;
+                if (!(words >> key) || key < 0 || key > static_cast<int>(KeyCode::F12))
+                    return bad("has a bad key event");
+                e.kind = kind == "kd" ? InputEvent::Kind::KEY_DOWN : InputEvent::Kind::KEY_UP;
+                e.key = static_cast<KeyCode>(key);
+            } else if (kind == "t") {
+                std::string hex;
+                words >> hex;
+                const std::optional<std::string> typed = Unhex(hex);
+                if (!typed) return bad("has a bad text event");
+                e.kind = InputEvent::Kind::TEXT;
+                e.text = *typed;
+            } else {
+                return bad("has an unknown event \"" + kind + "\"");
+            }
+            replay.events[frame].push_back(std::move(e));
+        } else {
+            return bad("has an unknown line \"" + word + "\"");
+        }
+    }
+    if (!ended) {
+        _Error = name + " is truncated: it has no end line (was the recording stopped before the run ended?)";
+        return std::nullopt;
+    }
+    return replay;
+}
+
+void ReplayPlayer::Install() {
+    Application::SetDeltaFilter([this](float) {
+        if (auto it = m_Replay.deltas.find(m_DeltaFrame); it != m_Replay.deltas.end()) m_Delta = it->second;
+        ++m_DeltaFrame;
+        return m_Delta;
+    });
+    Input::SetEventFilter([this](std::vector<InputEvent>& _Events) {
+        // Only what was recorded: the window's own input and a bot's taps are dropped.
+        _Events.clear();
+        if (auto it = m_Replay.events.find(m_Frame); it != m_Replay.events.end()) {
+            // A window of another size than the recording's: the same spots of the screen.
+            const float sx =
+                m_Replay.screenWidth > 0 ? static_cast<float>(Screen::width()) / m_Replay.screenWidth : 1.f;
+            const float sy = m_Replay.screenHeight > 0
+                                 ? static_cast<float>(Screen::height()) / m_Replay.screenHeight
+                                 : 1.f;
+            for (InputEvent e : it->second) {
+                e.position = {e.position.x * sx, e.position.y * sy};
+                _Events.push_back(std::move(e));
+            }
+        }
+        ++m_Frame;
+        if (m_Frame >= m_Replay.frames) Application::Quit();
+    });
+}
