@@ -17,6 +17,7 @@
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/cards/CardBoardUI.h"
@@ -38,8 +39,11 @@
 #include "game/progression/CurrencyManager.h"
 #include "game/progression/PlayerManager.h"
 #include "game/screens/CardPopup.h"
+#include "game/screens/CardSlotUI.h"
 #include "game/screens/CardUI.h"
+#include "game/screens/PanelUI_Combat.h"
 #include "game/screens/PanelUI_Upgrade.h"
+#include "game/screens/PreparationView.h"
 
 namespace {
 // A player's hand moves a card over a few frames, not in one jump.
@@ -58,6 +62,12 @@ constexpr float c_MenuLookDelay = 0.1f;
 constexpr float c_StuckSeconds = 10.f;
 // A match that runs this long (game time) means the bot is stuck in it.
 constexpr float c_MaxMatchSeconds = 1200.f;
+// Seconds of real time the bot lets the preparation screen come in before its first tap.
+constexpr float c_ScreenSettleSeconds = 0.5f;
+// Looks an errand between matches may take before the bot leaves it (a screen that did not answer).
+constexpr int c_MaxErrandLooks = 40;
+// The share of visits to the preparation screen on which the bot picks a new name.
+constexpr float c_RenameChance = 0.15f;
 // The base life below which the repair spell is worth its energy.
 constexpr float c_RepairBelowPercent = 0.7f;
 
@@ -100,8 +110,10 @@ std::string LabelOf(const Button* _Button) {
     return text ? text->GetText() : std::string();
 }
 
+} // namespace
+
 // The interactable buttons on screen with their labels, gathered in one pass over the scene.
-struct ShownButtons {
+struct AutoplayBot::ShownButtons {
     std::vector<std::pair<std::string, Button*>> buttons;
     ShownButtons() {
         for (Button* button : FindObjectsOfType<Button>())
@@ -122,6 +134,8 @@ struct ShownButtons {
         return list.empty() ? "none" : list;
     }
 };
+
+namespace {
 
 float BaseLife(MainObject* _Base) {
     if (!_Base) return 0.f;
@@ -243,6 +257,10 @@ void AutoplayBot::OnPhase(GamePhase _Phase) {
     m_Phase = _Phase;
     m_PhaseKnown = true;
     m_PhaseSince = Time::unscaledTime();
+    if (_Phase == GamePhase::PREPARATION) {
+        m_ErrandsPlanned = false;
+        m_Renamed = false;
+    }
     if (_Phase == GamePhase::GAME && !m_InMatch) {
         m_InMatch = true;
         m_Current = AutoplayMatch{};
@@ -302,7 +320,8 @@ void AutoplayBot::OnFrame() {
     }
     if (Time::unscaledTime() < m_NextMenuTap) return;
     if (TapMenuButton()) {
-        m_NextMenuTap = Time::unscaledTime() + c_MenuTapDelay;
+        // Keys follow one another a frame apart; a tap waits for the screen to answer.
+        m_NextMenuTap = m_Keys.empty() ? Time::unscaledTime() + c_MenuTapDelay : Time::unscaledTime();
         m_LastTap = Time::unscaledTime();
         return;
     }
@@ -316,45 +335,179 @@ void AutoplayBot::OnFrame() {
                       GamePhaseName(phase), c_StuckSeconds, ShownButtons().List().c_str()));
 }
 
+void AutoplayBot::Tap(Vec2 _At) {
+    Input::InjectClick(_At);
+}
+
 bool AutoplayBot::TapMenuButton() {
-    // A card that can be upgraded is upgraded first, as a player keen on the next level would:
-    // the UPGRADE tab, the card, Upgrade, then Close.
-    const ShownButtons shown;
-    CardManager* cards = CardManager::Instance();
-    if (m_Phase == GamePhase::PREPARATION && cards && cards->IsAnyCardUpgradable()) {
-        if (Button* upgrade = shown.Find("Upgrade")) {
-            Input::InjectClick(CenterOf(upgrade));
-            return true;
+    // Typing runs one key a look, ahead of anything else: the field is focused.
+    if (!m_Keys.empty()) {
+        const Keystroke k = m_Keys.front();
+        m_Keys.erase(m_Keys.begin());
+        if (!k.text.empty()) {
+            Input::InjectText(k.text);
+        } else {
+            Input::InjectKey(k.key, true);
+            Input::InjectKey(k.key, false);
         }
-        PanelUI_Upgrade* panel = FindObjectOfType<PanelUI_Upgrade>();
-        CardPopup* popup = FindObjectOfType<CardPopup>();
-        if (panel && !popup) {
-            if (CardUI* card = panel->GetCardUI(cards->GetFirstUpgradableCard())) {
-                const Vec2 at = CenterOf(card);
-                if (card->GetGameObject()->activeInHierarchy() && OnScreen(at)) {
-                    Input::InjectClick(at);
-                    return true;
-                }
+        return true;
+    }
+    const ShownButtons shown;
+    if (m_Phase == GamePhase::PREPARATION) {
+        // A player waits for the screen to have come in before reaching for it.
+        PreparationView* view = PreparationView::Instance();
+        if (!view || !view->IsVisible() || Time::unscaledTime() - m_PhaseSince < c_ScreenSettleSeconds)
+            return false;
+        PlanErrands();
+        while (!m_Errands.empty()) {
+            if (++m_ErrandLooks > c_MaxErrandLooks) {
+                // The screen did not answer as the bot expected: it leaves the errand.
+                m_Errands.erase(m_Errands.begin());
+                m_ErrandLooks = 0;
+                continue;
             }
-        } else if (!popup) {
-            if (Button* tab = shown.Find("UPGRADE")) {
-                Input::InjectClick(CenterOf(tab));
-                return true;
-            }
+            const ErrandStep step = RunErrand(m_Errands.front(), shown);
+            if (step == ErrandStep::ACTED) return true;
+            m_Errands.erase(m_Errands.begin());
+            m_ErrandLooks = 0;
         }
     }
     for (std::string_view label : c_MenuLabels)
         if (Button* button = shown.Find(label)) {
-            Input::InjectClick(CenterOf(button));
+            Tap(CenterOf(button));
             return true;
         }
     // PLAY sits on the COMBAT tab.
     if (m_Phase == GamePhase::PREPARATION)
         if (Button* tab = shown.Find("COMBAT")) {
-            Input::InjectClick(CenterOf(tab));
+            Tap(CenterOf(tab));
             return true;
         }
     return false;
+}
+
+// Once each time the preparation screen opens: what the bot wants to do before PLAY.
+void AutoplayBot::PlanErrands() {
+    if (m_ErrandsPlanned) return;
+    m_ErrandsPlanned = true;
+    m_Errands.clear();
+    m_ErrandLooks = 0;
+    CardManager* cards = CardManager::Instance();
+    if (!cards) return;
+    // A card unlocked since the last look goes into the deck, over a card chosen at random.
+    m_EquipTarget = nullptr;
+    for (CardData* card : cards->GetUnlockedCards()) {
+        if (!card) continue;
+        const bool known = m_KnownUnlocked.count(card->m_Key) > 0;
+        m_KnownUnlocked.insert(card->m_Key);
+        if (!known && !m_FirstLook && !cards->IsCardEquiped(card) && !m_EquipTarget) m_EquipTarget = card;
+    }
+    m_FirstLook = false;
+    if (m_EquipTarget) {
+        m_Errands.push_back(Errand::EQUIP);
+        m_EquipSlot = std::uniform_int_distribution<int>(0, Constants::c_DeckCardCount - 1)(m_Random);
+    }
+    if (cards->IsAnyCardUpgradable()) m_Errands.push_back(Errand::UPGRADE);
+    // Now and then a new name, as players do.
+    if (std::uniform_real_distribution<float>(0.f, 1.f)(m_Random) < c_RenameChance)
+        m_Errands.push_back(Errand::RENAME);
+}
+
+AutoplayBot::ErrandStep AutoplayBot::RunErrand(Errand _Errand, const ShownButtons& _Shown) {
+    CardManager* cards = CardManager::Instance();
+    if (!cards) return ErrandStep::DONE;
+    CardPopup* popup = FindObjectOfType<CardPopup>();
+    const bool popupShown = popup && popup->IsVisible();
+    PanelUI_Upgrade* panel = FindObjectOfType<PanelUI_Upgrade>();
+    auto tapCard = [&](CardData* _Card) {
+        if (!panel) {
+            if (Button* tab = _Shown.Find("UPGRADE")) {
+                Tap(CenterOf(tab));
+                return ErrandStep::ACTED;
+            }
+            return ErrandStep::DONE;
+        }
+        CardUI* ui = panel->GetCardUI(_Card);
+        if (!ui || !ui->GetGameObject()->activeInHierarchy() || !OnScreen(CenterOf(ui)))
+            return ErrandStep::DONE;
+        Tap(CenterOf(ui));
+        return ErrandStep::ACTED;
+    };
+    switch (_Errand) {
+    case Errand::UPGRADE: {
+        // The UPGRADE tab, the card, Upgrade, then Close: each card that can be, in turn.
+        if (popupShown) {
+            if (Button* upgrade = _Shown.Find("Upgrade"); upgrade && cards->IsAnyCardUpgradable()) {
+                Tap(CenterOf(upgrade));
+                return ErrandStep::ACTED;
+            }
+            if (Button* close = _Shown.Find("Close")) {
+                Tap(CenterOf(close));
+                return ErrandStep::ACTED;
+            }
+            return ErrandStep::DONE;
+        }
+        if (!cards->IsAnyCardUpgradable()) return ErrandStep::DONE;
+        return tapCard(cards->GetFirstUpgradableCard());
+    }
+    case Errand::EQUIP: {
+        if (!m_EquipTarget || cards->IsCardEquiped(m_EquipTarget)) return ErrandStep::DONE;
+        if (cards->IsEquipingCard()) {
+            // The deck's slots offer their Equip buttons: the chosen one takes the card.
+            CardSlotUI* slot = panel ? panel->GetSlotUI(m_EquipSlot) : nullptr;
+            Button* button = slot ? slot->m_EquipButton.Get() : nullptr;
+            if (!button || !button->IsInteractable() || !OnScreen(CenterOf(button))) return ErrandStep::DONE;
+            Tap(CenterOf(button));
+            return ErrandStep::ACTED;
+        }
+        if (popupShown) {
+            Button* equip = popup->m_EquipButton.Get();
+            if (popup->GetCardData() == m_EquipTarget && equip && equip->IsInteractable() &&
+                equip->GetGameObject()->activeInHierarchy()) {
+                Tap(CenterOf(equip));
+                return ErrandStep::ACTED;
+            }
+            if (Button* close = _Shown.Find("Close")) {
+                Tap(CenterOf(close));
+                return ErrandStep::ACTED;
+            }
+            return ErrandStep::DONE;
+        }
+        return tapCard(m_EquipTarget);
+    }
+    case Errand::RENAME: {
+        if (m_Renamed) return ErrandStep::DONE;
+        PanelUI_Combat* combat = FindObjectOfType<PanelUI_Combat>();
+        InputField* field = combat ? combat->m_PseudoField.Get() : nullptr;
+        if (popupShown) {
+            if (Button* close = _Shown.Find("Close")) {
+                Tap(CenterOf(close));
+                return ErrandStep::ACTED;
+            }
+            return ErrandStep::DONE;
+        }
+        if (!field || !field->GetGameObject()->activeInHierarchy()) {
+            if (Button* tab = _Shown.Find("COMBAT")) {
+                Tap(CenterOf(tab));
+                return ErrandStep::ACTED;
+            }
+            return ErrandStep::DONE;
+        }
+        // Focus the field, clear it, type the new name, Return.
+        Tap(CenterOf(field));
+        const std::size_t length = field->GetText().size();
+        for (std::size_t i = 0; i < length + 1; ++i)
+            m_Keys.push_back({KeyCode::END, {}});
+        for (std::size_t i = 0; i < length; ++i)
+            m_Keys.push_back({KeyCode::BACKSPACE, {}});
+        m_Keys.push_back(
+            {KeyCode::NONE, "Bot" + std::to_string(std::uniform_int_distribution<int>(100, 999)(m_Random))});
+        m_Keys.push_back({KeyCode::RETURN, {}});
+        m_Renamed = true;
+        return ErrandStep::ACTED;
+    }
+    }
+    return ErrandStep::DONE;
 }
 
 void AutoplayBot::PlayMatchFrame() {

@@ -12,10 +12,12 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/math/Vec2.h"
+#include "engine/platform/Input.h"
 #include "game/core/GamePhase.h"
 
 class CardData;
@@ -62,6 +64,14 @@ public:
 private:
     struct Drag;
     struct Watch;
+    struct ShownButtons;
+    // What the bot does between matches before PLAY, in order.
+    enum class Errand { EQUIP, UPGRADE, RENAME };
+    enum class ErrandStep { ACTED, DONE };
+    struct Keystroke {
+        KeyCode key = KeyCode::NONE;
+        std::string text; // typed text instead of a key when not empty
+    };
 
     void Finish(bool _Failed, const std::string& _Why);
     void OnPhase(GamePhase _Phase);
@@ -69,6 +79,9 @@ private:
     void StartCardPlay();
     bool StepDrag();
     bool TapMenuButton();
+    void Tap(Vec2 _At);
+    void PlanErrands();
+    ErrandStep RunErrand(Errand _Errand, const ShownButtons& _Shown);
     void ReadProgressInto(AutoplayMatch& _Match) const;
     void PrintMatch(AutoplayMatch& _Match);
     GridSlot* ChooseTarget(const CardData* _Card, std::vector<GridSlot*>& _Tried);
@@ -96,4 +109,14 @@ private:
     AutoplayMatch m_Current;
     bool m_InMatch = false;
     bool m_PendingPrint = false; // the last match's line waits for its rewards
+
+    std::vector<Errand> m_Errands;
+    bool m_ErrandsPlanned = false;
+    int m_ErrandLooks = 0;
+    bool m_FirstLook = true; // the cards unlocked at the first look are the start's
+    std::set<std::string> m_KnownUnlocked;
+    CardData* m_EquipTarget = nullptr;
+    int m_EquipSlot = 0;
+    bool m_Renamed = false;
+    std::vector<Keystroke> m_Keys;
 };
