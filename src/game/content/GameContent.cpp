@@ -13,6 +13,7 @@
 #include "game/content/GameScenes.h"
 #include "game/content/GameSettings.h"
 #include "game/content/HudTemplates.h"
+#include "game/content/LeagueTemplates.h"
 #include "game/content/MatchTemplates.h"
 #include "game/content/PreviewTemplates.h"
 #include "game/content/ProgressionTemplates.h"
@@ -33,6 +34,7 @@ void RegisterGameContent() {
     RegisterAITemplates();
     RegisterProgressionTemplates();
     RegisterScreenTemplates();
+    RegisterLeagueTemplates();
     RegisterGameScenes();
 }
 

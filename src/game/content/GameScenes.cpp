@@ -7,6 +7,7 @@
 #include "game/content/BuildKit.h"
 #include "game/content/GameSettings.h"
 #include "game/content/HudTemplates.h"
+#include "game/content/LeagueTemplates.h"
 #include "game/content/MatchScene.h"
 #include "game/content/Palette.h"
 #include "game/content/ScreenTemplates.h"
@@ -49,6 +50,8 @@ void BuildGameScene() {
 
     BuildMatchHud();
     BuildPreparationScreens();
+    // The league manager finds the screen's LEAGUE tab and panel as it is created.
+    BuildLeagueManager();
 }
 
 void RegisterGameScenes() {

@@ -343,6 +343,10 @@ void Read(const AssetReader& _R, PanelButtonSelectionTuning& _T) {
         AssetLimits::FloatWithin(_R, "m_ButtonSpacing", 0.f, c_ScreenExtent, _T.m_ButtonSpacing);
 }
 
+void Read(const AssetReader& _R, LeagueSettings& _S) {
+    LeagueSettings::Read(_R, _S);
+}
+
 void Read(const AssetReader& _R, ScreensSettings& _S) {
     Read(_R.Object("m_PreparationViewFades"), _S.m_PreparationViewFades);
     Read(_R.Object("m_PlayerHeaderViewFades"), _S.m_PlayerHeaderViewFades);
@@ -370,6 +374,7 @@ struct Store {
     Cached<HudSettings> hud;
     Cached<ProgressionSettings> progression;
     Cached<ScreensSettings> screens;
+    Cached<LeagueSettings> league;
 };
 
 std::unique_ptr<Store>& Current() {
@@ -438,6 +443,10 @@ const ScreensSettings& GameSettings::Screens() {
     return Get(Current()->screens, "Screens");
 }
 
+const LeagueSettings& GameSettings::League() {
+    return Get(Current()->league, "League");
+}
+
 int GameSettings::Validate() {
     Match();
     Grid();
@@ -451,10 +460,11 @@ int GameSettings::Validate() {
     Hud();
     Progression();
     Screens();
+    League();
     const Store& s = *Current();
     return s.match.problems + s.grid.problems + s.energy.problems + s.ai.problems + s.mainObject.problems +
            s.vibration.problems + s.camera.problems + s.turrets.problems + s.spells.problems +
-           s.hud.problems + s.progression.problems + s.screens.problems;
+           s.hud.problems + s.progression.problems + s.screens.problems + s.league.problems;
 }
 
 void GameSettings::Reload() {

@@ -14,6 +14,7 @@
 #include "game/cards/TimerView.h"
 #include "game/combat/Life.h"
 #include "game/combat/MainObject.h"
+#include "game/content/LeagueSettings.h"
 #include "game/content/SpellSettings.h"
 #include "game/content/TurretSettings.h"
 #include "game/core/GameManager.h"
@@ -129,6 +130,7 @@ public:
     static const HudSettings& Hud();
     static const ProgressionSettings& Progression();
     static const ScreensSettings& Screens();
+    static const LeagueSettings& League();
 
     // Reads every settings file not read yet; the number of problems found in all of them (each
     // was reported once, when its file was read).

@@ -19,6 +19,7 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/content/BuildKit.h"
 #include "game/content/GameSettings.h"
+#include "game/content/LeagueTemplates.h"
 #include "game/content/Palette.h"
 #include "game/screens/CardPopup.h"
 #include "game/screens/CardSlotUI.h"
@@ -338,9 +339,14 @@ PanelUI_League* BuildLeaguePanel(Transform* _Panels) {
     RectTransform* league = BuildKit::AddFillingRect("League", root);
     panel->m_LeagueContainer = league->GetGameObject();
     panel->m_LeagueIcon =
-        AddIcon(BuildKit::AddRect("Icon", league, {0.5f, 1.f}, {0.f, -190.f}, {260.f, 260.f}), "");
+        AddIcon(BuildKit::AddRect("Icon", league, {0.5f, 1.f}, {0.f, -130.f}, {220.f, 220.f}), "");
     panel->m_LeagueName = AddScreenLabel(
-        BuildKit::AddRect("Name", league, {0.5f, 1.f}, {0.f, -370.f}, {900.f, 100.f}), "", 72.f);
+        BuildKit::AddRect("Name", league, {0.5f, 1.f}, {0.f, -290.f}, {900.f, 90.f}), "", 72.f);
+    // The leaderboard under them, on a well of its own.
+    RectTransform* board = AddSpanRect("Board", league, {0.f, 0.f}, {1.f, 1.f}, 24.f, 16.f, 24.f, 350.f);
+    AddBackdrop(board, Palette::c_Panel, 40.f, c_Outline);
+    panel->m_LeagueRankScrolling =
+        BuildLeagueRankScrolling(BuildKit::AddFillingRect("Rows", board, {-12.f, -24.f}));
 
     // Until the league is known, the panel says so rather than showing a table of nobody.
     RectTransform* empty = BuildKit::AddFillingRect("Empty", root);

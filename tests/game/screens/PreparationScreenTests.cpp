@@ -9,9 +9,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/cards/LeagueData.h"
 #include "game/core/FSMManager.h"
 #include "game/core/SaveManager.h"
+#include "game/progression/LeagueManager.h"
 #include "game/screens/PanelButtonUI.h"
 #include "game/screens/PanelButtonUI_Selection.h"
 #include "game/screens/PanelUI_Combat.h"
@@ -174,12 +177,15 @@ TEST_F(PreparationScreenTest, BadgesAndHiddenTabs) {
     EXPECT_FALSE(Tab(Panel::LEAGUE)->GetGameObject()->activeSelf());
 }
 
-TEST_F(PreparationScreenTest, TheLeaguePanelSaysSoWhileThereIsNoLeague) {
+TEST_F(PreparationScreenTest, TheLeaguePanelShowsThePlayersLeague) {
     Tap(Tab(Panel::LEAGUE)->m_Button.Get());
     const PanelUI_League* league = view->m_LeaguePanel.Get();
-    EXPECT_FALSE(league->IsInitialized());
-    EXPECT_TRUE(league->m_EmptyContainer.Get()->activeInHierarchy());
-    EXPECT_FALSE(league->m_LeagueContainer.Get()->activeInHierarchy());
+    const LeagueData* current = LeagueManager::Instance()->GetCurrentLeague();
+    ASSERT_NE(current, nullptr);
+    EXPECT_TRUE(league->IsInitialized());
+    EXPECT_FALSE(league->m_EmptyContainer.Get()->activeInHierarchy());
+    EXPECT_TRUE(league->m_LeagueContainer.Get()->activeInHierarchy());
+    EXPECT_EQ(league->m_LeagueName.Get()->GetText(), current->m_LeagueDisplayName);
 }
 
 TEST_F(PreparationScreenTest, PlayStartsTheMatchAndHidesTheScreen) {

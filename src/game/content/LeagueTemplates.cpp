@@ -1,0 +1,115 @@
+#include "game/content/LeagueTemplates.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/content/BuildKit.h"
+#include "game/content/GameSettings.h"
+#include "game/content/Palette.h"
+#include "game/core/TemplateKinds.h"
+#include "game/progression/LeagueManager.h"
+#include "game/screens/LeagueRankScrolling.h"
+#include "game/screens/LeagueRankingUI.h"
+
+namespace {
+constexpr float c_Outline = 6.f;
+constexpr float c_TextOutline = 5.f;
+// Space between two rows' backgrounds, and between a row and the board's sides.
+constexpr float c_RowGap = 12.f;
+constexpr float c_RowMargin = 28.f;
+// How far the player's gold mark stands out around the row.
+constexpr float c_MarkWidth = 12.f;
+
+Text* AddRowLabel(RectTransform* _Rect, float _Size, TextAlign _Alignment) {
+    Text* text = BuildKit::AddLabel(_Rect, "", _Size, _Alignment);
+    text->SetBold(true);
+    text->SetWrap(false);
+    text->SetOutline(c_TextOutline, Palette::c_Outline);
+    return text;
+}
+
+// A rect spanning its parent's height between two x anchors, inset by _Left and _Right.
+RectTransform* AddColumn(const std::string& _Name, Transform* _Parent, float _MinX, float _MaxX, float _Left,
+                         float _Right) {
+    RectTransform* rt = BuildKit::AddRect(_Name, _Parent);
+    rt->SetAnchors({_MinX, 0.f}, {_MaxX, 1.f});
+    rt->SetPivot({0.f, 0.f});
+    rt->SetSizeDelta({-_Left - _Right, 0.f});
+    rt->SetAnchoredPosition({_Left, 0.f});
+    return rt;
+}
+
+// One row: the gold mark of the player's row behind the background, then the rank, the name and
+// the score with its icon. The board sizes and places it.
+LeagueRankingUI* BuildRankingUI() {
+    const float height = LeagueRankScrollingTuning{}.m_ItemHeight;
+    RectTransform* root = BuildKit::AddRect("LeagueRankingUI", nullptr);
+    root->SetSizeDelta({1000.f, height});
+    LeagueRankingUI* row = root->GetGameObject()->AddComponent<LeagueRankingUI>();
+
+    RectTransform* body = BuildKit::AddFillingRect("Body", root, {-2.f * c_RowMargin, -c_RowGap});
+    RectTransform* mark =
+        BuildKit::AddFillingRect("PlayerMark", body, {2.f * c_MarkWidth, 2.f * c_MarkWidth});
+    BuildKit::AddPanel(mark, Palette::c_Gold, 40.f, c_Outline)->SetRaycastTarget(false);
+    row->m_PlayerContainer = mark->GetGameObject();
+    mark->GetGameObject()->SetActive(false);
+    Image* background = BuildKit::AddPanel(body, Color::white(), 30.f, c_Outline);
+    background->SetRaycastTarget(false);
+    // The league's colour shows through a dark veil, so that white names read on every league.
+    BuildKit::AddPanel(BuildKit::AddFillingRect("Veil", body), {0.06f, 0.08f, 0.16f, 0.38f}, 30.f, 0.f)
+        ->SetRaycastTarget(false);
+    row->m_BackgroundImage = background;
+
+    row->m_RankingText =
+        AddRowLabel(AddColumn("Rank", body, 0.f, 0.f, 0.f, -170.f), 50.f, TextAlign::MIDDLE_CENTER);
+    row->m_PseudoText =
+        AddRowLabel(AddColumn("Pseudo", body, 0.f, 1.f, 180.f, 270.f), 48.f, TextAlign::MIDDLE_LEFT);
+    row->m_ScoreText =
+        AddRowLabel(AddColumn("Score", body, 1.f, 1.f, -260.f, 96.f), 48.f, TextAlign::MIDDLE_RIGHT);
+    RectTransform* icon = BuildKit::AddRect("ScoreIcon", body, {1.f, 0.5f}, {-52.f, 0.f}, {76.f, 76.f});
+    Image* image = icon->GetGameObject()->AddComponent<Image>();
+    image->SetSprite("icon_league_point");
+    image->SetPreserveAspect(true);
+    image->SetRaycastTarget(false);
+    row->m_ScoreIcon = image;
+    return row;
+}
+
+LeagueRankScrolling* BuildBoard(RectTransform* _Root) {
+    LeagueRankScrolling* board = _Root->GetGameObject()->AddComponent<LeagueRankScrolling>();
+    board->m_Tuning = GameSettings::League().m_Leaderboard;
+    board->m_RankingUITemplate = Template<LeagueRankingUI>(LeagueTemplates::c_LeagueRankingUI);
+    // The rows scroll inside the mask; the player's row floats over it, unclipped, so that it
+    // can grow past the list's edges while it climbs.
+    RectTransform* viewport = BuildKit::AddFillingRect("Viewport", _Root);
+    viewport->GetGameObject()->AddComponent<RectMask>();
+    board->m_Content = BuildKit::AddFillingRect("Content", viewport);
+    board->m_Container = BuildKit::AddFillingRect("Container", _Root);
+    return board;
+}
+} // namespace
+
+void RegisterLeagueTemplates() {
+    TemplateLibrary::Register(LeagueTemplates::c_LeagueRankingUI, [] { return BuildRankingUI(); });
+    TemplateLibrary::Register(LeagueTemplates::c_LeagueRankScrolling, [] {
+        RectTransform* root = BuildKit::AddRect("LeagueRankScrolling", nullptr);
+        root->FillParent();
+        return BuildBoard(root);
+    });
+    TemplateKinds::Declare<LeagueRankingUI>("LeagueRankingUI");
+    TemplateKinds::Declare<LeagueRankScrolling>("LeagueRankScrolling");
+}
+
+LeagueRankScrolling* BuildLeagueRankScrolling(RectTransform* _Parent) {
+    return BuildBoard(BuildKit::AddFillingRect("LeagueRankScrolling", _Parent));
+}
+
+void BuildLeagueManager() {
+    LeagueManager* manager = BuildKit::AddObject("LeagueManager", nullptr)->AddComponent<LeagueManager>();
+    manager->m_Tuning = GameSettings::League().m_Manager;
+}

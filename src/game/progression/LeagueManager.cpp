@@ -1,0 +1,162 @@
+#include "game/progression/LeagueManager.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <string_view>
+
+#include "engine/core/Log.h"
+#include "engine/math/Mathf.h"
+#include "engine/platform/Platform.h"
+#include "game/ai/AIManager.h"
+#include "game/cards/LeagueData.h"
+#include "game/content/GameAssets.h"
+#include "game/core/SaveManager.h"
+#include "game/progression/CurrencyManager.h"
+#include "game/progression/PlayerManager.h"
+#include "game/progression/PopupManager.h"
+#include "game/screens/PanelUI_League.h"
+#include "game/screens/PreparationView.h"
+
+namespace {
+// The whole text as a 32-bit integer: spaces around it and a sign allowed, nothing else.
+std::optional<std::int32_t> ParseInt32(std::string_view _Text) {
+    const auto first = _Text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return std::nullopt;
+    _Text = _Text.substr(first, _Text.find_last_not_of(" \t\r\n") - first + 1);
+    if (_Text.front() == '+') _Text.remove_prefix(1);
+    std::int32_t value = 0;
+    const auto [end, error] = std::from_chars(_Text.data(), _Text.data() + _Text.size(), value);
+    if (error != std::errc() || end != _Text.data() + _Text.size()) return std::nullopt;
+    return value;
+}
+} // namespace
+
+void LeagueManager::Awake() {
+    std::vector<const LeagueData*> leagues(GameAssets::Leagues().begin(), GameAssets::Leagues().end());
+    SetLeagues(std::move(leagues));
+    PreparationView* preparation = PreparationView::Instance();
+    if (!IsSystemEnabled() && preparation) preparation->LockLeagueButton(c_LockedText);
+    if (preparation) m_LeaguePanel = preparation->m_LeaguePanel.Get();
+    if (PlayerManager* player = PlayerManager::Instance()) {
+        player->onPseudoChanged.Subscribe(this, &LeagueManager::OnPseudoChanged);
+        m_IsSubscribed = true;
+    }
+}
+
+void LeagueManager::OnDestroy() {
+    SingletonMB::OnDestroy();
+    if (PlayerManager* player = PlayerManager::Instance(); player && m_IsSubscribed)
+        player->onPseudoChanged.Unsubscribe(this, &LeagueManager::OnPseudoChanged);
+}
+
+void LeagueManager::Start() {
+    CheckPromotion();
+    const int points = GetLeaguePoints();
+    if (PanelUI_League* panel = m_LeaguePanel.Get())
+        panel->Init(PlayerManager::GetPlayerPseudo(), m_CurrentLeague, points, GetRankFromScore(points));
+}
+
+void LeagueManager::SetLeagues(std::vector<const LeagueData*> _Leagues) {
+    std::stable_sort(_Leagues.begin(), _Leagues.end(),
+                     [](const LeagueData* _A, const LeagueData* _B) { return _A->m_Order < _B->m_Order; });
+    m_Leagues = std::move(_Leagues);
+    ReadCurrentLeague();
+}
+
+void LeagueManager::ReadCurrentLeague() {
+    m_CurrentLeague = nullptr;
+    m_CurrentLeagueIndex = 0;
+    if (m_Leagues.empty()) return;
+    const int saved = SaveManager::GetCurrentLeague();
+    const int last = static_cast<int>(m_Leagues.size()) - 1;
+    m_CurrentLeagueIndex = std::clamp(saved, 0, last);
+    // A league file taken out, or a progress file edited by hand: the player keeps the nearest
+    // league there is. The saved index is left as it was until a promotion writes a new one.
+    if (m_CurrentLeagueIndex != saved)
+        Log::Warning("Saved league " + std::to_string(saved) + " is not one of the " +
+                     std::to_string(m_Leagues.size()) + " leagues; playing in league " +
+                     std::to_string(m_CurrentLeagueIndex));
+    m_CurrentLeague = m_Leagues[static_cast<std::size_t>(m_CurrentLeagueIndex)];
+}
+
+int LeagueManager::GetLeaguePoints() const {
+    if (const CurrencyManager* currency = CurrencyManager::Instance())
+        return currency->GetCurrency(GameCurrencyType::LeaguePoint);
+    return SaveManager::GetCurrency(CurrencyManager::GetSaveKey(GameCurrencyType::LeaguePoint));
+}
+
+int LeagueManager::GetRankFromScore(int _Score) const {
+    if (!m_CurrentLeague) return 1;
+    const float playerCount = static_cast<float>(m_CurrentLeague->m_PlayerCount);
+    // The assets refuse a maximum score below 1; a league made by code gets no division by zero.
+    const float share = m_CurrentLeague->m_MaxScore > 0
+                            ? static_cast<float>(_Score) / static_cast<float>(m_CurrentLeague->m_MaxScore)
+                            : 1.f;
+    const float x = std::clamp(m_Tuning.m_RankingCurve.Evaluate(share), 0.f, 1.f);
+    return RoundToInt((1.f - playerCount) * x + playerCount);
+}
+
+int LeagueManager::GetFailXPPointReward() const {
+    if (!m_CurrentLeague) return 0;
+    return RoundToInt(m_Tuning.m_FailXPPercent * static_cast<float>(m_CurrentLeague->m_WinXPPointAmount));
+}
+
+bool LeagueManager::IsSystemEnabled() {
+    const RemoteConfig& remote = Platform::Remote();
+    if (!remote.IsReady()) return true;
+    const std::string value = remote.GetString(c_RemoteKey, "");
+    if (value.empty()) return true;
+    if (const std::optional<std::int32_t> number = ParseInt32(value)) return *number == 1;
+    // Said once per run and value: the switch is asked at each scene load and match end.
+    static std::string s_Reported;
+    if (s_Reported != value) {
+        s_Reported = value;
+        Log::Warning("Remote value \"" + c_RemoteKey + "\" is \"" + value +
+                     "\", not a whole number; leagues stay on");
+    }
+    return true;
+}
+
+void LeagueManager::CheckPromotion() {
+    if (!m_CurrentLeague) return;
+    if (GetRankFromScore(GetLeaguePoints()) != 1) return;
+    if (m_CurrentLeagueIndex + 1 >= static_cast<int>(m_Leagues.size())) return;
+    ++m_CurrentLeagueIndex;
+    m_CurrentLeague = m_Leagues[static_cast<std::size_t>(m_CurrentLeagueIndex)];
+    if (AIManager* ai = AIManager::Instance()) ai->ResetBalancingLevels();
+    SaveManager::SetCurrentLeague(m_CurrentLeagueIndex);
+    if (CurrencyManager* currency = CurrencyManager::Instance())
+        currency->ResetCurrency(GameCurrencyType::LeaguePoint);
+    else
+        SaveManager::SetCurrency(CurrencyManager::GetSaveKey(GameCurrencyType::LeaguePoint), 0);
+    SaveManager::ForceSave();
+    if (PopupManager* popups = PopupManager::Instance())
+        popups->RegisterNewLeaguePopup(m_CurrentLeague->m_LeagueDisplayName, m_CurrentLeague->m_LeagueIcon);
+}
+
+EndRankScrolling LeagueManager::GetEndRankScrolling(int _FromScore, int _ToScore) const {
+    EndRankScrolling s;
+    s.m_Pseudo = PlayerManager::GetPlayerPseudo();
+    s.m_League = m_CurrentLeague;
+    s.m_FromScore = _FromScore;
+    s.m_FromRank = GetRankFromScore(_FromScore);
+    if (_FromScore == _ToScore) {
+        s.m_ToScore = m_CurrentLeague ? m_CurrentLeague->m_MaxScore : _ToScore;
+        s.m_ToRank = 1;
+        s.m_Play = false;
+    } else {
+        s.m_ToScore = _ToScore;
+        s.m_ToRank = GetRankFromScore(_ToScore);
+        s.m_Play = true;
+    }
+    return s;
+}
+
+void LeagueManager::PlayEndRankScrolling(int _FromScore, int _ToScore) {
+    onEndRankScrolling.Raise(GetEndRankScrolling(_FromScore, _ToScore));
+}
+
+void LeagueManager::OnPseudoChanged() {
+    if (PanelUI_League* panel = m_LeaguePanel.Get()) panel->RefreshPseudo(PlayerManager::GetPlayerPseudo());
+}
