@@ -342,8 +342,9 @@ PanelUI_League* BuildLeaguePanel(Transform* _Panels) {
         AddIcon(BuildKit::AddRect("Icon", league, {0.5f, 1.f}, {0.f, -130.f}, {220.f, 220.f}), "");
     panel->m_LeagueName = AddScreenLabel(
         BuildKit::AddRect("Name", league, {0.5f, 1.f}, {0.f, -290.f}, {900.f, 90.f}), "", 72.f);
-    // The leaderboard under them, on a well of its own.
-    RectTransform* board = AddSpanRect("Board", league, {0.f, 0.f}, {1.f, 1.f}, 24.f, 16.f, 24.f, 350.f);
+    // The leaderboard under them, on a well of its own: nine rows of the default height, so
+    // that the still board shows whole rows around the player's.
+    RectTransform* board = AddSpanRect("Board", league, {0.f, 0.f}, {1.f, 1.f}, 24.f, 16.f, 24.f, 354.f);
     AddBackdrop(board, Palette::c_Panel, 40.f, c_Outline);
     panel->m_LeagueRankScrolling =
         BuildLeagueRankScrolling(BuildKit::AddFillingRect("Rows", board, {-12.f, -24.f}));

@@ -32,7 +32,7 @@ struct EndRankScrolling;
 // The leaderboard's designer values (Settings/League.json, "Leaderboard").
 struct LeagueRankScrollingTuning {
     // Height of one row, canvas units.
-    float m_ItemHeight = 130.f;
+    float m_ItemHeight = 120.f;
     // Ranks covered by the eased last part of a long climb; the climb before it is linear.
     int m_FinalRankDiff = 5;
     // The pool (assets/Pseudos) the other players' names come from.
