@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/Log.h"
@@ -36,7 +37,8 @@ void LeagueManager::Awake() {
     std::vector<const LeagueData*> leagues(GameAssets::Leagues().begin(), GameAssets::Leagues().end());
     SetLeagues(std::move(leagues));
     PreparationView* preparation = PreparationView::Instance();
-    if (!IsSystemEnabled() && preparation) preparation->LockLeagueButton(c_LockedText);
+    // Said once per scene load: the switch is asked again at each match end.
+    if (!ReadSwitch(true) && preparation) preparation->LockLeagueButton(c_LockedText);
     if (preparation) m_LeaguePanel = preparation->m_LeaguePanel.Get();
     if (PlayerManager* player = PlayerManager::Instance()) {
         player->onPseudoChanged.Subscribe(this, &LeagueManager::OnPseudoChanged);
@@ -103,18 +105,18 @@ int LeagueManager::GetFailXPPointReward() const {
 }
 
 bool LeagueManager::IsSystemEnabled() {
+    return ReadSwitch(false);
+}
+
+bool LeagueManager::ReadSwitch(bool _Report) {
     const RemoteConfig& remote = Platform::Remote();
     if (!remote.IsReady()) return true;
     const std::string value = remote.GetString(c_RemoteKey, "");
     if (value.empty()) return true;
     if (const std::optional<std::int32_t> number = ParseInt32(value)) return *number == 1;
-    // Said once per run and value: the switch is asked at each scene load and match end.
-    static std::string s_Reported;
-    if (s_Reported != value) {
-        s_Reported = value;
+    if (_Report)
         Log::Warning("Remote value \"" + c_RemoteKey + "\" is \"" + value +
                      "\", not a whole number; leagues stay on");
-    }
     return true;
 }
 

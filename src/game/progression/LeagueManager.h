@@ -75,6 +75,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The switch; a value that is no number is a warning when _Report.
+    static bool ReadSwitch(bool _Report);
     void ReadCurrentLeague();
     void CheckPromotion();
     void OnPseudoChanged();
