@@ -394,3 +394,20 @@ TEST_F(LeagueRankScrollingTest, ASceneLoadDuringAScrollLeavesNothingRunning) {
     Seconds(6.f);
     EXPECT_EQ(ended, 0);
 }
+
+// The end screen makes its board from the template under its rank area: the board fills it.
+TEST_F(LeagueRankScrollingTest, TheBoardTemplateFillsTheRectItIsMadeUnder) {
+    RectTransform* area = BuildKit::AddRect("RankArea", nullptr);
+    area->SetSizeDelta({900.f, 480.f});
+    LeagueRankScrolling* board = Instantiate(
+        Template<LeagueRankScrolling>(LeagueTemplates::c_LeagueRankScrolling), area->GetTransform());
+    ASSERT_NE(board, nullptr);
+    board->m_Tuning.m_ItemHeight = c_Row;
+    LeagueData league;
+    league.m_PlayerCount = 50;
+    league.m_MaxScore = 200;
+    board->ShowStatic("Me", league, 30, 40);
+    EXPECT_FLOAT_EQ(board->m_Content.Get()->GetSize().y, 480.f);
+    EXPECT_EQ(board->GetRowCount(), 6);
+    ExpectNoGap(*board, 480.f, 50, {1});
+}
