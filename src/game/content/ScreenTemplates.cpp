@@ -424,6 +424,8 @@ PanelButtonUI* BuildTab(Transform* _Bar, RectTransform* _BarRect, const std::str
     AddScreenLabel(BuildKit::AddRect("Label", root, {0.5f, 0.f}, {0.f, 32.f}, {300.f, 44.f}), _Name, 32.f);
 
     RectTransform* lock = BuildKit::AddFillingRect("Locked", root);
+    // The lock covers the tab's name, which would run into its text.
+    AddBackdrop(lock, c_TabLocked, c_TabCornerRadius, c_Outline);
     AddIcon(BuildKit::AddRect("Lock", lock, {0.5f, 0.5f}, {0.f, 20.f}, {72.f, 84.f}), "icon_lock");
     Text* lockedText =
         AddScreenLabel(BuildKit::AddRect("Text", lock, {0.5f, 0.f}, {0.f, 30.f}, {300.f, 44.f}), "", 30.f);
