@@ -17,6 +17,7 @@
 #include "engine/core/Event.h"
 #include "engine/math/Vec2i.h"
 #include "game/cards/CardType.h"
+#include "game/cards/ChestCardReward.h"
 #include "game/core/Constants.h"
 #include "game/core/SingletonMB.h"
 
@@ -87,6 +88,21 @@ public:
     // Ends a slot choice, if one is going on (the preparation screen calls it when the player
     // leaves the UPGRADE panel).
     void CancelEquipCard();
+
+    // Chest side (CardManager_Rewards.cpp).
+
+    // Some unlocked card can still take a shard.
+    bool CanGiveCardShard() const;
+    // A won match's chest: up to _CardCount unlocked cards that can still take shards, drawn at
+    // random, each given at least _MinShardByCard and the rest of _ShardCount one at a time at
+    // random among them, each cut to what it can still use. Stored and flushed, then the chest
+    // view plays the opening.
+    void GiveCardShards(int _CardCount, int _ShardCount, int _MinShardByCard);
+    // The distribution over _Cards (in load order), stored but not flushed; the rewards in the
+    // order they were drawn.
+    static std::vector<ChestCardReward> DistributeCardShards(const std::vector<CardData*>& _Cards,
+                                                             int _CardCount, int _ShardCount,
+                                                             int _MinShardByCard);
 
     // The player's deck from the six deck slots of the store, then the deal.
     void InitPlayerDeck();

@@ -14,6 +14,7 @@
 #include "game/content/GameSettings.h"
 #include "game/content/HudTemplates.h"
 #include "game/content/LeagueTemplates.h"
+#include "game/content/LoopTemplates.h"
 #include "game/content/MatchTemplates.h"
 #include "game/content/PreviewTemplates.h"
 #include "game/content/ProgressionTemplates.h"
@@ -35,6 +36,7 @@ void RegisterGameContent() {
     RegisterProgressionTemplates();
     RegisterScreenTemplates();
     RegisterLeagueTemplates();
+    RegisterLoopTemplates();
     RegisterGameScenes();
 }
 

@@ -8,6 +8,7 @@
 #include "game/content/GameSettings.h"
 #include "game/content/HudTemplates.h"
 #include "game/content/LeagueTemplates.h"
+#include "game/content/LoopTemplates.h"
 #include "game/content/MatchScene.h"
 #include "game/content/Palette.h"
 #include "game/content/ScreenTemplates.h"
@@ -52,6 +53,7 @@ void BuildGameScene() {
     BuildPreparationScreens();
     // The league manager finds the screen's LEAGUE tab and panel as it is created.
     BuildLeagueManager();
+    BuildLoopScreens();
 }
 
 void RegisterGameScenes() {

@@ -355,6 +355,10 @@ void Read(const AssetReader& _R, ScreensSettings& _S) {
     Read(_R.Object("m_TabSelection"), _S.m_TabSelection);
 }
 
+void Read(const AssetReader& _R, LoopSettings& _S) {
+    LoopSettings::Read(_R, _S);
+}
+
 // One settings file: read on first use, with the number of problems found then.
 template <class S> struct Cached {
     std::optional<S> value;
@@ -375,6 +379,7 @@ struct Store {
     Cached<ProgressionSettings> progression;
     Cached<ScreensSettings> screens;
     Cached<LeagueSettings> league;
+    Cached<LoopSettings> loop;
 };
 
 std::unique_ptr<Store>& Current() {
@@ -447,6 +452,10 @@ const LeagueSettings& GameSettings::League() {
     return Get(Current()->league, "League");
 }
 
+const LoopSettings& GameSettings::Loop() {
+    return Get(Current()->loop, "Loop");
+}
+
 int GameSettings::Validate() {
     Match();
     Grid();
@@ -461,10 +470,12 @@ int GameSettings::Validate() {
     Progression();
     Screens();
     League();
+    Loop();
     const Store& s = *Current();
     return s.match.problems + s.grid.problems + s.energy.problems + s.ai.problems + s.mainObject.problems +
            s.vibration.problems + s.camera.problems + s.turrets.problems + s.spells.problems +
-           s.hud.problems + s.progression.problems + s.screens.problems + s.league.problems;
+           s.hud.problems + s.progression.problems + s.screens.problems + s.league.problems +
+           s.loop.problems;
 }
 
 void GameSettings::Reload() {

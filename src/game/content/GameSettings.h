@@ -15,6 +15,7 @@
 #include "game/combat/Life.h"
 #include "game/combat/MainObject.h"
 #include "game/content/LeagueSettings.h"
+#include "game/content/LoopSettings.h"
 #include "game/content/SpellSettings.h"
 #include "game/content/TurretSettings.h"
 #include "game/core/GameManager.h"
@@ -131,6 +132,7 @@ public:
     static const ProgressionSettings& Progression();
     static const ScreensSettings& Screens();
     static const LeagueSettings& League();
+    static const LoopSettings& Loop();
 
     // Reads every settings file not read yet; the number of problems found in all of them (each
     // was reported once, when its file was read).

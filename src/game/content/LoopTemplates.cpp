@@ -1,0 +1,348 @@
+#include "game/content/LoopTemplates.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/content/BuildKit.h"
+#include "game/content/GameSettings.h"
+#include "game/content/Palette.h"
+#include "game/screens/BonusFeedbacksView.h"
+#include "game/screens/CardRewardUI.h"
+#include "game/screens/ChestOpeningView.h"
+#include "game/screens/EndView.h"
+#include "game/screens/LoadingCardUI.h"
+#include "game/screens/LoadingView.h"
+
+namespace {
+// Over the preparation screen, under the popups (which announce unlocks over everything).
+constexpr int c_LoopCanvasSortOrder = 20;
+constexpr float c_Outline = 6.f;
+constexpr float c_TextOutline = 5.f;
+
+constexpr Color c_Muted = Color::FromHex(0xAAB6D6);
+constexpr Color c_ShardFill = Color::FromHex(0xB77BFF);
+constexpr Color c_ShardComplete = Color::FromHex(0x2EE6A6);
+constexpr Color c_Shade{0.06f, 0.08f, 0.16f, 0.92f};
+
+constexpr Vec2 c_LoadingCardSize{460.f, 130.f};
+constexpr Vec2 c_UserPanelSize{1000.f, 640.f};
+constexpr Vec2 c_RewardCardSize{210.f, 290.f};
+constexpr Vec2 c_ChestSize{340.f, 300.f};
+
+// The reward cards' places: a row of three under the opened chest, and a second row of two for
+// the larger chests.
+constexpr Vec2 c_CardSlotPlaces[]{{-230.f, -60.f}, {0.f, -60.f},     {230.f, -60.f}, {-115.f, -390.f},
+                                  {115.f, -390.f}, {-345.f, -390.f}, {345.f, -390.f}};
+
+RectTransform* AddSpanRect(const std::string& _Name, Transform* _Parent, Vec2 _AnchorMin, Vec2 _AnchorMax,
+                           float _Left = 0.f, float _Bottom = 0.f, float _Right = 0.f, float _Top = 0.f) {
+    RectTransform* rt = BuildKit::AddRect(_Name, _Parent);
+    rt->SetAnchors(_AnchorMin, _AnchorMax);
+    rt->SetPivot({0.f, 0.f});
+    rt->SetSizeDelta({-_Left - _Right, -_Bottom - _Top});
+    rt->SetAnchoredPosition({_Left, _Bottom});
+    return rt;
+}
+
+Image* AddIcon(RectTransform* _Rect, const std::string& _Sprite) {
+    Image* image = _Rect->GetGameObject()->AddComponent<Image>();
+    if (!_Sprite.empty()) image->SetSprite(_Sprite);
+    image->SetPreserveAspect(true);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+Image* AddBackdrop(RectTransform* _Rect, const Color& _Color, float _Radius, float _Outline) {
+    Image* image = BuildKit::AddPanel(_Rect, _Color, _Radius, _Outline);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+Text* AddLabel(RectTransform* _Rect, const std::string& _Text, float _Size,
+               TextAlign _Alignment = TextAlign::MIDDLE_CENTER) {
+    Text* text = BuildKit::AddLabel(_Rect, _Text, _Size, _Alignment);
+    text->SetBold(true);
+    text->SetWrap(false);
+    text->SetOutline(c_TextOutline, Palette::c_Outline);
+    return text;
+}
+
+Button* AddTextButton(RectTransform* _Rect, const std::string& _Word, const Color& _Color, float _FontSize,
+                      Text** _Label = nullptr) {
+    AddBackdrop(BuildKit::AddRect("Shadow", _Rect, {0.5f, 0.5f}, {0.f, -12.f}, _Rect->GetSizeDelta()),
+                {0.f, 0.f, 0.f, 0.35f}, 44.f, 0.f);
+    BuildKit::AddPanel(_Rect, _Color, 44.f, c_Outline);
+    Button* button = _Rect->GetGameObject()->AddComponent<Button>();
+    Text* label = AddLabel(BuildKit::AddFillingRect("Label", _Rect), _Word, _FontSize);
+    if (_Label) *_Label = label;
+    return button;
+}
+
+// A shard bar: the dark track, the fill from the left, the count over both.
+void AddShardBar(RectTransform* _Rect, Ref<Image>& _Fill, Ref<Text>& _Count, float _FontSize) {
+    AddBackdrop(_Rect, Palette::c_Outline, 14.f, 0.f);
+    Image* fill = AddBackdrop(BuildKit::AddFillingRect("Fill", _Rect, {-8.f, -8.f}), c_ShardFill, 10.f, 0.f);
+    fill->SetType(ImageType::FILLED);
+    fill->SetFillMethod(FillMethod::HORIZONTAL);
+    fill->SetFillOrigin(FillOrigin::LEFT);
+    fill->SetFillAmount(0.f);
+    _Fill = fill;
+    _Count = AddLabel(BuildKit::AddFillingRect("Count", _Rect), "0/2", _FontSize);
+}
+
+// The view's object over the canvas, faded through its group, inactive until WakeView so that
+// its creation step finds everything wired.
+template <class V> V* CreateView(const std::string& _Name, Transform* _Canvas, const ViewTuning& _Fades) {
+    GameObject* go = BuildKit::AddFillingRect(_Name, _Canvas)->GetGameObject();
+    go->SetActive(false);
+    CanvasGroup* group = go->AddComponent<CanvasGroup>();
+    V* view = go->AddComponent<V>();
+    view->m_Group = group;
+    view->m_ViewTuning = _Fades;
+    return view;
+}
+
+void WakeView(Component* _View) {
+    _View->GetGameObject()->SetActive(true);
+}
+
+LoadingCardUI* BuildLoadingCardUI() {
+    RectTransform* root = BuildKit::AddRect("LoadingCardUI", nullptr);
+    root->SetSizeDelta(c_LoadingCardSize);
+    LoadingCardUI* row = root->GetGameObject()->AddComponent<LoadingCardUI>();
+    AddBackdrop(root, Palette::c_Slot, 26.f, c_Outline);
+    RectTransform* art = BuildKit::AddRect("Art", root, {0.f, 0.5f}, {70.f, 0.f}, {104.f, 104.f});
+    AddBackdrop(art, Palette::c_Board, 20.f, 0.f);
+    row->m_Icon = AddIcon(BuildKit::AddFillingRect("Icon", art, {-12.f, -12.f}), "");
+    row->m_NameText = AddLabel(AddSpanRect("Name", root, {0.f, 0.f}, {1.f, 1.f}, 136.f, 0.f, 100.f), "", 34.f,
+                               TextAlign::MIDDLE_LEFT);
+    RectTransform* level = BuildKit::AddRect("Level", root, {1.f, 0.5f}, {-54.f, 0.f}, {80.f, 64.f});
+    AddBackdrop(level, Palette::c_Gold, 32.f, c_Outline);
+    row->m_LevelText = AddLabel(level, "1", 40.f);
+    return row;
+}
+
+CardRewardUI* BuildCardRewardUI() {
+    RectTransform* root = BuildKit::AddRect("CardRewardUI", nullptr);
+    root->SetSizeDelta(c_RewardCardSize);
+    CardRewardUI* card = root->GetGameObject()->AddComponent<CardRewardUI>();
+    card->m_ShardFillColor = c_ShardFill;
+    card->m_ShardCompleteColor = c_ShardComplete;
+    Image* frame = root->GetGameObject()->AddComponent<Image>();
+    frame->SetSprite("card_frame");
+    frame->SetColor(Palette::c_Gold);
+    frame->SetRaycastTarget(false);
+    RectTransform* icon = BuildKit::AddRect("Icon", root);
+    icon->SetAnchors({0.14f, 0.36f}, {0.86f, 0.88f});
+    icon->SetSizeDelta({0.f, 0.f});
+    card->m_Icon = AddIcon(icon, "");
+    RectTransform* name = BuildKit::AddRect("Name", root);
+    name->SetAnchors({0.04f, 0.2f}, {0.96f, 0.34f});
+    name->SetSizeDelta({0.f, 0.f});
+    card->m_NameText = AddLabel(name, "", 28.f);
+    RectTransform* shards = BuildKit::AddRect("Shards", root);
+    shards->SetAnchors({0.1f, 0.04f}, {0.9f, 0.17f});
+    shards->SetSizeDelta({0.f, 0.f});
+    AddShardBar(shards, card->m_ShardFill, card->m_ShardText, 24.f);
+    // The shards it got, on a badge over the top corner.
+    RectTransform* amount = BuildKit::AddRect("Amount", root, {1.f, 1.f}, {-20.f, -10.f}, {112.f, 72.f});
+    AddBackdrop(amount, c_ShardFill, 36.f, c_Outline);
+    card->m_AmountText = AddLabel(amount, "x0", 40.f);
+    return card;
+}
+
+void BuildUserPanel(Transform* _Root, LoadingView::UserContainer& _User, Vec2 _Position, const Color& _Accent,
+                    const LoadingSlideTuning& _Slide, const std::string& _WaitingText) {
+    // The side's colour as a rim around the panel, and its shadow, outside the panel's clipping.
+    AddBackdrop(BuildKit::AddRect("Shadow", _Root, {0.5f, 0.5f}, _Position + Vec2{10.f, -16.f},
+                                  c_UserPanelSize + Vec2{20.f, 20.f}),
+                {0.f, 0.f, 0.f, 0.35f}, 58.f, 0.f);
+    AddBackdrop(BuildKit::AddRect("Rim", _Root, {0.5f, 0.5f}, _Position, c_UserPanelSize + Vec2{20.f, 20.f}),
+                _Accent, 58.f, c_Outline);
+    RectTransform* frame = BuildKit::AddRect("UserPanel", _Root, {0.5f, 0.5f}, _Position, c_UserPanelSize);
+    AddBackdrop(frame, Palette::c_Panel, 48.f, c_Outline);
+    // The details slide in inside the frame, which clips them.
+    frame->GetGameObject()->AddComponent<RectMask>();
+
+    RectTransform* waiting = BuildKit::AddFillingRect("Waiting", frame);
+    _User.m_WaitingContainer = waiting->GetGameObject();
+    AddIcon(BuildKit::AddRect("Icon", waiting, {0.5f, 0.5f}, {0.f, 70.f}, {170.f, 170.f}), "icon_search");
+    AddLabel(BuildKit::AddRect("Text", waiting, {0.5f, 0.5f}, {0.f, -90.f}, {900.f, 80.f}), _WaitingText,
+             48.f)
+        ->SetColor(c_Muted);
+
+    RectTransform* content = BuildKit::AddFillingRect("Content", frame);
+    _User.m_Container = content;
+    content->SetAnchoredPosition({_Slide.m_XPosRange.x, 0.f});
+    RectTransform* info = BuildKit::AddFillingRect("Info", content);
+    _User.m_InfoContainer = info->GetGameObject();
+    _User.m_PseudoText =
+        AddLabel(AddSpanRect("Pseudo", info, {0.f, 1.f}, {1.f, 1.f}, 44.f, -140.f, 260.f, 30.f), "", 60.f,
+                 TextAlign::MIDDLE_LEFT);
+    RectTransform* level = BuildKit::AddRect("Level", info, {1.f, 1.f}, {-130.f, -84.f}, {190.f, 96.f});
+    AddBackdrop(level, _Accent, 48.f, c_Outline);
+    AddLabel(BuildKit::AddRect("Caption", level, {0.f, 0.5f}, {52.f, 0.f}, {90.f, 60.f}), "Lvl", 34.f);
+    _User.m_LevelText =
+        AddLabel(BuildKit::AddRect("Value", level, {1.f, 0.5f}, {-50.f, 0.f}, {90.f, 80.f}), "1", 56.f);
+
+    RectTransform* rows = AddSpanRect("Cards", info, {0.f, 0.f}, {1.f, 1.f}, 30.f, 28.f, 30.f, 160.f);
+    auto* grid = rows->GetGameObject()->AddComponent<GridLayoutGroup>();
+    grid->SetCellSize(c_LoadingCardSize);
+    grid->SetSpacing({20.f, 18.f});
+    grid->SetConstraint(GridLayoutGroup::Constraint::FIXED_COLUMN_COUNT, 2);
+    grid->SetChildAlignment(TextAlign::UPPER_CENTER);
+    _User.m_CardContainer = rows;
+    info->GetGameObject()->SetActive(false);
+}
+
+void BuildLoadingView(Transform* _Canvas, const LoopSettings& _Settings) {
+    LoadingView* view = CreateView<LoadingView>("LoadingView", _Canvas, _Settings.m_LoadingViewFades);
+    view->m_Tuning = _Settings.m_LoadingView;
+    view->m_LoadingCardUITemplate = Template<LoadingCardUI>(LoopTemplates::c_LoadingCardUI);
+    Transform* root = view->GetTransform();
+    // The screen covers what is behind it and keeps presses from reaching it.
+    BuildKit::AddPanel(BuildKit::AddFillingRect("Background", root), Palette::c_Board);
+
+    RectTransform* header = BuildKit::AddRect("Header", root, {0.5f, 1.f}, {0.f, -170.f}, {1040.f, 260.f});
+    view->m_HeaderContainer = header->GetGameObject();
+    AddIcon(BuildKit::AddRect("Icon", header, {0.5f, 1.f}, {0.f, -64.f}, {120.f, 120.f}), "icon_search");
+    AddLabel(BuildKit::AddRect("Text", header, {0.5f, 0.f}, {0.f, 60.f}, {1040.f, 100.f}),
+             "Searching for an opponent...", 58.f);
+
+    // The opponent at the top, the player at the bottom, as on the board.
+    BuildUserPanel(root, view->m_EnemyContainer, {0.f, 290.f}, Palette::c_Enemy, view->m_Tuning.m_EnemySlide,
+                   "Searching...");
+    BuildUserPanel(root, view->m_PlayerContainer, {0.f, -440.f}, Palette::c_Player,
+                   view->m_Tuning.m_PlayerSlide, "Getting ready...");
+    RectTransform* versus = BuildKit::AddRect("Versus", root, {0.5f, 0.5f}, {0.f, -75.f}, {170.f, 120.f});
+    AddBackdrop(versus, Palette::c_Gold, 60.f, c_Outline);
+    AddLabel(versus, "VS", 64.f);
+    WakeView(view);
+}
+
+void BuildEndView(Transform* _Canvas, const LoopSettings& _Settings) {
+    EndView* view = CreateView<EndView>("EndView", _Canvas, _Settings.m_EndViewFades);
+    view->m_Tuning = _Settings.m_EndView;
+    view->m_RewardTemplate = Template<CurrencyLine>("CurrencyLine");
+    Transform* root = view->GetTransform();
+    BuildKit::AddPanel(BuildKit::AddFillingRect("Shade", root), c_Shade);
+
+    const auto banner = [root](const char* _Name, const char* _Sprite, const std::string& _Word) {
+        RectTransform* rect = BuildKit::AddRect(_Name, root, {0.5f, 1.f}, {0.f, -230.f}, {840.f, 231.f});
+        AddIcon(rect, _Sprite)->SetPreserveAspect(false);
+        AddLabel(BuildKit::AddRect("Word", rect, {0.5f, 0.5f}, {0.f, 20.f}, {640.f, 140.f}), _Word, 100.f);
+        return rect->GetGameObject();
+    };
+    view->m_WinContainer = banner("Win", "banner_victory", "VICTORY!");
+    view->m_FailContainer = banner("Fail", "banner_defeat", "DEFEAT");
+
+    RectTransform* rewards = BuildKit::AddRect("Rewards", root, {0.5f, 1.f}, {0.f, -470.f}, {1000.f, 130.f});
+    auto* row = rewards->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
+    row->SetSpacing(40.f);
+    row->SetChildAlignment(TextAlign::MIDDLE_CENTER);
+    view->m_RewardContainer = rewards;
+
+    // The league's leaderboard goes in here, under the league's name.
+    RectTransform* rank = BuildKit::AddRect("Rank", root, {0.5f, 0.5f}, {0.f, 110.f}, {960.f, 700.f});
+    AddBackdrop(rank, Palette::c_Panel, 48.f, c_Outline);
+    view->m_RankContainer = rank;
+    view->m_LeagueIcon =
+        AddIcon(BuildKit::AddRect("Icon", rank, {0.f, 1.f}, {110.f, -100.f}, {150.f, 150.f}), "");
+    view->m_LeagueName =
+        AddLabel(AddSpanRect("Name", rank, {0.f, 1.f}, {1.f, 1.f}, 210.f, -150.f, 260.f, 50.f), "", 56.f,
+                 TextAlign::MIDDLE_LEFT);
+    CurrencyLine* points = Instantiate(view->m_RewardTemplate, rank);
+    if (points) {
+        auto* pointsRect = static_cast<RectTransform*>(points->GetTransform());
+        pointsRect->SetAnchors({1.f, 1.f}, {1.f, 1.f});
+        pointsRect->SetAnchoredPosition({-170.f, -100.f});
+        pointsRect->SetLocalScale({0.8f, 0.8f, 0.8f});
+        view->m_LeaguePoints = points;
+    }
+    view->m_RankScrollingContainer =
+        AddSpanRect("Leaderboard", rank, {0.f, 0.f}, {1.f, 1.f}, 24.f, 24.f, 24.f, 200.f);
+
+    RectTransform* next = BuildKit::AddRect("Continue", root, {0.5f, 0.f}, {0.f, 250.f}, {560.f, 170.f});
+    Text* label = nullptr;
+    AddTextButton(next, "Continue", Palette::c_Player, 76.f, &label)
+        ->onClick.Subscribe(view, &EndView::OnContinueButton);
+    view->m_ContinueContainer = next->GetGameObject();
+    view->m_ContinueText = label;
+    WakeView(view);
+}
+
+void BuildBonusFeedbacksView(Transform* _Canvas, const LoopSettings& _Settings) {
+    BonusFeedbacksView* view =
+        CreateView<BonusFeedbacksView>("BonusFeedbacksView", _Canvas, _Settings.m_BonusFeedbacksViewFades);
+    view->m_Tuning = _Settings.m_BonusFeedbacks;
+    view->m_BonusContainerTr = BuildKit::AddFillingRect("Bonus", view->GetTransform());
+    WakeView(view);
+}
+
+void BuildChestOpeningView(Transform* _Canvas, const LoopSettings& _Settings) {
+    ChestOpeningView* view =
+        CreateView<ChestOpeningView>("ChestOpeningView", _Canvas, _Settings.m_ChestOpeningViewFades);
+    const ChestOpeningTuning& tuning = _Settings.m_ChestOpening;
+    view->m_Tuning = tuning;
+    view->m_CardRewardUITemplate = Template<CardRewardUI>(LoopTemplates::c_CardRewardUI);
+    Transform* root = view->GetTransform();
+
+    // Clear until the chest opens, and never in the way of a press.
+    view->m_DarkFilter =
+        AddBackdrop(BuildKit::AddFillingRect("DarkFilter", root), Palette::c_Outline, 0.f, 0.f);
+
+    for (int i = 0; i < tuning.m_CardSlotCount; ++i) {
+        const int place = std::min(i, static_cast<int>(std::size(c_CardSlotPlaces)) - 1);
+        view->m_CardSlots.push_back(BuildKit::AddRect("CardSlot" + std::to_string(i), root, {0.5f, 0.5f},
+                                                      c_CardSlotPlaces[place], c_RewardCardSize));
+    }
+
+    RectTransform* chest = BuildKit::AddRect("Chest", root, {0.5f, 0.5f}, tuning.m_ChestFromPos, c_ChestSize);
+    view->m_ChestContainer = chest;
+    AddIcon(BuildKit::AddRect("Glow", chest, {0.5f, 0.5f}, {0.f, 20.f}, {520.f, 520.f}), "chest_glow");
+    AddIcon(BuildKit::AddRect("Base", chest, {0.5f, 0.5f}, {0.f, -50.f}, {320.f, 200.f}), "chest_base");
+    RectTransform* lid =
+        BuildKit::AddRect("Lid", chest, {0.5f, 0.5f}, {0.f, tuning.m_ChestTopYRange.x}, {340.f, 150.f});
+    AddIcon(lid, "chest_lid");
+    view->m_ChestTopPart = lid;
+
+    RectTransform* open = BuildKit::AddRect("Open", root, {0.5f, 0.f}, {0.f, 190.f}, {460.f, 150.f});
+    AddTextButton(open, "Open", Palette::c_Gold, 72.f)
+        ->onClick.Subscribe(view, &ChestOpeningView::OnOpenChestButton);
+    view->m_OpenContainer = open->GetGameObject();
+    RectTransform* collect = BuildKit::AddRect("Collect", root, {0.5f, 0.f}, {0.f, 190.f}, {460.f, 150.f});
+    AddTextButton(collect, "Collect", Palette::c_Energy, 72.f)
+        ->onClick.Subscribe(view, &ChestOpeningView::OnCollectButton);
+    view->m_CollectContainer = collect->GetGameObject();
+    WakeView(view);
+}
+} // namespace
+
+void RegisterLoopTemplates() {
+    TemplateLibrary::Register(LoopTemplates::c_LoadingCardUI, [] { return BuildLoadingCardUI(); });
+    TemplateLibrary::Register(LoopTemplates::c_CardRewardUI, [] { return BuildCardRewardUI(); });
+}
+
+void BuildLoopScreens() {
+    const LoopSettings& settings = GameSettings::Loop();
+    // Presses come through the scene's event system, which the match HUD makes.
+    RectTransform* canvas = BuildKit::AddRect("Loop Canvas", nullptr);
+    canvas->GetGameObject()->AddComponent<Canvas>()->SetSortOrder(c_LoopCanvasSortOrder);
+    // Drawn in this order: the end screen under the chest, the flights over everything.
+    BuildLoadingView(canvas, settings);
+    BuildEndView(canvas, settings);
+    BuildChestOpeningView(canvas, settings);
+    BuildBonusFeedbacksView(canvas, settings);
+}

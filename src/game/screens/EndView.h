@@ -1,0 +1,53 @@
+#pragma once
+// EndView: the end-of-match screen: the win or the fail panel, the rewards as icon-and-number
+// lines in the order they were registered (XP, then league points gained or lost), the league's
+// leaderboard when leagues are on, and, after a loss, Continue back to the preparation screen.
+// After a win the chest's Collect is the way back.
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Template.h"
+#include "engine/math/Curve.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/View.h"
+#include "game/progression/CurrencyLine.h"
+#include "game/progression/GameCurrencyType.h"
+
+class Image;
+class LeagueData;
+class Text;
+
+// The leaderboard's animation on this screen: seconds of real time (above 0) and its ease.
+struct EndViewTuning {
+    float m_RankScrollingDuration = 3.f;
+    Curve m_RankScrollingCurve = Curve::EaseInOut(0.f, 0.f, 1.f, 1.f);
+};
+
+class EndView final : public View<EndView> {
+public:
+    EndViewTuning m_Tuning;
+    Ref<GameObject> m_WinContainer;
+    Ref<GameObject> m_FailContainer;
+    Ref<GameObject> m_ContinueContainer;
+    Ref<Text> m_ContinueText;
+    Ref<RectTransform> m_RewardContainer;
+    Template<CurrencyLine> m_RewardTemplate{"CurrencyLine"};
+    // The league's area: its icon, name and the player's points over the leaderboard, which the
+    // league manager fills at the end of a match.
+    Ref<RectTransform> m_RankContainer;
+    Ref<Image> m_LeagueIcon;
+    Ref<Text> m_LeagueName;
+    Ref<CurrencyLine> m_LeaguePoints;
+    Ref<RectTransform> m_RankScrollingContainer;
+
+    EndView() { m_NeedsUpdate = false; }
+
+    // The win panel exactly when won; the fail panel and Continue exactly when not.
+    void Init(bool _IsWon);
+    // One more line: the currency's icon and the signed amount ("-15" for league points lost).
+    void RegisterReward(GameCurrencyType _Type, int _Amount);
+    void EnableRankContainer(bool _Enable);
+    // The league played in and the player's league points after the match.
+    void SetLeague(const LeagueData* _League, int _Points);
+    bool IsRankContainerEnabled() const;
+    void OnContinueButton();
+};
