@@ -1,21 +1,32 @@
 #include "game/core/GameManager.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/platform/Platform.h"
 #include "game/ai/AIManager.h"
+#include "game/cards/CardManager.h"
 #include "game/cards/EnergyManager.h"
+#include "game/cards/LeagueData.h"
 #include "game/cards/TimerView.h"
 #include "game/combat/Life.h"
+#include "game/content/GameAssets.h"
 #include "game/core/Constants.h"
 #include "game/core/FSMManager.h"
+#include "game/core/PseudoPool.h"
 #include "game/core/SaveManager.h"
+#include "game/progression/CurrencyManager.h"
 #include "game/progression/PlayerManager.h"
+#include "game/screens/ChestOpeningView.h"
+#include "game/screens/EndView.h"
+#include "game/screens/LoadingView.h"
 
 namespace {
 constexpr const char* c_GameSceneName = "Game";
@@ -82,7 +93,7 @@ void GameManager::OnGamePhaseChanged(GamePhase, GamePhase _NewPhase) {
         break;
     case GamePhase::LOADING:
         LoadGame();
-        StartTask(PlayMatchMaking());
+        PlayMatchMaking();
         break;
     case GamePhase::GAME:
         m_IsExtraTime = false;
@@ -141,16 +152,33 @@ void GameManager::LoadGame() {
     onLoadReady.Raise();
 }
 
-TimedTask GameManager::PlayMatchMaking() {
-    // The match-making screen plays here (LoadingView: the player's pseudonym, level and deck
-    // against the opponent's, a pseudonym drawn from m_PseudosPool) and ends in OnLoadingEnded.
-    // Until that screen exists the match begins on the next frame: the phase cannot change from
-    // inside the handler of its own change.
+void GameManager::PlayMatchMaking() {
+    LoadingView* loading = LoadingView::Instance();
+    if (!loading) {
+        // A scene without the match-making screen starts the match on the next frame: the phase
+        // cannot change from inside the handler of its own change.
+        StartTask(StartMatchNextFrame());
+        return;
+    }
+    const PseudoPool* pool = GameAssets::FindPseudoPool(m_Tuning.m_PseudosPool);
+    const std::string enemyPseudo = pool ? pool->GetRandomString(1, -1) : std::string();
+    const CardManager* cards = CardManager::Instance();
+    static const std::vector<CardData*> s_NoDeck;
+    loading->Show();
+    Ref<GameManager> self = this;
+    loading->Play(SaveManager::GetPlayerPseudo(), m_PlayerLevel, cards ? cards->GetPlayerDeck() : s_NoDeck,
+                  enemyPseudo, m_EnemyLevel, cards ? cards->GetEnemyDeck() : s_NoDeck, [self] {
+                      if (GameManager* game = self.Get()) game->OnLoadingEnded();
+                  });
+}
+
+TimedTask GameManager::StartMatchNextFrame() {
     co_await NextFrame();
     OnLoadingEnded();
 }
 
 void GameManager::OnLoadingEnded() {
+    if (LoadingView* loading = LoadingView::Instance()) loading->Hide();
     ChangePhase(GamePhase::GAME);
 }
 
@@ -227,16 +255,83 @@ void GameManager::OnMainObjectCollapsed(bool _HasPlayerWon) {
 void GameManager::EndLevel(bool _IsWon) {
     Platform::Sdk().GameFinished(_IsWon, 0);
     if (_IsWon) SaveManager::SetWinCount(SaveManager::GetWinCount() + 1);
-    // The rewards plug in here, in this order: the league's XP and league points (earned or
-    // taken, each a reward line), the chest after a win, the end screen with its reward lines and
-    // the rank scrolling of the league's leaderboard.
-    // Until the end screen's continue button is there, the scene reloads by itself.
-    StartTask(ReloadAfterEnd());
+
+    const LeagueData* league = GetCurrentLeague();
+    CurrencyManager* currencies = CurrencyManager::Instance();
+    EndView* end = EndView::Instance();
+    const int xp = !league ? 0 : _IsWon ? league->m_WinXPPointAmount : GetFailXPPointReward();
+    if (xp > 0 && currencies) {
+        currencies->EarnCurrency(GameCurrencyType::XP, xp, false, false);
+        if (end) end->RegisterReward(GameCurrencyType::XP, xp);
+    }
+    if (_IsWon)
+        if (ChestOpeningView* chest = ChestOpeningView::Instance()) chest->Show();
+    if (end) {
+        end->Init(_IsWon);
+        end->Show();
+    }
+
+    if (!IsLeagueSystemEnabled() || !league || !currencies) {
+        if (end) end->EnableRankContainer(false);
+    } else {
+        if (end) end->EnableRankContainer(true);
+        const int before = currencies->GetCurrency(GameCurrencyType::LeaguePoint);
+        const int points = _IsWon ? league->m_WinLeaguePoint : league->m_FailLeaguePoint;
+        if (points > 0) {
+            if (_IsWon) {
+                currencies->EarnCurrency(GameCurrencyType::LeaguePoint, points, false, false);
+                if (end) end->RegisterReward(GameCurrencyType::LeaguePoint, points);
+            } else {
+                // A loss never takes more than the player has.
+                const int lost = std::min(points, before);
+                if (lost > 0) {
+                    currencies->SpendCurrency(GameCurrencyType::LeaguePoint, lost);
+                    if (end) end->RegisterReward(GameCurrencyType::LeaguePoint, -lost);
+                }
+            }
+        }
+        const int after = currencies->GetCurrency(GameCurrencyType::LeaguePoint);
+        if (end) end->SetLeague(league, after);
+        PlayEndRankScrolling(before, after);
+    }
+    // The match's outcome is on disk before the player sees it: quitting from the end screen
+    // loses neither the win nor the rewards.
+    SaveManager::ForceSave();
 }
 
-TimedTask GameManager::ReloadAfterEnd() {
-    co_await WaitForSecondsRealtime(m_Tuning.m_EndReloadDelay);
-    SceneManager::LoadScene(c_GameSceneName);
+const LeagueData* GameManager::GetCurrentLeague() const {
+    // The leagues by their order, the stored index kept inside the list.
+    std::vector<const LeagueData*> leagues(GameAssets::Leagues().begin(), GameAssets::Leagues().end());
+    if (leagues.empty()) return nullptr;
+    std::stable_sort(leagues.begin(), leagues.end(),
+                     [](const LeagueData* _A, const LeagueData* _B) { return _A->m_Order < _B->m_Order; });
+    const int index = std::clamp(SaveManager::GetCurrentLeague(), 0, static_cast<int>(leagues.size()) - 1);
+    return leagues[static_cast<std::size_t>(index)];
+}
+
+int GameManager::GetFailXPPointReward() const {
+    const LeagueData* league = GetCurrentLeague();
+    return league ? RoundToInt(m_Tuning.m_FailXPPercent * static_cast<float>(league->m_WinXPPointAmount)) : 0;
+}
+
+bool GameManager::IsLeagueSystemEnabled() const {
+    // Off only when the remote value says 0 (or any whole number but 1); anything unreadable, or
+    // no answer yet, leaves leagues on.
+    const RemoteConfig& remote = Platform::Remote();
+    if (!remote.IsReady()) return true;
+    const std::string value = remote.GetString("Leaderboard", "");
+    if (value.empty()) return true;
+    char* end = nullptr;
+    errno = 0;
+    const long parsed = std::strtol(value.c_str(), &end, 10);
+    if (errno != 0 || end == value.c_str() || *end != '\0' || parsed < INT32_MIN || parsed > INT32_MAX)
+        return true;
+    return parsed == 1;
+}
+
+void GameManager::PlayEndRankScrolling(int, int) {
+    // The end screen's rank container holds the league's leaderboard, scrolled from the rank of
+    // the points before to the rank of the points after; the leaderboard is not in the game yet.
 }
 
 void GameManager::OnPlayButton() {
@@ -248,8 +343,14 @@ void GameManager::OnEndContinueButton() {
 }
 
 void GameManager::OnOpenChestButton() {
-    // The chest hands out the current league's shards here (its card count, shard count and
-    // least shards per card); the chest screen and its rewards are not in the game yet.
+    const LeagueData* league = GetCurrentLeague();
+    CardManager* cards = CardManager::Instance();
+    if (league && cards) {
+        cards->GiveCardShards(league->m_CardCount, league->m_ShardCount, league->m_MinShardCountByCard);
+    } else if (ChestOpeningView* chest = ChestOpeningView::Instance()) {
+        // Nothing to hand out: the chest still opens, empty, and leads to Collect.
+        chest->Play({});
+    }
 }
 
 void GameManager::OnChestCollectButton() {

@@ -35,10 +35,12 @@ struct GameManagerTuning {
     Vec3 m_EnemyMainObjectPos{0.f, 8.f, 0.f};
     // The placement lesson's key in the store: its done flag is "Tuto" + this key.
     std::string m_PlacementLessonSaveKey = "DragAndDrop";
-    // Seconds of real time between the end of a match and the reload of the scene, while the
-    // game has no end screen to leave through.
-    float m_EndReloadDelay = 3.f;
+    // Share of the league's win XP a lost match gives (rounded, ties to even). The league manager
+    // will hold it once leagues are in the scene.
+    float m_FailXPPercent = 0.25f;
 };
+
+class LeagueData;
 
 class GameManager final : public SingletonMB<GameManager> {
 public:
@@ -111,7 +113,8 @@ private:
     void OnGamePhaseChanged(GamePhase _OldPhase, GamePhase _NewPhase);
     void LoadGame();
     MainObject* CreateMainObject(const Template<MainObject>& _Template, Vec3 _Position, int _Level);
-    TimedTask PlayMatchMaking();
+    void PlayMatchMaking();
+    TimedTask StartMatchNextFrame();
     void OnLoadingEnded();
     void RefreshTimer();
     void ShowTime();
@@ -124,7 +127,13 @@ private:
     void DecideMatch(bool _HasPlayerWon);
     void OnMainObjectCollapsed(bool _HasPlayerWon);
     void EndLevel(bool _IsWon);
-    TimedTask ReloadAfterEnd();
+
+    // The league side of the end of a match: the current league, the XP of a loss, the remote
+    // switch, and the leaderboard's scrolling from the points before to the points after.
+    const LeagueData* GetCurrentLeague() const;
+    int GetFailXPPointReward() const;
+    bool IsLeagueSystemEnabled() const;
+    void PlayEndRankScrolling(int _FromScore, int _ToScore);
 
     bool m_IsPlaying = false;
     int m_WinIndex = 0;

@@ -3,6 +3,7 @@
 #include "game/cards/CardBoardView.h"
 #include "game/cards/TimerView.h"
 #include "game/core/FSMManager.h"
+#include "game/screens/BonusFeedbacksView.h"
 #include "game/screens/PlayerHeaderView.h"
 #include "game/screens/PreparationView.h"
 
@@ -30,9 +31,9 @@ void UIBinding::OnGamePhaseChanged(GamePhase _OldPhase, GamePhase _NewPhase) {
         if (TimerView* timer = TimerView::Instance()) timer->Show();
         if (CardBoardView* board = CardBoardView::Instance()) board->Show();
     }
-    // The bonus feedback view joins the preparation views here once it is in the scene.
     if (_NewPhase == GamePhase::PREPARATION) {
         if (PlayerHeaderView* header = PlayerHeaderView::Instance()) header->Show();
         if (PreparationView* preparation = PreparationView::Instance()) preparation->Show();
+        if (BonusFeedbacksView* bonus = BonusFeedbacksView::Instance()) bonus->Show();
     }
 }

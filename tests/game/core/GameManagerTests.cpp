@@ -404,25 +404,3 @@ TEST_F(MatchTest, TheEndButtonsStartTheSceneAfresh) {
         EXPECT_EQ(fresh->GetGameObject()->GetScene()->GetName(), "Game");
     }
 }
-
-TEST_F(MatchTest, WithoutAnEndScreenTheSceneReloadsAfterThePause) {
-    for (bool playerWins : {true, false}) {
-        SCOPED_TRACE(playerWins);
-        GameManager* game = Load();
-        Frames(1);
-        (playerWins ? game->GetEnemyMainObject() : game->GetPlayerMainObject())->TakeDamage(1e9f);
-        ASSERT_TRUE(PlayUntil(playerWins ? GamePhase::SUCCESS : GamePhase::FAILURE, 10.f));
-        const Ref<GameManager> old = game;
-        const float delay = game->m_Tuning.m_EndReloadDelay;
-        // Real time: a paused game still leaves the finished match.
-        Time::SetTimeScale(0.f);
-        Seconds(delay * 0.9f);
-        EXPECT_TRUE(old);
-        Seconds(delay * 0.2f);
-        EXPECT_FALSE(old);
-        GameManager* fresh = GameManager::Instance();
-        ASSERT_NE(fresh, nullptr);
-        EXPECT_EQ(fresh->GetGameObject()->GetScene()->GetName(), "Game");
-        Time::SetTimeScale(1.f);
-    }
-}

@@ -195,10 +195,12 @@ TEST_F(PreparationScreenTest, PlayStartsTheMatchAndHidesTheScreen) {
     Button* play = CombatButton("Play");
     ASSERT_NE(play, nullptr);
     Tap(play);
-    ASSERT_GE(phases.size(), 2u);
+    ASSERT_FALSE(phases.empty());
     EXPECT_EQ(phases[0], GamePhase::LOADING);
-    EXPECT_EQ(phases[1], GamePhase::GAME);
     EXPECT_FALSE(view->IsVisible());
+    // The match-making screen plays first.
+    ASSERT_TRUE(FramesUntil([&phases] { return phases.size() >= 2; }, 30 * 60));
+    EXPECT_EQ(phases[1], GamePhase::GAME);
     EXPECT_FALSE(PlayerHeaderView::Instance()->IsVisible());
     Seconds(0.5f);
     EXPECT_FALSE(view->GetGameObject()->activeSelf());
