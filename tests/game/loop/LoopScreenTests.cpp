@@ -1,0 +1,376 @@
+// The screens around a match in the game scene: the match-making search, the end screen's panels
+// and reward lines, the chest's opening and Collect, and leaving in the middle of an animation.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/platform/MemoryRemoteConfig.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/cards/CardData.h"
+#include "game/cards/CardManager.h"
+#include "game/cards/LeagueData.h"
+#include "game/content/GameAssets.h"
+#include "game/core/GameManager.h"
+#include "game/core/SaveManager.h"
+#include "game/progression/CurrencyLine.h"
+#include "game/progression/CurrencyManager.h"
+#include "game/screens/CardRewardUI.h"
+#include "game/screens/ChestOpeningView.h"
+#include "game/screens/EndView.h"
+#include "game/screens/LoadingCardUI.h"
+#include "game/screens/LoadingView.h"
+#include "game/screens/PreparationView.h"
+#include "tests/game/loop/LoopFixture.h"
+
+namespace {
+// A reward line as the end screen shows it.
+struct Line {
+    std::string icon;
+    std::string count;
+    bool operator==(const Line&) const = default;
+};
+
+std::vector<Line> RewardLines() {
+    std::vector<Line> lines;
+    const EndView* end = EndView::Instance();
+    for (const Transform* child : end->m_RewardContainer.Get()->Children()) {
+        const CurrencyLine* line = child->GetGameObject()->GetComponent<CurrencyLine>();
+        if (!line) continue;
+        lines.push_back({line->m_Icon.Get()->GetSprite().name, line->m_CountText.Get()->GetText()});
+    }
+    return lines;
+}
+
+Line LineOf(GameCurrencyType _Type, int _Amount) {
+    return {CurrencyManager::Instance()->GetCurrencyIcon(_Type).name, std::to_string(_Amount)};
+}
+
+std::vector<std::string> RowTexts(const LoadingView::UserContainer& _User) {
+    std::vector<std::string> rows;
+    for (const LoadingCardUI* row :
+         _User.m_CardContainer.Get()->GetGameObject()->GetComponentsInChildren<LoadingCardUI>(true))
+        rows.push_back(row->m_NameText.Get()->GetText() + " " + row->m_LevelText.Get()->GetText());
+    return rows;
+}
+
+bool Shown(const Ref<GameObject>& _Object) {
+    return _Object && _Object->activeInHierarchy();
+}
+
+MemoryRemoteConfig& Remote() {
+    return dynamic_cast<MemoryRemoteConfig&>(Platform::Remote());
+}
+
+class LoopScreenTest : public LoopTest {};
+} // namespace
+
+TEST_F(LoopScreenTest, MatchMakingRevealsBothSidesThenStartsTheMatchOnRealTime) {
+    // The player's cards a few levels up, so the opponent's levels (from its card balancing) can
+    // be told from them.
+    for (CardData* card : GameAssets::Cards())
+        if (card->m_UnlockAtStart) {
+            card->Unlock();
+            card->SetLevel(5);
+        }
+    OpenPreparation();
+    LoadingView* loading = LoadingView::Instance();
+    ASSERT_NE(loading, nullptr);
+    const LoadingViewTuning tuning = loading->m_Tuning;
+    // The game paused: the search goes on in real time.
+    Time::SetTimeScale(0.f);
+    const double start = Time::unscaledTimeAsDouble();
+    Tap(PlayButton());
+    ASSERT_EQ(Phase(), GamePhase::LOADING);
+    EXPECT_TRUE(loading->IsVisible());
+    EXPECT_TRUE(Shown(loading->m_HeaderContainer));
+    for (const LoadingView::UserContainer* user : {&loading->m_PlayerContainer, &loading->m_EnemyContainer}) {
+        EXPECT_FALSE(Shown(user->m_InfoContainer));
+        EXPECT_TRUE(Shown(user->m_WaitingContainer));
+    }
+
+    const CardManager* cards = CardManager::Instance();
+    std::vector<std::string> playerRows, enemyRows;
+    for (const CardData* card : cards->GetPlayerDeck())
+        playerRows.push_back(card->m_DisplayName + " " + std::to_string(card->GetLevel() + 1));
+    for (const CardData* card : cards->GetEnemyDeck())
+        enemyRows.push_back(card->m_DisplayName + " " + std::to_string(card->GetAILevel() + 1));
+    ASSERT_FALSE(enemyRows.empty());
+    EXPECT_EQ(RowTexts(loading->m_PlayerContainer), playerRows);
+    EXPECT_EQ(RowTexts(loading->m_EnemyContainer), enemyRows);
+    EXPECT_NE(enemyRows, playerRows) << "the opponent's rows show the player's levels";
+    EXPECT_EQ(loading->m_PlayerContainer.m_PseudoText.Get()->GetText(),
+              SaveManager::GetPlayerPseudo().value());
+    EXPECT_FALSE(loading->m_EnemyContainer.m_PseudoText.Get()->GetText().empty());
+
+    ASSERT_TRUE(FramesUntil([&] { return Shown(loading->m_PlayerContainer.m_InfoContainer); }, 60 * 60));
+    const double playerShown = Time::unscaledTimeAsDouble() - start;
+    EXPECT_TRUE(Shown(loading->m_HeaderContainer)) << "the search goes on for the opponent";
+    EXPECT_FALSE(Shown(loading->m_PlayerContainer.m_WaitingContainer));
+    ASSERT_TRUE(FramesUntil([&] { return Shown(loading->m_EnemyContainer.m_InfoContainer); }, 60 * 60));
+    EXPECT_FALSE(Shown(loading->m_HeaderContainer));
+    ASSERT_TRUE(WaitForPhase(GamePhase::GAME, 60.f));
+    const double matchStarted = Time::unscaledTimeAsDouble() - start;
+
+    const double frame = 3.0 / 60.0;
+    EXPECT_GE(playerShown, tuning.m_PlayerDelayRange.x - frame);
+    EXPECT_LE(playerShown, tuning.m_PlayerDelayRange.y + frame);
+    EXPECT_GE(matchStarted,
+              tuning.m_PlayerDelayRange.x + tuning.m_EnemyDelayRange.x + tuning.m_StartDelay - frame);
+    EXPECT_LE(matchStarted,
+              tuning.m_PlayerDelayRange.y + tuning.m_EnemyDelayRange.y + tuning.m_StartDelay + frame);
+    EXPECT_FALSE(loading->IsVisible());
+    // Both panels came to rest in their places.
+    EXPECT_FLOAT_EQ(loading->m_PlayerContainer.m_Container.Get()->GetAnchoredPosition().x,
+                    tuning.m_PlayerSlide.m_XPosRange.y);
+    EXPECT_FLOAT_EQ(loading->m_EnemyContainer.m_Container.Get()->GetAnchoredPosition().x,
+                    tuning.m_EnemySlide.m_XPosRange.y);
+    Time::SetTimeScale(1.f);
+}
+
+TEST_F(LoopScreenTest, EndScreenPanelsAndRewardLines) {
+    struct Case {
+        const char* what;
+        bool won;
+        int pointsBefore;   // -1: one less than a loss takes
+        const char* remote; // the "Leaderboard" value; none: not set
+        bool leagues;
+    };
+    const Case cases[]{
+        {"a win in a league", true, 0, nullptr, true},
+        {"a loss with no points: no league line", false, 0, nullptr, true},
+        {"a loss with fewer points than it takes", false, -1, nullptr, true},
+        {"a loss with points to spare", false, 1000, nullptr, true},
+        {"a win with leagues off", true, 40, "0", false},
+        {"a loss with leagues off", false, 40, "0", false},
+        {"an unreadable switch leaves leagues on", true, 0, "yes", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Prefs().DeleteAll();
+        Remote().Clear();
+        if (c.remote) Remote().SetString("Leaderboard", c.remote);
+        const LeagueData* league = League();
+        ASSERT_NE(league, nullptr);
+        ASSERT_GT(league->m_FailLeaguePoint, 1);
+        const int before = c.pointsBefore < 0 ? league->m_FailLeaguePoint - 1 : c.pointsBefore;
+        SaveManager::SetCurrency(CurrencyManager::GetSaveKey(GameCurrencyType::LeaguePoint), before);
+        OpenPreparation();
+        StartMatch();
+        const Ref<GameManager> game = GameManager::Instance();
+        const int wins = SaveManager::GetWinCount();
+        const int saves = Prefs().SaveCount();
+        EndMatch(c.won);
+
+        std::vector<Line> expected;
+        const int xp =
+            c.won
+                ? league->m_WinXPPointAmount
+                : RoundToInt(game->m_Tuning.m_FailXPPercent * static_cast<float>(league->m_WinXPPointAmount));
+        if (xp > 0) expected.push_back(LineOf(GameCurrencyType::XP, xp));
+        int after = before;
+        if (c.leagues) {
+            const int change =
+                c.won ? league->m_WinLeaguePoint : -std::min(league->m_FailLeaguePoint, before);
+            if (change != 0) expected.push_back(LineOf(GameCurrencyType::LeaguePoint, change));
+            after = before + change;
+        }
+        EndView* end = EndView::Instance();
+        EXPECT_TRUE(end->IsVisible());
+        EXPECT_EQ(RewardLines(), expected);
+        EXPECT_EQ(CurrencyManager::Instance()->GetCurrency(GameCurrencyType::LeaguePoint), after);
+        EXPECT_EQ(end->IsRankContainerEnabled(), c.leagues);
+        EXPECT_EQ(Shown(end->m_WinContainer), c.won);
+        EXPECT_EQ(Shown(end->m_FailContainer), !c.won);
+        EXPECT_EQ(Shown(end->m_ContinueContainer), !c.won);
+        EXPECT_EQ(ChestOpeningView::Instance()->IsVisible(), c.won);
+        EXPECT_EQ(SaveManager::GetWinCount(), wins + (c.won ? 1 : 0));
+        EXPECT_GT(Prefs().SaveCount(), saves) << "the outcome is flushed";
+        // The screen waits for the player.
+        Seconds(8.f);
+        EXPECT_TRUE(game);
+    }
+}
+
+TEST_F(LoopScreenTest, ContinueAfterALossReturnsToThePreparationScreen) {
+    OpenPreparation();
+    StartMatch();
+    EndMatch(false);
+    const Ref<EndView> end = EndView::Instance();
+    Tap(ButtonUnder(end->m_ContinueContainer.Get()));
+    EXPECT_FALSE(end);
+    ASSERT_TRUE(WaitForPhase(GamePhase::PREPARATION, 2.f));
+    EXPECT_FALSE(EndView::Instance()->IsVisible());
+    Seconds(0.5f);
+    EXPECT_TRUE(PreparationView::Instance()->IsVisible());
+}
+
+TEST_F(LoopScreenTest, TheChestOpensOnceAndItsCardsFlyToTheirPlaces) {
+    OpenPreparation();
+    StartMatch();
+    EndMatch(true);
+    ChestOpeningView* chest = ChestOpeningView::Instance();
+    const ChestOpeningTuning tuning = chest->m_Tuning;
+    EXPECT_FALSE(Shown(chest->m_CollectContainer));
+    EXPECT_FLOAT_EQ(chest->m_DarkFilter.Get()->GetColor().a, 0.f);
+    std::map<const CardData*, int> before;
+    for (CardData* card : GameAssets::Cards())
+        before[card] = card->GetShardCount();
+    const int saves = Prefs().SaveCount();
+    int candidates = 0;
+    for (const CardData* card : GameAssets::Cards()) {
+        int max = 0;
+        if (card->IsUnlocked() && card->CanGiveShards(1, max)) ++candidates;
+    }
+
+    Button* open = ButtonUnder(chest->m_OpenContainer.Get());
+    Tap(open);
+    EXPECT_FALSE(Shown(chest->m_OpenContainer));
+    EXPECT_EQ(Prefs().SaveCount(), saves + 1) << "the shards are flushed before the opening";
+    // A second tap where Open was does nothing more.
+    Tap(open);
+    EXPECT_EQ(Prefs().SaveCount(), saves + 1);
+    ASSERT_TRUE(FramesUntil([&] { return Shown(chest->m_CollectContainer); }, 20 * 60));
+    EXPECT_FLOAT_EQ(chest->m_DarkFilter.Get()->GetColor().a, tuning.m_DarkFilterAlphaRange.y);
+    EXPECT_EQ(chest->m_ChestContainer.Get()->GetAnchoredPosition().y, tuning.m_ChestToPos.y);
+    EXPECT_FLOAT_EQ(chest->m_ChestContainer.Get()->GetLocalScale().x, tuning.m_ChestPosScaleFactor);
+
+    const std::vector<CardRewardUI*> shown = RewardCards();
+    EXPECT_EQ(static_cast<int>(shown.size()), std::min(League()->m_CardCount, candidates));
+    int total = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const CardData* card = shown[i]->GetCardData();
+        ASSERT_NE(card, nullptr);
+        const int amount = card->GetShardCount() - before[card];
+        total += amount;
+        EXPECT_EQ(shown[i]->m_AmountText.Get()->GetText(), "x" + std::to_string(amount));
+        EXPECT_EQ(shown[i]->m_ShardText.Get()->GetText(),
+                  std::to_string(card->GetShardCount()) + "/" + std::to_string(card->GetShardGoal()));
+        const Vec3 place = chest->m_CardSlots[i].Get()->GetPosition();
+        EXPECT_NEAR(shown[i]->GetTransform()->GetPosition().x, place.x, 0.5f);
+        EXPECT_NEAR(shown[i]->GetTransform()->GetPosition().y, place.y, 0.5f);
+        EXPECT_FLOAT_EQ(shown[i]->GetTransform()->GetLocalScale().x, 1.f);
+    }
+    // The start cards are far from their last level: nothing is cut.
+    EXPECT_EQ(total, std::max(League()->m_ShardCount,
+                              static_cast<int>(shown.size()) * League()->m_MinShardCountByCard));
+
+    Tap(ButtonUnder(chest->m_CollectContainer.Get()));
+    ASSERT_TRUE(WaitForPhase(GamePhase::PREPARATION, 2.f));
+    EXPECT_FALSE(ChestOpeningView::Instance()->IsVisible());
+}
+
+TEST_F(LoopScreenTest, AChestWithNoCardToRewardGoesStraightToCollect) {
+    // Every card the player has is at its last level.
+    for (CardData* card : GameAssets::Cards())
+        if (card->m_UnlockAtStart) {
+            card->Unlock();
+            card->SetLevel(1 << 20);
+            card->SetLevel(card->GetLevel());
+        }
+    OpenPreparation();
+    EXPECT_FALSE(CardManager::Instance()->CanGiveCardShard());
+    StartMatch();
+    EndMatch(true);
+    ChestOpeningView* chest = ChestOpeningView::Instance();
+    const ChestOpeningTuning tuning = chest->m_Tuning;
+    std::map<std::string, int> shards;
+    for (CardData* card : GameAssets::Cards())
+        shards[card->m_Key] = card->GetShardCount();
+    Tap(ButtonUnder(chest->m_OpenContainer.Get()));
+    // The chest's move and its lid, then Collect at once.
+    Seconds(tuning.m_ChestPosDuration + tuning.m_ChestTopYDuration + 0.1f);
+    EXPECT_TRUE(Shown(chest->m_CollectContainer));
+    EXPECT_TRUE(RewardCards().empty());
+    for (CardData* card : GameAssets::Cards())
+        EXPECT_EQ(card->GetShardCount(), shards[card->m_Key]) << card->m_Key;
+}
+
+TEST_F(LoopScreenTest, RewardsBeyondTheCardPlacesLandOnTheLastPlace) {
+    OpenPreparation();
+    StartMatch();
+    EndMatch(true);
+    ChestOpeningView* chest = ChestOpeningView::Instance();
+    const int places = static_cast<int>(chest->m_CardSlots.size());
+    ASSERT_GT(places, 0);
+    std::vector<ChestCardReward> rewards;
+    for (int i = 0; i < places + 2; ++i)
+        rewards.push_back(
+            {GameAssets::Cards()[static_cast<std::size_t>(i) % GameAssets::Cards().size()], i + 1});
+    chest->Play(rewards);
+    ASSERT_TRUE(FramesUntil([&] { return Shown(chest->m_CollectContainer); }, 30 * 60));
+    const std::vector<CardRewardUI*> shown = RewardCards();
+    ASSERT_EQ(shown.size(), rewards.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const std::size_t place = std::min(i, static_cast<std::size_t>(places) - 1);
+        EXPECT_NEAR(shown[i]->GetTransform()->GetPosition().x,
+                    chest->m_CardSlots[place].Get()->GetPosition().x, 0.5f);
+        EXPECT_NEAR(shown[i]->GetTransform()->GetPosition().y,
+                    chest->m_CardSlots[place].Get()->GetPosition().y, 0.5f);
+    }
+}
+
+TEST_F(LoopScreenTest, LeavingInTheMiddleOfAnAnimationLeavesNothingBehind) {
+    struct Case {
+        const char* what;
+        bool won;
+        // Seconds of real time after the end screen is up (and, after a win, after Open).
+        float wait;
+    };
+    const Case cases[]{
+        {"Continue while the end screen fades in", false, 0.05f},
+        {"Collect while the dark filter fades and the chest moves", true, 0.15f},
+        {"Collect while the reward cards fly", true, 1.35f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Prefs().DeleteAll();
+        OpenPreparation();
+        StartMatch();
+        GameManager* game = GameManager::Instance();
+        (c.won ? game->GetEnemyMainObject() : game->GetPlayerMainObject())->TakeDamage(1e9f);
+        ASSERT_TRUE(WaitForPhase(c.won ? GamePhase::SUCCESS : GamePhase::FAILURE, 15.f));
+        const Ref<EndView> end = EndView::Instance();
+        const Ref<ChestOpeningView> chest = ChestOpeningView::Instance();
+        std::map<std::string, int> given;
+        if (c.won) {
+            Seconds(0.4f);
+            std::map<std::string, int> before;
+            for (CardData* card : GameAssets::Cards())
+                before[card->m_Key] = card->GetShardCount();
+            Tap(ButtonUnder(chest->m_OpenContainer.Get()));
+            for (CardData* card : GameAssets::Cards())
+                given[card->m_Key] = card->GetShardCount() - before[card->m_Key];
+        }
+        Seconds(c.wait);
+        LogCapture log;
+        if (c.won) {
+            chest->OnCollectButton();
+        } else {
+            end->OnContinueButton();
+        }
+        Frames(1);
+        EXPECT_FALSE(end);
+        EXPECT_FALSE(chest);
+        ASSERT_TRUE(WaitForPhase(GamePhase::PREPARATION, 2.f));
+        Seconds(2.f);
+        EXPECT_EQ(log.Count(LogLevel::ERROR), 0);
+        // What the chest gave is all in the store, and nothing more.
+        int total = 0;
+        for (CardData* card : GameAssets::Cards()) {
+            EXPECT_EQ(card->GetShardCount(), given[card->m_Key]) << card->m_Key;
+            total += given[card->m_Key];
+        }
+        if (c.won) {
+            EXPECT_GT(total, 0);
+        }
+        EXPECT_TRUE(RewardCards().empty());
+    }
+}
