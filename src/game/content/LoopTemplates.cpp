@@ -34,7 +34,7 @@ constexpr float c_TextOutline = 5.f;
 constexpr Color c_Muted = Color::FromHex(0xAAB6D6);
 constexpr Color c_ShardFill = Color::FromHex(0xB77BFF);
 constexpr Color c_ShardComplete = Color::FromHex(0x2EE6A6);
-constexpr Color c_Shade{0.06f, 0.08f, 0.16f, 0.92f};
+constexpr Color c_Shade = Palette::c_Board;
 
 constexpr Vec2 c_LoadingCardSize{460.f, 130.f};
 constexpr Vec2 c_UserPanelSize{1000.f, 640.f};
@@ -255,22 +255,27 @@ void BuildEndView(Transform* _Canvas, const LoopSettings& _Settings) {
     view->m_RewardContainer = rewards;
 
     // The league's leaderboard goes in here, under the league's name.
-    RectTransform* rank = BuildKit::AddRect("Rank", root, {0.5f, 0.5f}, {0.f, 110.f}, {960.f, 700.f});
+    RectTransform* rank = BuildKit::AddRect("Rank", root, {0.5f, 0.5f}, {0.f, 20.f}, {960.f, 640.f});
     AddBackdrop(rank, Palette::c_Panel, 48.f, c_Outline);
     view->m_RankContainer = rank;
     view->m_LeagueIcon =
         AddIcon(BuildKit::AddRect("Icon", rank, {0.f, 1.f}, {110.f, -100.f}, {150.f, 150.f}), "");
     view->m_LeagueName =
-        AddLabel(AddSpanRect("Name", rank, {0.f, 1.f}, {1.f, 1.f}, 210.f, -150.f, 260.f, 50.f), "", 56.f,
+        AddLabel(AddSpanRect("Name", rank, {0.f, 1.f}, {1.f, 1.f}, 210.f, -150.f, 300.f, 50.f), "", 50.f,
                  TextAlign::MIDDLE_LEFT);
     CurrencyLine* points = Instantiate(view->m_RewardTemplate, rank);
     if (points) {
         auto* pointsRect = static_cast<RectTransform*>(points->GetTransform());
         pointsRect->SetAnchors({1.f, 1.f}, {1.f, 1.f});
-        pointsRect->SetAnchoredPosition({-170.f, -100.f});
+        pointsRect->SetAnchoredPosition({-150.f, -100.f});
         pointsRect->SetLocalScale({0.8f, 0.8f, 0.8f});
         view->m_LeaguePoints = points;
     }
+    // Until the leaderboard is in, its place says so.
+    Text* soon = AddLabel(BuildKit::AddRect("Soon", rank, {0.5f, 0.5f}, {0.f, -60.f}, {860.f, 90.f}),
+                          "Leaderboard coming soon.", 40.f);
+    soon->SetColor(c_Muted);
+    view->m_RankSoonText = soon;
     view->m_RankScrollingContainer =
         AddSpanRect("Leaderboard", rank, {0.f, 0.f}, {1.f, 1.f}, 24.f, 24.f, 24.f, 200.f);
 

@@ -21,7 +21,7 @@ class Image;
 // The opening's designer values. Durations are seconds of real time, above 0; positions are
 // canvas units of the 1080 x 1920 reference.
 struct ChestOpeningTuning {
-    Vec2 m_DarkFilterAlphaRange{0.f, 0.85f};
+    Vec2 m_DarkFilterAlphaRange{0.f, 0.9f};
     float m_DarkFilterAlphaDuration = 0.4f;
     Vec2 m_ChestFromPos{0.f, -560.f};
     Vec2 m_ChestToPos{0.f, 330.f};

@@ -38,6 +38,8 @@ public:
     Ref<Text> m_LeagueName;
     Ref<CurrencyLine> m_LeaguePoints;
     Ref<RectTransform> m_RankScrollingContainer;
+    // What the leaderboard's place says while the leaderboard is not in the game.
+    Ref<Text> m_RankSoonText;
 
     EndView() { m_NeedsUpdate = false; }
 
