@@ -4,8 +4,10 @@
 #include <limits>
 
 #include "engine/platform/Input.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/Constants.h"
 #include "game/core/SaveManager.h"
+#include "game/screens/BonusFeedbacksView.h"
 
 const std::string& CurrencyManager::GetSaveKey(GameCurrencyType _Type) {
     static const std::string s_None;
@@ -75,8 +77,15 @@ void CurrencyManager::PlayEarnAnim(int _Amount, GameCurrencyType _Type, bool _Is
     PlayEarnAnim(_Amount, GetCurrencyIcon(_Type), _IsWorldPos, _FromPos, target, _EnableCount);
 }
 
-void CurrencyManager::PlayEarnAnim(int, const Sprite&, bool, Vec3, Vec3, bool) {
-    // The line flies only over the bonus feedback view of the preparation and end screens, and
-    // only while that view is shown. The game has no such view yet, so there is nothing to fly
-    // over: the balance has changed and that is all.
+void CurrencyManager::PlayEarnAnim(int _Amount, const Sprite& _Sprite, bool _IsWorldPos, Vec3 _FromPos,
+                                   Vec3 _ToPos, bool _EnableCount) {
+    // The line flies only over the bonus feedback view, and only while that view is shown.
+    BonusFeedbacksView* bonus = BonusFeedbacksView::Instance();
+    if (!bonus || !bonus->IsVisible()) return;
+    CurrencyLine* line = Instantiate(m_Tuning.m_CurrencyLineTemplate, bonus->GetTransform());
+    if (!line) return;
+    line->SetIcon(_Sprite);
+    line->EnableCount(_EnableCount);
+    if (_EnableCount) line->SetCount(_Amount);
+    bonus->PlayBonusAnim(dynamic_cast<RectTransform*>(line->GetTransform()), _IsWorldPos, _FromPos, _ToPos);
 }

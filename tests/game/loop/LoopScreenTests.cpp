@@ -22,6 +22,7 @@
 #include "game/core/SaveManager.h"
 #include "game/progression/CurrencyLine.h"
 #include "game/progression/CurrencyManager.h"
+#include "game/screens/BonusFeedbacksView.h"
 #include "game/screens/CardRewardUI.h"
 #include "game/screens/ChestOpeningView.h"
 #include "game/screens/EndView.h"
@@ -373,4 +374,39 @@ TEST_F(LoopScreenTest, LeavingInTheMiddleOfAnAnimationLeavesNothingBehind) {
         }
         EXPECT_TRUE(RewardCards().empty());
     }
+}
+
+TEST_F(LoopScreenTest, AnEarnedRewardFliesToItsShareOfTheScreenAndIsGone) {
+    OpenPreparation();
+    Seconds(0.5f);
+    BonusFeedbacksView* bonus = BonusFeedbacksView::Instance();
+    ASSERT_TRUE(bonus->IsVisible()) << "shown with the preparation screen";
+    RectTransform* container = bonus->m_BonusContainerTr.Get();
+    const Vec2 topRight = container->GetWorldCorners()[2];
+    CurrencyManager* currencies = CurrencyManager::Instance();
+    currencies->PlayEarnAnim(12, currencies->GetCurrencyIcon(GameCurrencyType::XP), false,
+                             {100.f, 200.f, 0.f}, {0.5f, 1.f, 0.f}, true);
+    const std::vector<CurrencyLine*> lines =
+        container->GetGameObject()->GetComponentsInChildren<CurrencyLine>();
+    ASSERT_EQ(lines.size(), 1u);
+    const Ref<CurrencyLine> line = lines[0];
+    EXPECT_EQ(line->m_CountText.Get()->GetText(), "12");
+    EXPECT_NEAR(line->GetTransform()->GetPosition().x, 100.f, 0.5f);
+    // Just before the end, nearly there; at the end, gone.
+    Seconds(bonus->m_Tuning.m_BonusDuration - 2.f / 60.f);
+    ASSERT_TRUE(line);
+    // The target is the share of the container's top-right corner: (540, 1920) on the reference
+    // screen for (0.5, 1).
+    const Vec3 target{0.5f * topRight.x, topRight.y, 0.f};
+    const Vec3 at = line->GetTransform()->GetPosition();
+    const Vec3 start{100.f, 200.f, 0.f};
+    EXPECT_LT((target - at).Magnitude(), 0.1f * (target - start).Magnitude());
+    Seconds(4.f / 60.f);
+    EXPECT_FALSE(line);
+    // A line flies only while the view is shown.
+    bonus->Hide();
+    Seconds(1.f);
+    currencies->PlayEarnAnim(5, currencies->GetCurrencyIcon(GameCurrencyType::XP), false, {0.f, 0.f, 0.f},
+                             {0.5f, 1.f, 0.f}, true);
+    EXPECT_TRUE(container->GetGameObject()->GetComponentsInChildren<CurrencyLine>(true).empty());
 }
