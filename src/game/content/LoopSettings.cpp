@@ -77,14 +77,16 @@ void Read(const AssetReader& _R, ChestOpeningTuning& _T) {
     _T.m_ChestTopYRange = Place(_R, "m_ChestTopYRange", _T.m_ChestTopYRange);
     _T.m_ChestTopYDuration = Seconds(_R, "m_ChestTopYDuration", _T.m_ChestTopYDuration);
     _T.m_ChestTopCurve = _R.FloatCurve("m_ChestTopCurve", _T.m_ChestTopCurve);
-    _T.m_CardSlotCount = AssetLimits::IntWithin(_R, "m_CardSlotCount", 1, c_MaxCardSlots, _T.m_CardSlotCount);
     // Each rewarded card has a place of its own only when there are as many as a chest rewards.
+    const int slots = AssetLimits::IntWithin(_R, "m_CardSlotCount", 1, c_MaxCardSlots, _T.m_CardSlotCount);
     int largest = 0;
     for (const LeagueData* league : GameAssets::Leagues())
         largest = std::max(largest, league->m_CardCount);
-    if (_T.m_CardSlotCount < largest)
+    if (slots < largest)
         _R.Fail("m_CardSlotCount", "a league's chest rewards " + std::to_string(largest) +
                                        " cards; the extra ones would share the last place");
+    else
+        _T.m_CardSlotCount = slots;
     _T.m_CardXOffset = AssetLimits::FloatWithin(_R, "m_CardXOffset", 0.f, c_ScreenExtent, _T.m_CardXOffset);
     _T.m_CardDelay = AssetLimits::FloatWithin(_R, "m_CardDelay", 0.f, c_MaxSeconds, _T.m_CardDelay);
     _T.m_CardRewardScaleDuration = Seconds(_R, "m_CardRewardScaleDuration", _T.m_CardRewardScaleDuration);

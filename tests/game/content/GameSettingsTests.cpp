@@ -196,6 +196,24 @@ TEST_F(GameSettingsTest, ASettingOutOfItsRangeIsNamedAndKeepsItsDefault) {
          [] {
              return GameSettings::MainObject().m_Enemy.m_Life.m_LifeBarOffset == LifeTuning{}.m_LifeBarOffset;
          }},
+        {"Match", "/m_FailXPPercent", 2, "m_FailXPPercent", "must be between 0 and 1",
+         [] { return GameSettings::Match().m_FailXPPercent == GameManagerTuning{}.m_FailXPPercent; }},
+        {"Loop", "/ChestOpeningView/m_CardSlotCount", 2, "ChestOpeningView.m_CardSlotCount",
+         "the extra ones would share the last place",
+         [] {
+             return GameSettings::Loop().m_ChestOpening.m_CardSlotCount ==
+                    ChestOpeningTuning{}.m_CardSlotCount;
+         }},
+        {"Loop", "/LoadingView/m_EnemyDelayRange/0", -1, "LoadingView.m_EnemyDelayRange",
+         "both ends must be between 0 and",
+         [] {
+             return GameSettings::Loop().m_LoadingView.m_EnemyDelayRange ==
+                    LoadingViewTuning{}.m_EnemyDelayRange;
+         }},
+        {"Loop", "/m_EndViewFades/m_FadeInDuration", 0, "m_EndViewFades.m_FadeInDuration", "must be above 0",
+         [] {
+             return GameSettings::Loop().m_EndViewFades.m_FadeInDuration == ViewTuning{}.m_FadeInDuration;
+         }},
     };
     // A field of each file the slip does not touch.
     const std::map<std::string, std::function<bool(const json&)>> restRead{
@@ -225,6 +243,11 @@ TEST_F(GameSettingsTest, ASettingOutOfItsRangeIsNamedAndKeepsItsDefault) {
          [](const json& _J) {
              return GameSettings::MainObject().m_Player.m_Tuning.m_HitOffset ==
                     _J["Player"]["m_HitOffset"].get<float>();
+         }},
+        {"Loop",
+         [](const json& _J) {
+             return GameSettings::Loop().m_ChestOpening.m_CardXOffset ==
+                    _J["ChestOpeningView"]["m_CardXOffset"].get<float>();
          }},
     };
     for (const Case& c : cases) {
