@@ -26,6 +26,12 @@ void BonusFeedbacksView::PlayBonusAnim(RectTransform* _Rect, bool _WorldPos, Vec
     StartTask(Fly(_Rect, from, to));
 }
 
+void BonusFeedbacksView::OnDisable() {
+    if (RectTransform* container = m_BonusContainerTr.Get())
+        for (Transform* line : container->Children())
+            Object::Destroy(line->GetGameObject());
+}
+
 TimedTask BonusFeedbacksView::Fly(Ref<RectTransform> _Rect, Vec3 _From, Vec3 _To) {
     float t = 0.f;
     while (true) {

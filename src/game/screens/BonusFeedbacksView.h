@@ -30,6 +30,11 @@ public:
     // _ToPos is a share (0..1) of the container's top-right corner on each axis.
     void PlayBonusAnim(RectTransform* _Rect, bool _WorldPos, Vec3 _FromPos, Vec3 _ToPos);
 
+protected:
+    // A line whose flight was cut short (the view hidden on the way) goes with it, rather than
+    // waiting frozen for the view to be shown again.
+    void OnDisable() override;
+
 private:
     TimedTask Fly(Ref<RectTransform> _Rect, Vec3 _From, Vec3 _To);
 };

@@ -403,8 +403,14 @@ TEST_F(LoopScreenTest, AnEarnedRewardFliesToItsShareOfTheScreenAndIsGone) {
     EXPECT_LT((target - at).Magnitude(), 0.1f * (target - start).Magnitude());
     Seconds(4.f / 60.f);
     EXPECT_FALSE(line);
-    // A line flies only while the view is shown.
+    // A flight cut short by hiding the view takes its line with it.
+    currencies->PlayEarnAnim(7, currencies->GetCurrencyIcon(GameCurrencyType::XP), false, {0.f, 0.f, 0.f},
+                             {0.5f, 1.f, 0.f}, true);
+    const Ref<CurrencyLine> cut = container->GetGameObject()->GetComponentsInChildren<CurrencyLine>()[0];
     bonus->Hide();
+    Seconds(1.f);
+    EXPECT_FALSE(cut);
+    // A line flies only while the view is shown.
     Seconds(1.f);
     currencies->PlayEarnAnim(5, currencies->GetCurrencyIcon(GameCurrencyType::XP), false, {0.f, 0.f, 0.f},
                              {0.5f, 1.f, 0.f}, true);
