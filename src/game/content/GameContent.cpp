@@ -21,6 +21,7 @@
 #include "game/content/ScreenTemplates.h"
 #include "game/content/SpellTemplates.h"
 #include "game/content/TurretTemplates.h"
+#include "game/content/TutoTemplates.h"
 #include "game/core/Constants.h"
 #include "game/core/GameLayers.h"
 
@@ -37,6 +38,7 @@ void RegisterGameContent() {
     RegisterScreenTemplates();
     RegisterLeagueTemplates();
     RegisterLoopTemplates();
+    RegisterTutoTemplates();
     RegisterGameScenes();
 }
 

@@ -358,6 +358,10 @@ void Read(const AssetReader& _R, LoopSettings& _S) {
     LoopSettings::Read(_R, _S);
 }
 
+void Read(const AssetReader& _R, TutoSettings& _S) {
+    TutoSettings::Read(_R, _S);
+}
+
 // One settings file: read on first use, with the number of problems found then.
 template <class S> struct Cached {
     std::optional<S> value;
@@ -379,6 +383,7 @@ struct Store {
     Cached<ScreensSettings> screens;
     Cached<LeagueSettings> league;
     Cached<LoopSettings> loop;
+    Cached<TutoSettings> tutorial;
 };
 
 std::unique_ptr<Store>& Current() {
@@ -455,6 +460,10 @@ const LoopSettings& GameSettings::Loop() {
     return Get(Current()->loop, "Loop");
 }
 
+const TutoSettings& GameSettings::Tutorial() {
+    return Get(Current()->tutorial, "Tutorial");
+}
+
 int GameSettings::Validate() {
     Match();
     Grid();
@@ -470,11 +479,12 @@ int GameSettings::Validate() {
     Screens();
     League();
     Loop();
+    Tutorial();
     const Store& s = *Current();
     return s.match.problems + s.grid.problems + s.energy.problems + s.ai.problems + s.mainObject.problems +
            s.vibration.problems + s.camera.problems + s.turrets.problems + s.spells.problems +
            s.hud.problems + s.progression.problems + s.screens.problems + s.league.problems +
-           s.loop.problems;
+           s.loop.problems + s.tutorial.problems;
 }
 
 void GameSettings::Reload() {

@@ -18,6 +18,7 @@
 #include "game/content/LoopSettings.h"
 #include "game/content/SpellSettings.h"
 #include "game/content/TurretSettings.h"
+#include "game/content/TutoSettings.h"
 #include "game/core/GameManager.h"
 #include "game/core/View.h"
 #include "game/fx/PulseAnimUI.h"
@@ -133,6 +134,7 @@ public:
     static const ScreensSettings& Screens();
     static const LeagueSettings& League();
     static const LoopSettings& Loop();
+    static const TutoSettings& Tutorial();
 
     // Reads every settings file not read yet; the number of problems found in all of them (each
     // was reported once, when its file was read).

@@ -1,0 +1,209 @@
+#include "game/tutorial/TutoStep_DragAndDrop.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "game/cards/CardBoardUI.h"
+#include "game/cards/CardBoardView.h"
+#include "game/cards/CardData.h"
+#include "game/cards/CardData_GridObject.h"
+#include "game/cards/CardManager.h"
+#include "game/core/GameManager.h"
+#include "game/grid/GridEntity.h"
+#include "game/grid/GridManager.h"
+#include "game/grid/GridMatrix.h"
+#include "game/grid/InputManager.h"
+#include "game/tutorial/TutoView.h"
+
+namespace {
+// The frame over a board card is this much larger than the card, canvas units.
+constexpr float c_CardMaskMargin = 25.f;
+
+RectTransform* CardRect(int _Index) {
+    const CardBoardView* board = CardBoardView::Instance();
+    const CardBoardUI* card = board && _Index >= 0 ? board->GetCardBoardUI(_Index) : nullptr;
+    return card ? card->GetGameObject()->GetComponent<RectTransform>() : nullptr;
+}
+
+Transform* PlayerGrid() {
+    const GridManager* grids = GridManager::Instance();
+    const GridMatrix* grid = grids ? grids->GetPlayerGrid() : nullptr;
+    return grid ? grid->GetTransform() : nullptr;
+}
+} // namespace
+
+void TutoStep_DragAndDrop::Play() {
+    TutoStep::Play();
+    Pause();
+    if (TutoView* view = TutoView::Instance(); view && !m_IsListeningToView) {
+        view->onValidationButton.Subscribe(this, &TutoStep_DragAndDrop::OnValidationButton);
+        m_IsListeningToView = true;
+    }
+    ChangePhase(Phase::Intro);
+}
+
+int TutoStep_DragAndDrop::GetCardIndex() const {
+    const CardManager* cards = CardManager::Instance();
+    if (!cards) return -1;
+    const CardManager::Board& board = cards->GetPlayerBoard();
+    for (int i = 0; i < static_cast<int>(board.size()); ++i)
+        if (board[i] && board[i]->m_Key == m_Tuning.m_DragAndDropCardKey) return i;
+    return -1;
+}
+
+int TutoStep_DragAndDrop::GetPlayableCardIndex() const {
+    const CardManager* cards = CardManager::Instance();
+    if (!cards) return -1;
+    const CardManager::Board& board = cards->GetPlayerBoard();
+    const auto playable = [&](int _Index) {
+        return _Index >= 0 && dynamic_cast<const CardData_GridObject*>(board[_Index]) &&
+               cards->IsPlayerCardInteractable(_Index);
+    };
+    if (const int index = GetCardIndex(); playable(index)) return index;
+    for (int i = 0; i < static_cast<int>(board.size()); ++i)
+        if (playable(i)) return i;
+    return -1;
+}
+
+void TutoStep_DragAndDrop::ChangePhase(Phase _Phase) {
+    TutoView* view = TutoView::Instance();
+    if (view) {
+        view->ClearMasks();
+        view->ClearHands();
+    }
+    switch (_Phase) {
+    case Phase::Intro:
+        if (view) {
+            view->EnableInputFilter(true);
+            view->EnableMaskContainer(true);
+            view->EnableValidationButton(true);
+            view->SetTutoText(m_Tuning.m_IntroLine.m_Text, m_Tuning.m_IntroLine.m_YPos,
+                              m_Tuning.m_IntroLine.m_YSize, TutoCharacterStance::EXPLAIN);
+            view->Show();
+        }
+        break;
+    case Phase::DragAndDrop: {
+        m_RestrictedIndex = GetPlayableCardIndex();
+        if (InputManager* input = InputManager::Instance()) {
+            // Restricting to no card would lock every card while the clock stands still.
+            if (m_RestrictedIndex >= 0)
+                input->SetCardRestriction(true, m_RestrictedIndex);
+            else
+                input->SetCardRestriction(false, 0);
+        }
+        // Nothing the player can drag yet: the match runs (and the energy with it) until a card
+        // is played.
+        if (m_RestrictedIndex < 0) Resume();
+        if (view) {
+            view->EnableInputFilter(false);
+            view->EnableMaskContainer(true);
+            view->EnableValidationButton(false);
+            Transform* grid = PlayerGrid();
+            if (grid)
+                view->RegisterMask(TutoPoint::Follow(grid, true), m_Tuning.m_DragAndDropGridMaskSize, false);
+            if (RectTransform* card = CardRect(m_RestrictedIndex)) {
+                view->RegisterMask(card, card->GetSize() + Vec2{c_CardMaskMargin, c_CardMaskMargin}, false);
+                if (TutoHandUI* hand = view->RegisterHand(TutoPoint::Follow(card, false).Resolve()))
+                    hand->Play(TutoPoint::Follow(card, false),
+                               grid ? TutoPoint::Follow(grid, true) : TutoPoint::Follow(card, false), false);
+            }
+            view->SetTutoText(m_Tuning.m_DragAndDropLine.m_Text, m_Tuning.m_DragAndDropLine.m_YPos,
+                              m_Tuning.m_DragAndDropLine.m_YSize, TutoCharacterStance::ACTION);
+            view->Show();
+        }
+        if (CardManager* cards = CardManager::Instance(); cards && !m_IsListeningToCards) {
+            cards->onPlayerCardPlayed.Subscribe(this, &TutoStep_DragAndDrop::OnPlayerCardPlayed);
+            m_IsListeningToCards = true;
+        }
+        break;
+    }
+    case Phase::LifeDepletion:
+        if (view) {
+            view->EnableInputFilter(true);
+            view->EnableMaskContainer(true);
+            view->EnableValidationButton(true);
+            if (GridEntity* entity = m_Entity.Get())
+                view->RegisterMask(TutoPoint::Follow(entity->GetTransform(), true),
+                                   m_Tuning.m_LifeDepletionMaskSize, false);
+            else
+                FrameGrid();
+            view->SetTutoText(m_Tuning.m_LifeDepletionLine.m_Text, m_Tuning.m_LifeDepletionLine.m_YPos,
+                              m_Tuning.m_LifeDepletionLine.m_YSize, TutoCharacterStance::EXPLAIN);
+            view->Show();
+        }
+        break;
+    case Phase::End:
+        if (view) view->Hide();
+        m_Phase = _Phase;
+        End();
+        return;
+    }
+    m_Phase = _Phase;
+}
+
+void TutoStep_DragAndDrop::FrameGrid() {
+    // The card played made no turret (a spell), or the turret is gone already: the lesson's
+    // words about wear then frame the grid the turrets stand on.
+    TutoView* view = TutoView::Instance();
+    if (Transform* grid = PlayerGrid(); view && grid)
+        view->RegisterMask(TutoPoint::Follow(grid, true), m_Tuning.m_DragAndDropGridMaskSize, false);
+}
+
+void TutoStep_DragAndDrop::OnValidationButton() {
+    if (m_Phase == Phase::Intro)
+        ChangePhase(Phase::DragAndDrop);
+    else if (m_Phase == Phase::LifeDepletion)
+        ChangePhase(Phase::End);
+}
+
+void TutoStep_DragAndDrop::OnPlayerCardPlayed(CardData*, Vec2i, GridEntity* _Entity) {
+    if (m_Phase != Phase::DragAndDrop) return;
+    m_Entity = _Entity;
+    if (CardManager* cards = CardManager::Instance())
+        cards->onPlayerCardPlayed.Unsubscribe(this, &TutoStep_DragAndDrop::OnPlayerCardPlayed);
+    m_IsListeningToCards = false;
+    if (InputManager* input = InputManager::Instance()) input->SetCardRestriction(false, 0);
+    m_RestrictedIndex = -1;
+    if (TutoView* view = TutoView::Instance()) {
+        view->ClearMasks();
+        view->ClearHands();
+        view->Hide();
+    }
+    Resume();
+    StartTask(WaitAndLifeDepletion());
+}
+
+TimedTask TutoStep_DragAndDrop::WaitAndLifeDepletion() {
+    co_await WaitForSeconds(m_Tuning.m_LifeDepletionDelay);
+    if (TutoView* view = TutoView::Instance()) view->Show();
+    Pause();
+    ChangePhase(Phase::LifeDepletion);
+}
+
+void TutoStep_DragAndDrop::End() {
+    TutoStep::End();
+    Resume();
+    if (m_IsListeningToView)
+        if (TutoView* view = TutoView::Instance())
+            view->onValidationButton.Unsubscribe(this, &TutoStep_DragAndDrop::OnValidationButton);
+    m_IsListeningToView = false;
+}
+
+void TutoStep_DragAndDrop::OnDestroy() {
+    if (m_IsListeningToView)
+        if (TutoView* view = TutoView::Instance())
+            view->onValidationButton.Unsubscribe(this, &TutoStep_DragAndDrop::OnValidationButton);
+    if (m_IsListeningToCards)
+        if (CardManager* cards = CardManager::Instance())
+            cards->onPlayerCardPlayed.Unsubscribe(this, &TutoStep_DragAndDrop::OnPlayerCardPlayed);
+}
+
+void TutoStep_DragAndDrop::Pause() {
+    if (GameManager* game = GameManager::Instance()) game->PauseGame(GameManager::PauseReason::TUTO);
+    m_IsPausing = true;
+}
+
+void TutoStep_DragAndDrop::Resume() {
+    if (!m_IsPausing) return;
+    m_IsPausing = false;
+    if (GameManager* game = GameManager::Instance()) game->ResumeGame(GameManager::PauseReason::TUTO);
+}
