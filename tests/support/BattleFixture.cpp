@@ -12,10 +12,11 @@
 
 void BattleTest::SetUp() {
     GameTest::SetUp();
+    // A player past the tutorial, so that no lesson holds the match.
+    MarkTutorialDone();
     LoadGameScene();
     QuietOpponent();
-    // A first start goes straight into a match.
-    Frames(1);
+    ASSERT_TRUE(PlayFromPreparation());
     ASSERT_TRUE(GameManager::Instance() && GameManager::Instance()->IsPlaying());
 }
 

@@ -4,6 +4,10 @@
 #include "engine/core/Log.h"
 #include "game/ai/AIManager.h"
 #include "game/content/GameContent.h"
+#include "game/content/GameSettings.h"
+#include "game/core/FSMManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/SaveManager.h"
 
 void GameTest::SetUp() {
     Engine::ResetForTests();
@@ -59,4 +63,21 @@ void GameTest::QuietOpponent() {
 }
 void GameTest::LoadPreloadScene() {
     SceneManager::LoadSceneImmediate("Preload");
+}
+
+void GameTest::MarkTutorialDone() {
+    SaveManager::SetTutoStepDone(GameSettings::Match().m_PlacementLessonSaveKey);
+    SaveManager::SetTutoStepDone(GameSettings::Tutorial().m_Upgrade.m_SaveKey);
+    SaveManager::SetTutoDone();
+}
+
+bool GameTest::PlayFromPreparation() {
+    Frames(1);
+    GameManager* game = GameManager::Instance();
+    if (!game) return false;
+    game->OnPlayButton();
+    return FramesUntil([] {
+        const FSMManager* fsm = FSMManager::Instance();
+        return fsm && fsm->CurrentPhase() == GamePhase::GAME;
+    });
 }

@@ -42,4 +42,11 @@ protected:
     // that only they play.
     static void QuietOpponent();
     static void LoadPreloadScene();
+
+    // The store of a player who has been through both lessons of the tutorial: the game scene
+    // opens on the preparation screen and no lesson starts.
+    static void MarkTutorialDone();
+    // After LoadGameScene with the tutorial done: the first frame (the preparation screen),
+    // PLAY, and frames until the match has begun. Whether it began.
+    static bool PlayFromPreparation();
 };

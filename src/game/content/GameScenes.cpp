@@ -12,6 +12,7 @@
 #include "game/content/MatchScene.h"
 #include "game/content/Palette.h"
 #include "game/content/ScreenTemplates.h"
+#include "game/content/TutoTemplates.h"
 #include "game/core/FSMManager.h"
 #include "game/core/MainCamera.h"
 #include "game/core/Preload.h"
@@ -54,6 +55,7 @@ void BuildGameScene() {
     // The league manager finds the screen's LEAGUE tab and panel as it is created.
     BuildLeagueManager();
     BuildLoopScreens();
+    BuildTutorial();
 }
 
 void RegisterGameScenes() {

@@ -27,6 +27,7 @@
 #include "game/screens/ChestOpeningView.h"
 #include "game/screens/EndView.h"
 #include "game/screens/LoadingView.h"
+#include "game/tutorial/TutoManager.h"
 
 namespace {
 constexpr const char* c_GameSceneName = "Game";
@@ -64,10 +65,14 @@ void GameManager::Awake() {
 
 void GameManager::OnDestroy() {
     SingletonMB::OnDestroy();
+    // The game time is process-wide: a scene left while a lesson held the match must not leave
+    // the next one frozen.
+    if (!m_PauseReasons.empty()) Time::SetTimeScale(m_GameSpeed);
     FSMManager::onGamePhaseChanged.Unsubscribe(this, &GameManager::OnGamePhaseChanged);
 }
 
 bool GameManager::IsPlacementLessonDone() const {
+    if (const TutoManager* tutorial = TutoManager::Instance()) return tutorial->IsIntroDone();
     return SaveManager::IsTutoStepDone(m_Tuning.m_PlacementLessonSaveKey);
 }
 

@@ -33,7 +33,8 @@ struct GameManagerTuning {
     Vec3 m_PlayerMainObjectPos{0.f, -5.5f, 0.f};
     Template<MainObject> m_EnemyMainObjectTemplate{"MainObject_Enemy"};
     Vec3 m_EnemyMainObjectPos{0.f, 8.f, 0.f};
-    // The placement lesson's key in the store: its done flag is "Tuto" + this key.
+    // The placement lesson's key in the store: its done flag is "Tuto" + this key. The lesson is
+    // given this key, so the first phase and the lesson agree on it.
     std::string m_PlacementLessonSaveKey = "DragAndDrop";
     // Share of the league's win XP a lost match gives (rounded, ties to even). The league manager
     // will hold it once leagues are in the scene.
@@ -104,9 +105,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    // Whether the player has completed the placement lesson of the first match. The tutorial
-    // director answers this once it is in the scene; until then the store does, under the lesson's
-    // key.
+    // Whether the player has completed the placement lesson of the first match: the tutorial
+    // director answers; a scene without one reads the store under the lesson's key.
     bool IsPlacementLessonDone() const;
 
     void ChangePhase(GamePhase _Phase);

@@ -96,7 +96,9 @@ protected:
     // The first match with the test profile, every behaviour delay _Delay seconds, _Wins won
     // before.
     AIManager* StartMatch(float _Delay, int _Wins = 1) {
+        // Past the tutorial, so that no lesson holds the match.
         SaveManager::SetWinCount(_Wins);
+        MarkTutorialDone();
         LoadGameScene();
         AIManager* ai = AIManager::Instance();
         ai->m_Tuning.m_MinDelayRange = {_Delay, _Delay};
@@ -127,7 +129,7 @@ protected:
 TEST_F(DirectorMatchTest, WithNoBaseBehaviourPlayableTheFallbacksGoInACycle) {
     StartMatch(1.f);
     LogCapture log;
-    Frames(1);
+    ASSERT_TRUE(PlayFromPreparation());
     Seconds(6.f);
     const std::vector<std::string> started = Started(log);
     ASSERT_GE(started.size(), 3u);
@@ -147,7 +149,7 @@ TEST_F(DirectorMatchTest, TheCardFollowsTheDelayOrTheEnergyWhicheverComesLater) 
         m_Profile.m_Openers = {Template<AIOpener>("OpenWithWait")};
         AIManager* ai = StartMatch(3.f);
         ai->m_Tuning.m_BaseBehaviourDelay = 100.f;
-        Frames(1);
+        ASSERT_TRUE(PlayFromPreparation());
         ASSERT_TRUE(FramesUntil([&] { return !ai->IsPlayingBehaviour(); }, 400));
         if (c.withoutEnergy) EnergyManager::Instance()->SpendEnemyEnergy(Constants::c_EnergyMaxAmount);
         float playedAt = -1.f;
@@ -187,7 +189,7 @@ TEST_F(DirectorMatchTest, EventsWaitForTheIdleOpponentOneAtATime) {
     m_Profile.m_Reactions = {Template<AIReaction>("ReplyToAttacks")};
     AIManager* ai = StartMatch(1.f);
     LogCapture log;
-    Frames(1);
+    ASSERT_TRUE(PlayFromPreparation());
     ASSERT_TRUE(ai->IsPlayingBehaviour());
     PlayerPlays("Cannon", {1, 2});
     PlayerPlays("TripleShot", {2, 2});
@@ -206,7 +208,7 @@ TEST_F(DirectorMatchTest, AnEventWhoseTurretIsGoneGetsABaseBehaviourInstead) {
     m_Profile.m_Reactions = {Template<AIReaction>("ReplyToAttacks")};
     AIManager* ai = StartMatch(1.f);
     LogCapture log;
-    Frames(1);
+    ASSERT_TRUE(PlayFromPreparation());
     PlayerPlays("Cannon", {1, 2});
     Object::Destroy(GridManager::Instance()->GetPlayerGrid()->GetSlot({1, 2})->GetEntity()->GetGameObject());
     ASSERT_TRUE(FramesUntil([&] { return ai->GetQueuedEventCount() == 0u; }, 120));
@@ -217,7 +219,7 @@ TEST_F(DirectorMatchTest, AnEventWhoseTurretIsGoneGetsABaseBehaviourInstead) {
 TEST_F(DirectorMatchTest, TheLowLifeEventIsRaisedOnceEachTimeTheBaseFallsBelowTheThreshold) {
     StartMatch(1.f);
     LogCapture log;
-    Frames(1);
+    ASSERT_TRUE(PlayFromPreparation());
     Life* life = GameManager::Instance()->GetEnemyMainObject()->m_Life.Get();
     const float total = life->GetStat(Constants::c_StatTotalLife);
     for (float share : {0.3f, 0.25f, 0.4f, 0.2f, 0.1f})
@@ -236,13 +238,14 @@ TEST_F(DirectorMatchTest, AnOpponentWithoutProfilesOrFallbacksWaitsAndLooksAgain
         SCOPED_TRACE(c.what);
         m_Profile.m_FallbackBehaviours.clear();
         SaveManager::SetWinCount(1);
+        MarkTutorialDone();
         LoadGameScene();
         AIManager* ai = AIManager::Instance();
         LogCapture log;
         ai->SetProfiles(c.withProfile ? std::vector<const AIProfileData*>{&m_Profile}
                                       : std::vector<const AIProfileData*>{});
         EXPECT_EQ(static_cast<int>(log.Messages(LogLevel::WARNING).size()), c.warnings);
-        Frames(1);
+        ASSERT_TRUE(PlayFromPreparation());
         Seconds(10.f);
         EXPECT_EQ(Count(log, "AI plays"), 0);
         const std::vector<std::string> started = Started(log);
@@ -258,10 +261,11 @@ TEST_F(DirectorMatchTest, EachShippedProfileBeatsAnIdlePlayerPlayingOnlyWhatItCa
         Prefs().DeleteAll();
         SaveManager::SetWinCount(5);
         SaveManager::SetPlayerLevel(2);
+        MarkTutorialDone();
         LoadGameScene();
         AIManager::Instance()->SetProfiles({profile});
         LogCapture log;
-        Frames(1);
+        ASSERT_TRUE(PlayFromPreparation());
         int played = 0;
         int spells = 0;
         CardManager::Instance()->onEnemyCardPlayed.Subscribe(this, [&](CardData* _Card, Vec2i, GridEntity*) {
@@ -340,7 +344,7 @@ TEST_F(DirectorMatchTest, ThePlayersTurretsAreAnsweredInTheirLaneInTheOthersAndB
         m_Profile.m_Reactions = {Template<AIReaction>(c.reaction)};
         AIManager* ai = StartMatch(0.5f);
         ai->m_Tuning.m_BaseBehaviourDelay = 100.f;
-        Frames(1);
+        ASSERT_TRUE(PlayFromPreparation());
         ASSERT_TRUE(FramesUntil([&] { return !ai->IsPlayingBehaviour(); }, 400));
         std::vector<std::pair<const CardData*, Vec2i>> answers;
         CardManager::Instance()->onEnemyCardPlayed.Subscribe(

@@ -65,8 +65,10 @@ protected:
         for (std::size_t i = 0; i < _Slots.size(); ++i)
             if (!_Slots[i].empty()) SaveManager::SetCardOnSlot(static_cast<int>(i), _Slots[i]);
         SaveManager::SetVibrationEnabled(_Vibration);
+        // Past the tutorial, so that no lesson holds the match.
+        MarkTutorialDone();
         LoadGameScene();
-        Frames(1);
+        EXPECT_TRUE(PlayFromPreparation());
         return CardManager::Instance();
     }
     static EnergyManager* Energy() { return EnergyManager::Instance(); }

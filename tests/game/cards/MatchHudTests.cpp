@@ -220,8 +220,10 @@ class MatchHudInGameTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        // A player past the tutorial, so that no lesson holds the match.
+        MarkTutorialDone();
         LoadGameScene();
-        Frames(1); // a fresh player goes straight into a match
+        ASSERT_TRUE(PlayFromPreparation());
     }
 };
 } // namespace

@@ -23,6 +23,8 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         SaveManager::SetVibrationEnabled(true);
+        // No lesson holds the game time.
+        MarkTutorialDone();
         LoadGameScene();
         QuietOpponent();
         // Every request plays on its frame, so tests see exactly what was asked for.
@@ -242,7 +244,14 @@ TEST_F(MainObjectTest, HitsAndHealsAfterDeathAreAbsorbed) {
     EXPECT_EQ(Haptics().HeavyCount(), 1);
 }
 
-using GameSceneTest = MainObjectTest;
+// The same, with the match under way: its two bases stand.
+class GameSceneTest : public MainObjectTest {
+protected:
+    void SetUp() override {
+        MainObjectTest::SetUp();
+        ASSERT_TRUE(PlayFromPreparation());
+    }
+};
 
 // The match's view of a base's end, through the game scene and the shipped template and settings.
 TEST_F(GameSceneTest, BaseDiesOnceCollapsesToTheEndAndIsGoneHalfASecondAfterTheCallback) {

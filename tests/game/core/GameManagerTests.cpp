@@ -55,6 +55,13 @@ protected:
         game->onExtraTimeStarted.Subscribe(this, [this] { ++m_ExtraTimeStarts; });
         return game;
     }
+    // A match of a player past the tutorial, reached through PLAY: no lesson holds it.
+    GameManager* LoadMatch() {
+        MarkTutorialDone();
+        GameManager* game = Load();
+        EXPECT_TRUE(PlayFromPreparation());
+        return game;
+    }
     static GamePhase Phase() { return FSMManager::Instance()->CurrentPhase(); }
     static float LifeShare(MainObject* _Base) { return _Base->m_Life->GetLifePercent(); }
     // Frames until the phase is _Phase; whether it came within _Seconds of game time.
@@ -169,7 +176,7 @@ TEST_F(MatchTest, TheGridsAreGeneratedAndEachSidesSlotsAnswerRaysOnTheirLayer) {
 }
 
 TEST_F(MatchTest, AWholeMatchRunsByTheClockAndEqualSharesGoToThePlayer) {
-    GameManager* game = Load();
+    GameManager* game = LoadMatch();
     EnergyManager* energy = EnergyManager::Instance();
     // What the HUD's clock shows, each change once.
     std::vector<std::string> texts;
@@ -223,7 +230,9 @@ TEST_F(MatchTest, AWholeMatchRunsByTheClockAndEqualSharesGoToThePlayer) {
     EXPECT_FLOAT_EQ(game->GetRemainingTime(), remaining);
     EXPECT_EQ(game->GetTimerText(), shown);
 
-    EXPECT_EQ(m_Phases, (Phases{{GamePhase::PREPARATION, GamePhase::GAME},
+    EXPECT_EQ(m_Phases, (Phases{{GamePhase::PREPARATION, GamePhase::PREPARATION},
+                                {GamePhase::PREPARATION, GamePhase::LOADING},
+                                {GamePhase::LOADING, GamePhase::GAME},
                                 {GamePhase::GAME, GamePhase::ENDING},
                                 {GamePhase::ENDING, GamePhase::SUCCESS}}));
     EXPECT_EQ(SaveManager::GetWinCount(), 1);
@@ -248,8 +257,7 @@ TEST_F(MatchTest, AtTheEndOfTheClockTheLowerLifeShareLoses) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
-        GameManager* game = Load();
-        Frames(1);
+        GameManager* game = LoadMatch();
         MainObject* player = game->GetPlayerMainObject();
         MainObject* enemy = game->GetEnemyMainObject();
         player->TakeDamage(c.playerDamage);
@@ -283,8 +291,7 @@ TEST_F(MatchTest, AMatchIsDecidedOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
-        GameManager* game = Load();
-        Frames(1);
+        GameManager* game = LoadMatch();
         MainObject* player = game->GetPlayerMainObject();
         MainObject* enemy = game->GetEnemyMainObject();
         MainObject* first = c.enemyDiesFirst ? enemy : player;
@@ -305,16 +312,15 @@ TEST_F(MatchTest, AMatchIsDecidedOnce) {
         ASSERT_TRUE(PlayUntil(c.playerWins ? GamePhase::SUCCESS : GamePhase::FAILURE, 10.f));
         Frames(120);
         EXPECT_EQ(m_Finished, std::vector<bool>{c.playerWins});
-        EXPECT_EQ(m_Phases.size(), 3u) << "GAME, ENDING and the outcome, nothing more";
+        EXPECT_EQ(m_Phases.size(), 5u) << "the way in through PLAY, ENDING and the outcome, nothing more";
         EXPECT_TRUE(game->IsMatchDecided());
         TearDown();
     }
 }
 
 TEST_F(MatchTest, PausingForTheLessonStopsTheClockAndTheEnergy) {
-    GameManager* game = Load();
+    GameManager* game = LoadMatch();
     EnergyManager* energy = EnergyManager::Instance();
-    Frames(1);
     energy->SpendPlayerEnergy(5);
     energy->SpendEnemyEnergy(5);
     Frames(30);
@@ -390,8 +396,7 @@ TEST_F(MatchTest, TheEnemyLevelFollowsTheStoredBalancingLevelAndSetsTheBasesLife
 TEST_F(MatchTest, TheEndButtonsStartTheSceneAfresh) {
     using Button = void (GameManager::*)();
     for (Button button : {&GameManager::OnEndContinueButton, &GameManager::OnChestCollectButton}) {
-        GameManager* game = Load();
-        Frames(1);
+        GameManager* game = LoadMatch();
         game->GetEnemyMainObject()->TakeDamage(1e9f);
         ASSERT_TRUE(PlayUntil(GamePhase::SUCCESS, 10.f));
         const Ref<GameManager> old = game;

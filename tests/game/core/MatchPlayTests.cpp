@@ -78,9 +78,11 @@ TEST_F(MatchPlayTest, CannonsDroppedFromTheBoardWinAMatchBeforeTheClockEnds) {
     // Every card already unlocked, so that the collection adds none to that deck.
     for (CardData* card : GameAssets::Cards())
         card->Unlock();
+    // Past the tutorial, so that no lesson holds the match.
+    MarkTutorialDone();
     LoadGameScene();
     QuietOpponent();
-    ASSERT_TRUE(FramesUntil([] { return Phase() == GamePhase::GAME; }, 60 * 60));
+    ASSERT_TRUE(PlayFromPreparation());
 
     int cannonsPlayed = 0;
     int otherPlayed = 0;

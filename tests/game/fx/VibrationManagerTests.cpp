@@ -13,6 +13,8 @@ protected:
     // A game scene whose manager has run its first frame, game time past every interval.
     VibrationManager* Start(bool _Enabled) {
         SaveManager::SetVibrationEnabled(_Enabled);
+        // No lesson holds the game time: the scene opens on the preparation screen.
+        MarkTutorialDone();
         LoadGameScene();
         VibrationManager* v = VibrationManager::Instance();
         v->m_Tuning = {0.1f, 0.2f, 0.5f};
@@ -129,6 +131,7 @@ TEST_F(VibrationTest, IntervalsRunOnGameTime) {
 
 TEST_F(VibrationTest, RightAfterStartAnImpactWaitsForItsInterval) {
     SaveManager::SetVibrationEnabled(true);
+    MarkTutorialDone();
     LoadGameScene();
     VibrationManager* v = VibrationManager::Instance();
     v->m_Tuning.m_MinHardFrequency = 0.5f;

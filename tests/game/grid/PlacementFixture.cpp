@@ -64,8 +64,11 @@ void PlacementTest::StartMatch(const std::vector<std::string>& _Deck) {
     for (int i = 0; i < Constants::c_DeckCardCount; ++i)
         SaveManager::SetCardOnSlot(i, i < static_cast<int>(_Deck.size()) ? _Deck[static_cast<std::size_t>(i)]
                                                                          : "");
+    // Past the tutorial, so that no lesson restricts the cards or holds the match.
+    MarkTutorialDone();
     LoadGameScene();
-    Frames(2);
+    EXPECT_TRUE(PlayFromPreparation());
+    Frames(1);
     EnergyManager::Instance()->EarnPlayerEnergy(Constants::c_EnergyMaxAmount);
 }
 

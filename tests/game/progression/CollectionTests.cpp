@@ -27,7 +27,7 @@ using Slots = std::vector<std::string>;
 class CollectionTest : public GameTest {
 protected:
     void OpenGame() {
-        SaveManager::SetTutoStepDone(GameSettings::Match().m_PlacementLessonSaveKey);
+        MarkTutorialDone();
         LoadGameScene();
         Frames(1);
     }

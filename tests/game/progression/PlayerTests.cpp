@@ -19,9 +19,9 @@
 namespace {
 class PlayerTest : public GameTest {
 protected:
-    // The game scene as a returning player opens it (the first lesson done: the menus come up).
+    // The game scene as a returning player opens it (the tutorial done: the menus come up).
     void OpenGame() {
-        SaveManager::SetTutoStepDone(GameSettings::Match().m_PlacementLessonSaveKey);
+        MarkTutorialDone();
         LoadGameScene();
         Frames(1);
     }

@@ -25,7 +25,7 @@ class PopupQueueTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        SaveManager::SetTutoStepDone(GameSettings::Match().m_PlacementLessonSaveKey);
+        MarkTutorialDone();
         LoadGameScene();
         Popups()->onPopupDisplay.Subscribe(this, [this](PopupType _Type, bool _Displayed, bool _IsLast) {
             m_Signals.emplace_back(_Type, _Displayed, _IsLast);

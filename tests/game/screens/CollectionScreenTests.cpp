@@ -31,7 +31,7 @@ class CollectionScreenTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        Prefs().SetInt(SaveManager::c_TutoPrefixSaveKey + "DragAndDrop", 1);
+        MarkTutorialDone();
     }
     // The scene from the store as it stands, on the UPGRADE tab.
     void Open(bool _OnUpgrade = true) {

@@ -32,8 +32,8 @@ class PreparationScreenTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        // The placement lesson is behind the player: the scene opens on the preparation screen.
-        Prefs().SetInt(SaveManager::c_TutoPrefixSaveKey + "DragAndDrop", 1);
+        // The tutorial is behind the player: the scene opens on the preparation screen.
+        MarkTutorialDone();
         LoadGameScene();
         Seconds(0.5f);
         view = PreparationView::Instance();

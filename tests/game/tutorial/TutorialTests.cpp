@@ -1,0 +1,383 @@
+// The tutorial in the real game scene, driven by injected pointer events: the placement lesson of
+// a first start, the upgrade lesson after the scene's popups, the director's memory of both, and
+// the overlay's masks and hands (following their targets when the window is resized).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "game/cards/CardBoardUI.h"
+#include "game/cards/CardBoardView.h"
+#include "game/cards/CardData.h"
+#include "game/cards/CardData_GridObject.h"
+#include "game/cards/CardManager.h"
+#include "game/cards/EnergyManager.h"
+#include "game/content/GameAssets.h"
+#include "game/content/GameSettings.h"
+#include "game/content/TutoTemplates.h"
+#include "game/core/FSMManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/MainCamera.h"
+#include "game/core/SaveManager.h"
+#include "game/grid/GridManager.h"
+#include "game/grid/GridMatrix.h"
+#include "game/grid/GridSlot.h"
+#include "game/grid/InputManager.h"
+#include "game/progression/InfoPopup.h"
+#include "game/progression/PopupManager.h"
+#include "game/screens/PanelButtonUI.h"
+#include "game/screens/PanelUI_Combat.h"
+#include "game/screens/PreparationView.h"
+#include "game/tutorial/TutoManager.h"
+#include "game/tutorial/TutoStep_DragAndDrop.h"
+#include "game/tutorial/TutoStep_Upgrade.h"
+#include "game/tutorial/TutoView.h"
+#include "tests/support/GameFixture.h"
+
+namespace {
+using DragPhase = TutoStep_DragAndDrop::Phase;
+using UpgradePhase = TutoStep_Upgrade::Phase;
+
+class TutorialTest : public GameTest {
+protected:
+    static TutoManager* Director() { return TutoManager::Instance(); }
+    static TutoStep_DragAndDrop* Placement() { return Director()->m_DragAndDrop.Get(); }
+    static TutoStep_Upgrade* Upgrade() { return Director()->m_Upgrade.Get(); }
+    static TutoView* Overlay() { return TutoView::Instance(); }
+    static GamePhase Phase() { return FSMManager::Instance()->CurrentPhase(); }
+    static const std::string& PlacementKey() { return GameSettings::Match().m_PlacementLessonSaveKey; }
+
+    static Vec2 CentreOf(const Component* _Component) {
+        return _Component->GetGameObject()->GetComponent<RectTransform>()->GetWorldCenter();
+    }
+    static Vec2 ScreenOf(Vec3 _World) {
+        const Vec3 s = MainCamera::Instance()->GetCamera()->WorldToScreenPoint(_World);
+        return {s.x, s.y};
+    }
+    // A tap where a player would tap, then time for the event system and the fades.
+    static void Tap(Vec2 _Screen) {
+        Input::InjectClick(_Screen);
+        Seconds(0.3f);
+    }
+    static void TapValidation() {
+        GameObject* ok = Overlay()->m_ValidationButton.Get();
+        ASSERT_TRUE(ok && ok->activeInHierarchy());
+        Tap(ok->GetComponent<RectTransform>()->GetWorldCenter());
+    }
+    static Vec2 MaskCentre(int _Index = 0) {
+        return Overlay()->GetMasks().at(static_cast<std::size_t>(_Index)).Get()->GetRect()->GetWorldCenter();
+    }
+    static CardBoardUI* BoardCard(int _Index) { return CardBoardView::Instance()->GetCardBoardUI(_Index); }
+    static int BoardIndexOf(const std::string& _Key) {
+        const CardManager::Board& board = CardManager::Instance()->GetPlayerBoard();
+        for (int i = 0; i < static_cast<int>(board.size()); ++i)
+            if (board[static_cast<std::size_t>(i)]->m_Key == _Key) return i;
+        return -1;
+    }
+    // A real drag: a press on the board card, a move, a release.
+    static void Drag(int _Index, Vec2 _To) {
+        Input::InjectPointerDown(CentreOf(BoardCard(_Index)));
+        Frames(2);
+        Input::InjectPointerMove(_To);
+        Frames(2);
+        Input::InjectPointerUp(_To);
+        Frames(1);
+    }
+    static GridSlot* FreePlayerSlot() { return GridManager::Instance()->GetPlayerGrid()->GetSlot({1, 1}); }
+    static Vec2 GridScreenPoint() {
+        return ScreenOf(GridManager::Instance()->GetPlayerGrid()->GetTransform()->GetPosition());
+    }
+    // A first start up to the lesson's drag phase, the overlay settled.
+    static void StartPlacementLesson() {
+        LoadGameScene();
+        QuietOpponent();
+        Frames(1);
+        Seconds(0.5f);
+    }
+    static void ToDragPhase() {
+        StartPlacementLesson();
+        TapValidation();
+        ASSERT_EQ(Placement()->GetPhase(), DragPhase::DragAndDrop);
+    }
+    static void ExpectNear(Vec2 _Actual, Vec2 _Expected, const char* _What) {
+        EXPECT_NEAR(_Actual.x, _Expected.x, 1.f) << _What;
+        EXPECT_NEAR(_Actual.y, _Expected.y, 1.f) << _What;
+    }
+};
+} // namespace
+
+TEST_F(TutorialTest, AFreshStorePlaysThePlacementLessonToItsEnd) {
+    StartPlacementLesson();
+    GameManager* game = GameManager::Instance();
+    ASSERT_EQ(Phase(), GamePhase::GAME);
+    EXPECT_TRUE(Director()->IsPlayingTuto());
+    EXPECT_EQ(Placement()->GetPhase(), DragPhase::Intro);
+    EXPECT_TRUE(Overlay()->IsVisible());
+    EXPECT_TRUE(Overlay()->IsInputFilterEnabled());
+    EXPECT_TRUE(game->IsPaused());
+    const float clock = game->GetRemainingTime();
+
+    // The filter keeps the board out of reach: the Cannon cannot be picked up yet.
+    const int cannon = BoardIndexOf("Cannon");
+    ASSERT_GE(cannon, 0) << "the first board holds every start card";
+    Input::InjectPointerDown(CentreOf(BoardCard(cannon)));
+    Frames(2);
+    EXPECT_FALSE(InputManager::Instance()->IsHoldingCard());
+    Input::InjectPointerUp(CentreOf(BoardCard(cannon)));
+    Seconds(0.3f);
+    EXPECT_EQ(Placement()->GetPhase(), DragPhase::Intro);
+
+    TapValidation();
+    ASSERT_EQ(Placement()->GetPhase(), DragPhase::DragAndDrop);
+    EXPECT_FALSE(Overlay()->IsInputFilterEnabled());
+    EXPECT_FALSE(Overlay()->IsValidationButtonEnabled());
+    EXPECT_EQ(Overlay()->GetStance(), TutoCharacterStance::ACTION);
+    EXPECT_EQ(Overlay()->m_CharacterImage.Get()->GetSprite(),
+              Overlay()->m_CharacterSprites[static_cast<std::size_t>(TutoCharacterStance::ACTION)]);
+    ASSERT_EQ(Overlay()->GetMasks().size(), 2u) << "the grid and the card";
+    ExpectNear(MaskCentre(0), GridScreenPoint(), "grid mask");
+    ExpectNear(MaskCentre(1), CentreOf(BoardCard(cannon)), "card mask");
+    ASSERT_EQ(Overlay()->GetHands().size(), 1u);
+
+    // Only the Cannon can be picked up; every other card stays on the board.
+    for (int i = 0; i < Constants::c_BoardCardCount; ++i) {
+        if (i == cannon) continue;
+        Drag(i, ScreenOf(FreePlayerSlot()->GetTransform()->GetPosition()));
+        EXPECT_FALSE(FreePlayerSlot()->IsBusy()) << "board card " << i;
+    }
+    EXPECT_FLOAT_EQ(game->GetRemainingTime(), clock) << "the clock stands still until the drop";
+
+    Drag(cannon, ScreenOf(FreePlayerSlot()->GetTransform()->GetPosition()));
+    ASSERT_TRUE(FreePlayerSlot()->IsBusy());
+    ASSERT_NE(Placement()->GetEntity(), nullptr);
+    EXPECT_FALSE(game->IsPaused());
+    EXPECT_FALSE(Overlay()->IsVisible());
+
+    // The match runs for the delay, then stands still again over the placed turret.
+    const float delay = Placement()->m_Tuning.m_LifeDepletionDelay;
+    ASSERT_TRUE(FramesUntil([] { return Placement()->GetPhase() == DragPhase::LifeDepletion; },
+                            static_cast<int>((delay + 1.f) * 60.f)));
+    EXPECT_TRUE(game->IsPaused());
+    EXPECT_NEAR(clock - game->GetRemainingTime(), delay, 0.05f);
+    const float frozen = game->GetRemainingTime();
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(game->GetRemainingTime(), frozen);
+    ASSERT_EQ(Overlay()->GetMasks().size(), 1u);
+    ExpectNear(MaskCentre(), ScreenOf(Placement()->GetEntity()->GetTransform()->GetPosition()),
+               "turret mask");
+    EXPECT_FALSE(SaveManager::IsTutoStepDone(PlacementKey()));
+
+    const int saves = Prefs().SaveCount();
+    TapValidation();
+    EXPECT_EQ(Placement()->GetPhase(), DragPhase::End);
+    EXPECT_TRUE(SaveManager::IsTutoStepDone(PlacementKey()));
+    EXPECT_FALSE(SaveManager::IsTutoDone());
+    EXPECT_EQ(Prefs().SaveCount(), saves) << "a lesson alone does not flush the store";
+    EXPECT_FALSE(game->IsPaused());
+    EXPECT_FALSE(Director()->IsPlayingTuto());
+    Seconds(0.5f);
+    EXPECT_FALSE(Overlay()->IsVisible());
+    EXPECT_LT(game->GetRemainingTime(), frozen);
+}
+
+TEST_F(TutorialTest, ClosingTheGameDuringTheLessonStartsItAgainNextTime) {
+    ToDragPhase();
+    // The game is closed and started again on the same store.
+    StartPlacementLesson();
+    EXPECT_EQ(Phase(), GamePhase::GAME);
+    EXPECT_TRUE(Director()->IsPlayingTuto());
+    EXPECT_EQ(Placement()->GetPhase(), DragPhase::Intro);
+    EXPECT_TRUE(GameManager::Instance()->IsPaused());
+    EXPECT_FALSE(SaveManager::IsTutoStepDone(PlacementKey()));
+}
+
+TEST_F(TutorialTest, ALessonCardThatCannotBePlayedGivesWayToOneThatCan) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> deck; // the deck slots; empty keeps the start cards
+        std::string lessonCard;
+        bool spendEnergy;
+        // The lesson points at its own card, at the first affordable grid-object card of the
+        // board, or (nothing playable) at none.
+        enum { LESSON_CARD, FIRST_PLAYABLE, NONE } expected;
+    };
+    const std::vector<Case> cases{
+        {"the lesson's card", {}, "Cannon", false, Case::LESSON_CARD},
+        {"not on the board", {"TripleShot", "Wall", "Meteor"}, "Cannon", false, Case::FIRST_PLAYABLE},
+        {"a spell", {}, "Meteor", false, Case::FIRST_PLAYABLE},
+        {"no card at all of that key", {}, "NoSuchCard", false, Case::FIRST_PLAYABLE},
+        {"nothing affordable", {}, "Cannon", true, Case::NONE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.deck.empty()) {
+            for (CardData* card : GameAssets::Cards())
+                card->Unlock();
+            for (int i = 0; i < Constants::c_DeckCardCount; ++i)
+                SaveManager::SetCardOnSlot(
+                    i, i < static_cast<int>(c.deck.size()) ? c.deck[static_cast<std::size_t>(i)] : "");
+        }
+        LoadGameScene();
+        QuietOpponent();
+        Placement()->m_Tuning.m_DragAndDropCardKey = c.lessonCard;
+        Frames(1);
+        if (c.spendEnergy)
+            EnergyManager::Instance()->SpendPlayerEnergy(EnergyManager::Instance()->GetPlayerEnergy());
+        Seconds(0.5f);
+        TapValidation();
+        ASSERT_EQ(Placement()->GetPhase(), DragPhase::DragAndDrop);
+        const int index = Placement()->GetRestrictedIndex();
+        if (c.expected == Case::NONE) {
+            EXPECT_EQ(index, -1);
+            // Nothing to drag: the match runs, so the energy comes and the player can play.
+            EXPECT_FALSE(GameManager::Instance()->IsPaused());
+            const int cannon = BoardIndexOf("Cannon");
+            ASSERT_TRUE(
+                FramesUntil([&] { return CardManager::Instance()->IsPlayerCardInteractable(cannon); }));
+            Drag(cannon, ScreenOf(FreePlayerSlot()->GetTransform()->GetPosition()));
+            EXPECT_TRUE(FreePlayerSlot()->IsBusy());
+        } else {
+            ASSERT_GE(index, 0);
+            const CardData* card = CardManager::Instance()->GetPlayerBoard()[static_cast<std::size_t>(index)];
+            if (c.expected == Case::LESSON_CARD) {
+                EXPECT_EQ(card->m_Key, c.lessonCard);
+            } else {
+                int first = 0;
+                while (!dynamic_cast<const CardData_GridObject*>(
+                    CardManager::Instance()->GetPlayerBoard()[static_cast<std::size_t>(first)]))
+                    ++first;
+                EXPECT_EQ(index, first);
+            }
+            EXPECT_TRUE(GameManager::Instance()->IsPaused());
+            ExpectNear(MaskCentre(1), CentreOf(BoardCard(index)), "card mask");
+            Drag(index, ScreenOf(FreePlayerSlot()->GetTransform()->GetPosition()));
+            EXPECT_TRUE(FreePlayerSlot()->IsBusy()) << "the card the lesson points at can be played";
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(TutorialTest, APlayWithoutATurretFramesTheGridInstead) {
+    ToDragPhase();
+    // A spell: nothing stands on the grid to point at.
+    Placement()->OnPlayerCardPlayed(GameAssets::FindCard("Meteor"), {0, 0}, nullptr);
+    ASSERT_TRUE(FramesUntil([] { return Placement()->GetPhase() == DragPhase::LifeDepletion; }, 600));
+    ASSERT_EQ(Overlay()->GetMasks().size(), 1u);
+    ExpectNear(MaskCentre(), GridScreenPoint(), "grid mask");
+}
+
+TEST_F(TutorialTest, MasksAndHandsFollowTheirTargetsWhenTheWindowIsResized) {
+    ToDragPhase();
+    const int index = Placement()->GetRestrictedIndex();
+    for (auto [width, height] : {std::pair{720, 1280}, std::pair{600, 1200}, std::pair{900, 1400}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Screen::SetSize(width, height);
+        Frames(3);
+        ExpectNear(MaskCentre(0), GridScreenPoint(), "grid mask");
+        ExpectNear(MaskCentre(1), CentreOf(BoardCard(index)), "card mask");
+        TutoHandUI* hand = Overlay()->GetHands().at(0).Get();
+        ExpectNear(Vec2(hand->GetStartPosition()), CentreOf(BoardCard(index)), "hand start");
+        ExpectNear(Vec2(hand->GetEndPosition()), GridScreenPoint(), "hand end");
+        // The grid's frame keeps its size against the board, whatever the screen's shape.
+        const Camera* camera = MainCamera::Instance()->GetCamera();
+        const float referencePixelsPerUnit = 1920.f / (2.f * camera->GetOrthographicSize());
+        EXPECT_NEAR(Overlay()->GetMasks()[0].Get()->GetRect()->GetWorldRect().width / camera->PixelsPerUnit(),
+                    Placement()->m_Tuning.m_DragAndDropGridMaskSize.x / referencePixelsPerUnit, 0.05f);
+    }
+}
+
+TEST_F(TutorialTest, TheUpgradeLessonWaitsForTheLastPopupAndLeavesTheCardOneLevelHigher) {
+    Screen::SetSize(1080, 1920);
+    SaveManager::SetTutoStepDone(PlacementKey());
+    // Two cards unlock at this level: two "New Card" popups queue as the scene opens.
+    SaveManager::SetPlayerLevel(1);
+    CardData* cannon = GameAssets::FindCard("Cannon");
+    ASSERT_NE(cannon, nullptr);
+    cannon->SetShardCount(cannon->GetShardGoal());
+    const int level = cannon->GetLevel();
+    LoadGameScene();
+    Frames(1);
+    Seconds(0.5f);
+    ASSERT_EQ(Phase(), GamePhase::PREPARATION);
+    EXPECT_TRUE(Director()->IsWaitingForPopups());
+    EXPECT_FALSE(Upgrade()->IsPlaying());
+
+    auto closePopup = [] {
+        for (Button* button : InfoPopup::Instance()->GetGameObject()->GetComponentsInChildren<Button>())
+            if (button->GetGameObject()->GetName() == "OkButton") Tap(CentreOf(button));
+    };
+    closePopup();
+    EXPECT_TRUE(PopupManager::Instance()->IsDisplayingPopup()) << "the second popup";
+    EXPECT_FALSE(Upgrade()->IsPlaying());
+    closePopup();
+    EXPECT_FALSE(PopupManager::Instance()->IsDisplayingPopup());
+    ASSERT_TRUE(Upgrade()->IsPlaying());
+    EXPECT_EQ(Upgrade()->GetCard(), cannon);
+    EXPECT_EQ(Upgrade()->GetPhase(), UpgradePhase::PanelUpgrade);
+    // Every hand starts at its share of the screen.
+    ASSERT_EQ(Overlay()->GetHands().size(), 1u);
+    const Vec2 start = Upgrade()->m_Tuning.m_HandFromPosPercent;
+    ExpectNear(Vec2(Overlay()->GetHands()[0].Get()->GetStartPosition()), {1080.f * start.x, 1920.f * start.y},
+               "hand start");
+
+    PreparationView* screen = PreparationView::Instance();
+    // A tap outside the framed area does nothing: the LEAGUE tab stays out of reach.
+    Tap(CentreOf(screen->m_LeagueButton.Get()->m_Button.Get()));
+    EXPECT_EQ(screen->GetCurrentPanel(), PreparationView::Panel::COMBAT);
+    EXPECT_EQ(Upgrade()->GetPhase(), UpgradePhase::PanelUpgrade);
+
+    const std::vector<std::pair<UpgradePhase, TutoCharacterStance>> walk{
+        {UpgradePhase::Card, TutoCharacterStance::ACTION},
+        {UpgradePhase::Upgrade, TutoCharacterStance::ACTION},
+        {UpgradePhase::Close, TutoCharacterStance::CONGRATS},
+        {UpgradePhase::PanelCombat, TutoCharacterStance::EXPLAIN},
+        {UpgradePhase::Name, TutoCharacterStance::EXPLAIN},
+    };
+    for (const auto& [next, stance] : walk) {
+        SCOPED_TRACE(static_cast<int>(next));
+        Tap(MaskCentre());
+        ASSERT_EQ(Upgrade()->GetPhase(), next);
+        EXPECT_EQ(Overlay()->GetStance(), stance);
+        if (next == UpgradePhase::Card) {
+            EXPECT_EQ(screen->GetCurrentPanel(), PreparationView::Panel::UPGRADE);
+        }
+        if (next == UpgradePhase::Close) {
+            EXPECT_EQ(cannon->GetLevel(), level + 1);
+        }
+    }
+    EXPECT_EQ(screen->GetCurrentPanel(), PreparationView::Panel::COMBAT);
+    EXPECT_EQ(cannon->GetLevel(), level + 1);
+
+    // The field is framed but out of reach until the validation button.
+    InputField* field = screen->m_CombatPanel.Get()->m_PseudoField.Get();
+    Tap(MaskCentre());
+    EXPECT_FALSE(field->IsFocused());
+    EXPECT_FALSE(SaveManager::IsTutoDone());
+    const int saves = Prefs().SaveCount();
+    TapValidation();
+    EXPECT_EQ(Upgrade()->GetPhase(), UpgradePhase::End);
+    EXPECT_TRUE(field->IsFocused());
+    EXPECT_EQ(SaveManager::GetInt(SaveManager::c_TutoDoneKey, 0), 1);
+    EXPECT_GT(Prefs().SaveCount(), saves) << "the end of the tutorial is flushed";
+    EXPECT_TRUE(Director()->IsTutoDone());
+    EXPECT_FALSE(Director()->IsFollowingPhases());
+
+    // A later launch plays nothing and follows no phase.
+    LoadGameScene();
+    Frames(1);
+    Seconds(0.5f);
+    EXPECT_EQ(Phase(), GamePhase::PREPARATION);
+    EXPECT_FALSE(Director()->IsFollowingPhases());
+    EXPECT_FALSE(Director()->IsPlayingTuto());
+    EXPECT_FALSE(Overlay()->IsVisible());
+}
