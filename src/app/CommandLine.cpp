@@ -64,6 +64,9 @@ std::string CommandLineHelp() {
            "                         its progress goes to --prefs, or to a temporary file\n"
            "  --tap F:X,Y            tap at frame F on pixel (X, Y) of the window, from its top-left\n"
            "                         (repeatable: to show a screen in a screenshot)\n"
+           "  --size WxH             the window's size in pixels (default 540x960), each side 90 to 8192\n"
+           "  --drag F:X,Y:X2,Y2     press at frame F on pixel (X, Y), drag to (X2, Y2) and release\n"
+           "                         there a few frames later (repeatable: to drop a card)\n"
            "  --validate-assets      check every asset, report each problem, exit non-zero on any;\n"
            "                         reads no progress and writes nothing\n"
            "  --fullscreen           start in fullscreen\n"
@@ -153,6 +156,43 @@ std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& _A
                 return std::nullopt;
             }
             o.taps.push_back({static_cast<int>(frame), static_cast<int>(x), static_cast<int>(y)});
+        } else if (a == "--size") {
+            std::string v;
+            if (!value(v)) return std::nullopt;
+            const std::size_t x = v.find('x');
+            unsigned long long w = 0, h = 0;
+            if (x == std::string::npos ||
+                ParseWhole(v.substr(0, x), c_MinWindowSide, c_MaxWindowSide, w) != Whole::OK ||
+                ParseWhole(v.substr(x + 1), c_MinWindowSide, c_MaxWindowSide, h) != Whole::OK) {
+                _Error = "option --size needs WxH (pixels from " + std::to_string(c_MinWindowSide) + " to " +
+                         std::to_string(c_MaxWindowSide) + "), not \"" + v + "\"";
+                return std::nullopt;
+            }
+            o.windowWidth = static_cast<int>(w);
+            o.windowHeight = static_cast<int>(h);
+        } else if (a == "--drag") {
+            std::string v;
+            if (!value(v)) return std::nullopt;
+            // F:X,Y:X2,Y2, every number whole.
+            unsigned long long n[5] = {};
+            const char separators[] = {':', ',', ':', ','};
+            std::size_t start = 0;
+            bool ok = true;
+            for (int i = 0; i < 5 && ok; ++i) {
+                const std::size_t end = i < 4 ? v.find(separators[i], start) : v.size();
+                ok = end != std::string::npos &&
+                     ParseWhole(v.substr(start, end - start), i == 0 ? 1 : 0,
+                                i == 0 ? c_MaxFrames - c_DragFrames : c_MaxTapCoordinate, n[i]) == Whole::OK;
+                start = end + 1;
+            }
+            if (!ok) {
+                _Error = "option --drag needs F:X,Y:X2,Y2 (a frame from 1 to " +
+                         std::to_string(c_MaxFrames - c_DragFrames) + ", pixels from 0 to " +
+                         std::to_string(c_MaxTapCoordinate) + "), not \"" + v + "\"";
+                return std::nullopt;
+            }
+            o.drags.push_back({static_cast<int>(n[0]), static_cast<int>(n[1]), static_cast<int>(n[2]),
+                               static_cast<int>(n[3]), static_cast<int>(n[4])});
         } else {
             _Error = "unknown option \"" + a + "\" (see --help)";
             return std::nullopt;

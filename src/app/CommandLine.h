@@ -15,6 +15,19 @@ struct ScriptedTap {
     bool operator==(const ScriptedTap&) const = default;
 };
 
+// A drag the run plays by itself: pressed at frame `frame` on (x, y), moved to (toX, toY) and
+// released there c_DragFrames frames later; pixels of the window from its top-left corner.
+struct ScriptedDrag {
+    int frame = 0;
+    int x = 0;
+    int y = 0;
+    int toX = 0;
+    int toY = 0;
+    bool operator==(const ScriptedDrag&) const = default;
+};
+// Frames between the press and the release of a scripted drag (the move half way).
+inline constexpr int c_DragFrames = 8;
+
 struct LaunchOptions {
     bool help = false;
     bool headless = false;
@@ -32,11 +45,18 @@ struct LaunchOptions {
     std::string recordPath; // write the run as a replay
     std::string replayPath; // play a replay back
     std::vector<ScriptedTap> taps;
+    std::vector<ScriptedDrag> drags;
+    // The window's size in pixels; the game fills the largest 9:16 area of it.
+    int windowWidth = 540;
+    int windowHeight = 960;
 };
 
 // The ranges the numeric options accept.
 inline constexpr long long c_MaxFrames = 2147483647;
 inline constexpr long long c_MaxAutoplayMatches = 1000000;
+// A window side from a pixel to a large monitor's.
+inline constexpr long long c_MinWindowSide = 90;
+inline constexpr long long c_MaxWindowSide = 8192;
 // Far beyond any window: a tap is a pixel of one.
 inline constexpr long long c_MaxTapCoordinate = 100000;
 

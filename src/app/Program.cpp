@@ -113,6 +113,23 @@ int AutoplayResult(const AutoplayBot* _Bot, int _Rc) {
     return _Bot->ExitCode() != 0 ? _Bot->ExitCode() : _Rc;
 }
 
+// Plays the command line's drags: the press on its frame, the move half way, the release at the
+// end (each seen by the event system and the card input on the next frame).
+void ScheduleDrags(const std::vector<ScriptedDrag>& _Drags) {
+    if (_Drags.empty()) return;
+    Application::AddFrameHook([drags = _Drags, frame = 0]() mutable {
+        ++frame;
+        const auto at = [](int _X, int _Y) {
+            return Vec2{static_cast<float>(_X), static_cast<float>(Screen::height() - 1 - _Y)};
+        };
+        for (const ScriptedDrag& drag : drags) {
+            if (drag.frame == frame) Input::InjectPointerDown(at(drag.x, drag.y));
+            if (drag.frame + c_DragFrames / 2 == frame) Input::InjectPointerMove(at(drag.toX, drag.toY));
+            if (drag.frame + c_DragFrames == frame) Input::InjectPointerUp(at(drag.toX, drag.toY));
+        }
+    });
+}
+
 int RunGame(const LaunchOptions& _Options, std::uint64_t _Seed, const std::string& _Scene) {
     const bool screenshot = !_Options.screenshotPath.empty();
     if (_Options.headless && !screenshot) {
@@ -120,6 +137,7 @@ int RunGame(const LaunchOptions& _Options, std::uint64_t _Seed, const std::strin
         InstallDesktopServices(_Options);
         ScheduleTaps(_Options.taps);
         const std::unique_ptr<AutoplayBot> bot = StartAutoplay(_Options, _Seed);
+        ScheduleDrags(_Options.drags);
         SceneManager::LoadSceneImmediate(_Scene);
         const int rc = Application::Run(nullptr, _Options.frames);
         SceneManager::UnloadAll();
@@ -132,6 +150,8 @@ int RunGame(const LaunchOptions& _Options, std::uint64_t _Seed, const std::strin
     SdlBackendOptions window;
     window.title = "Lanebreaker";
     window.fullscreen = _Options.fullscreen;
+    window.width = _Options.windowWidth;
+    window.height = _Options.windowHeight;
     window.assetsRoot = AssetFolder::Root().string();
     // A screenshot is the same picture on every machine: offscreen, software, fixed time steps.
     window.offscreen = screenshot;
@@ -145,6 +165,7 @@ int RunGame(const LaunchOptions& _Options, std::uint64_t _Seed, const std::strin
     InstallDesktopServices(_Options);
     ScheduleTaps(_Options.taps);
     const std::unique_ptr<AutoplayBot> bot = StartAutoplay(_Options, _Seed);
+    ScheduleDrags(_Options.drags);
     SceneManager::LoadSceneImmediate(_Scene);
     int rc = Application::Run(&backend, screenshot && _Options.frames <= 0 ? 1 : _Options.frames);
     if (screenshot && !backend.SaveScreenshot(_Options.screenshotPath)) rc = 1;

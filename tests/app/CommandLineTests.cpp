@@ -60,6 +60,12 @@ TEST(CommandLineTest, NumbersAtTheEndsOfTheirRangesAreAccepted) {
          [](const LaunchOptions& _O) {
              return _O.taps == std::vector<ScriptedTap>{{3, 5, 6}, {1, 7, 8}};
          }},
+        {{"--size", "720x1280"},
+         [](const LaunchOptions& _O) { return _O.windowWidth == 720 && _O.windowHeight == 1280; }},
+        {{"--drag", "40:300,860:330,520"},
+         [](const LaunchOptions& _O) {
+             return _O.drags == std::vector<ScriptedDrag>{{40, 300, 860, 330, 520}};
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args[0] + " " + c.args[1]);
@@ -107,6 +113,17 @@ TEST(CommandLineTest, EachMistakeIsOneLineSayingWhatIsWrong) {
         {{"--autoplay", "0"}, "option --autoplay needs a whole number from 1 to 1000000; 0 is out of range"},
         {{"--autoplay", "1000001"},
          "option --autoplay needs a whole number from 1 to 1000000; 1000001 is out of range"},
+        {{"--size", "720"}, "option --size needs WxH (pixels from 90 to 8192), not \"720\""},
+        {{"--size", "10x1280"}, "option --size needs WxH (pixels from 90 to 8192), not \"10x1280\""},
+        {{"--drag", "40:300,860"},
+         "option --drag needs F:X,Y:X2,Y2 (a frame from 1 to 2147483639, pixels from 0 to 100000), not "
+         "\"40:300,860\""},
+        {{"--drag", "0:1,2:3,4"},
+         "option --drag needs F:X,Y:X2,Y2 (a frame from 1 to 2147483639, pixels from 0 to 100000), not "
+         "\"0:1,2:3,4\""},
+        {{"--drag", "5:1,2:3,-4"},
+         "option --drag needs F:X,Y:X2,Y2 (a frame from 1 to 2147483639, pixels from 0 to 100000), not "
+         "\"5:1,2:3,-4\""},
         {{"--tap", "12"},
          "option --tap needs F:X,Y (a frame from 1 to 2147483647, pixels from 0 to 100000), not "
          "\"12\""},
