@@ -112,6 +112,29 @@ TEST_F(MatchSettingsTest, EachBadValueIsReportedOnceByFileAndFieldAndTheDefaultS
          }},
         {"Energy", [](nlohmann::json& j) { j["m_EnergySprite"] = ""; }, "m_EnergySprite",
          [&] { return GameSettings::Energy().m_EnergySprite == EnergyManagerTuning{}.m_EnergySprite; }},
+        {"Tutorial", [](nlohmann::json& j) { j["DragAndDrop"]["m_DragAndDropCardKey"] = ""; },
+         "DragAndDrop.m_DragAndDropCardKey",
+         [] {
+             return GameSettings::Tutorial().m_DragAndDrop.m_DragAndDropCardKey ==
+                    TutoDragAndDropTuning{}.m_DragAndDropCardKey;
+         }},
+        {"Tutorial", [](nlohmann::json& j) { j["DragAndDrop"]["m_LifeDepletionDelay"] = -1; },
+         "DragAndDrop.m_LifeDepletionDelay",
+         [] {
+             return GameSettings::Tutorial().m_DragAndDrop.m_LifeDepletionDelay ==
+                    TutoDragAndDropTuning{}.m_LifeDepletionDelay;
+         }},
+        {"Tutorial",
+         [](nlohmann::json& j) {
+             j["Upgrade"]["m_HandFromPosPercent"] = {1.5, 0.2};
+         },
+         "Upgrade.m_HandFromPosPercent",
+         [] {
+             return GameSettings::Tutorial().m_Upgrade.m_HandFromPosPercent ==
+                    TutoUpgradeTuning{}.m_HandFromPosPercent;
+         }},
+        {"Tutorial", [](nlohmann::json& j) { j["Hand"]["m_TapDuration"] = 0; }, "Hand.m_TapDuration",
+         [] { return GameSettings::Tutorial().m_Hand.m_TapDuration == TutoHandUITuning{}.m_TapDuration; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + c.field);
