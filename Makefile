@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 ARGS ?=
 PREFIX ?= /usr/local
 
-.PHONY: deps play build install test test-debug test-asan bench soak check format clean
+.PHONY: deps play build install test test-debug test-asan bench soak fuzz check format clean
 
 deps:
 	@tools/install-deps.sh
@@ -52,6 +52,12 @@ KILLS ?= 50
 soak: deps
 	JOBS=$(JOBS) tools/soak.sh $(SOAK_MATCHES)
 	JOBS=$(JOBS) tools/kill-test.sh $(KILLS)
+
+# The fuzz targets of every reader of outside input (clang's libFuzzer, installed if missing),
+# FUZZ_SECONDS each (60 by default); fails on any crash, hang or sanitizer report. Not part of
+# `make test`: it takes minutes.
+fuzz:
+	JOBS=$(JOBS) tools/fuzz.sh
 
 # Formatting and include rules, as CI checks them before the tests.
 check: deps

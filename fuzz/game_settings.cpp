@@ -1,0 +1,47 @@
+// The settings files (assets/Settings): any file, of the kind the input's first byte chooses,
+// reads without harm, each problem named and each bad value left at its default.
+#include <functional>
+
+#include "GameFuzzSupport.h"
+#include "engine/core/Log.h"
+#include "game/content/GameSettings.h"
+
+namespace {
+struct Kind {
+    const char* name;
+    std::function<void()> read;
+};
+const std::vector<Kind>& Kinds() {
+    static const std::vector<Kind> s_Kinds = {
+        {"Match", [] { GameSettings::Match(); }},
+        {"Grid", [] { GameSettings::Grid(); }},
+        {"Energy", [] { GameSettings::Energy(); }},
+        {"AI", [] { GameSettings::AI(); }},
+        {"MainObject", [] { GameSettings::MainObject(); }},
+        {"Vibration", [] { GameSettings::Vibration(); }},
+        {"Camera", [] { GameSettings::Camera(); }},
+        {"Turrets", [] { GameSettings::Turrets(); }},
+        {"Spells", [] { GameSettings::Spells(); }},
+        {"Hud", [] { GameSettings::Hud(); }},
+        {"Progression", [] { GameSettings::Progression(); }},
+        {"Screens", [] { GameSettings::Screens(); }},
+    };
+    return s_Kinds;
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* _Data, std::size_t _Size) {
+    if (_Size == 0) return 0;
+    GameFuzzSupport::RegisterContentOnce();
+    const Kind& kind = Kinds()[_Data[0] % Kinds().size()];
+    const std::filesystem::path root =
+        GameFuzzSupport::Root(GameAssets::c_SettingsFolder, {"Sprites", "Pseudos", "Cards"});
+    FuzzSupport::WriteFile(root / GameAssets::c_SettingsFolder / (std::string(kind.name) + ".json"),
+                           FuzzSupport::Bytes(_Data + 1, _Size - 1));
+
+    LogCapture quiet;
+    AssetFolder::SetRoot(root);
+    GameAssets::Reload();
+    kind.read();
+    return 0;
+}
