@@ -1,5 +1,5 @@
 // An opponent profile file (assets/AIProfiles): any file reads without harm against the shipped
-// cards, each problem named, and its templates register.
+// cards, each problem named, and the behaviours, openers and reactions it defines build.
 #include "GameFuzzSupport.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
@@ -18,10 +18,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* _Data, std::size_t _Si
     const AssetReader reader(file.json, "Fuzz.json");
     const std::unique_ptr<AIProfileData> profile = LoadAIProfile(reader, "Fuzz");
     reader.ReportUnknownFields();
+    if (profile)
+        for (const auto& [name, builder] : profile->m_TemplateBuilders)
+            TemplateLibrary::Prototype(name);
     // Each input registers templates of names of its own; now and then the library starts over
     // so that it does not grow for the whole run.
     static int s_Runs = 0;
-    if (++s_Runs % 2000 == 0) {
+    if (++s_Runs % 500 == 0) {
         TemplateLibrary::Clear();
         RegisterGameContent();
     }

@@ -1,9 +1,11 @@
 // The settings files (assets/Settings): any file, of the kind the input's first byte chooses,
-// reads without harm, each problem named and each bad value left at its default.
+// reads without harm, each problem named and each bad value left at its default; and every
+// template of the game builds from what was read.
 #include <functional>
 
 #include "GameFuzzSupport.h"
 #include "engine/core/Log.h"
+#include "engine/core/Template.h"
 #include "game/content/GameSettings.h"
 
 namespace {
@@ -43,5 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* _Data, std::size_t _Si
     AssetFolder::SetRoot(root);
     GameAssets::Reload();
     kind.read();
+    // The content builders make the scene objects from these values: whatever the reader let
+    // through must build.
+    TemplateLibrary::ClearPrototypes();
+    for (const std::string& name : TemplateLibrary::Names())
+        TemplateLibrary::Prototype(name);
     return 0;
 }
