@@ -19,18 +19,15 @@ void Projectile::Play(float _Damage, Vec3 _Direction, LayerMask _Mask) {
     m_Mask = _Mask;
     m_IsPlaying = true;
     m_Time = Time::time();
-    if (m_IsSubscribed) return;
-    if (GameManager* game = GameManager::Instance()) {
-        game->onGameFinished.Subscribe(this, &Projectile::OnGameFinished);
-        m_IsSubscribed = true;
-    }
+    if (m_GameFinished) return;
+    if (GameManager* game = GameManager::Instance())
+        m_GameFinished = game->onGameFinished.Subscribe(this, &Projectile::OnGameFinished);
 }
 
 void Projectile::OnDestroy() {
-    if (!m_IsSubscribed) return;
-    if (GameManager* game = GameManager::Instance())
-        game->onGameFinished.Unsubscribe(this, &Projectile::OnGameFinished);
-    m_IsSubscribed = false;
+    if (!m_GameFinished) return;
+    if (GameManager* game = GameManager::Instance()) game->onGameFinished.Unsubscribe(m_GameFinished);
+    m_GameFinished = {};
 }
 
 void Projectile::OnGameFinished(bool) {

@@ -4,6 +4,7 @@
 // ends with its hit effect: on a hit, at its timeout, or at once when the match ends. Between its
 // creation and Play it does nothing.
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Template.h"
 #include "engine/math/Vec3.h"
 #include "engine/physics/LayerMask.h"
@@ -55,5 +56,6 @@ protected:
 private:
     void OnGameFinished(bool _HasPlayerWon);
 
-    bool m_IsSubscribed = false;
+    // Hundreds of shots come and go each second: each ends its own subscription by its handle.
+    EventSubscription m_GameFinished;
 };

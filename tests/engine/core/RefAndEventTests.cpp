@@ -118,6 +118,111 @@ TEST(EventTest, NestedRaiseSeesTheSameListAndAppliesChangesOnce) {
     EXPECT_EQ(e.SubscriberCount(), 2u);
 }
 
+namespace {
+struct Listener {
+    std::vector<int>* calls;
+    int tag;
+    void On(int _V) { calls->push_back(tag * 1000 + _V); }
+};
+} // namespace
+
+TEST(EventTest, AHandleEndsExactlyItsOwnSubscription) {
+    struct Case {
+        const char* name;
+        // Given the event, its three handles (a, then the same owner and method again, then b)
+        // and another event's handle, ends one or none of them, possibly from inside a raise.
+        void (*end)(Event<int>&, const std::vector<EventSubscription>&, EventSubscription);
+        std::vector<int> secondRaise;
+    };
+    const std::vector<Case> cases{
+        {"the first of two identical ones",
+         [](Event<int>& _E, const auto& _H, EventSubscription) { _E.Unsubscribe(_H[0]); },
+         {1002, 2002}},
+        {"the second of two identical ones",
+         [](Event<int>& _E, const auto& _H, EventSubscription) { _E.Unsubscribe(_H[1]); },
+         {1002, 2002}},
+        {"one already ended",
+         [](Event<int>& _E, const auto& _H, EventSubscription) {
+             _E.Unsubscribe(_H[2]);
+             _E.Unsubscribe(_H[2]);
+         },
+         {1002, 1002}},
+        {"none",
+         [](Event<int>& _E, const auto&, EventSubscription) { _E.Unsubscribe(EventSubscription{}); },
+         {1002, 1002, 2002}},
+        {"another event's",
+         [](Event<int>& _E, const auto&, EventSubscription _Other) { _E.Unsubscribe(_Other); },
+         {1002, 1002, 2002}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<int> calls;
+        Listener a{&calls, 1}, b{&calls, 2};
+        Event<int> e, other;
+        const EventSubscription otherHandle = other.Subscribe(&a, &Listener::On);
+        const std::vector<EventSubscription> handles{
+            e.Subscribe(&a, &Listener::On), e.Subscribe(&a, &Listener::On), e.Subscribe(&b, &Listener::On)};
+        c.end(e, handles, otherHandle);
+        e.Raise(2);
+        EXPECT_EQ(calls, c.secondRaise);
+        EXPECT_EQ(e.SubscriberCount(), c.secondRaise.size());
+        EXPECT_EQ(other.SubscriberCount(), 1u);
+    }
+}
+
+TEST(EventTest, AHandleEndedDuringARaiseStillRunsInThatRaise) {
+    std::vector<int> calls;
+    Listener a{&calls, 1}, b{&calls, 2};
+    Event<int> e;
+    EventSubscription first;
+    int token = 0;
+    first = e.Subscribe(&a, &Listener::On);
+    e.Subscribe(&token, [&](int) { e.Unsubscribe(first); });
+    e.Subscribe(&b, &Listener::On);
+    e.Raise(1);
+    e.Raise(2);
+    EXPECT_EQ(calls, (std::vector<int>{1001, 2001, 2002}));
+}
+
+// Shots come and go by the hundred: the order of those left holds however many came and went,
+// in whatever pattern, and every one that went is gone.
+TEST(EventTest, OrderHoldsThroughManySubscriptionsComingAndGoing) {
+    struct Case {
+        const char* name;
+        bool (*ends)(int _Index); // whether subscription _Index of 300 is ended
+    };
+    const std::vector<Case> cases{
+        {"every other", [](int _I) { return _I % 2 == 0; }},
+        {"all but the last", [](int _I) { return _I < 299; }},
+        {"the first hundred", [](int _I) { return _I < 100; }},
+        {"every tenth", [](int _I) { return _I % 10 == 3; }},
+        {"all", [](int) { return true; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<int> calls;
+        std::vector<Listener> listeners;
+        for (int i = 0; i < 300; ++i)
+            listeners.push_back({&calls, i + 1});
+        Event<int> e;
+        std::vector<EventSubscription> handles;
+        std::vector<int> expected;
+        // Subscriptions and ends interleave, as shots fired and landing do.
+        for (int i = 0; i < 300; ++i) {
+            handles.push_back(e.Subscribe(&listeners[i], &Listener::On));
+            if (i >= 5 && c.ends(i - 5)) e.Unsubscribe(handles[i - 5]);
+        }
+        for (int i = 295; i < 300; ++i)
+            if (c.ends(i)) e.Unsubscribe(handles[i]);
+        for (int i = 0; i < 300; ++i)
+            if (!c.ends(i)) expected.push_back((i + 1) * 1000);
+        e.Raise(0);
+        EXPECT_EQ(calls, expected);
+        EXPECT_EQ(e.SubscriberCount(), expected.size());
+        EXPECT_EQ(e.HasSubscribers(), !expected.empty());
+    }
+}
+
 TEST_F(CoreTest, EventSkipsADestroyedOwnerAndMethodsUnsubscribe) {
     Event<int> e;
     auto* c1 = GameObject::Create("A")->AddComponent<Counter>();

@@ -12,6 +12,7 @@
 #include "game/combat/Firerate.h"
 #include "game/combat/FirerateBoostAround.h"
 #include "game/combat/GenerateUnits.h"
+#include "game/combat/Projectile.h"
 #include "game/combat/TripleShotBullets.h"
 #include "game/combat/Unit.h"
 #include "game/content/GameSettings.h"
@@ -223,4 +224,37 @@ TEST_F(BattleTest, HitAndHealBurstsRemoveThemselvesAfterTheirDelay) {
     // Gone on the first frame strictly after the delay.
     EXPECT_LE(oldest, delay + 1.5f / 60.f);
     EXPECT_GT(oldest, delay - 1.5f / 60.f) << "removed before its delay";
+}
+
+TEST_F(BattleTest, AMatchEndingInABusyBattleEndsEveryShotInFlightOnceAndNoneThatWentBefore) {
+    // Both grids full of quick shooters that never die: shots by the hundred fire and land.
+    const char* rows[3] = {"Cannon", "TripleShot", "Barracks"};
+    for (bool isPlayer : {true, false})
+        for (int x = 0; x < 4; ++x)
+            for (int y = 0; y < 3; ++y) {
+                GridTurret* turret = Place(rows[isPlayer ? y : 2 - y], isPlayer, {x, y});
+                ASSERT_NE(turret, nullptr);
+                NoWear(turret);
+                turret->m_Life->ApplyStatModifier(Constants::c_StatTotalLife, 1e9f, ModifierType::OVERRIDE);
+                turret->GetGameObject()->GetComponent<Firerate>()->m_Tuning.m_Firerate = 0.25f;
+            }
+    for (bool isPlayer : {true, false})
+        Base(isPlayer)->m_Life->ApplyStatModifier(Constants::c_StatTotalLife, 1e9f, ModifierType::OVERRIDE);
+    Seconds(4.f);
+    std::vector<Projectile*> flying = FindObjectsOfType<Projectile>();
+    ASSERT_GE(flying.size(), 50u);
+    // One lands on this very frame, before the end: it leaves its own effect, and no second one.
+    flying.back()->Hit();
+    flying.pop_back();
+    const auto effects = [] {
+        return ObjectsNamed("HitFX_Bullet").size() + ObjectsNamed("HitFX_Unit").size();
+    };
+    const std::size_t before = effects();
+    std::vector<Ref<Projectile>> refs(flying.begin(), flying.end());
+
+    Base(false)->TakeDamage(1e12f);
+    EXPECT_EQ(effects() - before, flying.size()) << "one hit effect for each shot still flying";
+    EXPECT_TRUE(std::none_of(refs.begin(), refs.end(), [](const Ref<Projectile>& _P) { return bool(_P); }));
+    Frames(1);
+    EXPECT_TRUE(FindObjectsOfType<Projectile>().empty());
 }
