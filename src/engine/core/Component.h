@@ -9,6 +9,7 @@
 //   LateUpdate every frame after all Updates and task resumptions
 //   OnDisable  when it stops being active and enabled (deactivation, disabling, destruction)
 //   OnDestroy  once, at the end of the frame in which it was destroyed (only if it was awake)
+#include <cstdint>
 #include <exception>
 
 #include "engine/core/Object.h"
@@ -31,6 +32,13 @@ public:
     void SetEnabled(bool _Enabled);
     // Enabled and its object active in the hierarchy, and not destroyed.
     bool IsActiveAndEnabled() const;
+
+    // The engine's own kinds that its walks over every node pick out among the components (the
+    // UI walk looks for groups, masks, graphics and rect transforms on every node, several times
+    // a frame): a flag the kind's constructor sets answers what a dynamic_cast per component
+    // would, for a fraction of its cost.
+    enum class Kind : std::uint8_t { RECT_TRANSFORM = 1, CANVAS_GROUP = 2, RECT_MASK = 4, GRAPHIC = 8 };
+    bool IsKind(Kind _Kind) const { return (m_Kinds & static_cast<std::uint8_t>(_Kind)) != 0; }
 
     template <class T> T* GetComponent() const;
     template <class T> T* GetComponentInChildren(bool _IncludeInactive = false) const;
@@ -55,6 +63,8 @@ protected:
 
     // Components that never update (transforms) stay out of the per-frame lists.
     bool m_NeedsUpdate = true;
+    // Only the constructors of the kinds named in Kind call this.
+    void SetKind(Kind _Kind) { m_Kinds |= static_cast<std::uint8_t>(_Kind); }
 
 private:
     // Engine kinds that the scene keeps a list of (colliders, cameras, canvases, renderers...)
@@ -83,5 +93,6 @@ private:
     bool m_EnabledCalled = false; // OnEnable ran and OnDisable has not yet
     bool m_InUpdateList = false;
     bool m_Enlisted = false;
+    std::uint8_t m_Kinds = 0;
     int m_TaskCount = 0; // live tasks owned, so stopping them costs nothing when none
 };

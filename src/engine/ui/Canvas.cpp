@@ -12,7 +12,7 @@
 #include "engine/ui/UiRenderer.h"
 
 RectTransform* Canvas::GetRectTransform() const {
-    return dynamic_cast<RectTransform*>(GetTransform());
+    return RectTransform::Of(GetTransform());
 }
 
 bool Canvas::IsRootCanvas() const {

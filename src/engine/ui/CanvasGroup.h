@@ -19,7 +19,10 @@ struct GroupState {
 
 class CanvasGroup final : public Component {
 public:
-    CanvasGroup() { m_NeedsUpdate = false; }
+    CanvasGroup() {
+        m_NeedsUpdate = false;
+        SetKind(Kind::CANVAS_GROUP);
+    }
 
     float GetAlpha() const { return m_Alpha; }
     // Clamped to 0..1.

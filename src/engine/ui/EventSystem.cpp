@@ -20,10 +20,11 @@ public:
     void Visit(RectTransform& _Node, const UiNodeState& _State) override {
         if (!_State.group.blocksRaycasts) return;
         if (_State.clip && !_State.clip->Contains(m_Point)) return;
-        for (const auto& c : _Node.GetGameObject()->Components())
-            if (auto* g = dynamic_cast<Graphic*>(c.get());
-                g && g->GetRaycastTarget() && g->IsActiveAndEnabled() && g->Raycast(m_Point))
-                m_Hit = g;
+        for (const auto& c : _Node.GetGameObject()->Components()) {
+            if (!c->IsKind(Component::Kind::GRAPHIC)) continue;
+            auto* g = static_cast<Graphic*>(c.get());
+            if (g->GetRaycastTarget() && g->IsActiveAndEnabled() && g->Raycast(m_Point)) m_Hit = g;
+        }
     }
     Graphic* Hit() const { return m_Hit; }
 

@@ -6,7 +6,7 @@
 #include "engine/ui/RectTransform.h"
 
 RectTransform* Graphic::GetRectTransform() const {
-    return dynamic_cast<RectTransform*>(GetTransform());
+    return RectTransform::Of(GetTransform());
 }
 
 bool Graphic::Raycast(Vec2 _ScreenPoint) const {

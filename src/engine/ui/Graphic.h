@@ -24,7 +24,10 @@ struct ScreenBox {
 
 class Graphic : public Component {
 public:
-    Graphic() { m_NeedsUpdate = false; }
+    Graphic() {
+        m_NeedsUpdate = false;
+        SetKind(Kind::GRAPHIC);
+    }
 
     const Color& GetColor() const { return m_Color; }
     void SetColor(const Color& _Color) { m_Color = _Color; }

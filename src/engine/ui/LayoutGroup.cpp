@@ -4,7 +4,7 @@
 #include "engine/ui/RectTransform.h"
 
 RectTransform* LayoutGroup::GetRectTransform() const {
-    return dynamic_cast<RectTransform*>(GetTransform());
+    return RectTransform::Of(GetTransform());
 }
 
 void LayoutGroup::SetFitContent(bool _Width, bool _Height) {
@@ -28,7 +28,7 @@ void LayoutGroup::Delist(Scene& _Scene) {
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> out;
     for (Transform* child : GetTransform()->Children()) {
-        auto* rt = dynamic_cast<RectTransform*>(child);
+        auto* rt = RectTransform::Of(child);
         if (rt && rt->GetGameObject()->activeSelf() && !rt->IsDestroyed()) out.push_back(rt);
     }
     return out;
@@ -76,7 +76,7 @@ void LayoutGroup::FitPass(RectTransform& _Node) {
     GameObject* go = _Node.GetGameObject();
     if (!go->activeInHierarchy()) return;
     for (Transform* child : _Node.Children())
-        if (auto* rt = dynamic_cast<RectTransform*>(child)) FitPass(*rt);
+        if (auto* rt = RectTransform::Of(child)) FitPass(*rt);
     for (const auto& c : go->Components())
         if (auto* g = dynamic_cast<LayoutGroup*>(c.get()); g && !g->IsDestroyed() && g->IsEnabled())
             g->FitToContent();
@@ -89,5 +89,5 @@ void LayoutGroup::ArrangePass(RectTransform& _Node) {
         if (auto* g = dynamic_cast<LayoutGroup*>(c.get()); g && !g->IsDestroyed() && g->IsEnabled())
             g->Arrange();
     for (Transform* child : _Node.Children())
-        if (auto* rt = dynamic_cast<RectTransform*>(child)) ArrangePass(*rt);
+        if (auto* rt = RectTransform::Of(child)) ArrangePass(*rt);
 }

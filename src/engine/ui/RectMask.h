@@ -7,7 +7,10 @@
 
 class RectMask final : public Component {
 public:
-    RectMask() { m_NeedsUpdate = false; }
+    RectMask() {
+        m_NeedsUpdate = false;
+        SetKind(Kind::RECT_MASK);
+    }
     // The clip in screen pixels, bottom-left origin; nothing without a RectTransform.
     Rect GetScreenClip() const;
 };

@@ -35,7 +35,7 @@ void RectTransform::OnChanged() {
 }
 
 RectTransform* RectTransform::GetParentRect() const {
-    return dynamic_cast<RectTransform*>(GetParent());
+    return Of(GetParent());
 }
 
 Rect RectTransform::GetRect() const {
@@ -76,7 +76,7 @@ void RectTransform::ApplyPosition() {
 void RectTransform::ApplyTree() {
     ApplyPosition();
     for (Transform* child : Children())
-        if (auto* rt = dynamic_cast<RectTransform*>(child)) rt->ApplyTree();
+        if (RectTransform* rt = Of(child)) rt->ApplyTree();
 }
 
 void RectTransform::OnParentChanged() {

@@ -67,7 +67,21 @@ public:
     static std::uint64_t LayoutVersion(Scene& _Scene);
     static void NoteLayoutChange(Scene* _Scene);
 
-    RectTransform() { m_ReportsChanges = true; }
+    RectTransform() {
+        m_ReportsChanges = true;
+        SetKind(Kind::RECT_TRANSFORM);
+    }
+    // _Transform as a RectTransform, if it is one.
+    static RectTransform* Of(Transform* _Transform) {
+        return _Transform && _Transform->IsKind(Kind::RECT_TRANSFORM)
+                   ? static_cast<RectTransform*>(_Transform)
+                   : nullptr;
+    }
+    static const RectTransform* Of(const Transform* _Transform) {
+        return _Transform && _Transform->IsKind(Kind::RECT_TRANSFORM)
+                   ? static_cast<const RectTransform*>(_Transform)
+                   : nullptr;
+    }
 
 protected:
     // A new parent changes where the anchors are; a world position kept by SetParent is adopted.

@@ -13,7 +13,7 @@ constexpr float c_StopSpeed = 1.f;
 
 RectTransform* ScrollRect::GetViewport() const {
     if (RectTransform* v = m_Viewport.Get()) return v;
-    return dynamic_cast<RectTransform*>(GetTransform());
+    return RectTransform::Of(GetTransform());
 }
 
 bool ScrollRect::PointerY(Vec2 _Screen, float& _Y) const {

@@ -15,8 +15,8 @@ public:
     void Visit(RectTransform& _Node, const UiNodeState& _State) override {
         if (_State.group.alpha <= 0.f) return;
         for (const auto& c : _Node.GetGameObject()->Components())
-            if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsActiveAndEnabled())
-                g->Emit(m_List, _State.group.alpha);
+            if (c->IsKind(Component::Kind::GRAPHIC) && c->IsActiveAndEnabled())
+                static_cast<Graphic*>(c.get())->Emit(m_List, _State.group.alpha);
     }
     void BeginClip(const Rect& _Clip) override {
         m_List.PushClip(DrawList::FlipY(_Clip, static_cast<float>(Screen::height())));

@@ -21,10 +21,10 @@ void UiTraversal::WalkNode(RectTransform& _Node, const UiNodeState& _Parent, UiV
     // every node, several times a frame.
     for (const auto& c : go->Components()) {
         if (c->IsDestroyed() || !c->IsEnabled()) continue;
-        if (const auto* g = dynamic_cast<const CanvasGroup*>(c.get()))
-            state.group.Apply(*g);
-        else if (!mask)
-            mask = dynamic_cast<const RectMask*>(c.get());
+        if (c->IsKind(Component::Kind::CANVAS_GROUP))
+            state.group.Apply(static_cast<const CanvasGroup&>(*c));
+        else if (!mask && c->IsKind(Component::Kind::RECT_MASK))
+            mask = static_cast<const RectMask*>(c.get());
     }
     _Visitor.Visit(_Node, state);
 
@@ -36,7 +36,6 @@ void UiTraversal::WalkNode(RectTransform& _Node, const UiNodeState& _Parent, UiV
     }
     // Visitors do not change the tree; the index loop only guards against a stale size.
     for (std::size_t i = 0; i < _Node.Children().size(); ++i)
-        if (auto* child = dynamic_cast<RectTransform*>(_Node.Children()[i]))
-            WalkNode(*child, state, _Visitor);
+        if (RectTransform* child = RectTransform::Of(_Node.Children()[i])) WalkNode(*child, state, _Visitor);
     if (clips) _Visitor.EndClip();
 }
