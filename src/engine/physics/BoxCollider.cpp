@@ -8,6 +8,12 @@ Vec3 Abs(Vec3 _V) {
     return {std::fabs(_V.x), std::fabs(_V.y), std::fabs(_V.z)};
 }
 
+// Far more than the rounding of any of the sums involved (a float carries about 7 digits), far
+// less than anything in a scene measures.
+float Margin(float _Magnitude) {
+    return 1e-4f * (1.f + _Magnitude);
+}
+
 std::uint32_t LayerBit(int _Layer) {
     return _Layer >= 0 && _Layer < 32 ? 1u << _Layer : 0u;
 }
@@ -39,8 +45,31 @@ void BoxCollider::Refresh(const Transform* _Transform) const {
     const float r = -box.rotation * Mathf::Deg2Rad;
     box.cos = std::cos(r);
     box.sin = std::sin(r);
+    // The turned box's extents along the world axes (z is never turned).
+    const float c = std::fabs(box.cos), s = std::fabs(box.sin);
+    const Vec3 extents{c * box.half.x + s * box.half.y, s * box.half.x + c * box.half.y, box.half.z};
+    const float margin = Margin(std::max({std::fabs(box.center.x), std::fabs(box.center.y),
+                                          std::fabs(box.center.z), extents.x, extents.y, extents.z}));
+    const Vec3 pad{margin, margin, margin};
+    box.boundsMin = box.center - extents - pad;
+    box.boundsMax = box.center + extents + pad;
     m_Box = box;
     m_BoxVersion = _Transform ? _Transform->GetWorldVersion() : 0;
+}
+
+void BoxCollider::SegmentBounds(const Ray& _Ray, float _MaxDistance, Vec3& _Min, Vec3& _Max) {
+    const Vec3 o = _Ray.GetOrigin(), d = _Ray.GetDirection();
+    const float origin[3] = {o.x, o.y, o.z}, direction[3] = {d.x, d.y, d.z};
+    float lo[3], hi[3];
+    for (int i = 0; i < 3; ++i) {
+        // A direction of 0 along an axis stays on the origin's value, even for an endless ray.
+        const float end = direction[i] == 0.f ? origin[i] : origin[i] + direction[i] * _MaxDistance;
+        const float margin = Margin(std::max(std::fabs(origin[i]), std::fabs(end)));
+        lo[i] = std::min(origin[i], end) - margin;
+        hi[i] = std::max(origin[i], end) + margin;
+    }
+    _Min = {lo[0], lo[1], lo[2]};
+    _Max = {hi[0], hi[1], hi[2]};
 }
 
 Bounds BoxCollider::GetBounds() const {

@@ -31,11 +31,24 @@ public:
         // The turn from the world into the box's frame (by -rotation).
         float cos = 1.f;
         float sin = 0.f;
+        // An axis-aligned world box around it, a little larger than the exact one, so that
+        // rounding can never make it miss what Cast would meet.
+        Vec3 boundsMin;
+        Vec3 boundsMax;
 
         // The distance along the ray (unit direction) to the box, when it is met within
         // _MaxDistance (not negative). 0 for a ray starting inside.
         bool Cast(const Ray& _Ray, float _MaxDistance, float& _Distance) const;
+        // False when nothing within [_Min, _Max] can meet the box: a shot's ray covers a short
+        // stretch, far from most boxes, and this answers for them at the cost of six compares.
+        bool MayMeet(const Vec3& _Min, const Vec3& _Max) const {
+            return _Min.x <= boundsMax.x && _Max.x >= boundsMin.x && _Min.y <= boundsMax.y &&
+                   _Max.y >= boundsMin.y && _Min.z <= boundsMax.z && _Max.z >= boundsMin.z;
+        }
     };
+    // The axis-aligned box around the stretch of _Ray up to _MaxDistance (which may be infinite),
+    // a little larger than exact, for WorldBox::MayMeet.
+    static void SegmentBounds(const Ray& _Ray, float _MaxDistance, Vec3& _Min, Vec3& _Max);
 
     // One collider of a scene's list of those that take part in ray casts, with the bit of its
     // object's layer kept beside it, so that a collider the mask leaves out costs one test.

@@ -14,13 +14,17 @@ template <class F> void ForEachHit(const Ray& _Ray, float _MaxDistance, LayerMas
     Scene* scene = SceneManager::GetActiveScene();
     if (!scene || _Ray.GetDirection() == Vec3::zero() || !(_MaxDistance >= 0.f)) return;
     const auto mask = static_cast<std::uint32_t>(_Mask.GetValue());
+    Vec3 reachMin, reachMax;
+    BoxCollider::SegmentBounds(_Ray, _MaxDistance, reachMin, reachMax);
     for (const BoxCollider::Live& live : BoxCollider::LiveIn(*scene)) {
         if ((live.layerBit & mask) == 0) continue;
         // One destroyed this frame stays listed (in memory) until the frame ends.
         const BoxCollider* collider = live.collider;
         if (collider->IsDestroyed()) continue;
+        const BoxCollider::WorldBox& box = collider->GetWorldBox();
         float distance = 0.f;
-        if (collider->GetWorldBox().Cast(_Ray, _MaxDistance, distance)) _OnHit(live.collider, distance);
+        if (box.MayMeet(reachMin, reachMax) && box.Cast(_Ray, _MaxDistance, distance))
+            _OnHit(live.collider, distance);
     }
 }
 } // namespace

@@ -524,3 +524,54 @@ TEST_F(PhysicsTest, ALayerChangeKeepsTheOrderOfTies) {
     EXPECT_EQ(all[1].GetGameObject()->GetName(), "second");
     EXPECT_EQ(all[2].GetGameObject()->GetName(), "third");
 }
+
+// The scene cast passes over boxes far from a ray's stretch without the full test: it must agree
+// with the box's own exact test on every ray, grazing ones and those ending right on a face
+// included, for turned, scaled, flat and far-away boxes.
+TEST_F(PhysicsTest, TheSceneCastAgreesWithEachBoxsOwnTest) {
+    struct Box {
+        Vec3 position;
+        float rotation;
+        Vec3 size;
+    };
+    const Box boxes[] = {
+        {{0.f, 0.f, 0.f}, 0.f, {1.f, 1.f, 1.f}},   {{3.f, 1.f, 0.f}, 30.f, {2.f, 0.5f, 1.f}},
+        {{-2.f, 4.f, 0.f}, 90.f, {1.f, 3.f, 0.f}}, {{1000.f, -750.f, 0.f}, 45.f, {4.f, 4.f, 4.f}},
+        {{0.f, -3.f, 0.f}, 0.f, {0.f, 2.f, 1.f}},  {{2.5f, -2.f, 0.25f}, -60.f, {0.3f, 0.3f, 0.5f}},
+    };
+    // Rays aimed at each box's corners and face centres, from around it, with stretches that
+    // stop short of, exactly at and past the distance the exact test finds.
+    const Vec3 aims[] = {{0.5f, 0.5f, 0.f}, {-0.5f, 0.5f, 0.f}, {0.5f, 0.f, 0.f},
+                         {0.f, -0.5f, 0.f}, {0.5f, 0.5f, 0.5f}, {0.f, 0.f, 0.5f}};
+    const Vec3 froms[] = {
+        {-3.f, 0.5f, 0.f}, {0.5f, -3.f, 0.f}, {2.f, 2.f, 0.f}, {0.f, 0.f, 3.f}, {-1.f, 2.f, 1.f}};
+    int hits = 0, checked = 0;
+    for (const Box& b : boxes) {
+        SCOPED_TRACE(testing::Message() << b.position.x << ", " << b.position.y << " turned " << b.rotation);
+        SceneManager::UnloadAll();
+        SceneManager::CreateScene("Test");
+        BoxCollider* box = AddBox("box", b.position);
+        box->GetTransform()->SetRotation(b.rotation);
+        box->SetSize(b.size);
+        for (const Vec3& aim : aims)
+            for (const Vec3& from : froms) {
+                const Vec3 target = box->GetTransform()->TransformPoint(Vec3::Scale(aim, b.size));
+                const Vec3 origin = target + Vec3::RotateZ(from, b.rotation);
+                const Ray ray(origin, target - origin);
+                RaycastHit exact;
+                box->Raycast(ray, exact, Mathf::Infinity);
+                for (float stretch : {exact.distance * 0.5f, exact.distance, exact.distance * 1.5f + 1.f}) {
+                    RaycastHit own, scene;
+                    const bool expected = box->Raycast(ray, own, stretch);
+                    ASSERT_EQ(Physics::Raycast(ray, scene, stretch, LayerMask::Everything()), expected)
+                        << "from " << origin.x << ", " << origin.y << ", " << origin.z << " over " << stretch;
+                    if (expected) {
+                        EXPECT_EQ(scene.distance, own.distance);
+                    }
+                    hits += expected ? 1 : 0;
+                    ++checked;
+                }
+            }
+    }
+    EXPECT_GT(hits, checked / 3) << "the rays hardly met the boxes: the table tests little";
+}
