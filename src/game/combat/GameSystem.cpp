@@ -33,6 +33,13 @@ std::string FloatText(float _Value) {
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, _Value);
     return std::string(buffer, result.ptr);
 }
+
+void Clamp(float& _Stat, float _Min, float _Max) {
+    if (_Stat < _Min)
+        _Stat = _Min;
+    else if (_Stat > _Max)
+        _Stat = _Max;
+}
 } // namespace
 
 float GameSystem::GetStat(const StatTable& _Stats, std::string_view _Key) {
@@ -46,40 +53,52 @@ void GameSystem::ApplyStatModifier(StatTable& _Stats, const std::string& _Key, f
     if (!_Stats) _Stats.emplace();
     StatMap& stats = *_Stats;
     auto it = stats.find(_Key);
+    if (it != stats.end()) {
+        ModifyStat(it->second, _Key, _Value, _Modifier, _HasRange, _MinRange, _MaxRange);
+        return;
+    }
     switch (_Modifier) {
     case ModifierType::OFFSET:
-        if (it != stats.end())
-            it->second += _Value;
-        else
-            stats.emplace(_Key, _Value);
+        it = stats.emplace(_Key, _Value).first;
         break;
     case ModifierType::MULTIPLIER:
-        if (it != stats.end())
-            it->second *= _Value;
-        else
-            Log::Error("Can't multiply on " + _Key);
+        Log::Error("Can't multiply on " + _Key);
+        return;
+    case ModifierType::OVERRIDE:
+        Log::Debug("[GameSystem] ApplyStatModifier " + _Key + " => " + FloatText(_Value) + " => " +
+                   ModifierTypeName(_Modifier));
+        it = stats.emplace(_Key, _Value).first;
+        break;
+    case ModifierType::OFFSET_PERCENT:
+        Log::Error("Can't offset percent on " + _Key);
+        return;
+    default:
+        return;
+    }
+    if (_HasRange) Clamp(it->second, _MinRange, _MaxRange);
+}
+
+void GameSystem::ModifyStat(float& _Stat, const std::string& _Key, float _Value, ModifierType _Modifier,
+                            bool _HasRange, float _MinRange, float _MaxRange) {
+    switch (_Modifier) {
+    case ModifierType::OFFSET:
+        _Stat += _Value;
+        break;
+    case ModifierType::MULTIPLIER:
+        _Stat *= _Value;
         break;
     case ModifierType::OVERRIDE:
         Log::Debug("[GameSystem] ApplyStatModifier " + _Key + " => " + FloatText(_Value) + " => " +
                    ModifierTypeName(_Modifier));
-        stats[_Key] = _Value;
+        _Stat = _Value;
         break;
     case ModifierType::OFFSET_PERCENT:
-        if (it != stats.end())
-            it->second += it->second * _Value;
-        else
-            Log::Error("Can't offset percent on " + _Key);
+        _Stat += _Stat * _Value;
         break;
     default:
         break;
     }
-    if (!_HasRange) return;
-    it = stats.find(_Key);
-    if (it == stats.end()) return;
-    if (it->second < _MinRange)
-        it->second = _MinRange;
-    else if (it->second > _MaxRange)
-        it->second = _MaxRange;
+    if (_HasRange) Clamp(_Stat, _MinRange, _MaxRange);
 }
 
 void GameSystem::RegisterFeature(FeatureTable& _Features, const std::string& _Key, int _Identifier,

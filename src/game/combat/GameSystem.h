@@ -42,6 +42,10 @@ public:
     static void ApplyStatModifier(StatTable& _Stats, const std::string& _Key, float _Value,
                                   ModifierType _Modifier, bool _HasRange = false, float _MinRange = 0.f,
                                   float _MaxRange = 0.f);
+    // The same rule on a stat already in a table, given its value in place (_Key only names it
+    // in the log line of an override).
+    static void ModifyStat(float& _Stat, const std::string& _Key, float _Value, ModifierType _Modifier,
+                           bool _HasRange = false, float _MinRange = 0.f, float _MaxRange = 0.f);
 
     // A second registration under the same identifier replaces the params and keeps its place.
     static void RegisterFeature(FeatureTable& _Features, const std::string& _Key, int _Identifier,

@@ -31,7 +31,7 @@ void GridTurret::Update() {
     Life* life = m_Life.Get();
     if (!life) return;
     // Wear is neither a hit (no hit animation) nor reflected by a mirror wall.
-    life->TakeDamage(GetStat(Constants::c_StatLifeDepletion) * Time::deltaTime());
+    life->TakeDamage(m_StatBlock.GetStat(m_LifeDepletionSlot) * Time::deltaTime());
     if (!life->IsAlive()) Die();
 }
 

@@ -58,4 +58,5 @@ private:
     bool m_IsAlive = true;
     bool m_IsSubscribed = false;
     StatBlock m_StatBlock{{Constants::c_StatLifeDepletion}};
+    const StatBlock::Slot m_LifeDepletionSlot = m_StatBlock.Resolve(Constants::c_StatLifeDepletion);
 };

@@ -31,54 +31,61 @@ void Life::SetLevel(const std::string& _LevelStr) {
 }
 
 float Life::GetLifePercent() const {
-    const float total = GetStat(Constants::c_StatTotalLife);
-    return total > 0.f ? GetStat(Constants::c_StatLife) / total : 0.f;
+    const float total = m_StatBlock.GetStat(m_TotalLifeSlot);
+    return total > 0.f ? m_StatBlock.GetStat(m_LifeSlot) / total : 0.f;
 }
 
 bool Life::IsAlive() const {
-    return GetStat(Constants::c_StatLife) > 0.f;
+    return m_StatBlock.GetStat(m_LifeSlot) > 0.f;
 }
 
 void Life::Heal(float _Amount) {
-    ApplyStatModifier(Constants::c_StatLife, _Amount, ModifierType::OFFSET);
+    ApplyLife(_Amount, ModifierType::OFFSET);
 }
 
 void Life::TakeDamage(float _Damage) {
-    ApplyStatModifier(Constants::c_StatLife, -_Damage, ModifierType::OFFSET);
+    ApplyLife(-_Damage, ModifierType::OFFSET);
 }
 
 void Life::ApplyStatModifier(const std::string& _Key, float _Value, ModifierType _Modifier) {
-    if (_Key == Constants::c_StatTotalLife) {
-        const float oldLife = GetStat(Constants::c_StatLife);
-        const float oldTotal = GetStat(Constants::c_StatTotalLife);
-        m_StatBlock.ApplyStatModifier(_Key, _Value, _Modifier);
-        const float newTotal = GetStat(Constants::c_StatTotalLife);
-        if (newTotal != oldTotal)
-            m_StatBlock.ApplyStatModifier(Constants::c_StatLife, newTotal - oldTotal, ModifierType::OFFSET,
-                                          true, 0.f, newTotal);
-        RefreshLifeBar();
-        if (newTotal != oldTotal || GetStat(Constants::c_StatLife) != oldLife) onLifeChanged.Raise(this);
-    } else if (_Key == Constants::c_StatLife) {
-        const float oldLife = GetStat(Constants::c_StatLife);
-        m_StatBlock.ApplyStatModifier(_Key, _Value, _Modifier, true, std::numeric_limits<float>::lowest(),
-                                      GetStat(Constants::c_StatTotalLife));
-        const float newLife = GetStat(Constants::c_StatLife);
-        if (_Modifier != ModifierType::OVERRIDE && newLife - oldLife > 0.f && m_Tuning.m_HealFX.IsSet()) {
-            if (Component* fx = Instantiate(m_Tuning.m_HealFX, GetTransform())) {
-                fx->GetTransform()->SetLocalPosition(Vec3::zero());
-                fx->GetTransform()->SetLocalRotation(0.f);
-            }
+    if (_Key == Constants::c_StatTotalLife)
+        ApplyTotalLife(_Value, _Modifier);
+    else if (_Key == Constants::c_StatLife)
+        ApplyLife(_Value, _Modifier);
+    else if (_Key == Constants::c_StatLifeRegen)
+        m_StatBlock.ApplyStatModifier(m_LifeRegenSlot, _Value, _Modifier);
+}
+
+void Life::ApplyTotalLife(float _Value, ModifierType _Modifier) {
+    const float oldLife = m_StatBlock.GetStat(m_LifeSlot);
+    const float oldTotal = m_StatBlock.GetStat(m_TotalLifeSlot);
+    m_StatBlock.ApplyStatModifier(m_TotalLifeSlot, _Value, _Modifier);
+    const float newTotal = m_StatBlock.GetStat(m_TotalLifeSlot);
+    if (newTotal != oldTotal)
+        m_StatBlock.ApplyStatModifier(m_LifeSlot, newTotal - oldTotal, ModifierType::OFFSET, true, 0.f,
+                                      newTotal);
+    RefreshLifeBar();
+    if (newTotal != oldTotal || m_StatBlock.GetStat(m_LifeSlot) != oldLife) onLifeChanged.Raise(this);
+}
+
+void Life::ApplyLife(float _Value, ModifierType _Modifier) {
+    const float oldLife = m_StatBlock.GetStat(m_LifeSlot);
+    m_StatBlock.ApplyStatModifier(m_LifeSlot, _Value, _Modifier, true, std::numeric_limits<float>::lowest(),
+                                  m_StatBlock.GetStat(m_TotalLifeSlot));
+    const float newLife = m_StatBlock.GetStat(m_LifeSlot);
+    if (_Modifier != ModifierType::OVERRIDE && newLife - oldLife > 0.f && m_Tuning.m_HealFX.IsSet()) {
+        if (Component* fx = Instantiate(m_Tuning.m_HealFX, GetTransform())) {
+            fx->GetTransform()->SetLocalPosition(Vec3::zero());
+            fx->GetTransform()->SetLocalRotation(0.f);
         }
-        RefreshLifeBar();
-        if (newLife != oldLife) onLifeChanged.Raise(this);
-    } else if (_Key == Constants::c_StatLifeRegen) {
-        m_StatBlock.ApplyStatModifier(_Key, _Value, _Modifier);
     }
+    RefreshLifeBar();
+    if (newLife != oldLife) onLifeChanged.Raise(this);
 }
 
 void Life::RefreshLifeBar() {
     if (LifeBar* bar = m_LifeBar.Get())
-        bar->SetLife(GetStat(Constants::c_StatLife), GetStat(Constants::c_StatTotalLife));
+        bar->SetLife(m_StatBlock.GetStat(m_LifeSlot), m_StatBlock.GetStat(m_TotalLifeSlot));
 }
 
 void Life::Update() {

@@ -50,9 +50,15 @@ protected:
 private:
     void CreateLifeBar();
     void RefreshLifeBar();
+    // The rules of "TotalLife" and "Life" (see ApplyStatModifier); every hit and heal is one.
+    void ApplyTotalLife(float _Value, ModifierType _Modifier);
+    void ApplyLife(float _Value, ModifierType _Modifier);
 
     Ref<LifeBar> m_LifeBar;
     float m_HealAroundTime = 0.f;
     StatBlock m_StatBlock{{Constants::c_StatTotalLife, Constants::c_StatLife, Constants::c_StatLifeRegen},
                           {Constants::c_FeatureHealAround}};
+    const StatBlock::Slot m_TotalLifeSlot = m_StatBlock.Resolve(Constants::c_StatTotalLife);
+    const StatBlock::Slot m_LifeSlot = m_StatBlock.Resolve(Constants::c_StatLife);
+    const StatBlock::Slot m_LifeRegenSlot = m_StatBlock.Resolve(Constants::c_StatLifeRegen);
 };

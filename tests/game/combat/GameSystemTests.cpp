@@ -95,7 +95,39 @@ TEST_F(GameSystemTest, Modifiers) {
         EXPECT_EQ(log.Messages(LogLevel::ERROR),
                   c.error.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.error});
         EXPECT_EQ(log.Count(LogLevel::DEBUG), c.debugLines);
+
+        // A block's resolved slot follows the same rules, the first write included.
+        StatBlock block{{"Life", "Damage"}};
+        const StatBlock::Slot slot = block.Resolve("Damage");
+        if (c.initial) block.ApplyStatModifier(std::string("Damage"), *c.initial, M::OFFSET);
+        LogCapture slotLog;
+        block.ApplyStatModifier(slot, c.value, c.modifier, c.hasRange, 0.f, 20.f);
+        EXPECT_EQ(block.Stats() && block.Stats()->contains("Damage"), c.result.has_value());
+        EXPECT_FLOAT_EQ(block.GetStat(slot), c.result.value_or(0.f));
+        EXPECT_FLOAT_EQ(block.GetStat("Damage"), c.result.value_or(0.f));
+        EXPECT_EQ(slotLog.Messages(LogLevel::ERROR), log.Messages(LogLevel::ERROR));
+        EXPECT_EQ(slotLog.Count(LogLevel::DEBUG), c.debugLines);
     }
+}
+
+TEST_F(GameSystemTest, ASlotReadsWritesByNameAndACopyItsOwnValues) {
+    StatBlock block{{"TotalLife", "Life"}};
+    const StatBlock::Slot life = block.Resolve("Life");
+    EXPECT_LT(block.Resolve("Damage").index, 0) << "a key the block does not take";
+    EXPECT_FLOAT_EQ(block.GetStat(block.Resolve("Damage")), 0.f);
+    block.ApplyStatModifier(block.Resolve("Damage"), 5.f, ModifierType::OFFSET);
+    EXPECT_FALSE(block.Stats().has_value()) << "nothing written through no slot";
+    block.ApplyStatModifier(std::string("Life"), 30.f, ModifierType::OFFSET);
+    EXPECT_FLOAT_EQ(block.GetStat(life), 30.f);
+    StatBlock copy = block;
+    copy.ApplyStatModifier(life, -10.f, ModifierType::OFFSET);
+    EXPECT_FLOAT_EQ(copy.GetStat(life), 20.f);
+    EXPECT_FLOAT_EQ(copy.GetStat("Life"), 20.f);
+    EXPECT_FLOAT_EQ(block.GetStat(life), 30.f) << "the copy wrote into the original";
+    block = copy;
+    block.ApplyStatModifier(life, 1.f, ModifierType::OFFSET);
+    EXPECT_FLOAT_EQ(block.GetStat("Life"), 21.f);
+    EXPECT_FLOAT_EQ(copy.GetStat(life), 20.f);
 }
 
 TEST_F(GameSystemTest, OverrideWritesItsDebugLine) {
