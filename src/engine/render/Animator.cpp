@@ -34,13 +34,33 @@ void Animator::AddTransition(const std::string& _Trigger, const std::string& _St
     m_Transitions.emplace_back(_Trigger, _State);
 }
 
+namespace {
+std::vector<std::string>& TriggerNames() {
+    static std::vector<std::string> s_Names;
+    return s_Names;
+}
+} // namespace
+
+int Animator::TriggerId(const std::string& _Trigger) {
+    std::vector<std::string>& names = TriggerNames();
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (names[i] == _Trigger) return static_cast<int>(i);
+    names.push_back(_Trigger);
+    return static_cast<int>(names.size() - 1);
+}
+
+const std::string& Animator::TriggerName(int _Id) {
+    return TriggerNames()[static_cast<std::size_t>(_Id)];
+}
+
 void Animator::SetTrigger(const std::string& _Trigger) {
-    if (std::find(m_PendingTriggers.begin(), m_PendingTriggers.end(), _Trigger) == m_PendingTriggers.end())
-        m_PendingTriggers.push_back(_Trigger);
+    const int id = TriggerId(_Trigger);
+    if (std::find(m_PendingTriggers.begin(), m_PendingTriggers.end(), id) == m_PendingTriggers.end())
+        m_PendingTriggers.push_back(id);
 }
 
 void Animator::ResetTrigger(const std::string& _Trigger) {
-    std::erase(m_PendingTriggers, _Trigger);
+    std::erase(m_PendingTriggers, TriggerId(_Trigger));
 }
 
 void Animator::Play(const std::string& _State) {
@@ -69,19 +89,21 @@ void Animator::Update() {
 }
 
 void Animator::Advance(float _DeltaTime) {
-    // Triggers set since the last update: the last one wins, as each replaces the state.
-    std::vector<std::string> triggers;
-    triggers.swap(m_PendingTriggers);
-    for (const std::string& trigger : triggers) {
-        std::string state = trigger;
+    // Triggers set since the last update: the last one wins, as each replaces the state. Those
+    // set while they are applied wait for the next update.
+    m_ApplyingTriggers.swap(m_PendingTriggers);
+    for (const int id : m_ApplyingTriggers) {
+        const std::string& trigger = TriggerName(id);
+        const std::string* state = &trigger;
         for (const auto& t : m_Transitions)
-            if (t.first == trigger) state = t.second;
-        if (Find(state) < 0) {
+            if (t.first == trigger) state = &t.second;
+        if (Find(*state) < 0) {
             Log::Warning("Animator: trigger \"" + trigger + "\" leads to no state");
             continue;
         }
-        Play(state);
+        Play(*state);
     }
+    m_ApplyingTriggers.clear();
 
     if (_DeltaTime <= 0.f || m_Finished || m_Current < 0) return;
     m_Time += _DeltaTime * m_Speed;

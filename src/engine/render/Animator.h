@@ -73,10 +73,16 @@ protected:
 private:
     const AnimatorState& Current() const { return m_States[m_Current]; }
     int Find(const std::string& _Name) const;
+    // Trigger names are kept once for the whole run and pending triggers are their numbers: a
+    // hit sets one on every frame of a battle, and that must copy no string.
+    static int TriggerId(const std::string& _Trigger);
+    static const std::string& TriggerName(int _Id);
 
     std::vector<AnimatorState> m_States;
     std::vector<std::pair<std::string, std::string>> m_Transitions;
-    std::vector<std::string> m_PendingTriggers;
+    std::vector<int> m_PendingTriggers;
+    // Those being applied by Advance; kept, like the pending ones, with their capacity.
+    std::vector<int> m_ApplyingTriggers;
     int m_Current = -1; // none until a state is added
     float m_Time = 0.f;
     float m_Speed = 1.f;
