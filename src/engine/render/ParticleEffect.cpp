@@ -41,6 +41,10 @@ void ParticleEffect::Stop(bool _Clear) {
 }
 
 void ParticleEffect::Emit(int _Count) {
+    // A burst grows the list once, not particle by particle.
+    if (_Count > 0)
+        m_Particles.reserve(std::min(m_Particles.size() + static_cast<std::size_t>(_Count),
+                                     static_cast<std::size_t>(std::max(m_Settings.maxParticles, 0))));
     for (int i = 0; i < _Count; ++i)
         Spawn();
 }
@@ -69,17 +73,29 @@ void ParticleEffect::Step(Particle& _Particle, float _DeltaTime) const {
     _Particle.position += _Particle.velocity * _DeltaTime;
 }
 
+void ParticleEffect::StepAll(std::size_t _From, float _DeltaTime) {
+    // One pass ages, moves and drops the dead, keeping the order of the living.
+    std::size_t kept = _From;
+    for (std::size_t i = _From; i < m_Particles.size(); ++i) {
+        Particle& p = m_Particles[i];
+        Step(p, _DeltaTime - (m_BornAt.empty() ? 0.f : m_BornAt[i - _From]));
+        if (p.age < p.lifetime) m_Particles[kept++] = p;
+    }
+    m_Particles.resize(kept);
+}
+
 void ParticleEffect::Simulate(float _DeltaTime) {
     if (_DeltaTime <= 0.f) return;
-    for (Particle& p : m_Particles)
-        Step(p, _DeltaTime);
-    std::erase_if(m_Particles, [](const Particle& _P) { return _P.age >= _P.lifetime; });
+    // A burst that has faded waits for its removal at no cost.
+    if (m_Particles.empty() && !m_Emitting) return;
+    m_BornAt.clear();
+    StepAll(0, _DeltaTime);
     if (!m_Emitting) return;
 
     // Births are spread over the step and each newborn lives the rest of it, so a long step
     // (a prewarm, a hitch) leaves a trail instead of a clump at the emitter.
     const std::size_t firstBorn = m_Particles.size();
-    std::vector<float> bornAt; // time into the step of each birth from firstBorn on
+    std::vector<float>& bornAt = m_BornAt; // time into the step of each birth from firstBorn on
     auto spawnAt = [&](float _Time, int _Count) {
         for (int i = 0; i < _Count; ++i) {
             const std::size_t before = m_Particles.size();
@@ -120,9 +136,9 @@ void ParticleEffect::Simulate(float _DeltaTime) {
             }
         }
     }
-    for (std::size_t i = firstBorn; i < m_Particles.size(); ++i)
-        Step(m_Particles[i], _DeltaTime - bornAt[i - firstBorn]);
-    std::erase_if(m_Particles, [](const Particle& _P) { return _P.age >= _P.lifetime; });
+    // The survivors before firstBorn were stepped and culled above: only the newborn remain.
+    StepAll(firstBorn, _DeltaTime);
+    m_BornAt.clear();
 }
 
 float ParticleEffect::SizeOf(const Particle& _Particle) const {

@@ -84,9 +84,14 @@ private:
     float NextRandom(); // 0..1
     void Spawn();
     void Step(Particle& _Particle, float _DeltaTime) const;
+    // Steps the particles from _From on (by _DeltaTime less their birth time in m_BornAt, when
+    // it is filled) and drops those whose life is over.
+    void StepAll(std::size_t _From, float _DeltaTime);
 
     ParticleSettings m_Settings;
     std::vector<Particle> m_Particles;
+    // Simulate's births of this step (see there), kept so that emitting allocates nothing.
+    std::vector<float> m_BornAt;
     bool m_Emitting = false;
     bool m_Played = false;
     float m_CycleTime = 0.f;
