@@ -4,6 +4,9 @@
 // objects; each frame the world renderer draws them by ascending sorting order, equal orders in
 // creation order, each appending its commands through Emit. A new drawable derives from this and
 // touches nothing else in the engine.
+#include <cstddef>
+#include <vector>
+
 #include "engine/core/Component.h"
 
 class WorldDraw;
@@ -18,12 +21,19 @@ public:
     // the pose an animator above gives the look (see WorldDraw).
     virtual void Emit(WorldDraw& _Draw) const = 0;
 
+    // The scene's enlisted renderers sorted into drawing order, in place: by sorting order, equal
+    // orders in creation order. Nothing is allocated in a steady frame.
+    static const std::vector<Renderer*>& InDrawingOrder(Scene& _Scene);
+
 protected:
     Renderer() { m_NeedsUpdate = false; }
 
 private:
+    // The list's order is free (drawing sorts it), so a renderer leaves it by taking the last
+    // one's place: hit effects come and go by the dozen each second among hundreds of sprites.
     void Enlist(Scene& _Scene) final;
     void Delist(Scene& _Scene) final;
 
     int m_SortingOrder = 0;
+    std::size_t m_LiveIndex = 0; // where it stands in the scene's list while enlisted
 };

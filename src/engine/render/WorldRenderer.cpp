@@ -85,14 +85,8 @@ void WorldRenderer::Emit(DrawList& _List) {
         if (HasArea(px)) masks.push_back(px);
     }
 
-    // The scene's list of renderers is reordered in place: drawing order is a sort of it, so
-    // nothing is allocated in a steady frame. Emit runs no game code, so the list holds still.
-    std::vector<Renderer*>& renderers = scene->Live<Renderer>();
-    std::sort(renderers.begin(), renderers.end(), [](const Renderer* _A, const Renderer* _B) {
-        if (_A->GetSortingOrder() != _B->GetSortingOrder())
-            return _A->GetSortingOrder() < _B->GetSortingOrder();
-        return _A->GetInstanceID() < _B->GetInstanceID(); // creation order
-    });
+    // Emit runs no game code, so the list holds still while it is walked.
+    const std::vector<Renderer*>& renderers = Renderer::InDrawingOrder(*scene);
     WorldDraw draw(_List, *camera, screen, std::move(masks));
     for (const Renderer* r : renderers)
         if (!r->IsDestroyed()) r->Emit(draw);

@@ -63,6 +63,48 @@ TEST_F(RenderTest, SortingOrderThenCreationOrder) {
     EXPECT_EQ(order, (std::vector<float>{0.2f, 0.4f, -1.f, 0.1f, 0.3f}));
 }
 
+// Renderers leave the scene's list by swapping with its last one: however many come and go,
+// between drawn frames or not, what is drawn keeps sorting order, then creation order.
+TEST_F(RenderTest, DrawingOrderHoldsWhileRenderersComeAndGo) {
+    struct Made {
+        Ref<SpriteRenderer> renderer;
+        int order;
+        int id; // in the colour, to read it back from the draw list
+    };
+    std::vector<Made> made;
+    int next = 0;
+    const auto make = [&](int _Order) {
+        const int id = ++next;
+        made.push_back(
+            {MakeShape({0.f, 0.f}, {1.f, 1.f}, Color(static_cast<float>(id) / 256.f, 0.f, 0.f), _Order),
+             _Order, id});
+    };
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        for (int i = 0; i < 12; ++i)
+            make((i * 7 + round) % 4 - 1);
+        // Some go: every third of those alive, the oldest first, and one just made.
+        int alive = 0;
+        for (Made& m : made)
+            if (m.renderer && alive++ % 3 == round % 3) Object::Destroy(m.renderer->GetGameObject());
+        if (SpriteRenderer* last = made.back().renderer.Get()) Object::Destroy(last->GetGameObject());
+        if (round % 2) Frames(1);
+        std::vector<int> expected;
+        std::vector<const Made*> living;
+        for (const Made& m : made)
+            if (m.renderer) living.push_back(&m);
+        std::stable_sort(living.begin(), living.end(),
+                         [](const Made* _A, const Made* _B) { return _A->order < _B->order; });
+        for (const Made* m : living)
+            expected.push_back(m->id);
+        std::vector<int> drawn;
+        for (const SpriteCommand& c : Sprites(Build()))
+            drawn.push_back(static_cast<int>(std::lround(c.color.r * 256.f)));
+        EXPECT_EQ(drawn, expected);
+        Frames(1);
+    }
+}
+
 TEST_F(RenderTest, InactiveDisabledAndOffscreenRenderersDrawNothing) {
     MakeShape({0.f, 0.f}, {1.f, 1.f}, Color::red())->GetGameObject()->SetActive(false);
     MakeShape({0.f, 0.f}, {1.f, 1.f}, Color::red())->SetEnabled(false);
