@@ -8,8 +8,11 @@
 #include <nlohmann/json.hpp>
 
 Curve::Curve(std::vector<Keyframe> _Keys) : m_Keys(std::move(_Keys)) {
-    std::stable_sort(m_Keys.begin(), m_Keys.end(),
-                     [](const Keyframe& _A, const Keyframe& _B) { return _A.time < _B.time; });
+    const auto earlier = [](const Keyframe& _A, const Keyframe& _B) { return _A.time < _B.time; };
+    // Keys nearly always come in order (every hit effect makes its curves): then the stable
+    // sort, which allocates a buffer, has nothing to do.
+    if (!std::is_sorted(m_Keys.begin(), m_Keys.end(), earlier))
+        std::stable_sort(m_Keys.begin(), m_Keys.end(), earlier);
 }
 
 float Curve::Evaluate(float _Time) const {
