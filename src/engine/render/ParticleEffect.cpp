@@ -79,7 +79,10 @@ void ParticleEffect::StepAll(std::size_t _From, float _DeltaTime) {
     for (std::size_t i = _From; i < m_Particles.size(); ++i) {
         Particle& p = m_Particles[i];
         Step(p, _DeltaTime - (m_BornAt.empty() ? 0.f : m_BornAt[i - _From]));
-        if (p.age < p.lifetime) m_Particles[kept++] = p;
+        if (p.age < p.lifetime) {
+            if (kept != i) m_Particles[kept] = p;
+            ++kept;
+        }
     }
     m_Particles.resize(kept);
 }
