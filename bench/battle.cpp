@@ -60,8 +60,9 @@ void Place(const char* _Key, bool _IsPlayer, Vec2i _Coords) {
         firerate->m_Tuning.m_Firerate = c_BusyPeriod;
 }
 
-// A match with both grids full: cannons, triple shots and barracks in every lane of both sides.
-void StartBattle() {
+// A match with both grids full: cannons, triple shots and barracks in every lane of both sides,
+// or, when _Quiet, walls that shoot nothing.
+void StartBattle(bool _Quiet = false) {
     Application::Reset();
     Platform::SetPrefs(std::make_unique<MemoryPrefsStore>());
     Platform::SetHaptics(std::make_unique<NullHaptics>());
@@ -73,9 +74,9 @@ void StartBattle() {
     Application::Step(c_Frame);
     const char* rows[3] = {"Cannon", "TripleShot", "Barracks"};
     for (bool isPlayer : {true, false})
-        for (int x = 0; x < 4; ++x)
+        for (int x = 0; x < 4; x += _Quiet ? 2 : 1) // a wall takes two slots
             for (int y = 0; y < 3; ++y)
-                Place(rows[isPlayer ? y : 2 - y], isPlayer, {x, y});
+                Place(_Quiet ? "Wall" : rows[isPlayer ? y : 2 - y], isPlayer, {x, y});
     // The bases must last: the bench measures the battle, not its end.
     for (MainObject* base :
          {GameManager::Instance()->GetPlayerMainObject(), GameManager::Instance()->GetEnemyMainObject()})
@@ -109,6 +110,23 @@ void BM_BusyBattleFrame(benchmark::State& _State) {
     Application::Reset();
 }
 BENCHMARK(BM_BusyBattleFrame)->Iterations(600)->Repetitions(3)->Unit(benchmark::kMicrosecond);
+
+// A battle frame in which nothing is made or destroyed (walls wear, the clock and the HUD run):
+// it must not allocate.
+void BM_QuietBattleFrame(benchmark::State& _State) {
+    StartBattle(true);
+    long long allocs = 0;
+    for (auto _ : _State) {
+        const long long before = g_Allocations.load();
+        Application::Step(c_Frame);
+        allocs += g_Allocations.load() - before;
+    }
+    _State.counters["allocs_per_frame"] =
+        static_cast<double>(allocs) / static_cast<double>(_State.iterations());
+    _State.counters["in_flight"] = static_cast<double>(InFlight());
+    Application::Reset();
+}
+BENCHMARK(BM_QuietBattleFrame)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 // The same frame's ray tests with no components: one ray per projectile in flight, each against
 // every box of the scene (turrets, bases, slots), with the layer filter and the nearest hit kept.
