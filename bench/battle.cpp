@@ -1,6 +1,17 @@
 // A busy frame of battle, headless: both grids full of firing turrets and bullets and units in
 // flight, with its heap allocations; beside it, in the same run, a plain loop over arrays doing the
 // same ray tests against the same boxes with no components, the floor the frame is measured against.
+//
+// Last measured (release, one pinned core of a busy shared machine, 8 interleaved runs each; the
+// times scatter widely there, so the instruction counts from callgrind are given too):
+//                              before                  after
+//   busy frame               117 us (best 87)        95 us (best 57)     716k -> 357k instructions
+//   plain loop                15 us (best 11)        13 us (best 10)     about 110k instructions
+//   frame / plain loop         7.2x (best 6.2)        6.3x (best 3.4)    3.2x in instructions
+//   allocations per frame    110                     79 (all of them making shots and effects)
+//   quiet frame (nothing made or destroyed): no allocation.
+// What is left is mostly the making and freeing of every shot and hit effect (template builds,
+// deferred destruction) and the memory traffic of hundreds of small objects.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

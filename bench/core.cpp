@@ -1,5 +1,8 @@
 // Frame-loop costs: component updates, task resumes, object churn, a screen of UI, the world's draw
 // list, and heap allocations per frame. Headless: the draw list is built but not drawn.
+// Last measured (release, a pinned core of a busy shared machine, interleaved runs): a screen of UI
+// 121 us before the UI walk stopped using dynamic_cast, 26 us after; the others unchanged within
+// the machine's noise (object churn and the world draw list also by callgrind's instruction count).
 #include <benchmark/benchmark.h>
 
 #include <atomic>

@@ -1,6 +1,9 @@
 // The running match, headless: the cost of one frame of the game scene in play (clock, energy,
 // board affordability, bases, grids) and its heap allocations, which must be none in a frame where
 // nothing is created or destroyed; and the attach test the drag and the AI run on every slot.
+// Last measured (release, a pinned core of a busy shared machine, interleaved runs): a match frame
+// 18.5 us before the UI walk stopped using dynamic_cast, 3.3 us after (2.5 allocations a frame, all
+// from the opponent's plays); the attach test 0.5 us both.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
