@@ -177,6 +177,8 @@ TEST_F(MatchTest, TheGridsAreGeneratedAndEachSidesSlotsAnswerRaysOnTheirLayer) {
 
 TEST_F(MatchTest, AWholeMatchRunsByTheClockAndEqualSharesGoToThePlayer) {
     GameManager* game = LoadMatch();
+    // The match-making screen ran on real time before the match: the clock counts from here.
+    const double start = Time::time();
     EnergyManager* energy = EnergyManager::Instance();
     // What the HUD's clock shows, each change once.
     std::vector<std::string> texts;
@@ -196,7 +198,7 @@ TEST_F(MatchTest, AWholeMatchRunsByTheClockAndEqualSharesGoToThePlayer) {
     EXPECT_EQ(texts, (std::vector<std::string>{"03:00", "02:59"}));
 
     bool bothFull = false;
-    while (!game->IsExtraTime() && Time::time() < 130.f) {
+    while (!game->IsExtraTime() && Time::time() - start < 130.f) {
         Frames(1);
         watchClock();
         if (energy->GetPlayerEnergy() == Constants::c_EnergyMaxAmount &&
@@ -209,7 +211,7 @@ TEST_F(MatchTest, AWholeMatchRunsByTheClockAndEqualSharesGoToThePlayer) {
     }
     EXPECT_TRUE(bothFull);
     ASSERT_TRUE(game->IsExtraTime());
-    EXPECT_NEAR(Time::time(), Constants::c_MainTimeDuration, 0.1f);
+    EXPECT_NEAR(Time::time() - start, Constants::c_MainTimeDuration, 0.1f);
     EXPECT_EQ(game->GetTimerText(), "00:59");
     EXPECT_EQ(game->GetTimerColor(), Color::red());
     EXPECT_FLOAT_EQ(energy->GetEnergyGenMult(), 2.f);
@@ -217,7 +219,7 @@ TEST_F(MatchTest, AWholeMatchRunsByTheClockAndEqualSharesGoToThePlayer) {
     EXPECT_EQ(colours, (std::vector<Color>{Color::white(), Color::red()}));
 
     ASSERT_TRUE(PlayUntil(GamePhase::ENDING, 61.f));
-    EXPECT_NEAR(Time::time(), Constants::c_MainTimeDuration + Constants::c_ExtraTimeDuration, 0.1f);
+    EXPECT_NEAR(Time::time() - start, Constants::c_MainTimeDuration + Constants::c_ExtraTimeDuration, 0.1f);
     EXPECT_EQ(m_Finished, std::vector<bool>{true});
     EXPECT_FALSE(game->IsPlaying());
     EXPECT_TRUE(game->GetEnemyMainObject()->IsCollapsing());

@@ -21,12 +21,9 @@ void LoopTest::SetUp() {
     GameTest::SetUp();
 }
 
-void LoopTest::MarkPlacementLessonDone() {
-    SaveManager::SetTutoStepDone(GameSettings::Match().m_PlacementLessonSaveKey);
-}
-
 void LoopTest::OpenPreparation() {
-    MarkPlacementLessonDone();
+    // Both lessons behind the player: the loop is played without the tutor stepping in.
+    MarkTutorialDone();
     LoadGameScene();
     QuietOpponent();
     Frames(2);

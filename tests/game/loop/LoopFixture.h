@@ -20,7 +20,6 @@ protected:
     void SetUp() override;
 
     // The placement lesson is behind the player: the scene opens on the preparation screen.
-    static void MarkPlacementLessonDone();
     // The game scene on the preparation screen, the opponent quiet.
     static void OpenPreparation();
     static GamePhase Phase();

@@ -140,7 +140,7 @@ TEST_F(LoopScreenTest, EndScreenPanelsAndRewardLines) {
     struct Case {
         const char* what;
         bool won;
-        int pointsBefore;   // -1: one less than a loss takes
+        int pointsBefore;   // -1: one less than a loss takes; -2: twice what it takes
         const char* remote; // the "Leaderboard" value; none: not set
         bool leagues;
     };
@@ -148,7 +148,7 @@ TEST_F(LoopScreenTest, EndScreenPanelsAndRewardLines) {
         {"a win in a league", true, 0, nullptr, true},
         {"a loss with no points: no league line", false, 0, nullptr, true},
         {"a loss with fewer points than it takes", false, -1, nullptr, true},
-        {"a loss with points to spare", false, 1000, nullptr, true},
+        {"a loss with points to spare", false, -2, nullptr, true},
         {"a win with leagues off", true, 40, "0", false},
         {"a loss with leagues off", false, 40, "0", false},
         {"an unreadable switch leaves leagues on", true, 0, "yes", true},
@@ -161,7 +161,11 @@ TEST_F(LoopScreenTest, EndScreenPanelsAndRewardLines) {
         const LeagueData* league = League();
         ASSERT_NE(league, nullptr);
         ASSERT_GT(league->m_FailLeaguePoint, 1);
-        const int before = c.pointsBefore < 0 ? league->m_FailLeaguePoint - 1 : c.pointsBefore;
+        const int before = c.pointsBefore == -1   ? league->m_FailLeaguePoint - 1
+                           : c.pointsBefore == -2 ? 2 * league->m_FailLeaguePoint
+                                                  : c.pointsBefore;
+        // Points at rank 1 would promote the player as the scene opens.
+        ASSERT_LT(before, league->m_MaxScore);
         SaveManager::SetCurrency(CurrencyManager::GetSaveKey(GameCurrencyType::LeaguePoint), before);
         OpenPreparation();
         StartMatch();
