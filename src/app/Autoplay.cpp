@@ -44,6 +44,8 @@
 #include "game/screens/PanelUI_Combat.h"
 #include "game/screens/PanelUI_Upgrade.h"
 #include "game/screens/PreparationView.h"
+#include "game/tutorial/TutoMask.h"
+#include "game/tutorial/TutoView.h"
 
 namespace {
 // A player's hand moves a card over a few frames, not in one jump.
@@ -311,6 +313,7 @@ void AutoplayBot::OnFrame() {
         OnPhase(phase);
         if (m_Done) return;
     }
+    if (PlayTutorialFrame()) return;
     if (phase == GamePhase::GAME) {
         if (Time::time() - m_MatchStart > c_MaxMatchSeconds)
             return Finish(true, Format("match %d still runs after %.0f s of game time; giving up",
@@ -333,6 +336,69 @@ void AutoplayBot::OnFrame() {
                Format("stuck in the %s phase: no button to tap on screen for %.0f s (buttons shown: %s); "
                       "giving up",
                       GamePhaseName(phase), c_StuckSeconds, ShownButtons().List().c_str()));
+}
+
+bool AutoplayBot::PlayTutorialFrame() {
+    TutoView* view = TutoView::Instance();
+    if (!view || !view->IsVisible()) {
+        m_TutoSince = -1.f;
+        return false;
+    }
+    const float now = Time::unscaledTime();
+    if (m_TutoSince < 0.f) {
+        m_TutoSince = now;
+        // The tutor's words come in before the player reads them.
+        m_NextMenuTap = std::max(m_NextMenuTap, now + c_MenuTapDelay);
+    }
+    // The lessons stop the clock: the bot acts on real time, doing what each phase asks.
+    if (m_Drag) {
+        if (!StepDrag()) {
+            m_Drag.reset();
+            m_LastTap = now;
+            m_NextMenuTap = now + c_MenuTapDelay;
+        }
+        return true;
+    }
+    if (now < m_NextMenuTap) return true;
+    auto tapped = [&](Vec2 _At) {
+        Tap(_At);
+        m_LastTap = now;
+        m_NextMenuTap = now + c_MenuTapDelay;
+        return true;
+    };
+    // The tutor's OK moves a lesson on.
+    if (GameObject* ok = view->m_ValidationButton.Get();
+        ok && view->IsValidationButtonEnabled() && ok->activeInHierarchy())
+        if (Button* button = ok->GetComponentInChildren<Button>(); button && OnScreen(CenterOf(button)))
+            return tapped(CenterOf(button));
+    // A framed area that answers a tap does the lesson's action: the tab, the card, Upgrade...
+    for (const Ref<TutoMask>& ref : view->GetMasks()) {
+        const TutoMask* mask = ref.Get();
+        const RectTransform* rect = mask ? mask->GetRect() : nullptr;
+        if (mask && mask->IsButtonEnabled() && mask->GetGameObject()->activeInHierarchy() && rect &&
+            OnScreen(rect->GetWorldCenter()))
+            return tapped(rect->GetWorldCenter());
+    }
+    GameManager* game = GameManager::Instance();
+    // The placement lesson waits, the clock stopped, for the one card it allows on the grid.
+    if (m_Phase == GamePhase::GAME && game && game->IsPaused()) {
+        InputManager* input = InputManager::Instance();
+        if (const std::optional<int> card = input ? input->GetCardRestriction() : std::nullopt;
+            card && StartCardPlay(*card)) {
+            m_LastTap = now;
+            return true;
+        }
+    } else if (m_Phase == GamePhase::GAME) {
+        // The lesson lets the match run: the bot plays it.
+        return false;
+    }
+    m_NextMenuTap = now + c_MenuLookDelay;
+    if (now - std::max(m_LastTap, m_TutoSince) > c_StuckSeconds)
+        Finish(true,
+               Format("stuck in the tutorial during the %s phase: nothing the tutor asks for is on screen "
+                      "for %.0f s (buttons shown: %s); giving up",
+                      GamePhaseName(m_Phase), c_StuckSeconds, ShownButtons().List().c_str()));
+    return true;
 }
 
 void AutoplayBot::Tap(Vec2 _At) {
@@ -606,18 +672,25 @@ void AutoplayBot::StartCardPlay() {
         playable.push_back(i);
     }
     if (playable.empty()) return;
-    const int index = playable[std::uniform_int_distribution<std::size_t>(0, playable.size() - 1)(m_Random)];
+    StartCardPlay(playable[std::uniform_int_distribution<std::size_t>(0, playable.size() - 1)(m_Random)]);
+}
+
+bool AutoplayBot::StartCardPlay(int _Index) {
+    CardManager* cards = CardManager::Instance();
+    CardBoardView* board = CardBoardView::Instance();
+    if (!cards || !board || _Index < 0 || _Index >= Constants::c_BoardCardCount) return false;
+    const int index = _Index;
     CardData* card = cards->GetPlayerBoard()[static_cast<std::size_t>(index)];
     CardBoardUI* ui = board->GetCardBoardUI(index);
-    if (!ui) return;
+    if (!ui || !card) return false;
     auto drag = std::make_unique<Drag>();
     drag->cardIndex = index;
     drag->card = card;
     drag->from = CenterOf(ui);
-    if (!OnScreen(drag->from)) return;
+    if (!OnScreen(drag->from)) return false;
     if (card->m_Type != CardType::SPELL) {
         GridSlot* target = ChooseTarget(card, drag->tried);
-        if (!target) return;
+        if (!target) return false;
         drag->tried.push_back(target);
         drag->to = *SlotOnScreen(target);
     } else {
@@ -625,6 +698,7 @@ void AutoplayBot::StartCardPlay() {
     }
     Input::InjectPointerDown(drag->from);
     m_Drag = std::move(drag);
+    return true;
 }
 
 // One frame of the drag; false once it is over.

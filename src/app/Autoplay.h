@@ -77,6 +77,10 @@ private:
     void OnPhase(GamePhase _Phase);
     void PlayMatchFrame();
     void StartCardPlay();
+    // Picks the board card _Index up towards a slot chosen for it; whether a drag began.
+    bool StartCardPlay(int _Index);
+    // The tutor's overlay, while it shows; whether it took the frame.
+    bool PlayTutorialFrame();
     bool StepDrag();
     bool TapMenuButton();
     void Tap(Vec2 _At);
@@ -100,6 +104,7 @@ private:
     float m_NextDecision = 0.f; // game time of the next card decision
     float m_NextMenuTap = 0.f;  // unscaled time of the next menu tap
     float m_LastTap = 0.f;      // unscaled time of the last menu tap
+    float m_TutoSince = -1.f;   // unscaled time the tutor's overlay came up; -1 while hidden
     float m_MatchStart = 0.f;
     double m_WallStart = 0.0; // ms on the steady clock when the last match's line was printed
     std::unique_ptr<Drag> m_Drag;

@@ -7,6 +7,7 @@
 // spell without target is played the moment its card is pressed.
 //
 // The tutorial can let only one board card be picked up.
+#include <optional>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -29,6 +30,10 @@ public:
     void OnHoldCard(int _CardIndex, CardData* _CardData);
     // Only _CardIndex may be picked up while enabled.
     void SetCardRestriction(bool _Enable, int _CardIndex);
+    // The one board index that may be picked up, or none while every card may.
+    std::optional<int> GetCardRestriction() const {
+        return m_HasCardRestriction ? std::optional<int>(m_CardRestriction) : std::nullopt;
+    }
 
     bool IsHoldingCard() const { return m_IsHoldingCard; }
     int GetHoldingCardIndex() const { return m_HoldingCardIndex; }
