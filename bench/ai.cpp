@@ -32,22 +32,11 @@
 #include "game/grid/GridManager.h"
 #include "game/grid/GridSlot.h"
 
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-static std::atomic<long long> g_Allocations{0};
-void* operator new(std::size_t _Size) {
-    g_Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(_Size ? _Size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* _P) noexcept {
-    std::free(_P);
-}
-void operator delete(void* _P, std::size_t) noexcept {
-    std::free(_P);
-}
+#include "AllocationCounter.h"
+#include "BenchGame.h"
 
 namespace {
-constexpr float c_Frame = 1.f / 60.f;
+using bench::c_Frame;
 
 class BusyEntity final : public GridEntity {};
 
@@ -63,21 +52,13 @@ GridEntity* BuildBusyEntity() {
 // A match of a first start with both grids half full, in a checkerboard of the cards of the
 // game, at varied life shares.
 void StartBusyMatch() {
-    Application::Reset();
-    Platform::SetPrefs(std::make_unique<MemoryPrefsStore>());
-    Platform::SetHaptics(std::make_unique<NullHaptics>());
-    Platform::SetSdk(std::make_unique<FakePublisherSdk>());
-    Platform::SetRemoteConfig(std::make_unique<MemoryRemoteConfig>());
-    Random::Seed(7);
-    RegisterGameContent();
+    bench::ResetGame();
     for (const CardData* card : GameAssets::Cards())
         if (const auto* g = dynamic_cast<const CardData_GridObject*>(card))
             for (const Template<GridEntity>* t : {&g->m_EnemyEntityTemplate, &g->m_PlayerEntityTemplate})
                 if (!t->IsRegistered())
                     TemplateLibrary::Register(t->GetName(), [] { return BuildBusyEntity(); });
-    SceneManager::LoadSceneImmediate("Game");
-    for (int i = 0; i < 10; ++i)
-        Application::Step(c_Frame);
+    bench::LoadMatch();
     std::vector<const CardData_GridObject*> objects;
     for (const CardData* card : GameAssets::Cards())
         if (const auto* g = dynamic_cast<const CardData_GridObject*>(card)) objects.push_back(g);

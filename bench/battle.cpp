@@ -47,9 +47,10 @@
 #include "game/grid/GridManager.h"
 
 #include "AllocationCounter.h"
+#include "BenchGame.h"
 
 namespace {
-constexpr float c_Frame = 1.f / 60.f;
+using bench::c_Frame;
 // Faster than any card so that about 150 shots and units are in flight at once.
 constexpr float c_BusyPeriod = 0.25f;
 
@@ -74,15 +75,8 @@ void Place(const char* _Key, bool _IsPlayer, Vec2i _Coords) {
 // A match with both grids full: cannons, triple shots and barracks in every lane of both sides,
 // or, when _Quiet, walls that shoot nothing.
 void StartBattle(bool _Quiet = false) {
-    Application::Reset();
-    Platform::SetPrefs(std::make_unique<MemoryPrefsStore>());
-    Platform::SetHaptics(std::make_unique<NullHaptics>());
-    Platform::SetSdk(std::make_unique<FakePublisherSdk>());
-    Platform::SetRemoteConfig(std::make_unique<MemoryRemoteConfig>());
-    Random::Seed(7);
-    RegisterGameContent();
-    SceneManager::LoadSceneImmediate("Game");
-    Application::Step(c_Frame);
+    bench::ResetGame();
+    bench::LoadMatch();
     const char* rows[3] = {"Cannon", "TripleShot", "Barracks"};
     for (bool isPlayer : {true, false})
         for (int x = 0; x < 4; x += _Quiet ? 2 : 1) // a wall takes two slots

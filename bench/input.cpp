@@ -1,6 +1,8 @@
 // The drag of a board card, headless: the cost of a frame of the running match while a held card
 // follows the pointer across a grid (ray tests, the attach test or a spell's area, highlights and
-// selectors), and its heap allocations, which must be none.
+// selectors), and its heap allocations, which must be none. Against an opponent that waits, last
+// measured (release, busy shared machine): 2.7-3.1 us a frame for each card kind, 0.04 allocations
+// a frame, the same as the match frame without a drag (bench/match.cpp): the drag adds none.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -24,7 +26,9 @@
 #include "engine/render/Camera.h"
 #include "game/cards/CardData.h"
 #include "game/cards/CardManager.h"
+#include "game/content/GameAssets.h"
 #include "game/content/GameContent.h"
+#include "game/core/Constants.h"
 #include "game/core/MainCamera.h"
 #include "game/core/SaveManager.h"
 #include "game/grid/GridBlock.h"
@@ -35,9 +39,10 @@
 #include "game/grid/InputManager.h"
 
 #include "AllocationCounter.h"
+#include "BenchGame.h"
 
 namespace {
-constexpr float c_Frame = 1.f / 60.f;
+using bench::c_Frame;
 
 class ProbeEntity final : public GridEntity {};
 
@@ -63,21 +68,16 @@ void RegisterProbe(const std::string& _Name, int _Width) {
 }
 
 void StartMatch(const std::string& _Card) {
-    Application::Reset();
-    Platform::SetPrefs(std::make_unique<MemoryPrefsStore>());
-    Platform::SetHaptics(std::make_unique<NullHaptics>());
-    Platform::SetSdk(std::make_unique<FakePublisherSdk>());
-    Platform::SetRemoteConfig(std::make_unique<MemoryRemoteConfig>());
-    Random::Seed(7);
-    RegisterGameContent();
+    bench::ResetGame();
     RegisterProbe("Turret_Wall_Player", 2);
     RegisterProbe("Turret_HealTurret_Player", 1);
+    // A deck of exactly these four, so the board deals each of them.
+    for (const CardData* card : GameAssets::Cards())
+        SaveManager::UnlockCard(card->m_Key);
     const char* deck[] = {"Wall", "HealTurret", "Meteor", "Lightning"};
-    for (int i = 0; i < 4; ++i)
-        SaveManager::SetCardOnSlot(i, deck[i]);
-    SceneManager::LoadSceneImmediate("Game");
-    for (int i = 0; i < 10; ++i)
-        Application::Step(c_Frame);
+    for (int i = 0; i < Constants::c_DeckCardCount; ++i)
+        SaveManager::SetCardOnSlot(i, i < 4 ? deck[i] : "");
+    bench::LoadMatch(bench::Opponent::QUIET);
     const CardManager::Board& board = CardManager::Instance()->GetPlayerBoard();
     for (int i = 0; i < 4; ++i)
         if (board[static_cast<std::size_t>(i)]->m_Key == _Card) {

@@ -23,24 +23,16 @@
 #include "game/screens/PreparationView.h"
 
 #include "AllocationCounter.h"
+#include "BenchGame.h"
 
 namespace {
-constexpr float c_Frame = 1.f / 60.f;
+using bench::c_Frame;
 
 void BM_LeaderboardScrollFrame(benchmark::State& _State) {
     const int players = static_cast<int>(_State.range(0));
     const float ranksPerSecond = static_cast<float>(_State.range(1));
-    Application::Reset();
-    Platform::SetPrefs(std::make_unique<MemoryPrefsStore>());
-    Platform::SetHaptics(std::make_unique<NullHaptics>());
-    Platform::SetSdk(std::make_unique<FakePublisherSdk>());
-    Platform::SetRemoteConfig(std::make_unique<MemoryRemoteConfig>());
-    Random::Seed(7);
-    RegisterGameContent();
-    SaveManager::SetTutoStepDone(GameSettings::Match().m_PlacementLessonSaveKey);
-    SceneManager::LoadSceneImmediate("Game");
-    for (int i = 0; i < 10; ++i)
-        Application::Step(c_Frame);
+    bench::ResetGame();
+    bench::LoadPreparation();
     PreparationView* view = PreparationView::Instance();
     view->OnLeagueButton();
     LeagueRankScrolling* board = view->m_LeaguePanel.Get()->m_LeagueRankScrolling.Get();

@@ -3,7 +3,9 @@
 // nothing is created or destroyed; and the attach test the drag and the AI run on every slot.
 // Last measured (release, a pinned core of a busy shared machine, interleaved runs): a match frame
 // 18.5 us before the UI walk stopped using dynamic_cast, 3.3 us after (2.5 allocations a frame, all
-// from the opponent's plays); the attach test 0.5 us both.
+// from the opponent's plays); the attach test 0.5 us both. Since the match is reached through PLAY
+// and the match-making screen, against an opponent that waits: 1.1 us a frame, 0.04 allocations a
+// frame (about 2.5 a second, not traced yet), the attach test 0.6 us.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -30,23 +32,16 @@
 #include "game/grid/GridManager.h"
 
 #include "AllocationCounter.h"
+#include "BenchGame.h"
 
 namespace {
-constexpr float c_Frame = 1.f / 60.f;
+using bench::c_Frame;
 
 // The game scene of a first start (straight into a match), on in-memory services.
 void StartMatch() {
-    Application::Reset();
-    Platform::SetPrefs(std::make_unique<MemoryPrefsStore>());
-    Platform::SetHaptics(std::make_unique<NullHaptics>());
-    Platform::SetSdk(std::make_unique<FakePublisherSdk>());
-    Platform::SetRemoteConfig(std::make_unique<MemoryRemoteConfig>());
-    Random::Seed(7);
-    RegisterGameContent();
-    SceneManager::LoadSceneImmediate("Game");
-    // The first frame builds the match; a few more settle every first-frame start.
-    for (int i = 0; i < 10; ++i)
-        Application::Step(c_Frame);
+    bench::ResetGame();
+    // The match running, every first-frame start behind it.
+    bench::LoadMatch(bench::Opponent::QUIET);
 }
 
 // A minute and a half of play: both clocks' texts change, both energies refill to the cap, the
