@@ -135,3 +135,31 @@ TEST_F(BackendTest, FillsShowTheirShareOfTheRect) {
         }
     }
 }
+
+TEST_F(BackendTest, RectsThatMeetAtAFractionOfAPixelLeaveNoGapAndDoNotOverlap) {
+    OpenWithCamera();
+    // A row and a column of half-transparent white cells cut at fractions of a pixel, as the
+    // tutorial's dimmed screen is cut around its frames: between two cells no pixel may show the
+    // background alone (a gap) or both cells at once (a darker seam).
+    const float cuts[] = {100.f, 187.6f, 213.3f, 300.45f, 351.5f, 420.f};
+    const int pass = FrameRenderer::AddPass(*SceneManager::GetActiveScene(), 10, [&cuts](DrawList& _List) {
+        for (std::size_t i = 0; i + 1 < std::size(cuts); ++i) {
+            for (bool vertical : {false, true}) {
+                SpriteCommand s;
+                s.shape = ShapeKind::RECTANGLE;
+                s.rect = vertical ? Rect(440.f, cuts[i], 60.f, cuts[i + 1] - cuts[i])
+                                  : Rect(cuts[i], 500.f, cuts[i + 1] - cuts[i], 60.f);
+                s.color = Color::white().WithAlpha(0.5f);
+                _List.AddSprite(s);
+            }
+        }
+    });
+    const Pixels p = RenderFrames(1);
+    FrameRenderer::RemovePass(*SceneManager::GetActiveScene(), pass);
+    const std::uint32_t once = p.At(150, 530);
+    ASSERT_NE(once, c_Background);
+    for (int x = 100; x < 420; ++x)
+        EXPECT_EQ(p.At(x, 530), once) << "along the row at x " << x;
+    for (int y = 100; y < 420; ++y)
+        EXPECT_EQ(p.At(470, y), once) << "down the column at y " << y;
+}

@@ -103,12 +103,22 @@ void SdlDrawer::Draw(const AtlasRegion& _Region, const Blit& _B) {
                            std::max(Px(_B.v1 * r.h) - Px(_B.v0 * r.h), 1)};
         SDL_SetTextureColorMod(_Region.texture, _B.color.r, _B.color.g, _B.color.b);
         SDL_SetTextureAlphaMod(_Region.texture, _B.color.a);
+        // Whole destination pixels between the rounded edges, as a rasteriser covers pixel
+        // centres: this renderer truncates the corner and the size apart, which leaves a pixel
+        // column or row bare between two rects that meet at a fraction of a pixel.
+        const int x0 = Px(_B.dst.x), y0 = Px(_B.dst.y);
+        const int w = Px(_B.dst.x + _B.dst.w) - x0, h = Px(_B.dst.y + _B.dst.h) - y0;
+        if (w <= 0 || h <= 0) return;
+        const SDL_FRect dst{static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(w),
+                            static_cast<float>(h)};
         const int flip = (_B.flipX ? SDL_FLIP_HORIZONTAL : 0) | (_B.flipY ? SDL_FLIP_VERTICAL : 0);
-        if (_B.rotation == 0.f && flip == 0)
-            SDL_RenderCopyF(m_Renderer, _Region.texture, &src, &_B.dst);
-        else
-            SDL_RenderCopyExF(m_Renderer, _Region.texture, &src, &_B.dst, -_B.rotation, &_B.centre,
+        if (_B.rotation == 0.f && flip == 0) {
+            SDL_RenderCopyF(m_Renderer, _Region.texture, &src, &dst);
+        } else {
+            const SDL_FPoint centre{_B.centre.x + _B.dst.x - dst.x, _B.centre.y + _B.dst.y - dst.y};
+            SDL_RenderCopyExF(m_Renderer, _Region.texture, &src, &dst, -_B.rotation, &centre,
                               static_cast<SDL_RendererFlip>(flip));
+        }
         return;
     }
     int tw = 1, th = 1;
