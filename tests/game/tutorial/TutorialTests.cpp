@@ -3,6 +3,7 @@
 // the overlay's masks and hands (following their targets when the window is resized).
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "game/cards/CardData_GridObject.h"
 #include "game/cards/CardManager.h"
 #include "game/cards/EnergyManager.h"
+#include "game/combat/MainObject.h"
 #include "game/content/GameAssets.h"
 #include "game/content/GameSettings.h"
 #include "game/content/TutoTemplates.h"
@@ -34,8 +36,13 @@
 #include "game/grid/InputManager.h"
 #include "game/progression/InfoPopup.h"
 #include "game/progression/PopupManager.h"
+#include "game/screens/CardPopup.h"
+#include "game/screens/CardUI.h"
+#include "game/screens/ChestOpeningView.h"
+#include "game/screens/EndView.h"
 #include "game/screens/PanelButtonUI.h"
 #include "game/screens/PanelUI_Combat.h"
+#include "game/screens/PanelUI_Upgrade.h"
 #include "game/screens/PreparationView.h"
 #include "game/tutorial/TutoManager.h"
 #include "game/tutorial/TutoStep_DragAndDrop.h"
@@ -107,6 +114,24 @@ protected:
         StartPlacementLesson();
         TapValidation();
         ASSERT_EQ(Placement()->GetPhase(), DragPhase::DragAndDrop);
+    }
+    static bool WaitForPhase(GamePhase _Phase, float _Seconds) {
+        return FramesUntil([_Phase] { return FSMManager::Instance() && Phase() == _Phase; },
+                           static_cast<int>(_Seconds * 60.f));
+    }
+    static Button* ShownButtonUnder(const GameObject* _Root) {
+        if (!_Root) return nullptr;
+        for (Button* button : _Root->GetComponentsInChildren<Button>())
+            if (button->GetGameObject()->activeInHierarchy()) return button;
+        return nullptr;
+    }
+    // The deck slots hold these cards, every card unlocked.
+    static void SetDeck(const std::vector<std::string>& _Keys) {
+        for (CardData* card : GameAssets::Cards())
+            card->Unlock();
+        for (int i = 0; i < Constants::c_DeckCardCount; ++i)
+            SaveManager::SetCardOnSlot(
+                i, i < static_cast<int>(_Keys.size()) ? _Keys[static_cast<std::size_t>(i)] : "");
     }
     static void ExpectNear(Vec2 _Actual, Vec2 _Expected, const char* _What) {
         EXPECT_NEAR(_Actual.x, _Expected.x, 1.f) << _What;
@@ -219,13 +244,7 @@ TEST_F(TutorialTest, ALessonCardThatCannotBePlayedGivesWayToOneThatCan) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (!c.deck.empty()) {
-            for (CardData* card : GameAssets::Cards())
-                card->Unlock();
-            for (int i = 0; i < Constants::c_DeckCardCount; ++i)
-                SaveManager::SetCardOnSlot(
-                    i, i < static_cast<int>(c.deck.size()) ? c.deck[static_cast<std::size_t>(i)] : "");
-        }
+        if (!c.deck.empty()) SetDeck(c.deck);
         LoadGameScene();
         QuietOpponent();
         Placement()->m_Tuning.m_DragAndDropCardKey = c.lessonCard;
@@ -274,6 +293,88 @@ TEST_F(TutorialTest, APlayWithoutATurretFramesTheGridInstead) {
     ASSERT_TRUE(FramesUntil([] { return Placement()->GetPhase() == DragPhase::LifeDepletion; }, 600));
     ASSERT_EQ(Overlay()->GetMasks().size(), 1u);
     ExpectNear(MaskCentre(), GridScreenPoint(), "grid mask");
+}
+
+TEST_F(TutorialTest, ASpellPlayedWhileOnlySpellsAreOnTheBoardFramesTheGrid) {
+    struct Case {
+        const char* what;
+        std::string card;
+        bool dragged; // onto the opponent's grid; else pressed (a spell on the player's own base)
+    };
+    for (const Case& c : {Case{"Meteor dropped on the opponent's grid", "Meteor", true},
+                          Case{"Repair pressed", "Repair", false}}) {
+        SCOPED_TRACE(c.what);
+        SetDeck({"Meteor", "Lightning", "Repair"});
+        StartPlacementLesson();
+        TapValidation();
+        ASSERT_EQ(Placement()->GetPhase(), DragPhase::DragAndDrop);
+        // No grid-object card at all: nothing is pointed at, any card may be played, the clock runs.
+        EXPECT_EQ(Placement()->GetRestrictedIndex(), -1);
+        EXPECT_FALSE(GameManager::Instance()->IsPaused());
+        const int index = BoardIndexOf(c.card);
+        ASSERT_GE(index, 0);
+        ASSERT_TRUE(
+            FramesUntil([index] { return CardManager::Instance()->IsPlayerCardInteractable(index); }));
+        const Vec3 target =
+            GridManager::Instance()->GetEnemyGrid()->GetSlot({1, 1})->GetTransform()->GetPosition();
+        if (c.dragged) {
+            Drag(index, ScreenOf(target));
+        } else {
+            Input::InjectClick(CentreOf(BoardCard(index)));
+            Frames(2);
+        }
+        ASSERT_EQ(Placement()->GetEntity(), nullptr);
+        ASSERT_TRUE(FramesUntil([] { return Placement()->GetPhase() == DragPhase::LifeDepletion; },
+                                static_cast<int>((Placement()->m_Tuning.m_LifeDepletionDelay + 1.f) * 60.f)))
+            << "the spell counts as the lesson's play";
+        EXPECT_TRUE(GameManager::Instance()->IsPaused());
+        ASSERT_EQ(Overlay()->GetMasks().size(), 1u);
+        ExpectNear(MaskCentre(), GridScreenPoint(), "grid mask");
+        TapValidation();
+        EXPECT_TRUE(SaveManager::IsTutoStepDone(PlacementKey()));
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(TutorialTest, TheFirstMatchEndsOnTheEndScreenAfterTheLessonAndTheUpgradeLessonFollows) {
+    for (bool win : {true, false}) {
+        SCOPED_TRACE(win ? "a win, its chest opened and collected" : "a loss, Continue");
+        // A card ready to level up, so the next visit to the preparation screen has its lesson.
+        CardData* cannon = GameAssets::FindCard("Cannon");
+        cannon->SetShardCount(cannon->GetShardGoal());
+        ToDragPhase();
+        Drag(BoardIndexOf("Cannon"), ScreenOf(FreePlayerSlot()->GetTransform()->GetPosition()));
+        ASSERT_TRUE(FramesUntil([] { return Placement()->GetPhase() == DragPhase::LifeDepletion; }, 600));
+        TapValidation();
+        ASSERT_TRUE(SaveManager::IsTutoStepDone(PlacementKey()));
+
+        GameManager* game = GameManager::Instance();
+        (win ? game->GetEnemyMainObject() : game->GetPlayerMainObject())->TakeDamage(1e9f);
+        ASSERT_TRUE(WaitForPhase(win ? GamePhase::SUCCESS : GamePhase::FAILURE, 15.f));
+        Seconds(0.5f);
+        EXPECT_TRUE(EndView::Instance()->IsVisible());
+        EXPECT_FALSE(Overlay()->IsVisible());
+        EXPECT_FALSE(Director()->IsPlayingTuto()) << "no lesson over the end screen";
+        if (win) {
+            ChestOpeningView* chest = ChestOpeningView::Instance();
+            ASSERT_TRUE(chest->IsVisible());
+            Input::InjectClick(CentreOf(ShownButtonUnder(chest->m_OpenContainer.Get())));
+            ASSERT_TRUE(
+                FramesUntil([chest] { return chest->m_CollectContainer.Get()->activeSelf(); }, 20 * 60));
+            Input::InjectClick(CentreOf(ShownButtonUnder(chest->m_CollectContainer.Get())));
+        } else {
+            Input::InjectClick(CentreOf(ShownButtonUnder(EndView::Instance()->m_ContinueContainer.Get())));
+        }
+        ASSERT_TRUE(WaitForPhase(GamePhase::PREPARATION, 3.f));
+        Seconds(0.5f);
+        ASSERT_FALSE(PopupManager::Instance()->IsDisplayingPopup());
+        EXPECT_TRUE(Upgrade()->IsPlaying());
+        EXPECT_EQ(Upgrade()->GetPhase(), UpgradePhase::PanelUpgrade);
+        EXPECT_FALSE(Placement()->IsPlaying());
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(TutorialTest, MasksAndHandsFollowTheirTargetsWhenTheWindowIsResized) {
