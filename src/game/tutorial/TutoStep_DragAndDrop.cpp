@@ -90,9 +90,16 @@ void TutoStep_DragAndDrop::ChangePhase(Phase _Phase) {
             else
                 input->SetCardRestriction(false, 0);
         }
-        // Nothing the player can drag yet: the match runs (and the energy with it) until a card
-        // is played.
-        if (m_RestrictedIndex < 0) Resume();
+        StopTask(m_WaitForCardTask);
+        if (m_RestrictedIndex >= 0) {
+            // The clock stands still while the player drags (it ran if nothing was playable).
+            Pause();
+        } else {
+            // Nothing the player can drag yet: the match runs, and the energy with it, until a
+            // card is played or one can be pointed at.
+            Resume();
+            m_WaitForCardTask = StartTask(WaitForPlayableCard());
+        }
         if (view) {
             view->EnableInputFilter(false);
             view->EnableMaskContainer(true);
@@ -161,6 +168,7 @@ void TutoStep_DragAndDrop::OnPlayerCardPlayed(CardData*, Vec2i, GridEntity* _Ent
     if (CardManager* cards = CardManager::Instance())
         cards->onPlayerCardPlayed.Unsubscribe(this, &TutoStep_DragAndDrop::OnPlayerCardPlayed);
     m_IsListeningToCards = false;
+    StopTask(m_WaitForCardTask);
     if (InputManager* input = InputManager::Instance()) input->SetCardRestriction(false, 0);
     m_RestrictedIndex = -1;
     if (TutoView* view = TutoView::Instance()) {
@@ -170,6 +178,12 @@ void TutoStep_DragAndDrop::OnPlayerCardPlayed(CardData*, Vec2i, GridEntity* _Ent
     }
     Resume();
     StartTask(WaitAndLifeDepletion());
+}
+
+TimedTask TutoStep_DragAndDrop::WaitForPlayableCard() {
+    co_await WaitUntil([this] { return GetPlayableCardIndex() >= 0; });
+    // Still waiting for the drop: point at the card that can now be played, the clock stopped.
+    if (m_IsPlaying && m_Phase == Phase::DragAndDrop && m_IsListeningToCards) ChangePhase(Phase::DragAndDrop);
 }
 
 TimedTask TutoStep_DragAndDrop::WaitAndLifeDepletion() {

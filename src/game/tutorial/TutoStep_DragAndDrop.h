@@ -6,8 +6,9 @@
 //
 // When the lesson's card cannot be played (it is not on the board, is no grid object or costs
 // more than the player has) the lesson points at the first affordable grid-object card instead;
-// with none at all it lifts the restriction and lets the match run until the player plays any
-// card, so the player is never frozen with nothing to play.
+// with none at all it lifts the restriction and lets the match run (the energy comes, the player
+// may play any card) until one can be afforded, then points at that one with the match frozen
+// again: the player is never frozen with nothing to play.
 #include <string>
 
 #include "engine/core/Object.h"
@@ -60,6 +61,7 @@ protected:
 
 private:
     TimedTask WaitAndLifeDepletion();
+    TimedTask WaitForPlayableCard();
     void Pause();
     void Resume();
     void FrameGrid();
@@ -67,6 +69,7 @@ private:
     Phase m_Phase = Phase::Intro;
     Ref<GridEntity> m_Entity;
     int m_RestrictedIndex = -1;
+    TaskHandle m_WaitForCardTask;
     bool m_IsPausing = false;
     bool m_IsListeningToView = false;
     bool m_IsListeningToCards = false;

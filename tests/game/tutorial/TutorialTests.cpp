@@ -257,12 +257,26 @@ TEST_F(TutorialTest, ALessonCardThatCannotBePlayedGivesWayToOneThatCan) {
         const int index = Placement()->GetRestrictedIndex();
         if (c.expected == Case::NONE) {
             EXPECT_EQ(index, -1);
-            // Nothing to drag: the match runs, so the energy comes and the player can play.
+            EXPECT_EQ(InputManager::Instance()->GetCardRestriction(), std::nullopt);
+            // Nothing to drag: the match runs, so the energy comes...
             EXPECT_FALSE(GameManager::Instance()->IsPaused());
-            const int cannon = BoardIndexOf("Cannon");
-            ASSERT_TRUE(
-                FramesUntil([&] { return CardManager::Instance()->IsPlayerCardInteractable(cannon); }));
-            Drag(cannon, ScreenOf(FreePlayerSlot()->GetTransform()->GetPosition()));
+            const float clock = GameManager::Instance()->GetRemainingTime();
+            ASSERT_TRUE(FramesUntil([] { return Placement()->GetRestrictedIndex() >= 0; }, 10 * 60));
+            EXPECT_LT(GameManager::Instance()->GetRemainingTime(), clock);
+            // ...and the first grid-object card it pays for is pointed at, the clock stopped again.
+            const int pointed = Placement()->GetRestrictedIndex();
+            const CardManager::Board& board = CardManager::Instance()->GetPlayerBoard();
+            for (int i = 0; i <= pointed; ++i) {
+                if (dynamic_cast<const CardData_GridObject*>(board[static_cast<std::size_t>(i)])) {
+                    EXPECT_EQ(CardManager::Instance()->IsPlayerCardInteractable(i), i == pointed) << i;
+                }
+            }
+            EXPECT_TRUE(GameManager::Instance()->IsPaused());
+            EXPECT_EQ(InputManager::Instance()->GetCardRestriction(), pointed);
+            ASSERT_EQ(Overlay()->GetMasks().size(), 2u);
+            ExpectNear(MaskCentre(1), CentreOf(BoardCard(pointed)), "card mask");
+            EXPECT_EQ(Overlay()->GetHands().size(), 1u);
+            Drag(pointed, ScreenOf(FreePlayerSlot()->GetTransform()->GetPosition()));
             EXPECT_TRUE(FreePlayerSlot()->IsBusy());
         } else {
             ASSERT_GE(index, 0);
