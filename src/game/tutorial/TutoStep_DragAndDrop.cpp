@@ -38,6 +38,10 @@ void TutoStep_DragAndDrop::Play() {
         view->onValidationButton.Subscribe(this, &TutoStep_DragAndDrop::OnValidationButton);
         m_IsListeningToView = true;
     }
+    if (GameManager* game = GameManager::Instance(); game && !m_IsListeningToGame) {
+        game->onGameFinished.Subscribe(this, &TutoStep_DragAndDrop::OnGameFinished);
+        m_IsListeningToGame = true;
+    }
     ChangePhase(Phase::Intro);
 }
 
@@ -165,9 +169,7 @@ void TutoStep_DragAndDrop::OnValidationButton() {
 void TutoStep_DragAndDrop::OnPlayerCardPlayed(CardData*, Vec2i, GridEntity* _Entity) {
     if (m_Phase != Phase::DragAndDrop) return;
     m_Entity = _Entity;
-    if (CardManager* cards = CardManager::Instance())
-        cards->onPlayerCardPlayed.Unsubscribe(this, &TutoStep_DragAndDrop::OnPlayerCardPlayed);
-    m_IsListeningToCards = false;
+    StopListeningToCards();
     StopTask(m_WaitForCardTask);
     if (InputManager* input = InputManager::Instance()) input->SetCardRestriction(false, 0);
     m_RestrictedIndex = -1;
@@ -196,19 +198,53 @@ TimedTask TutoStep_DragAndDrop::WaitAndLifeDepletion() {
 void TutoStep_DragAndDrop::End() {
     TutoStep::End();
     Resume();
-    if (m_IsListeningToView)
-        if (TutoView* view = TutoView::Instance())
-            view->onValidationButton.Unsubscribe(this, &TutoStep_DragAndDrop::OnValidationButton);
-    m_IsListeningToView = false;
+    Unsubscribe();
+}
+
+void TutoStep_DragAndDrop::OnGameFinished(bool) {
+    if (!m_IsPlaying) return;
+    // The match is decided with the lesson still on (a base fell while the clock ran, before
+    // anything was played or during the run after the drop). The lesson leaves the end of the
+    // match alone: overlay away, clock given back, nothing stored, so the next match plays it
+    // again. The director keeps it as the running lesson until the scene is loaded anew, so no
+    // other lesson starts over the end screen.
+    m_IsPlaying = false;
+    StopAllTasks();
+    StopListeningToCards();
+    if (InputManager* input = InputManager::Instance()) input->SetCardRestriction(false, 0);
+    m_RestrictedIndex = -1;
+    if (TutoView* view = TutoView::Instance()) {
+        view->ClearMasks();
+        view->ClearHands();
+        view->Hide();
+    }
+    Resume();
+    Unsubscribe();
 }
 
 void TutoStep_DragAndDrop::OnDestroy() {
-    if (m_IsListeningToView)
+    Unsubscribe();
+    StopListeningToCards();
+}
+
+void TutoStep_DragAndDrop::StopListeningToCards() {
+    if (!m_IsListeningToCards) return;
+    m_IsListeningToCards = false;
+    if (CardManager* cards = CardManager::Instance())
+        cards->onPlayerCardPlayed.Unsubscribe(this, &TutoStep_DragAndDrop::OnPlayerCardPlayed);
+}
+
+void TutoStep_DragAndDrop::Unsubscribe() {
+    if (m_IsListeningToView) {
+        m_IsListeningToView = false;
         if (TutoView* view = TutoView::Instance())
             view->onValidationButton.Unsubscribe(this, &TutoStep_DragAndDrop::OnValidationButton);
-    if (m_IsListeningToCards)
-        if (CardManager* cards = CardManager::Instance())
-            cards->onPlayerCardPlayed.Unsubscribe(this, &TutoStep_DragAndDrop::OnPlayerCardPlayed);
+    }
+    if (m_IsListeningToGame) {
+        m_IsListeningToGame = false;
+        if (GameManager* game = GameManager::Instance())
+            game->onGameFinished.Unsubscribe(this, &TutoStep_DragAndDrop::OnGameFinished);
+    }
 }
 
 void TutoStep_DragAndDrop::Pause() {

@@ -8,7 +8,8 @@
 // more than the player has) the lesson points at the first affordable grid-object card instead;
 // with none at all it lifts the restriction and lets the match run (the energy comes, the player
 // may play any card) until one can be afforded, then points at that one with the match frozen
-// again: the player is never frozen with nothing to play.
+// again: the player is never frozen with nothing to play. A match decided while the lesson runs
+// (a base fallen while the clock ran) ends it quietly, not completed: it plays again next match.
 #include <string>
 
 #include "engine/core/Object.h"
@@ -62,6 +63,9 @@ protected:
 private:
     TimedTask WaitAndLifeDepletion();
     TimedTask WaitForPlayableCard();
+    void OnGameFinished(bool _HasPlayerWon);
+    void StopListeningToCards();
+    void Unsubscribe();
     void Pause();
     void Resume();
     void FrameGrid();
@@ -73,4 +77,5 @@ private:
     bool m_IsPausing = false;
     bool m_IsListeningToView = false;
     bool m_IsListeningToCards = false;
+    bool m_IsListeningToGame = false;
 };

@@ -351,6 +351,51 @@ TEST_F(TutorialTest, ASpellPlayedWhileOnlySpellsAreOnTheBoardFramesTheGrid) {
     }
 }
 
+TEST_F(TutorialTest, AMatchDecidedDuringTheLessonEndsItUncompletedAndReachesTheEndScreen) {
+    struct Case {
+        const char* what;
+        bool dropFirst; // the Cannon is down and the match runs for the delay; else nothing is
+                        // playable and the match runs until a card can be afforded
+    };
+    for (const Case& c :
+         {Case{"during the run after the drop", true}, Case{"while nothing is playable", false}}) {
+        SCOPED_TRACE(c.what);
+        ToDragPhase();
+        GameManager* game = GameManager::Instance();
+        if (c.dropFirst) {
+            Drag(BoardIndexOf("Cannon"), ScreenOf(FreePlayerSlot()->GetTransform()->GetPosition()));
+            ASSERT_NE(Placement()->GetEntity(), nullptr);
+            Seconds(1.f);
+        } else {
+            EnergyManager::Instance()->SpendPlayerEnergy(EnergyManager::Instance()->GetPlayerEnergy());
+            Placement()->ChangePhase(DragPhase::DragAndDrop);
+            ASSERT_EQ(Placement()->GetRestrictedIndex(), -1);
+        }
+        ASSERT_FALSE(game->IsPaused());
+        game->GetPlayerMainObject()->TakeDamage(1e9f);
+
+        EXPECT_FALSE(Placement()->IsPlaying());
+        EXPECT_EQ(InputManager::Instance()->GetCardRestriction(), std::nullopt);
+        ASSERT_TRUE(WaitForPhase(GamePhase::FAILURE, 15.f)) << "the base collapses on a running clock";
+        Seconds(Placement()->m_Tuning.m_LifeDepletionDelay + 0.5f);
+        EXPECT_FALSE(game->IsPaused()) << "no explanation comes back over the end of the match";
+        EXPECT_FALSE(Overlay()->IsVisible());
+        EXPECT_TRUE(EndView::Instance()->IsVisible());
+        EXPECT_FALSE(SaveManager::IsTutoStepDone(PlacementKey()));
+
+        // Continue: the next match is the lesson again, from its start.
+        Input::InjectClick(CentreOf(ShownButtonUnder(EndView::Instance()->m_ContinueContainer.Get())));
+        Frames(2);
+        ASSERT_TRUE(WaitForPhase(GamePhase::GAME, 2.f));
+        Seconds(0.5f);
+        EXPECT_TRUE(Placement()->IsPlaying());
+        EXPECT_EQ(Placement()->GetPhase(), DragPhase::Intro);
+        EXPECT_TRUE(GameManager::Instance()->IsPaused());
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(TutorialTest, TheFirstMatchEndsOnTheEndScreenAfterTheLessonAndTheUpgradeLessonFollows) {
     for (bool win : {true, false}) {
         SCOPED_TRACE(win ? "a win, its chest opened and collected" : "a loss, Continue");
