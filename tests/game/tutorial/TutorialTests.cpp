@@ -3,6 +3,7 @@
 // the overlay's masks and hands (following their targets when the window is resized).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -540,4 +541,55 @@ TEST_F(TutorialTest, TheUpgradeLessonWaitsForTheLastPopupAndLeavesTheCardOneLeve
     EXPECT_FALSE(Director()->IsFollowingPhases());
     EXPECT_FALSE(Director()->IsPlayingTuto());
     EXPECT_FALSE(Overlay()->IsVisible());
+}
+
+TEST_F(TutorialTest, TheUpgradeLessonFramesAndHandsFollowTheirTargetsWhenTheWindowIsResized) {
+    SaveManager::SetTutoStepDone(PlacementKey());
+    CardData* cannon = GameAssets::FindCard("Cannon");
+    cannon->SetShardCount(cannon->GetShardGoal());
+    LoadGameScene();
+    Frames(1);
+    Seconds(0.5f);
+    ASSERT_TRUE(Upgrade()->IsPlaying());
+    auto tab = [](bool _Upgrade) -> const Component* {
+        const PreparationView* screen = PreparationView::Instance();
+        return (_Upgrade ? screen->m_UpgradeButton : screen->m_CombatButton).Get()->m_Button.Get();
+    };
+    struct Step {
+        UpgradePhase phase;
+        std::function<const Component*()> target;
+        bool hand;
+    };
+    const std::vector<Step> steps{
+        {UpgradePhase::PanelUpgrade, [&] { return tab(true); }, true},
+        {UpgradePhase::Card,
+         [cannon] { return PreparationView::Instance()->m_UpgradePanel.Get()->GetCardUI(cannon); }, true},
+        {UpgradePhase::Upgrade, [] { return CardPopup::Instance()->m_UpgradeButton.Get(); }, true},
+        {UpgradePhase::Close, [] { return CardPopup::Instance()->m_CloseButton.Get(); }, true},
+        {UpgradePhase::PanelCombat, [&] { return tab(false); }, true},
+        {UpgradePhase::Name,
+         [] { return PreparationView::Instance()->m_CombatPanel.Get()->m_PseudoField.Get(); }, false},
+    };
+    const Vec2 share = Upgrade()->m_Tuning.m_HandFromPosPercent;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(static_cast<int>(step.phase));
+        ASSERT_EQ(Upgrade()->GetPhase(), step.phase);
+        for (auto [width, height] : {std::pair{720, 1280}, std::pair{600, 1200}, std::pair{540, 960}}) {
+            SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+            Screen::SetSize(width, height);
+            Frames(3);
+            const Component* target = step.target();
+            ASSERT_NE(target, nullptr);
+            ASSERT_EQ(Overlay()->GetMasks().size(), 1u);
+            ExpectNear(MaskCentre(), CentreOf(target), "mask");
+            ASSERT_EQ(Overlay()->GetHands().size(), step.hand ? 1u : 0u);
+            if (!step.hand) continue;
+            TutoHandUI* hand = Overlay()->GetHands()[0].Get();
+            ExpectNear(Vec2(hand->GetStartPosition()),
+                       {static_cast<float>(width) * share.x, static_cast<float>(height) * share.y},
+                       "hand start");
+            ExpectNear(Vec2(hand->GetEndPosition()), CentreOf(target), "hand end");
+        }
+        if (step.phase != UpgradePhase::Name) Tap(MaskCentre());
+    }
 }
