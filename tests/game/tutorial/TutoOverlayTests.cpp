@@ -6,6 +6,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/math/Curve.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/content/TutoTemplates.h"
 #include "game/tutorial/TutoHandUI.h"
@@ -60,4 +61,27 @@ TEST_F(TutoOverlayTest, TheSwipeHintStandsStillWhileTheGameIsPaused) {
     Time::SetTimeScale(1.f);
     Frames(60);
     EXPECT_TRUE(swipe->IsGoingRight());
+}
+
+TEST_F(TutoOverlayTest, ATappingHandPressesFirstThenOpensEveryTapPeriodWhileTheGameIsPaused) {
+    LoadEmptyScene();
+    GameObject* parent = GameObject::Create("Parent");
+    TutoHandUI* hand = Instantiate(Template<TutoHandUI>(TutoTemplates::c_TutoHandUI), parent->GetTransform());
+    ASSERT_NE(hand, nullptr);
+    hand->m_Tuning.m_TapDuration = 0.5f;
+    const Image* image = hand->m_HandImage.Get();
+    Time::SetTimeScale(0.f);
+    hand->Play(Vec3{120.f, 340.f, 0.f}, false);
+    EXPECT_EQ(image->GetSprite(), hand->m_Tuning.m_NormalSprite);
+    // Every half second of real time the picture changes, pressing first; the hand stays put.
+    const Sprite expected[] = {hand->m_Tuning.m_HoldSprite, hand->m_Tuning.m_NormalSprite,
+                               hand->m_Tuning.m_HoldSprite};
+    for (const Sprite& sprite : expected) {
+        // Thirty frames of 1/60 s make the period, give or take the float sum: one more.
+        Frames(31);
+        EXPECT_EQ(image->GetSprite(), sprite);
+        EXPECT_FLOAT_EQ(hand->GetPointedPosition().x, 120.f);
+        EXPECT_FLOAT_EQ(hand->GetPointedPosition().y, 340.f);
+    }
+    Time::SetTimeScale(1.f);
 }

@@ -404,6 +404,7 @@ TEST_F(TutorialTest, TheFirstMatchEndsOnTheEndScreenAfterTheLessonAndTheUpgradeL
         CardData* cannon = GameAssets::FindCard("Cannon");
         cannon->SetShardCount(cannon->GetShardGoal());
         ToDragPhase();
+        EXPECT_FALSE(Upgrade()->IsPlaying()) << "never two lessons at once, whatever can be upgraded";
         Drag(BoardIndexOf("Cannon"), ScreenOf(FreePlayerSlot()->GetTransform()->GetPosition()));
         ASSERT_TRUE(FramesUntil([] { return Placement()->GetPhase() == DragPhase::LifeDepletion; }, 600));
         TapValidation();
