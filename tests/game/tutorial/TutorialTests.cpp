@@ -594,3 +594,22 @@ TEST_F(TutorialTest, TheUpgradeLessonFramesAndHandsFollowTheirTargetsWhenTheWind
         if (step.phase != UpgradePhase::Name) Tap(MaskCentre());
     }
 }
+
+TEST_F(TutorialTest, AnUpgradeTapOnACardNoLongerUpgradableLevelsNothingAndTheLessonGoesOn) {
+    SaveManager::SetTutoStepDone(PlacementKey());
+    CardData* cannon = GameAssets::FindCard("Cannon");
+    cannon->SetShardCount(cannon->GetShardGoal());
+    const int level = cannon->GetLevel();
+    LoadGameScene();
+    Frames(1);
+    Seconds(0.5f);
+    ASSERT_TRUE(Upgrade()->IsPlaying());
+    Tap(MaskCentre());
+    Tap(MaskCentre());
+    ASSERT_EQ(Upgrade()->GetPhase(), UpgradePhase::Upgrade);
+    cannon->SetShardCount(0);
+    Tap(MaskCentre());
+    EXPECT_EQ(Upgrade()->GetPhase(), UpgradePhase::Close);
+    EXPECT_EQ(cannon->GetLevel(), level);
+    EXPECT_EQ(cannon->GetShardCount(), 0);
+}
