@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cinttypes>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -69,13 +71,30 @@ const char* KindWord(InputEvent::Kind _Kind) {
     return "?";
 }
 
+// A finite float, as the recorder writes every position, amount and time step: no window gives
+// a pointer at infinity.
 std::optional<float> ReadFloat(std::istringstream& _In) {
     std::string word;
     if (!(_In >> word)) return std::nullopt;
     char* end = nullptr;
     errno = 0;
     const float value = std::strtof(word.c_str(), &end);
-    if (errno != 0 || end != word.c_str() + word.size()) return std::nullopt;
+    if (errno != 0 || end != word.c_str() + word.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+// The whole number that is all of _Line after _Word and a space, in decimal digits as the
+// recorder writes it: no sign, nothing before or after.
+template <class T> std::optional<T> ReadWhole(const std::string& _Line, std::string_view _Word) {
+    if (_Line.size() <= _Word.size() + 1 || _Line.compare(0, _Word.size(), _Word) != 0 ||
+        _Line[_Word.size()] != ' ')
+        return std::nullopt;
+    const char* first = _Line.data() + _Word.size() + 1;
+    const char* last = _Line.data() + _Line.size();
+    if (*first < '0' || *first > '9') return std::nullopt;
+    T value{};
+    const auto [end, ec] = std::from_chars(first, last, value);
+    if (ec != std::errc() || end != last) return std::nullopt;
     return value;
 }
 } // namespace
@@ -226,19 +245,21 @@ std::optional<Replay> LoadReplay(const fs::path& _Path, const std::string& _Asse
                  _Assets + ")";
         return std::nullopt;
     }
-    if (!nextLine(line) || std::sscanf(line.c_str(), "seed %" SCNu64, &replay.header.seed) != 1)
-        return bad("has no seed line");
-    if (!nextLine(line) || std::sscanf(line.c_str(), "autoplay %d", &replay.header.autoplay) != 1 ||
-        replay.header.autoplay < 0)
-        return bad("has no autoplay line");
+    std::optional<std::uint64_t> seed;
+    if (!nextLine(line) || !(seed = ReadWhole<std::uint64_t>(line, "seed"))) return bad("has no seed line");
+    replay.header.seed = *seed;
+    std::optional<int> autoplay;
+    if (!nextLine(line) || !(autoplay = ReadWhole<int>(line, "autoplay"))) return bad("has no autoplay line");
+    replay.header.autoplay = *autoplay;
     if (!nextLine(line) || line.rfind("prefs ", 0) != 0) return bad("has no prefs line");
     if (line != "prefs none") {
-        std::size_t size = 0;
-        if (std::sscanf(line.c_str(), "prefs %zu", &size) != 1) return bad("has a bad prefs line");
-        if (pos + size + 1 > text.size() || text[pos + size] != '\n')
+        const std::optional<std::size_t> size = ReadWhole<std::size_t>(line, "prefs");
+        if (!size) return bad("has a bad prefs line");
+        // The progress text and the line end after it, within the file (pos is at most its size).
+        if (*size >= text.size() - pos || text[pos + *size] != '\n')
             return bad("is truncated in its progress file");
-        replay.header.prefs = text.substr(pos, size);
-        pos += size + 1;
+        replay.header.prefs = text.substr(pos, *size);
+        pos += *size + 1;
     }
     bool ended = false;
     int lastFrame = -1;

@@ -1,0 +1,84 @@
+// Reading a replay file: a bug report's replay is outside input, and a damaged one must be refused
+// with its line named, never half read.
+#include <gtest/gtest.h>
+
+#include "app/Replay.h"
+#include "tests/engine/platform/TempDir.h"
+
+namespace {
+const std::string c_Assets = "0123456789abcdef";
+
+// A replay as the recorder writes it, with _Header's lines after the version line and _Records
+// after the progress text.
+std::string ReplayText(const std::string& _Header, const std::string& _Records) {
+    return "lanebreaker-replay 1\n" + _Header + _Records;
+}
+const std::string c_Header = "assets " + c_Assets + "\nseed 42\nautoplay 1\nprefs 12\n{\"int\": {}}\n\n";
+} // namespace
+
+TEST(ReplayTest, TheProgressTextIsTheBytesItsLineAnnouncesWithItsOwnLineBreaks) {
+    TempDir dir;
+    TempDir::Write(dir / "run.replay",
+                   ReplayText(c_Header, "screen 540 960\ndt 0 0x1p-6\nf 0 d 0x1.0ep+8 -0x1p-1\n"
+                                        "f 1 t 5a6fc3ab\nend 2\n"));
+    std::string error;
+    const std::optional<Replay> replay = LoadReplay(dir / "run.replay", c_Assets, error);
+    ASSERT_TRUE(replay) << error;
+    EXPECT_EQ(replay->header.seed, 42u);
+    EXPECT_EQ(replay->header.autoplay, 1);
+    EXPECT_EQ(replay->header.prefs, "{\"int\": {}}\n");
+    EXPECT_EQ(replay->frames, 2);
+    ASSERT_EQ(replay->events.at(0).size(), 1u);
+    EXPECT_EQ(replay->events.at(0)[0].position.x, 270.f);
+    EXPECT_EQ(replay->events.at(0)[0].position.y, -0.5f);
+    EXPECT_EQ(replay->events.at(1)[0].text, "Zo\xC3\xAB");
+}
+
+// Each a line no recorder writes; the reader once let the first ones through: numbers with a
+// sign or words after them, a progress size past the end of the file (read from the bytes before
+// it), and positions at infinity.
+TEST(ReplayTest, ALineNoRecorderWritesIsRefusedByItsNumber) {
+    const std::string start = "assets " + c_Assets + "\n";
+    const std::string prefsNone = "prefs none\n";
+    struct Case {
+        std::string text;
+        std::string says;
+    };
+    const Case cases[] = {
+        {start + "seed 42\nautoplay 0\nprefs 19\xAD\n{\"int\": {\"XP\": 35}}\nend 0\n",
+         "has a bad prefs line (line 5)"},
+        {start + "seed 42\nautoplay 0\nprefs -1\n{}\nend 0\n", "has a bad prefs line (line 5)"},
+        {start + "seed 42\nautoplay 0\nprefs 18446744073709551615\n{}\nend 0\n",
+         "is truncated in its progress file (line 5)"},
+        {start + "seed 42\nautoplay 0\nprefs 18446744073709551614\n{}\nend 0\n",
+         "is truncated in its progress file (line 5)"},
+        {start + "seed 42\nautoplay 0\nprefs 99999999999999999999\n{}\nend 0\n",
+         "has a bad prefs line (line 5)"},
+        // One byte more than the file holds, and the text's end not followed by a line break.
+        {start + "seed 42\nautoplay 0\nprefs 9\n{}\nend 0\n", "is truncated in its progress file (line 5)"},
+        {start + "seed 42\nautoplay 0\nprefs 2\n{}end 0\n", "is truncated in its progress file (line 5)"},
+        {start + "seed -5\nautoplay 0\n" + prefsNone + "end 0\n", "has no seed line (line 3)"},
+        {start + "seed 42 7\nautoplay 0\n" + prefsNone + "end 0\n", "has no seed line (line 3)"},
+        {start + "seed 18446744073709551616\nautoplay 0\n" + prefsNone + "end 0\n",
+         "has no seed line (line 3)"},
+        {start + "seed\nautoplay 0\n" + prefsNone + "end 0\n", "has no seed line (line 3)"},
+        {start + "seed 1\nautoplay -1\n" + prefsNone + "end 0\n", "has no autoplay line (line 4)"},
+        {start + "seed 1\nautoplay 1x\n" + prefsNone + "end 0\n", "has no autoplay line (line 4)"},
+        {start + "seed 1\nautoplay 2147483648\n" + prefsNone + "end 0\n", "has no autoplay line (line 4)"},
+        {start + "seed 1\nautoplay 0\n" + prefsNone + "f 0 m inf 0x1p+0\nend 1\n",
+         "has a bad pointer event (line 6)"},
+        {start + "seed 1\nautoplay 0\n" + prefsNone + "f 0 d 0x1p+0 nan\nend 1\n",
+         "has a bad pointer event (line 6)"},
+        {start + "seed 1\nautoplay 0\n" + prefsNone + "f 0 s -inf\nend 1\n",
+         "has a bad scroll event (line 6)"},
+        {start + "seed 1\nautoplay 0\n" + prefsNone + "dt 0 nan\nend 1\n", "has a bad time step (line 6)"},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TempDir::Write(dir / "run.replay", ReplayText(c.text, ""));
+        std::string error;
+        EXPECT_FALSE(LoadReplay(dir / "run.replay", c_Assets, error));
+        EXPECT_EQ(error, "the replay \"" + (dir / "run.replay").string() + "\" " + c.says);
+    }
+}
