@@ -205,6 +205,7 @@ std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& _A
                             : o.autoplay > 0      ? "--autoplay"
                             : o.seed              ? "--seed"
                             : !o.taps.empty()     ? "--tap"
+                            : !o.drags.empty()    ? "--drag"
                                                   : nullptr;
         if (clash) {
             _Error =

@@ -147,6 +147,10 @@ TEST(CommandLineTest, EachMistakeIsOneLineSayingWhatIsWrong) {
          "option --replay plays a recorded run as it was: it cannot be combined with --autoplay"},
         {{"--replay", "r", "--record", "s"},
          "option --replay plays a recorded run as it was: it cannot be combined with --record"},
+        {{"--replay", "r", "--tap", "5:10,10"},
+         "option --replay plays a recorded run as it was: it cannot be combined with --tap"},
+        {{"--drag", "5:10,10:20,20", "--replay", "r"},
+         "option --replay plays a recorded run as it was: it cannot be combined with --drag"},
         {{"game.json"}, "unknown option \"game.json\" (see --help)"},
     };
     for (const Case& c : cases) {
