@@ -1,6 +1,7 @@
-// The settings files (assets/Settings): any file, of the kind the input's first byte chooses,
-// reads without harm, each problem named and each bad value left at its default; and every
-// template of the game builds from what was read.
+// The settings files (assets/Settings): any file, of the kind the input's first byte chooses and
+// beside the shipped others, reads without harm, each problem named and each bad value left at its
+// default; and every template of the game builds from what was read.
+#include <cstdio>
 #include <functional>
 
 #include "GameFuzzSupport.h"
@@ -27,18 +28,38 @@ const std::vector<Kind>& Kinds() {
         {"Hud", [] { GameSettings::Hud(); }},
         {"Progression", [] { GameSettings::Progression(); }},
         {"Screens", [] { GameSettings::Screens(); }},
+        {"League", [] { GameSettings::League(); }},
+        {"Loop", [] { GameSettings::Loop(); }},
+        {"Tutorial", [] { GameSettings::Tutorial(); }},
     };
     return s_Kinds;
 }
 } // namespace
 
+// With LB_FUZZ_LIST_KINDS set, prints the file names in the order the first byte picks them (the
+// seed corpus is made from it), and stops.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    if (!std::getenv("LB_FUZZ_LIST_KINDS")) return 0;
+    for (const Kind& kind : Kinds())
+        std::printf("%s\n", kind.name);
+    std::exit(0);
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* _Data, std::size_t _Size) {
     if (_Size == 0) return 0;
     GameFuzzSupport::RegisterContentOnce();
     const Kind& kind = Kinds()[_Data[0] % Kinds().size()];
-    const std::filesystem::path root =
-        GameFuzzSupport::Root(GameAssets::c_SettingsFolder, {"Sprites", "Pseudos", "Cards"});
-    FuzzSupport::WriteFile(root / GameAssets::c_SettingsFolder / (std::string(kind.name) + ".json"),
+    const std::filesystem::path root = GameFuzzSupport::Root(
+        GameAssets::c_SettingsFolder, {"Sprites", "Pseudos", "Cards", "Leagues", "AIProfiles"});
+    // The input in place of one shipped file, beside the others as they ship.
+    const std::filesystem::path folder = root / GameAssets::c_SettingsFolder;
+    const std::filesystem::path shipped =
+        std::filesystem::path(LB_SOURCE_ASSETS_DIR) / GameAssets::c_SettingsFolder;
+    for (const Kind& other : Kinds())
+        if (&other != &kind)
+            std::filesystem::copy_file(shipped / (std::string(other.name) + ".json"),
+                                       folder / (std::string(other.name) + ".json"));
+    FuzzSupport::WriteFile(folder / (std::string(kind.name) + ".json"),
                            FuzzSupport::Bytes(_Data + 1, _Size - 1));
 
     LogCapture quiet;
