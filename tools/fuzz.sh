@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (fuzz/, clang's libFuzzer with the address and undefined-behaviour
-# sanitizers) into build/fuzz, makes their seed corpora from the shipped assets, a progress file
-# saved by the game's own store and a remote configuration, and runs each target for a bounded
-# time. Fails when any target finds a crash, a hang, a leak or a sanitizer report; what it found
+# sanitizers) into build/fuzz, makes their seed corpora from the shipped assets, docs/ and what a
+# short run of the game writes (its progress file and its replay), and runs each target for a
+# bounded time. Fails when any target finds a crash, a hang, a leak or a sanitizer report; what it found
 # is kept in build/fuzz/findings/<target>/ with the target's log.
 #   FUZZ_SECONDS=60   run time of each target
 #   FUZZ_TARGETS="prefs svg"   only these targets (names without fuzz_)
 #   JOBS=3            build jobs, and targets run side by side
+# The corpora grow in build/fuzz/corpus/<target>/ from one run to the next.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,26 +15,8 @@ seconds=${FUZZ_SECONDS:-60}
 jobs=${JOBS:-3}
 out=build/fuzz
 
-# clang and its runtime libraries (libFuzzer among them), installed as tools/install-deps.sh
-# installs the rest.
-packages=(clang libclang-rt-14-dev)
-missing=()
-for p in "${packages[@]}"; do
-    status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
-    [ "$status" = "installed" ] || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    if [ "$(id -u)" -eq 0 ]; then
-        echo "fuzz: installing ${missing[*]}"
-        export DEBIAN_FRONTEND=noninteractive
-        apt-get update -qq
-        apt-get install -y -qq --no-install-recommends "${missing[@]}"
-    else
-        echo "fuzz: missing packages. Run this once, then try again:"
-        echo "  sudo apt-get install -y ${missing[*]}"
-        exit 1
-    fi
-fi
+# What the build needs, clang and libFuzzer with it, installed as for the game.
+tools/install-deps.sh --fuzz
 
 cmake -S fuzz -B "$out" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build "$out" -j "$jobs"
@@ -62,12 +45,12 @@ if [ -d "$seeds/game_leagues" ]; then
     cp assets/Leagues/*.json "$seeds/game_leagues/"
 fi
 if [ -d "$seeds/game_settings" ]; then
-    # The first byte picks the file kind, in the order of the target's table.
+    # The first byte picks the file, in the order the target lists them.
     i=0
-    for name in Match Grid Energy AI MainObject Vibration Camera Turrets Spells Hud Progression Screens; do
+    while read -r name; do
         { printf "\\$(printf '%03o' "$i")"; cat "assets/Settings/$name.json"; } >"$seeds/game_settings/$name"
         i=$((i + 1))
-    done
+    done < <(LB_FUZZ_LIST_KINDS=1 "$out/fuzz_game_settings")
 fi
 if [ -d "$seeds/rich_text" ]; then
     # Every designer text of the assets, one per file, and the markup the UI builds itself.
@@ -79,16 +62,56 @@ if [ -d "$seeds/rich_text" ]; then
     printf '%s' 'Damage <color=green>(+11)</color>' >"$seeds/rich_text/stat"
     printf '%s' '<color="#FF8800CC">Reach level </color><color=red>&lt;3 &amp; more</color>' >"$seeds/rich_text/tags"
 fi
-if [ -d "$seeds/prefs" ]; then
-    # A progress file as the game's store saves it, and the hand-written forms it also reads.
-    LB_FUZZ_SAVE_PREFS="$seeds/prefs/saved.json" "$out/fuzz_prefs" >/dev/null
-    # And one the game itself saved, when a build of it is at hand.
-    for game in build/release/lanebreaker build/debug/lanebreaker; do
-        [ -x "$game" ] || continue
-        "$game" --headless --frames 30 --prefs "$seeds/prefs/game.json" >/dev/null 2>&1 || true
-        break
+# Two short runs of the game, one from no progress and one from the progress file of the README's
+# pictures, each playing a match with its bot: the progress files they save and the replays they
+# record seed the progress and replay targets.
+runs=$out/runs
+rm -rf "$runs"
+mkdir -p "$runs"
+if [ -d "$seeds/prefs" ] || [ -d "$seeds/app_replay" ]; then
+    cmake --preset release >/dev/null
+    cmake --build --preset release -j "$jobs" --target lanebreaker >/dev/null
+    cp docs/loop-prefs.json "$runs/loop.json"
+    for run in new loop; do
+        build/release/lanebreaker --headless --autoplay 1 --seed 1 --prefs "$runs/$run.json" \
+            --record "$runs/$run.replay" >"$runs/$run.log" 2>&1 ||
+            { echo "fuzz: the game's run for the seeds failed; see $runs/$run.log"; exit 1; }
     done
+fi
+if [ -d "$seeds/prefs" ]; then
+    # A progress file as the game's store saves it with every kind of value, the ones the game
+    # saved after a match, the README's, and a hand-written one with what the store also reads.
+    LB_FUZZ_SAVE_PREFS="$seeds/prefs/saved.json" "$out/fuzz_prefs" >/dev/null
+    cp "$runs/new.json" "$seeds/prefs/game_new.json"
+    cp "$runs/loop.json" "$seeds/prefs/game_loop.json"
+    cp docs/loop-prefs.json "$seeds/prefs/docs_loop-prefs.json"
     printf '%s' '{"int": {"TutoDragAndDrop": 1, "XP": 35}, "float": {"BalancingLevel_Attack": 0.5, "x": "NaN"}, "string": {"PlayerPseudo": "Player_4242", "Card_0": "Cannon"}}' >"$seeds/prefs/hand.json"
+fi
+if [ -d "$seeds/app_replay" ]; then
+    # The runs' replays, and a short one with an event of every kind.
+    cp "$runs/new.replay" "$runs/loop.replay" "$seeds/app_replay/"
+    prefs='{"int": {"XP": 35}}'
+    {
+        printf 'lanebreaker-replay 1\nassets 0123456789abcdef\nseed 42\nautoplay 0\n'
+        printf 'prefs %d\n%s\n' "$(printf '%s' "$prefs" | wc -c)" "$prefs"
+        printf 'dt 0 0x1.111112p-6\nf 0 d 0x1.0ep+8 0x1.ep+9\nf 1 m 0x1.1p+8 0x1.dp+9\nf 2 u 0x1.1p+8 0x1.dp+9\n'
+        printf 'screen 540 960\ndt 3 0x1p-5\nf 3 s -0x1p+0\nf 4 kd 2\nf 4 ku 2\nf 5 t 5a6fc3ab\nend 6\n'
+    } >"$seeds/app_replay/every_kind.replay"
+    printf 'lanebreaker-replay 1\nassets 0123456789abcdef\nseed 0\nautoplay 3\nprefs none\nend 0\n' \
+        >"$seeds/app_replay/empty.replay"
+fi
+if [ -d "$seeds/app_command_line" ]; then
+    # Command lines as the README and the tests give them: words separated by NUL bytes.
+    n=0
+    for line in '--headless --autoplay 3 --seed 7 --prefs /tmp/p.json' '--help' \
+        '--screenshot shot.png --prefs docs/loop-prefs.json --size 720x1280 --tap 30:270,480 --frames 60' \
+        '--drag 20:100,800:270,300 --scene gallery --verbose' '--replay run.replay --headless --prefs ./--x' \
+        '--record run.replay --remote-config rc.json --assets assets --frames 2147483647 --fullscreen' \
+        '--validate-assets --seed 18446744073709551615'; do
+        read -r -a words <<<"$line"
+        printf '%s\0' "${words[@]}" | head -c -1 >"$seeds/app_command_line/line_$n"
+        n=$((n + 1))
+    done
 fi
 if [ -d "$seeds/remote_config" ]; then
     printf '%s\n' '{ "Leaderboard": "0", "Ads": "1" }' >"$seeds/remote_config/remote-config.json"
@@ -122,8 +145,28 @@ mkdir -p "$dicts"
         printf '"%s"\n' "$(printf '%s' "$token" | sed 's/"/\\"/g')"
     done
 } >"$dicts/rich_text"
+{
+    for token in 'lanebreaker-replay 1' 'assets ' 'seed ' 'autoplay ' 'prefs ' 'prefs none' 'screen ' \
+        'dt ' 'f ' 'end ' ' m ' ' d ' ' u ' ' s ' ' kd ' ' ku ' ' t ' '0x1p+0' '-0x1.8p-3' 'nan' 'inf' \
+        '-1' '2147483647' '18446744073709551615' '0x1p+128'; do
+        printf '"%s"\n' "$token"
+    done
+    printf '"\\x0a"\n'
+} >"$dicts/replay"
+{
+    # Every option the parser knows, as its source spells them.
+    grep -o '"--*[a-z][a-z-]*"' src/app/CommandLine.cpp | sort -u
+    for token in '-3' '0' '2147483647' '18446744073709551616' ':' ',' 'x' '1:2,3' '1:2,3:4,5' '720x1280'; do
+        printf '"%s"\n' "$token"
+    done
+} >"$dicts/command_line"
 dict_of() {
-    case $1 in svg) echo "$dicts/svg" ;; rich_text) echo "$dicts/rich_text" ;; *) echo "$dicts/json" ;; esac
+    case $1 in
+    svg | rich_text) echo "$dicts/$1" ;;
+    app_replay) echo "$dicts/replay" ;;
+    app_command_line) echo "$dicts/command_line" ;;
+    *) echo "$dicts/json" ;;
+    esac
 }
 
 failed=()

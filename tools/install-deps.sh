@@ -2,6 +2,8 @@
 # Makes sure the Debian packages the game needs to build, test and run are installed.
 # As root it installs what is missing with apt-get; otherwise it prints the one line to run and
 # stops, so a newcomer never ends up with a half-configured build.
+#   --fuzz   also what `make fuzz` needs: clang and its runtime libraries (libFuzzer among them),
+#            and jq for its seeds. `make test` and the game never need them.
 set -euo pipefail
 
 packages=(
@@ -10,6 +12,12 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libexpat1-dev clang-format
   fonts-dejavu-core xvfb xauth
 )
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang libclang-rt-dev jq)
+elif [ $# -gt 0 ]; then
+  echo "install-deps: unknown option $1 (only --fuzz)"
+  exit 2
+fi
 
 missing=()
 for p in "${packages[@]}"; do
