@@ -2,6 +2,7 @@
 // line naming the file; and what a replay that loads holds is what a run could have recorded:
 // events and time steps on the frames it played, finite pointer positions, a time step the frame
 // loop could take, and the progress text exactly the bytes its line announced.
+#include <algorithm>
 #include <cmath>
 
 #include "FuzzSupport.h"
@@ -70,8 +71,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* _Data, std::size_t _Si
             CheckEvent(event);
     }
     if (replay->header.prefs) {
+        // The fifth line announces the size in decimal (leading zeros say the same number), and
+        // the text is that many bytes after it, with a line break.
         const std::string& prefs = *replay->header.prefs;
-        if (bytes.find("\nprefs " + std::to_string(prefs.size()) + "\n" + prefs + "\n") == std::string::npos)
+        std::size_t start = 0; // a replay that loaded has its five header lines
+        for (int line = 0; line < 4; ++line)
+            start = bytes.find('\n', start) + 1;
+        const std::size_t end = bytes.find('\n', start);
+        std::string digits = bytes.substr(start, end - start);
+        if (digits.rfind("prefs ", 0) != 0) FuzzSupport::Fail("a progress text with no prefs line");
+        digits.erase(0, 6);
+        digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
+        if (digits != std::to_string(prefs.size()) || end + 1 + prefs.size() >= bytes.size() ||
+            bytes.compare(end + 1, prefs.size(), prefs) != 0 || bytes[end + 1 + prefs.size()] != '\n')
             FuzzSupport::Fail("the progress text is not the bytes its line announced");
     }
     return 0;
