@@ -54,8 +54,8 @@ soak: deps
 	JOBS=$(JOBS) tools/kill-test.sh $(KILLS)
 
 # The fuzz targets of every reader of outside input (clang's libFuzzer, installed if missing),
-# FUZZ_SECONDS each (60 by default); fails on any crash, hang or sanitizer report. Not part of
-# `make test`: it takes minutes.
+# FUZZ_SECONDS each (60 by default), FUZZ_TARGETS="prefs app_replay" for only some; fails on any
+# crash, hang or sanitizer report. Not part of `make test`: it takes minutes.
 fuzz:
 	JOBS=$(JOBS) tools/fuzz.sh
 
