@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (fuzz/, clang's libFuzzer with the address and undefined-behaviour
-# sanitizers) into build/fuzz, makes their seed corpora from the shipped assets, docs/ and what a
-# short run of the game writes (its progress file and its replay), and runs each target for a
-# bounded time. Fails when any target finds a crash, a hang, a leak or a sanitizer report; what it found
+# sanitizers) into build/fuzz, makes their seed corpora from the shipped assets, docs/ and what
+# short runs of the game write (progress files and replays), and runs each target for a bounded
+# time. Fails when any target finds a crash, a hang, a leak or a sanitizer report; what it found
 # is kept in build/fuzz/findings/<target>/ with the target's log.
 #   FUZZ_SECONDS=60   run time of each target
 #   FUZZ_TARGETS="prefs svg"   only these targets (names without fuzz_)
@@ -94,8 +94,8 @@ if [ -d "$seeds/app_replay" ]; then
     {
         printf 'lanebreaker-replay 1\nassets 0123456789abcdef\nseed 42\nautoplay 0\n'
         printf 'prefs %d\n%s\n' "$(printf '%s' "$prefs" | wc -c)" "$prefs"
-        printf 'dt 0 0x1.111112p-6\nf 0 d 0x1.0ep+8 0x1.ep+9\nf 1 m 0x1.1p+8 0x1.dp+9\nf 2 u 0x1.1p+8 0x1.dp+9\n'
-        printf 'screen 540 960\ndt 3 0x1p-5\nf 3 s -0x1p+0\nf 4 kd 2\nf 4 ku 2\nf 5 t 5a6fc3ab\nend 6\n'
+        printf 'dt 0 0x1.111112p-6\nscreen 540 960\nf 0 d 0x1.0ep+8 0x1.ep+9\nf 1 m 0x1.1p+8 0x1.dp+9\n'
+        printf 'f 2 u 0x1.1p+8 0x1.dp+9\ndt 3 0x1p-5\nf 3 s -0x1p+0\nf 4 kd 2\nf 4 ku 2\nf 5 t 5a6fc3ab\nend 6\n'
     } >"$seeds/app_replay/every_kind.replay"
     printf 'lanebreaker-replay 1\nassets 0123456789abcdef\nseed 0\nautoplay 3\nprefs none\nend 0\n' \
         >"$seeds/app_replay/empty.replay"
