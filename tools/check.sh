@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # The checks CI runs before the tests; each failure says what to do about it.
-#   - every C++ file under src, tests and bench is formatted with the repository's .clang-format;
+#   - every C++ file under src, tests, bench and fuzz is formatted with the repository's .clang-format;
 #   - nothing under src/engine includes a game or app header (the engine stands on its own).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 failed=0
 
-mapfile -t sources < <(find src tests bench \( -name '*.h' -o -name '*.cpp' \) -type f | sort)
+mapfile -t sources < <(find src tests bench fuzz \( -name '*.h' -o -name '*.cpp' \) -type f | sort)
 if ! clang-format --dry-run -Werror "${sources[@]}"; then
     echo "check: the files above are not formatted; run 'make format'"
     failed=1
