@@ -11,12 +11,15 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -24,27 +27,36 @@
 #include "game/cards/CardBoardView.h"
 #include "game/cards/CardData.h"
 #include "game/cards/CardData_GridObject.h"
+#include "game/cards/CardData_Spell.h"
 #include "game/cards/CardManager.h"
 #include "game/cards/EnergyManager.h"
+#include "game/cards/LeagueData.h"
 #include "game/combat/Life.h"
 #include "game/combat/MainObject.h"
+#include "game/combat/Spell_EffectOnGrid.h"
 #include "game/core/Constants.h"
 #include "game/core/FSMManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/MainCamera.h"
+#include "game/grid/GridEntity.h"
 #include "game/grid/GridManager.h"
 #include "game/grid/GridMatrix.h"
 #include "game/grid/GridSlot.h"
 #include "game/grid/InputManager.h"
 #include "game/progression/CurrencyManager.h"
+#include "game/progression/LeagueManager.h"
 #include "game/progression/PlayerManager.h"
+#include "game/progression/PopupManager.h"
 #include "game/screens/CardPopup.h"
 #include "game/screens/CardSlotUI.h"
 #include "game/screens/CardUI.h"
 #include "game/screens/PanelUI_Combat.h"
 #include "game/screens/PanelUI_Upgrade.h"
 #include "game/screens/PreparationView.h"
+#include "game/tutorial/TutoManager.h"
 #include "game/tutorial/TutoMask.h"
+#include "game/tutorial/TutoStep_DragAndDrop.h"
+#include "game/tutorial/TutoStep_Upgrade.h"
 #include "game/tutorial/TutoView.h"
 
 namespace {
@@ -78,12 +90,16 @@ constexpr float c_RepairBelowPercent = 0.7f;
 constexpr std::array<std::string_view, 6> c_MenuLabels{"OK", "Collect", "Open", "Continue", "Close", "PLAY"};
 
 std::string Format(const char* _Format, ...) {
-    char buffer[512];
     va_list args;
     va_start(args, _Format);
-    std::vsnprintf(buffer, sizeof buffer, _Format, args);
+    va_list again;
+    va_copy(again, args);
+    const int length = std::vsnprintf(nullptr, 0, _Format, args);
     va_end(args);
-    return buffer;
+    std::string out(static_cast<std::size_t>(std::max(length, 0)), '\0');
+    std::vsnprintf(out.data(), out.size() + 1, _Format, again);
+    va_end(again);
+    return out;
 }
 
 // Input counts pixels from the bottom-left corner, as a screen-space canvas does.
@@ -112,6 +128,60 @@ std::string LabelOf(const Button* _Button) {
     return text ? text->GetText() : std::string();
 }
 
+// Whether a tap at _Point would land on _Target or inside it, as a finger's would: on screen,
+// and nothing drawn over it there (a popup, the tutor's filter, a frame that swallows taps).
+bool Reaches(Vec2 _Point, const Component* _Target) {
+    if (!_Target || !OnScreen(_Point)) return false;
+    const Graphic* hit = EventSystem::Raycast(_Point);
+    return hit && hit->GetTransform()->IsChildOf(_Target->GetTransform());
+}
+
+const char* LessonPhaseName(TutoStep_DragAndDrop::Phase _Phase) {
+    switch (_Phase) {
+    case TutoStep_DragAndDrop::Phase::Intro:
+        return "Intro";
+    case TutoStep_DragAndDrop::Phase::DragAndDrop:
+        return "DragAndDrop";
+    case TutoStep_DragAndDrop::Phase::LifeDepletion:
+        return "LifeDepletion";
+    case TutoStep_DragAndDrop::Phase::End:
+        return "End";
+    }
+    return "?";
+}
+
+const char* LessonPhaseName(TutoStep_Upgrade::Phase _Phase) {
+    switch (_Phase) {
+    case TutoStep_Upgrade::Phase::PanelUpgrade:
+        return "PanelUpgrade";
+    case TutoStep_Upgrade::Phase::Card:
+        return "Card";
+    case TutoStep_Upgrade::Phase::Upgrade:
+        return "Upgrade";
+    case TutoStep_Upgrade::Phase::Close:
+        return "Close";
+    case TutoStep_Upgrade::Phase::PanelCombat:
+        return "PanelCombat";
+    case TutoStep_Upgrade::Phase::Name:
+        return "Name";
+    case TutoStep_Upgrade::Phase::End:
+        return "End";
+    }
+    return "?";
+}
+
+// The lesson playing and its phase, as the bot's lines name them.
+std::string LessonNow() {
+    const TutoManager* tuto = TutoManager::Instance();
+    if (const TutoStep_DragAndDrop* lesson = tuto ? tuto->m_DragAndDrop.Get() : nullptr;
+        lesson && lesson->IsPlaying())
+        return Format("the placement lesson's %s phase", LessonPhaseName(lesson->GetPhase()));
+    if (const TutoStep_Upgrade* lesson = tuto ? tuto->m_Upgrade.Get() : nullptr;
+        lesson && lesson->IsPlaying())
+        return Format("the upgrade lesson's %s phase", LessonPhaseName(lesson->GetPhase()));
+    return "the tutor's overlay with no lesson playing";
+}
+
 } // namespace
 
 // The interactable buttons on screen with their labels, gathered in one pass over the scene.
@@ -122,9 +192,10 @@ struct AutoplayBot::ShownButtons {
             if (button->IsInteractable() && OnScreen(CenterOf(button)))
                 buttons.emplace_back(LabelOf(button), button);
     }
+    // The button of that label a tap would reach; one under a popup or the tutor's filter is not.
     Button* Find(std::string_view _Label) const {
         for (const auto& [label, button] : buttons)
-            if (label == _Label) return button;
+            if (label == _Label && Reaches(CenterOf(button), button)) return button;
         return nullptr;
     }
     // For the line that says the bot is lost.
@@ -151,14 +222,6 @@ float BaseLifePercent(MainObject* _Base) {
     return life ? life->GetLifePercent() : 0.f;
 }
 
-// The busy slots of the grid within one slot of _Centre, the centre included.
-int BusyAround(const GridMatrix& _Grid, Vec2i _Centre) {
-    int busy = 0;
-    for (int x = _Centre.x - 1; x <= _Centre.x + 1; ++x)
-        for (int y = _Centre.y - 1; y <= _Centre.y + 1; ++y)
-            if (_Grid.IsInside({x, y}) && _Grid.GetSlot({x, y})->IsBusy()) ++busy;
-    return busy;
-}
 } // namespace
 
 // A card on its way from the board to the grid.
@@ -167,9 +230,13 @@ struct AutoplayBot::Drag {
     CardData* card = nullptr;
     Vec2 from;
     Vec2 to;
+    Vec2 at; // where the pointer is now
     int frame = 0;
     int tries = 0;
+    GridSlot* target = nullptr; // slots live as long as the match, which the drag never outlives
     std::vector<GridSlot*> tried;
+    // The screen areas the card may go down in; anywhere when empty (the tutor's frames).
+    std::vector<Rect> within;
 };
 
 // The cards each side plays, heard from the card manager of the scene that plays now (a reload
@@ -259,6 +326,7 @@ void AutoplayBot::OnPhase(GamePhase _Phase) {
     m_Phase = _Phase;
     m_PhaseKnown = true;
     m_PhaseSince = Time::unscaledTime();
+    Log::Debug(Format("autoplay: the game is in the %s phase", GamePhaseName(_Phase)));
     if (_Phase == GamePhase::PREPARATION) {
         m_ErrandsPlanned = false;
         m_Renamed = false;
@@ -267,6 +335,10 @@ void AutoplayBot::OnPhase(GamePhase _Phase) {
         m_InMatch = true;
         m_Current = AutoplayMatch{};
         m_Current.number = static_cast<int>(m_Matches.size()) + 1;
+        // The league the match is played in (a promotion it earns shows at the next scene load).
+        if (const LeagueManager* leagues = LeagueManager::Instance())
+            if (const LeagueData* league = leagues->GetCurrentLeague())
+                m_Current.league = league->m_LeagueDisplayName;
         m_MatchStart = Time::time();
         m_NextDecision = Time::time() + Uniform(c_MinDecisionDelay, c_MaxDecisionDelay);
         m_Watch->Follow(&m_Current);
@@ -276,14 +348,18 @@ void AutoplayBot::OnPhase(GamePhase _Phase) {
         _Phase == GamePhase::ENDING || _Phase == GamePhase::SUCCESS || _Phase == GamePhase::FAILURE;
     if (over && m_InMatch) {
         m_InMatch = false;
+        // A card still in the hand as the match ends: the finger lifts, or the press would stay
+        // down into the end screen and swallow its first tap.
+        if (m_Drag) Input::InjectPointerUp(m_Drag->at);
         m_Drag.reset();
         GameManager* game = GameManager::Instance();
-        MainObject* player = game ? game->GetPlayerMainObject() : nullptr;
-        MainObject* enemy = game ? game->GetEnemyMainObject() : nullptr;
-        m_Current.playerBaseLife = BaseLife(player);
-        m_Current.enemyBaseLife = BaseLife(enemy);
-        m_Current.baseDestroyed = m_Current.playerBaseLife <= 0.f || m_Current.enemyBaseLife <= 0.f ||
-                                  (player && player->IsDead()) || (enemy && enemy->IsDead());
+        // The clock ran out, or a base broke first. The loser's base collapses either way and
+        // then has no life to read: at the clock the lives are the last ones seen in play.
+        m_Current.baseDestroyed = !game || game->GetRemainingTime() >= 0.f;
+        if (m_Current.baseDestroyed) {
+            m_Current.playerBaseLife = BaseLife(game ? game->GetPlayerMainObject() : nullptr);
+            m_Current.enemyBaseLife = BaseLife(game ? game->GetEnemyMainObject() : nullptr);
+        }
         m_Current.extraTime = game && game->IsExtraTime();
         m_Current.seconds = Time::time() - m_MatchStart;
         m_PendingPrint = true;
@@ -312,6 +388,11 @@ void AutoplayBot::OnFrame() {
     if (!m_PhaseKnown || phase != m_Phase) {
         OnPhase(phase);
         if (m_Done) return;
+    }
+    if (phase == GamePhase::GAME && m_InMatch) {
+        GameManager* game = GameManager::Instance();
+        m_Current.playerBaseLife = BaseLife(game ? game->GetPlayerMainObject() : nullptr);
+        m_Current.enemyBaseLife = BaseLife(game ? game->GetEnemyMainObject() : nullptr);
     }
     if (PlayTutorialFrame()) return;
     if (phase == GamePhase::GAME) {
@@ -360,8 +441,8 @@ bool AutoplayBot::PlayTutorialFrame() {
         return true;
     }
     if (now < m_NextMenuTap) return true;
-    auto tapped = [&](Vec2 _At) {
-        Tap(_At);
+    auto tapped = [&](Vec2 _At, const char* _What) {
+        Tap(_At, Format("%s in %s", _What, LessonNow().c_str()));
         m_LastTap = now;
         m_NextMenuTap = now + c_MenuTapDelay;
         return true;
@@ -369,22 +450,30 @@ bool AutoplayBot::PlayTutorialFrame() {
     // The tutor's OK moves a lesson on.
     if (GameObject* ok = view->m_ValidationButton.Get();
         ok && view->IsValidationButtonEnabled() && ok->activeInHierarchy())
-        if (Button* button = ok->GetComponentInChildren<Button>(); button && OnScreen(CenterOf(button)))
-            return tapped(CenterOf(button));
+        if (Button* button = ok->GetComponentInChildren<Button>();
+            button && button->IsInteractable() && Reaches(CenterOf(button), button))
+            return tapped(CenterOf(button), "the tutor's OK");
     // A framed area that answers a tap does the lesson's action: the tab, the card, Upgrade...
+    // The frames that let taps through are where the bot may act itself (the lesson's card).
+    std::vector<Rect> framed;
     for (const Ref<TutoMask>& ref : view->GetMasks()) {
         const TutoMask* mask = ref.Get();
         const RectTransform* rect = mask ? mask->GetRect() : nullptr;
-        if (mask && mask->IsButtonEnabled() && mask->GetGameObject()->activeInHierarchy() && rect &&
-            OnScreen(rect->GetWorldCenter()))
-            return tapped(rect->GetWorldCenter());
+        if (!mask || !rect || !mask->GetGameObject()->activeInHierarchy()) continue;
+        if (!mask->IsButtonEnabled()) {
+            framed.push_back(rect->GetWorldRect());
+            continue;
+        }
+        if (Reaches(rect->GetWorldCenter(), mask->m_Button.Get()))
+            return tapped(rect->GetWorldCenter(), "the framed area");
     }
     GameManager* game = GameManager::Instance();
-    // The placement lesson waits, the clock stopped, for the one card it allows on the grid.
+    // The placement lesson waits, the clock stopped, for the one card it allows on the grid:
+    // picked up inside its frame, put down on a slot inside the grid's.
     if (m_Phase == GamePhase::GAME && game && game->IsPaused()) {
         InputManager* input = InputManager::Instance();
         if (const std::optional<int> card = input ? input->GetCardRestriction() : std::nullopt;
-            card && StartCardPlay(*card)) {
+            card && StartCardPlay(*card, framed)) {
             m_LastTap = now;
             return true;
         }
@@ -395,13 +484,15 @@ bool AutoplayBot::PlayTutorialFrame() {
     m_NextMenuTap = now + c_MenuLookDelay;
     if (now - std::max(m_LastTap, m_TutoSince) > c_StuckSeconds)
         Finish(true,
-               Format("stuck in the tutorial during the %s phase: nothing the tutor asks for is on screen "
-                      "for %.0f s (buttons shown: %s); giving up",
-                      GamePhaseName(m_Phase), c_StuckSeconds, ShownButtons().List().c_str()));
+               Format("stuck in %s (%s phase of the game): nothing the tutor asks for can be tapped for "
+                      "%.0f s (buttons shown: %s); giving up",
+                      LessonNow().c_str(), GamePhaseName(m_Phase), c_StuckSeconds,
+                      ShownButtons().List().c_str()));
     return true;
 }
 
-void AutoplayBot::Tap(Vec2 _At) {
+void AutoplayBot::Tap(Vec2 _At, const std::string& _What) {
+    Log::Debug(Format("autoplay: taps %s at (%.0f, %.0f)", _What.c_str(), _At.x, _At.y));
     Input::InjectClick(_At);
 }
 
@@ -425,7 +516,11 @@ bool AutoplayBot::TapMenuButton() {
         if (!view || !view->IsVisible() || Time::unscaledTime() - m_PhaseSince < c_ScreenSettleSeconds)
             return false;
         PlanErrands();
-        while (!m_Errands.empty()) {
+        // The popups of the scene's start (a new card, a new league) are closed first: the screen
+        // beneath does not answer while one shows.
+        const PopupManager* popups = PopupManager::Instance();
+        const bool popupShown = popups && popups->IsDisplayingPopup();
+        while (!popupShown && !m_Errands.empty()) {
             if (++m_ErrandLooks > c_MaxErrandLooks) {
                 // The screen did not answer as the bot expected: it leaves the errand.
                 m_Errands.erase(m_Errands.begin());
@@ -440,13 +535,13 @@ bool AutoplayBot::TapMenuButton() {
     }
     for (std::string_view label : c_MenuLabels)
         if (Button* button = shown.Find(label)) {
-            Tap(CenterOf(button));
+            Tap(CenterOf(button), std::string(label));
             return true;
         }
     // PLAY sits on the COMBAT tab.
     if (m_Phase == GamePhase::PREPARATION)
         if (Button* tab = shown.Find("COMBAT")) {
-            Tap(CenterOf(tab));
+            Tap(CenterOf(tab), "the COMBAT tab");
             return true;
         }
     return false;
@@ -488,15 +583,15 @@ AutoplayBot::ErrandStep AutoplayBot::RunErrand(Errand _Errand, const ShownButton
     auto tapCard = [&](CardData* _Card) {
         if (!panel) {
             if (Button* tab = _Shown.Find("UPGRADE")) {
-                Tap(CenterOf(tab));
+                Tap(CenterOf(tab), "the UPGRADE tab");
                 return ErrandStep::ACTED;
             }
             return ErrandStep::DONE;
         }
         CardUI* ui = panel->GetCardUI(_Card);
-        if (!ui || !ui->GetGameObject()->activeInHierarchy() || !OnScreen(CenterOf(ui)))
+        if (!ui || !ui->GetGameObject()->activeInHierarchy() || !Reaches(CenterOf(ui), ui))
             return ErrandStep::DONE;
-        Tap(CenterOf(ui));
+        Tap(CenterOf(ui), "the card " + _Card->m_Key);
         return ErrandStep::ACTED;
     };
     switch (_Errand) {
@@ -504,11 +599,11 @@ AutoplayBot::ErrandStep AutoplayBot::RunErrand(Errand _Errand, const ShownButton
         // The UPGRADE tab, the card, Upgrade, then Close: each card that can be, in turn.
         if (popupShown) {
             if (Button* upgrade = _Shown.Find("Upgrade"); upgrade && cards->IsAnyCardUpgradable()) {
-                Tap(CenterOf(upgrade));
+                Tap(CenterOf(upgrade), "Upgrade");
                 return ErrandStep::ACTED;
             }
             if (Button* close = _Shown.Find("Close")) {
-                Tap(CenterOf(close));
+                Tap(CenterOf(close), "Close");
                 return ErrandStep::ACTED;
             }
             return ErrandStep::DONE;
@@ -522,19 +617,20 @@ AutoplayBot::ErrandStep AutoplayBot::RunErrand(Errand _Errand, const ShownButton
             // The deck's slots offer their Equip buttons: the chosen one takes the card.
             CardSlotUI* slot = panel ? panel->GetSlotUI(m_EquipSlot) : nullptr;
             Button* button = slot ? slot->m_EquipButton.Get() : nullptr;
-            if (!button || !button->IsInteractable() || !OnScreen(CenterOf(button))) return ErrandStep::DONE;
-            Tap(CenterOf(button));
+            if (!button || !button->IsInteractable() || !Reaches(CenterOf(button), button))
+                return ErrandStep::DONE;
+            Tap(CenterOf(button), Format("Equip on deck slot %d", m_EquipSlot + 1));
             return ErrandStep::ACTED;
         }
         if (popupShown) {
             Button* equip = popup->m_EquipButton.Get();
             if (popup->GetCardData() == m_EquipTarget && equip && equip->IsInteractable() &&
-                equip->GetGameObject()->activeInHierarchy()) {
-                Tap(CenterOf(equip));
+                equip->GetGameObject()->activeInHierarchy() && Reaches(CenterOf(equip), equip)) {
+                Tap(CenterOf(equip), "Equip");
                 return ErrandStep::ACTED;
             }
             if (Button* close = _Shown.Find("Close")) {
-                Tap(CenterOf(close));
+                Tap(CenterOf(close), "Close");
                 return ErrandStep::ACTED;
             }
             return ErrandStep::DONE;
@@ -547,20 +643,20 @@ AutoplayBot::ErrandStep AutoplayBot::RunErrand(Errand _Errand, const ShownButton
         InputField* field = combat ? combat->m_PseudoField.Get() : nullptr;
         if (popupShown) {
             if (Button* close = _Shown.Find("Close")) {
-                Tap(CenterOf(close));
+                Tap(CenterOf(close), "Close");
                 return ErrandStep::ACTED;
             }
             return ErrandStep::DONE;
         }
-        if (!field || !field->GetGameObject()->activeInHierarchy()) {
+        if (!field || !field->GetGameObject()->activeInHierarchy() || !Reaches(CenterOf(field), field)) {
             if (Button* tab = _Shown.Find("COMBAT")) {
-                Tap(CenterOf(tab));
+                Tap(CenterOf(tab), "the COMBAT tab");
                 return ErrandStep::ACTED;
             }
             return ErrandStep::DONE;
         }
         // Focus the field, clear it, type the new name, Return.
-        Tap(CenterOf(field));
+        Tap(CenterOf(field), "the pseudonym field");
         const std::size_t length = field->GetText().size();
         for (std::size_t i = 0; i < length + 1; ++i)
             m_Keys.push_back({KeyCode::END, {}});
@@ -589,41 +685,64 @@ void AutoplayBot::PlayMatchFrame() {
     StartCardPlay();
 }
 
-GridSlot* AutoplayBot::ChooseTarget(const CardData* _Card, std::vector<GridSlot*>& _Tried) {
+GridSlot* AutoplayBot::ChooseTarget(const CardData* _Card, const std::vector<GridSlot*>& _Tried,
+                                    const std::vector<Rect>& _Within) {
     GridManager* grids = GridManager::Instance();
-    if (!grids || !_Card) return nullptr;
-    auto untried = [&](GridSlot* _Slot) {
-        return std::find(_Tried.begin(), _Tried.end(), _Slot) == _Tried.end();
-    };
+    GridMatrix* own = grids ? grids->GetPlayerGrid() : nullptr;
+    GridMatrix* enemy = grids ? grids->GetEnemyGrid() : nullptr;
+    if (!own || !enemy || !_Card) return nullptr;
     std::vector<GridSlot*> best;
     float bestScore = -1e9f;
     auto consider = [&](GridSlot* _Slot, float _Score) {
-        if (!untried(_Slot) || !SlotOnScreen(_Slot)) return;
+        const std::optional<Vec2> at = SlotOnScreen(_Slot);
+        if (!at || std::find(_Tried.begin(), _Tried.end(), _Slot) != _Tried.end()) return;
+        if (!_Within.empty() &&
+            std::none_of(_Within.begin(), _Within.end(), [&](const Rect& _R) { return _R.Contains(*at); }))
+            return;
         if (_Score > bestScore + 1e-4f) {
             best.clear();
             bestScore = _Score;
         }
         if (std::abs(_Score - bestScore) <= 1e-4f) best.push_back(_Slot);
     };
-    if (_Card->m_Type == CardType::SPELL_ATTACK) {
-        // Where the most of the opponent's objects stand together.
-        GridMatrix* enemy = grids->GetEnemyGrid();
-        if (!enemy) return nullptr;
-        for (GridSlot* slot : enemy->GetAllSlots())
-            consider(slot, static_cast<float>(BusyAround(*enemy, slot->GetCoords())));
-        if (bestScore <= 0.f) return nullptr; // nothing to hit
-    } else {
-        GridMatrix* own = grids->GetPlayerGrid();
-        GridMatrix* enemy = grids->GetEnemyGrid();
-        if (!own) return nullptr;
+    // Lane by lane, the opponent's objects and those of them that fire down the lane.
+    std::vector<int> objects(static_cast<std::size_t>(enemy->GetSize().x), 0);
+    std::vector<int> attackers(objects.size(), 0);
+    for (GridSlot* slot : enemy->GetAllSlots()) {
+        if (!slot->IsBusy()) continue;
+        const auto lane = static_cast<std::size_t>(slot->GetCoords().x);
+        ++objects[lane];
+        const GridEntity* entity = slot->GetEntity();
+        const CardData* card = entity ? entity->GetCardData() : nullptr;
+        if (card && card->m_Type == CardType::ATTACK) ++attackers[lane];
+    }
+
+    if (const auto* spell = dynamic_cast<const CardData_Spell*>(_Card)) {
+        // An attack spell goes where its area holds the most of the opponent's objects, centred
+        // on one; with nothing to hit it is kept.
+        const auto* area = dynamic_cast<const Spell_EffectOnGrid*>(spell->m_PlayerSpell.Prototype());
+        if (_Card->m_Type != CardType::SPELL_ATTACK || !area) return nullptr;
+        for (GridSlot* slot : enemy->GetAllSlots()) {
+            int hit = 0;
+            for (const GridSlot* s : area->GetSlots(slot))
+                hit += s->IsBusy() ? 1 : 0;
+            if (hit > 0)
+                consider(slot, static_cast<float>(hit) + (slot->IsBusy() ? 0.5f : 0.f) + Uniform(0.f, 0.1f));
+        }
+    } else if (const auto* object = dynamic_cast<const CardData_GridObject*>(_Card)) {
+        const GridEntity* entity = object->m_PlayerEntityTemplate.Prototype();
+        if (!entity) return nullptr;
         const Vec2i size = own->GetSize();
+        std::vector<GridSlot*> covered;
         for (GridSlot* slot : own->GetAllSlots()) {
-            if (slot->IsBusy()) continue;
+            // Only where the object fits, as its card shows the player.
+            covered.clear();
+            if (!entity->CanAttachTo(slot, covered)) continue;
             const Vec2i c = slot->GetCoords();
             // How far forward the slot stands, 0 on the row farthest from the opponent's grid to
             // 1 on the nearest, read from the slots' places.
             float forward = 0.5f;
-            if (enemy && size.y > 1) {
+            if (size.y > 1) {
                 const float ahead = enemy->GetTransform()->GetPosition().y;
                 const float yA = own->GetSlot({c.x, 0})->GetTransform()->GetPosition().y;
                 const float yB = own->GetSlot({c.x, size.y - 1})->GetTransform()->GetPosition().y;
@@ -631,20 +750,28 @@ GridSlot* AutoplayBot::ChooseTarget(const CardData* _Card, std::vector<GridSlot*
                 const float span = std::abs(yB - yA);
                 if (span > 1e-4f) forward = std::abs(slot->GetTransform()->GetPosition().y - far) / span;
             }
-            int threats = 0;
-            if (enemy && c.x < enemy->GetSize().x)
-                for (GridSlot* s : enemy->GetColumnSlots(c.x))
-                    threats += s->IsBusy() ? 1 : 0;
-            float score = Uniform(0.f, 0.6f);
+            // The lanes the object would stand in.
+            int facing = 0, threats = 0;
+            std::set<int> lanes;
+            for (const GridSlot* s : covered)
+                lanes.insert(s->GetCoords().x);
+            for (int lane : lanes)
+                if (lane >= 0 && lane < static_cast<int>(objects.size())) {
+                    facing += objects[static_cast<std::size_t>(lane)];
+                    threats += attackers[static_cast<std::size_t>(lane)];
+                }
+            // The lane comes first, the row second, chance last.
+            float score = Uniform(0.f, 0.45f);
             switch (_Card->m_Type) {
-            case CardType::DEFENSE:
-                score += forward * 2.f + static_cast<float>(threats);
+            case CardType::ATTACK: // in a lane where the opponent stands, from behind
+                score += (facing > 0 ? 4.f : 0.f) + (1.f - forward);
                 break;
-            case CardType::ATTACK:
-                score += (1.f - forward) + 0.5f * static_cast<float>(threats);
+            case CardType::DEFENSE: // in front, in a lane the opponent fires down
+                score += (threats > 0 ? 4.f : 0.f) + 0.5f * static_cast<float>(std::min(threats, 3)) +
+                         2.f * forward;
                 break;
-            default:
-                score += (1.f - forward) * 2.f;
+            default: // support behind the lines
+                score += 2.f * (1.f - forward);
                 break;
             }
             consider(slot, score);
@@ -660,22 +787,23 @@ void AutoplayBot::StartCardPlay() {
     GameManager* game = GameManager::Instance();
     if (!cards || !board || !game) return;
     std::vector<int> playable;
-    int cheapestWanted = 1 << 30;
     for (int i = 0; i < Constants::c_BoardCardCount; ++i) {
         CardData* card = cards->GetPlayerBoard()[static_cast<std::size_t>(i)];
-        if (!card) continue;
-        cheapestWanted = std::min(cheapestWanted, card->m_Cost);
-        if (!cards->IsPlayerCardInteractable(i)) continue;
+        if (!card || !cards->IsPlayerCardInteractable(i)) continue;
+        // Repair waits for the base to be low.
         if (card->m_Type == CardType::SPELL &&
             BaseLifePercent(game->GetPlayerMainObject()) > c_RepairBelowPercent)
             continue;
         playable.push_back(i);
     }
-    if (playable.empty()) return;
-    StartCardPlay(playable[std::uniform_int_distribution<std::size_t>(0, playable.size() - 1)(m_Random)]);
+    // The affordable cards in a random order: the first that has somewhere to go is played (an
+    // attack spell with nothing to hit waits on the board).
+    std::shuffle(playable.begin(), playable.end(), m_Random);
+    for (int index : playable)
+        if (StartCardPlay(index, {})) return;
 }
 
-bool AutoplayBot::StartCardPlay(int _Index) {
+bool AutoplayBot::StartCardPlay(int _Index, const std::vector<Rect>& _Within) {
     CardManager* cards = CardManager::Instance();
     CardBoardView* board = CardBoardView::Instance();
     if (!cards || !board || _Index < 0 || _Index >= Constants::c_BoardCardCount) return false;
@@ -687,15 +815,22 @@ bool AutoplayBot::StartCardPlay(int _Index) {
     drag->cardIndex = index;
     drag->card = card;
     drag->from = CenterOf(ui);
-    if (!OnScreen(drag->from)) return false;
+    drag->within = _Within;
+    if (!Reaches(drag->from, ui)) return false;
     if (card->m_Type != CardType::SPELL) {
-        GridSlot* target = ChooseTarget(card, drag->tried);
+        GridSlot* target = ChooseTarget(card, drag->tried, drag->within);
         if (!target) return false;
         drag->tried.push_back(target);
+        drag->target = target;
         drag->to = *SlotOnScreen(target);
+        Log::Debug(Format("autoplay: drags %s towards slot (%d, %d) of the %s grid", card->m_Key.c_str(),
+                          target->GetCoords().x, target->GetCoords().y,
+                          card->m_Type == CardType::SPELL_ATTACK ? "opponent's" : "own"));
     } else {
         drag->to = drag->from;
+        Log::Debug(Format("autoplay: plays %s", card->m_Key.c_str()));
     }
+    drag->at = drag->from;
     Input::InjectPointerDown(drag->from);
     m_Drag = std::move(drag);
     return true;
@@ -713,17 +848,24 @@ bool AutoplayBot::StepDrag() {
     }
     if (d.frame <= c_DragMoveFrames + 1) {
         const float t = std::min(1.f, static_cast<float>(d.frame - 1) / c_DragMoveFrames);
-        Input::InjectPointerMove({d.from.x + (d.to.x - d.from.x) * t, d.from.y + (d.to.y - d.from.y) * t});
+        d.at = {d.from.x + (d.to.x - d.from.x) * t, d.from.y + (d.to.y - d.from.y) * t};
+        Input::InjectPointerMove(d.at);
         return true;
     }
-    // Over the target: let go if the grid shows the card fits there, else try another slot.
-    if (input && input->IsHoldingCard() && input->GetElligibleSlot()) {
+    // The game reads a move on the frame after the bot makes it, and the bot sees what the game
+    // made of it a frame later still: the card rests over the target for one frame first.
+    if (d.frame == c_DragMoveFrames + 2) return true;
+    // Over the target: let go if the grid shows the card goes down there, else try another slot.
+    if (input && input->IsHoldingCard() && input->GetElligibleSlot() == d.target) {
         Input::InjectPointerUp(d.to);
         return false;
     }
     if (++d.tries < c_DragTargetTries) {
-        if (GridSlot* next = ChooseTarget(d.card, d.tried)) {
+        if (GridSlot* next = ChooseTarget(d.card, d.tried, d.within)) {
+            Log::Debug(Format("autoplay: %s does not go down there; tries slot (%d, %d)",
+                              d.card->m_Key.c_str(), next->GetCoords().x, next->GetCoords().y));
             d.tried.push_back(next);
+            d.target = next;
             d.from = d.to;
             d.to = *SlotOnScreen(next);
             d.frame = 1;

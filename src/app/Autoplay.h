@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
 #include "engine/platform/Input.h"
 #include "game/core/GamePhase.h"
@@ -39,6 +40,7 @@ struct AutoplayMatch {
     int xp = 0;
     int level = 0;
     int leaguePoints = 0;
+    // The league the match was played in (a promotion it earned shows on the next match).
     std::string league;
 };
 
@@ -77,18 +79,21 @@ private:
     void OnPhase(GamePhase _Phase);
     void PlayMatchFrame();
     void StartCardPlay();
-    // Picks the board card _Index up towards a slot chosen for it; whether a drag began.
-    bool StartCardPlay(int _Index);
+    // Picks the board card _Index up towards a slot chosen for it, inside one of _Within when
+    // it is not empty; whether a drag began.
+    bool StartCardPlay(int _Index, const std::vector<Rect>& _Within);
     // The tutor's overlay, while it shows; whether it took the frame.
     bool PlayTutorialFrame();
     bool StepDrag();
     bool TapMenuButton();
-    void Tap(Vec2 _At);
+    // _What names the target in the --verbose trace.
+    void Tap(Vec2 _At, const std::string& _What);
     void PlanErrands();
     ErrandStep RunErrand(Errand _Errand, const ShownButtons& _Shown);
     void ReadProgressInto(AutoplayMatch& _Match) const;
     void PrintMatch(AutoplayMatch& _Match);
-    GridSlot* ChooseTarget(const CardData* _Card, std::vector<GridSlot*>& _Tried);
+    GridSlot* ChooseTarget(const CardData* _Card, const std::vector<GridSlot*>& _Tried,
+                           const std::vector<Rect>& _Within);
     float Uniform(float _Min, float _Max);
     static double WallMs();
 
