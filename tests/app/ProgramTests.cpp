@@ -202,20 +202,89 @@ TEST_F(ProgramTest, AHeadlessRunQuitsOnAStopSignalTheWayAClosedWindowDoesKeeping
     EXPECT_EQ(now.sa_handler, SIG_DFL);
 }
 
-TEST_F(ProgramTest, AutoplayPlaysAWholeMatchAndTheSameSeedPrintsTheSameLines) {
+TEST_F(ProgramTest, AutoplayFromAFreshStoreTapsThroughThePlacementLessonAndTheSameSeedPrintsTheSameLines) {
     std::string outputs[2];
+    std::vector<std::string> lesson;
+    bool draggedInLesson = false;
     for (std::string& output : outputs) {
         const fs::path prefs = m_Dir / ("autoplay" + std::to_string(&output - outputs) + ".json");
+        LogCapture log;
         testing::internal::CaptureStdout();
         const int rc = Run({"--headless", "--autoplay", "1", "--seed", "11", "--prefs", prefs.string()});
         output = testing::internal::GetCapturedStdout();
         EXPECT_EQ(rc, 0) << output;
+        // The lesson is stored as completed, which only its last OK does.
+        EXPECT_EQ(JsonPrefsStore(prefs).GetInt("TutoDragAndDrop", 0), 1);
+        // What the bot did in the lesson, and whether the lesson's card went down between the
+        // two OKs (the lesson's drag phase stops the clock until it does).
+        lesson.clear();
+        draggedInLesson = false;
+        for (const std::string& line : log.Messages(LogLevel::DEBUG)) {
+            if (line.find("placement lesson") != std::string::npos)
+                lesson.push_back(line.substr(0, line.find(" at (")));
+            else if (lesson.size() == 1 && line.find("autoplay: drags ") == 0)
+                draggedInLesson = true;
+        }
         Engine::ResetForTests();
         Platform::Reset();
     }
+    // The tutor's OK, the lesson's card dragged onto the grid with the clock stopped, the OK
+    // after the turret has been seen wearing out; the match then played to its end.
+    const std::vector<std::string> expected = {
+        "autoplay: taps the tutor's OK in the placement lesson's Intro phase",
+        "autoplay: taps the tutor's OK in the placement lesson's LifeDepletion phase",
+    };
+    EXPECT_EQ(lesson, expected);
+    EXPECT_TRUE(draggedInLesson);
     EXPECT_NE(outputs[0].find("match 1: "), std::string::npos) << outputs[0];
+    EXPECT_NE(outputs[0].find(", league Bronze\n"), std::string::npos) << outputs[0];
     EXPECT_NE(outputs[0].find("summary: 1 matches"), std::string::npos) << outputs[0];
     EXPECT_EQ(outputs[0], outputs[1]);
+}
+
+TEST_F(ProgramTest, AutoplayTapsThroughTheUpgradeLessonOnceACardCanBeUpgraded) {
+    // Past the placement lesson, with the shards of the Cannon's next level: the preparation
+    // screen opens on the upgrade lesson.
+    const fs::path prefs = m_Dir / "prefs.json";
+    TempDir::Write(prefs, "{\"int\": {\"TutoDragAndDrop\": 1, \"XP\": 35, \"Cannon_ShardCount\": 2}}");
+    LogCapture log;
+    testing::internal::CaptureStdout();
+    const int rc = Run({"--headless", "--autoplay", "1", "--seed", "5", "--prefs", prefs.string()});
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(rc, 0) << output;
+    std::vector<std::string> taps;
+    for (const std::string& line : log.Messages(LogLevel::DEBUG))
+        if (line.find("upgrade lesson") != std::string::npos)
+            taps.push_back(line.substr(0, line.find(" at (")));
+    const std::vector<std::string> expected = {
+        "autoplay: taps the framed area in the upgrade lesson's PanelUpgrade phase",
+        "autoplay: taps the framed area in the upgrade lesson's Card phase",
+        "autoplay: taps the framed area in the upgrade lesson's Upgrade phase",
+        "autoplay: taps the framed area in the upgrade lesson's Close phase",
+        "autoplay: taps the framed area in the upgrade lesson's PanelCombat phase",
+        "autoplay: taps the tutor's OK in the upgrade lesson's Name phase",
+    };
+    EXPECT_EQ(taps, expected);
+    const JsonPrefsStore stored(prefs);
+    EXPECT_EQ(stored.GetInt("TutoUpgrade", 0), 1);
+    EXPECT_EQ(stored.GetInt("TutoDone", 0), 1);
+    // The lesson's Upgrade was the real one: the Cannon went up a level with its shards.
+    EXPECT_GE(stored.GetInt("Cannon_Level", 0), 1);
+    EXPECT_NE(output.find("match 1: "), std::string::npos) << output;
+}
+
+TEST_F(ProgramTest, AutoplayWithoutASeedPrintsTheSeedItDrew) {
+    // Stopped after a few frames: the bot has not finished, and says so after the seed line.
+    testing::internal::CaptureStdout();
+    const int rc =
+        Run({"--headless", "--autoplay", "1", "--frames", "5", "--prefs", (m_Dir / "p.json").string()});
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(rc, 1);
+    const std::string first = output.substr(0, output.find('\n'));
+    ASSERT_EQ(first.rfind("autoplay: seed ", 0), 0u) << output;
+    const std::string digits = first.substr(std::string("autoplay: seed ").size());
+    EXPECT_FALSE(digits.empty());
+    EXPECT_EQ(digits.find_first_not_of("0123456789"), std::string::npos) << output;
 }
 
 TEST_F(ProgramTest, AutoplayInASceneWithoutAMatchStopsWithAnErrorInsteadOfHanging) {
