@@ -44,15 +44,20 @@
 #include "game/grid/GridSlot.h"
 #include "game/grid/InputManager.h"
 #include "game/progression/CurrencyManager.h"
+#include "game/progression/InfoPopup.h"
 #include "game/progression/LeagueManager.h"
 #include "game/progression/PlayerManager.h"
 #include "game/progression/PopupManager.h"
 #include "game/screens/CardPopup.h"
 #include "game/screens/CardSlotUI.h"
 #include "game/screens/CardUI.h"
+#include "game/screens/ChestOpeningView.h"
+#include "game/screens/EndView.h"
+#include "game/screens/LoadingView.h"
 #include "game/screens/PanelUI_Combat.h"
 #include "game/screens/PanelUI_Upgrade.h"
 #include "game/screens/PreparationView.h"
+#include "game/screens/SettingsPopup.h"
 #include "game/tutorial/TutoManager.h"
 #include "game/tutorial/TutoMask.h"
 #include "game/tutorial/TutoStep_DragAndDrop.h"
@@ -180,6 +185,20 @@ std::string LessonNow() {
         lesson && lesson->IsPlaying())
         return Format("the upgrade lesson's %s phase", LessonPhaseName(lesson->GetPhase()));
     return "the tutor's overlay with no lesson playing";
+}
+
+// The screen on top, as the line that gives up names it.
+std::string ScreenNow() {
+    const auto shown = [](const auto* _View) { return _View && _View->IsVisible(); };
+    if (shown(InfoPopup::Instance())) return "a popup";
+    if (shown(SettingsPopup::Instance())) return "the settings popup";
+    if (shown(CardPopup::Instance())) return "the card popup";
+    if (shown(ChestOpeningView::Instance())) return "the chest";
+    if (shown(EndView::Instance())) return "the end screen";
+    if (shown(LoadingView::Instance())) return "the match-making screen";
+    if (shown(PreparationView::Instance())) return "the preparation screen";
+    if (shown(CardBoardView::Instance())) return "the match";
+    return "no screen the bot knows";
 }
 
 } // namespace
@@ -326,6 +345,9 @@ void AutoplayBot::OnPhase(GamePhase _Phase) {
     m_Phase = _Phase;
     m_PhaseKnown = true;
     m_PhaseSince = Time::unscaledTime();
+    // A new screen comes in (the end screen, the chest, the match-making) before a finger reaches
+    // for it.
+    m_NextMenuTap = std::max(m_NextMenuTap, m_PhaseSince + c_ScreenSettleSeconds);
     Log::Debug(Format("autoplay: the game is in the %s phase", GamePhaseName(_Phase)));
     if (_Phase == GamePhase::PREPARATION) {
         m_ErrandsPlanned = false;
@@ -414,9 +436,9 @@ void AutoplayBot::OnFrame() {
     const float idleSince = std::max(m_LastTap, m_PhaseSince);
     if (Time::unscaledTime() - idleSince > c_StuckSeconds)
         Finish(true,
-               Format("stuck in the %s phase: no button to tap on screen for %.0f s (buttons shown: %s); "
-                      "giving up",
-                      GamePhaseName(phase), c_StuckSeconds, ShownButtons().List().c_str()));
+               Format("stuck on %s in the %s phase: nothing to tap for %.0f s (buttons shown: %s); giving up",
+                      ScreenNow().c_str(), GamePhaseName(phase), c_StuckSeconds,
+                      ShownButtons().List().c_str()));
 }
 
 bool AutoplayBot::PlayTutorialFrame() {
@@ -447,12 +469,18 @@ bool AutoplayBot::PlayTutorialFrame() {
         m_NextMenuTap = now + c_MenuTapDelay;
         return true;
     };
-    // The tutor's OK moves a lesson on.
+    // The tutor's OK moves a lesson on; the upgrade lesson's last leaves the pseudonym field
+    // focused, for a name.
     if (GameObject* ok = view->m_ValidationButton.Get();
         ok && view->IsValidationButtonEnabled() && ok->activeInHierarchy())
         if (Button* button = ok->GetComponentInChildren<Button>();
-            button && button->IsInteractable() && Reaches(CenterOf(button), button))
+            button && button->IsInteractable() && Reaches(CenterOf(button), button)) {
+            const TutoManager* tuto = TutoManager::Instance();
+            const TutoStep_Upgrade* lesson = tuto ? tuto->m_Upgrade.Get() : nullptr;
+            m_NameAfterLesson =
+                lesson && lesson->IsPlaying() && lesson->GetPhase() == TutoStep_Upgrade::Phase::Name;
             return tapped(CenterOf(button), "the tutor's OK");
+        }
     // A framed area that answers a tap does the lesson's action: the tab, the card, Upgrade...
     // The frames that let taps through are where the bot may act itself (the lesson's card).
     std::vector<Rect> framed;
@@ -497,6 +525,8 @@ void AutoplayBot::Tap(Vec2 _At, const std::string& _What) {
 }
 
 bool AutoplayBot::TapMenuButton() {
+    // The match-making screen runs on its own: a player waits for the opponent.
+    if (m_Phase == GamePhase::LOADING) return false;
     // Typing runs one key a look, ahead of anything else: the field is focused.
     if (!m_Keys.empty()) {
         const Keystroke k = m_Keys.front();
@@ -516,6 +546,13 @@ bool AutoplayBot::TapMenuButton() {
         if (!view || !view->IsVisible() || Time::unscaledTime() - m_PhaseSince < c_ScreenSettleSeconds)
             return false;
         PlanErrands();
+        if (m_NameAfterLesson) {
+            // The upgrade lesson ends on the pseudonym field, focused: a name goes in first.
+            m_NameAfterLesson = false;
+            std::erase(m_Errands, Errand::RENAME);
+            m_Errands.insert(m_Errands.begin(), Errand::RENAME);
+            m_ErrandLooks = 0;
+        }
         // The popups of the scene's start (a new card, a new league) are closed first: the screen
         // beneath does not answer while one shows.
         const PopupManager* popups = PopupManager::Instance();
@@ -538,8 +575,8 @@ bool AutoplayBot::TapMenuButton() {
             Tap(CenterOf(button), std::string(label));
             return true;
         }
-    // PLAY sits on the COMBAT tab.
-    if (m_Phase == GamePhase::PREPARATION)
+    // PLAY sits on the COMBAT tab (once there, a PLAY that does not show is being stuck).
+    if (m_Phase == GamePhase::PREPARATION && !FindObjectOfType<PanelUI_Combat>())
         if (Button* tab = shown.Find("COMBAT")) {
             Tap(CenterOf(tab), "the COMBAT tab");
             return true;

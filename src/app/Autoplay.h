@@ -128,5 +128,6 @@ private:
     CardData* m_EquipTarget = nullptr;
     int m_EquipSlot = 0;
     bool m_Renamed = false;
+    bool m_NameAfterLesson = false; // the upgrade lesson's last OK was tapped
     std::vector<Keystroke> m_Keys;
 };

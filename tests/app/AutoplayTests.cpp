@@ -10,7 +10,10 @@
 
 #include "app/Autoplay.h"
 #include "engine/core/Application.h"
+#include "engine/core/Scene.h"
 #include "engine/math/Vec2i.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/cards/CardData.h"
 #include "game/cards/CardManager.h"
 #include "game/combat/Life.h"
@@ -21,6 +24,8 @@
 #include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
 #include "game/grid/GridEntity.h"
+#include "game/screens/PanelUI_Combat.h"
+#include "game/screens/PreparationView.h"
 #include "game/tutorial/TutoManager.h"
 #include "game/tutorial/TutoStep_DragAndDrop.h"
 #include "game/tutorial/TutoStep_Upgrade.h"
@@ -191,6 +196,18 @@ TEST_F(AutoplayTutorialTest, StuckInALessonItStopsWithALineNamingTheLessonAndIts
          },
          [] { TutoView::Instance()->ClearMasks(); },
          "autoplay: stuck in the upgrade lesson's Card phase (PREPARATION phase of the game)"},
+        {"preparation screen without PLAY", [] { GameTest::MarkTutorialDone(); },
+         [] {
+             const PreparationView* screen = PreparationView::Instance();
+             return screen && screen->IsVisible() && FindObjectOfType<PanelUI_Combat>() != nullptr;
+         },
+         [] {
+             for (Button* button : FindObjectsOfType<Button>())
+                 if (const Text* label = button->GetComponentInChildren<Text>();
+                     label && label->GetText() == "PLAY")
+                     button->SetInteractable(false);
+         },
+         "autoplay: stuck on the preparation screen in the PREPARATION phase: nothing to tap for 10 s"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -202,8 +219,8 @@ TEST_F(AutoplayTutorialTest, StuckInALessonItStopsWithALineNamingTheLessonAndIts
             BotRun run(3);
             ASSERT_TRUE(FramesUntil(c.reached, 1200)) << run.Output();
             c.takeAway();
-            // Ten seconds of real time with nothing to tap, and a little more.
-            ASSERT_TRUE(FramesUntil([&] { return run.Bot().IsDone(); }, 11 * 60));
+            // Ten seconds of real time with nothing to tap, and time for what the bot did first.
+            ASSERT_TRUE(FramesUntil([&] { return run.Bot().IsDone(); }, 13 * 60));
             EXPECT_EQ(run.Bot().ExitCode(), 1);
             EXPECT_NE(run.Output().find(c.says), std::string::npos) << run.Output();
         }

@@ -268,8 +268,11 @@ TEST_F(ProgramTest, AutoplayTapsThroughTheUpgradeLessonOnceACardCanBeUpgraded) {
     const JsonPrefsStore stored(prefs);
     EXPECT_EQ(stored.GetInt("TutoUpgrade", 0), 1);
     EXPECT_EQ(stored.GetInt("TutoDone", 0), 1);
-    // The lesson's Upgrade was the real one: the Cannon went up a level with its shards.
+    // The lesson's Upgrade was the real one: the Cannon went up a level with its shards; and the
+    // field the lesson ends on took a name.
     EXPECT_GE(stored.GetInt("Cannon_Level", 0), 1);
+    EXPECT_EQ(stored.GetString("PlayerPseudo", "").rfind("Bot", 0), 0u)
+        << stored.GetString("PlayerPseudo", "");
     EXPECT_NE(output.find("match 1: "), std::string::npos) << output;
 }
 
