@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/cards/LeagueData.h"
 #include "game/content/GameAssets.h"
@@ -81,6 +82,10 @@ void LeagueRankScrolling::Init(const std::string& _Pseudo, const Color& _Color, 
     RectTransform* container = m_Container.Get();
     if (!content || !container) return;
     const float i = m_Tuning.m_ItemHeight;
+    // The view's height is what the canvas makes of the screen: on the scene's first frame (the
+    // league panel's set-up) the canvases have not been laid out yet, and the height would be
+    // that of no screen at all.
+    Canvas::ForceUpdateCanvases();
     m_ContentHeight = content->GetSize().y;
     const int rowCount = static_cast<int>(std::ceil(std::max(m_ContentHeight, 0.f) / i)) + 1;
     for (int k = 0; k < rowCount; ++k) {

@@ -2,6 +2,7 @@
 // event system: tabs and their animation, locks and badges, PLAY, the settings popup.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -15,6 +16,8 @@
 #include "game/core/FSMManager.h"
 #include "game/core/SaveManager.h"
 #include "game/progression/LeagueManager.h"
+#include "game/screens/LeagueRankScrolling.h"
+#include "game/screens/LeagueRankingUI.h"
 #include "game/screens/PanelButtonUI.h"
 #include "game/screens/PanelButtonUI_Selection.h"
 #include "game/screens/PanelUI_Combat.h"
@@ -186,6 +189,17 @@ TEST_F(PreparationScreenTest, TheLeaguePanelShowsThePlayersLeague) {
     EXPECT_FALSE(league->m_EmptyContainer.Get()->activeInHierarchy());
     EXPECT_TRUE(league->m_LeagueContainer.Get()->activeInHierarchy());
     EXPECT_EQ(league->m_LeagueName.Get()->GetText(), current->m_LeagueDisplayName);
+    // Its board was set up on the scene's first frame, before the screen's first layout: it has
+    // the rows its well holds all the same, every one but the player's place shown.
+    const LeagueRankScrolling* board = league->m_LeagueRankScrolling.Get();
+    const float row = board->m_Tuning.m_ItemHeight;
+    const float height = board->m_Content.Get()->GetSize().y;
+    ASSERT_GT(height, 2.f * row);
+    EXPECT_EQ(board->GetRowCount(), static_cast<int>(std::ceil(height / row)) + 1);
+    int shown = 0;
+    for (const LeagueRankingUI* ui : board->GetRows())
+        shown += ui->GetGameObject()->activeSelf() ? 1 : 0;
+    EXPECT_GE(shown, static_cast<int>(height / row) - 1);
 }
 
 TEST_F(PreparationScreenTest, PlayStartsTheMatchAndHidesTheScreen) {
