@@ -218,6 +218,8 @@ void LeagueRankScrolling::Play(float _Duration, const Curve& _Curve, std::functi
     if (m_IsPlaying) StopTask(m_ScrollTask);
     m_IsPlaying = true;
     m_ScrollTask = StartTask(Scroll(_Duration, _Curve, std::move(_OnEnded)));
+    // A hidden board starts nothing (the engine warns): it must not say it plays for ever.
+    if (m_ScrollTask == TaskHandle{}) m_IsPlaying = false;
 }
 
 TimedTask LeagueRankScrolling::Scroll(float _Duration, Curve _Curve, std::function<void()> _OnEnded) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/math/Curve.h"
 #include "engine/ui/RectTransform.h"
@@ -373,6 +374,28 @@ TEST_F(LeagueRankScrollingTest, ShowPlaysOnlyWhatTheLeagueManagerSaysToPlay) {
         EXPECT_EQ(ended, play ? 1 : 0);
         EXPECT_EQ(Number(board->GetPlayerRow()->GetRankingText()), play ? 40 : 60);
     }
+}
+
+// A board whose object is hidden runs no scroll: it does not claim to play, and its end is never
+// called.
+TEST_F(LeagueRankScrollingTest, APlayOnAHiddenBoardRunsNothing) {
+    LeagueRankScrolling* board = Board(700.f);
+    board->Init("Me", Color::white(), 60, 40, 50, 80, 100);
+    board->GetGameObject()->SetActive(false);
+    int ended = 0;
+    LogCapture log;
+    board->Play(1.f, Curve::Linear(0.f, 0.f, 1.f, 1.f), [&ended] { ++ended; });
+    EXPECT_FALSE(board->IsPlaying());
+    EXPECT_EQ(log.Count(LogLevel::WARNING, "Task not started"), 1);
+    Seconds(3.f);
+    EXPECT_EQ(ended, 0);
+    // Shown again, it plays as asked.
+    board->GetGameObject()->SetActive(true);
+    board->Play(1.f, Curve::Linear(0.f, 0.f, 1.f, 1.f), [&ended] { ++ended; });
+    EXPECT_TRUE(board->IsPlaying());
+    Seconds(3.f);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(Number(board->GetPlayerRow()->GetRankingText()), 40);
 }
 
 // Loading the scene again in the middle of a scroll ends it: its callback never runs and nothing
