@@ -61,7 +61,6 @@ void Read(const AssetReader& _R, GameManagerTuning& _S) {
         ReadTemplate(_R, "m_EnemyMainObjectTemplate", "MainObject", _S.m_EnemyMainObjectTemplate);
     _S.m_EnemyMainObjectPos =
         AssetLimits::Vector3Within(_R, "m_EnemyMainObjectPos", c_WorldExtent, _S.m_EnemyMainObjectPos);
-    _S.m_FailXPPercent = AssetLimits::FloatWithin(_R, "m_FailXPPercent", 0.f, 1.f, _S.m_FailXPPercent);
     _S.m_PlacementLessonSaveKey = _R.String("m_PlacementLessonSaveKey", _S.m_PlacementLessonSaveKey);
     if (_S.m_PlacementLessonSaveKey.empty()) {
         _R.Fail("m_PlacementLessonSaveKey", "must not be empty");

@@ -1,11 +1,8 @@
 #include "game/core/GameManager.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -23,6 +20,7 @@
 #include "game/core/PseudoPool.h"
 #include "game/core/SaveManager.h"
 #include "game/progression/CurrencyManager.h"
+#include "game/progression/LeagueManager.h"
 #include "game/progression/PlayerManager.h"
 #include "game/screens/ChestOpeningView.h"
 #include "game/screens/EndView.h"
@@ -261,10 +259,13 @@ void GameManager::EndLevel(bool _IsWon) {
     Platform::Sdk().GameFinished(_IsWon, 0);
     if (_IsWon) SaveManager::SetWinCount(SaveManager::GetWinCount() + 1);
 
-    const LeagueData* league = GetCurrentLeague();
+    // The league manager owns the leagues and what they give. Without it, or without any league
+    // (--validate-assets names that), the match gives nothing and the end screen shows no league.
+    LeagueManager* leagues = LeagueManager::Instance();
+    const LeagueData* league = leagues ? leagues->GetCurrentLeague() : nullptr;
     CurrencyManager* currencies = CurrencyManager::Instance();
     EndView* end = EndView::Instance();
-    const int xp = !league ? 0 : _IsWon ? league->m_WinXPPointAmount : GetFailXPPointReward();
+    const int xp = !league ? 0 : _IsWon ? league->m_WinXPPointAmount : leagues->GetFailXPPointReward();
     if (xp > 0 && currencies) {
         currencies->EarnCurrency(GameCurrencyType::XP, xp, false, false);
         if (end) end->RegisterReward(GameCurrencyType::XP, xp);
@@ -276,7 +277,7 @@ void GameManager::EndLevel(bool _IsWon) {
         end->Show();
     }
 
-    if (!IsLeagueSystemEnabled() || !league || !currencies) {
+    if (!LeagueManager::IsSystemEnabled() || !league || !currencies) {
         if (end) end->EnableRankContainer(false);
     } else {
         if (end) end->EnableRankContainer(true);
@@ -297,46 +298,11 @@ void GameManager::EndLevel(bool _IsWon) {
         }
         const int after = currencies->GetCurrency(GameCurrencyType::LeaguePoint);
         if (end) end->SetLeague(league, after);
-        PlayEndRankScrolling(before, after);
+        leagues->PlayEndRankScrolling(before, after);
     }
     // The match's outcome is on disk before the player sees it: quitting from the end screen
     // loses neither the win nor the rewards.
     SaveManager::ForceSave();
-}
-
-const LeagueData* GameManager::GetCurrentLeague() const {
-    // The leagues by their order, the stored index kept inside the list.
-    std::vector<const LeagueData*> leagues(GameAssets::Leagues().begin(), GameAssets::Leagues().end());
-    if (leagues.empty()) return nullptr;
-    std::stable_sort(leagues.begin(), leagues.end(),
-                     [](const LeagueData* _A, const LeagueData* _B) { return _A->m_Order < _B->m_Order; });
-    const int index = std::clamp(SaveManager::GetCurrentLeague(), 0, static_cast<int>(leagues.size()) - 1);
-    return leagues[static_cast<std::size_t>(index)];
-}
-
-int GameManager::GetFailXPPointReward() const {
-    const LeagueData* league = GetCurrentLeague();
-    return league ? RoundToInt(m_Tuning.m_FailXPPercent * static_cast<float>(league->m_WinXPPointAmount)) : 0;
-}
-
-bool GameManager::IsLeagueSystemEnabled() const {
-    // Off only when the remote value says 0 (or any whole number but 1); anything unreadable, or
-    // no answer yet, leaves leagues on.
-    const RemoteConfig& remote = Platform::Remote();
-    if (!remote.IsReady()) return true;
-    const std::string value = remote.GetString("Leaderboard", "");
-    if (value.empty()) return true;
-    char* end = nullptr;
-    errno = 0;
-    const long parsed = std::strtol(value.c_str(), &end, 10);
-    if (errno != 0 || end == value.c_str() || *end != '\0' || parsed < INT32_MIN || parsed > INT32_MAX)
-        return true;
-    return parsed == 1;
-}
-
-void GameManager::PlayEndRankScrolling(int, int) {
-    // The end screen's rank container holds the league's leaderboard, scrolled from the rank of
-    // the points before to the rank of the points after; the leaderboard is not in the game yet.
 }
 
 void GameManager::OnPlayButton() {
@@ -348,7 +314,8 @@ void GameManager::OnEndContinueButton() {
 }
 
 void GameManager::OnOpenChestButton() {
-    const LeagueData* league = GetCurrentLeague();
+    const LeagueManager* leagues = LeagueManager::Instance();
+    const LeagueData* league = leagues ? leagues->GetCurrentLeague() : nullptr;
     CardManager* cards = CardManager::Instance();
     if (league && cards) {
         cards->GiveCardShards(league->m_CardCount, league->m_ShardCount, league->m_MinShardCountByCard);

@@ -36,12 +36,7 @@ struct GameManagerTuning {
     // The placement lesson's key in the store: its done flag is "Tuto" + this key. The lesson is
     // given this key, so the first phase and the lesson agree on it.
     std::string m_PlacementLessonSaveKey = "DragAndDrop";
-    // Share of the league's win XP a lost match gives (rounded, ties to even). The league manager
-    // will hold it once leagues are in the scene.
-    float m_FailXPPercent = 0.25f;
 };
-
-class LeagueData;
 
 class GameManager final : public SingletonMB<GameManager> {
 public:
@@ -126,14 +121,9 @@ private:
     // The end of the match, once: the loser collapses, everyone hears who won, ENDING begins.
     void DecideMatch(bool _HasPlayerWon);
     void OnMainObjectCollapsed(bool _HasPlayerWon);
+    // The rewards of the match come from the league manager: the current league, the XP of a
+    // loss, the remote switch, and the end screen's leaderboard.
     void EndLevel(bool _IsWon);
-
-    // The league side of the end of a match: the current league, the XP of a loss, the remote
-    // switch, and the leaderboard's scrolling from the points before to the points after.
-    const LeagueData* GetCurrentLeague() const;
-    int GetFailXPPointReward() const;
-    bool IsLeagueSystemEnabled() const;
-    void PlayEndRankScrolling(int _FromScore, int _ToScore);
 
     bool m_IsPlaying = false;
     int m_WinIndex = 0;

@@ -196,8 +196,11 @@ TEST_F(GameSettingsTest, ASettingOutOfItsRangeIsNamedAndKeepsItsDefault) {
          [] {
              return GameSettings::MainObject().m_Enemy.m_Life.m_LifeBarOffset == LifeTuning{}.m_LifeBarOffset;
          }},
-        {"Match", "/m_FailXPPercent", 2, "m_FailXPPercent", "must be between 0 and 1",
-         [] { return GameSettings::Match().m_FailXPPercent == GameManagerTuning{}.m_FailXPPercent; }},
+        {"League", "/LeagueManager/m_FailXPPercent", 2, "LeagueManager.m_FailXPPercent",
+         "must be between 0 and 1",
+         [] {
+             return GameSettings::League().m_Manager.m_FailXPPercent == LeagueManagerTuning{}.m_FailXPPercent;
+         }},
         {"Loop", "/ChestOpeningView/m_CardSlotCount", 2, "ChestOpeningView.m_CardSlotCount",
          "the extra ones would share the last place",
          [] {
@@ -243,6 +246,11 @@ TEST_F(GameSettingsTest, ASettingOutOfItsRangeIsNamedAndKeepsItsDefault) {
          [](const json& _J) {
              return GameSettings::MainObject().m_Player.m_Tuning.m_HitOffset ==
                     _J["Player"]["m_HitOffset"].get<float>();
+         }},
+        {"League",
+         [](const json& _J) {
+             return GameSettings::League().m_Leaderboard.m_ItemHeight ==
+                    _J["Leaderboard"]["m_ItemHeight"].get<float>();
          }},
         {"Loop",
          [](const json& _J) {

@@ -18,10 +18,12 @@
 #include "game/cards/CardManager.h"
 #include "game/cards/LeagueData.h"
 #include "game/content/GameAssets.h"
+#include "game/content/GameSettings.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
 #include "game/progression/CurrencyLine.h"
 #include "game/progression/CurrencyManager.h"
+#include "game/progression/LeagueManager.h"
 #include "game/screens/BonusFeedbacksView.h"
 #include "game/screens/CardRewardUI.h"
 #include "game/screens/ChestOpeningView.h"
@@ -175,10 +177,9 @@ TEST_F(LoopScreenTest, EndScreenPanelsAndRewardLines) {
         EndMatch(c.won);
 
         std::vector<Line> expected;
-        const int xp =
-            c.won
-                ? league->m_WinXPPointAmount
-                : RoundToInt(game->m_Tuning.m_FailXPPercent * static_cast<float>(league->m_WinXPPointAmount));
+        const int xp = c.won ? league->m_WinXPPointAmount
+                             : RoundToInt(LeagueManager::Instance()->m_Tuning.m_FailXPPercent *
+                                          static_cast<float>(league->m_WinXPPointAmount));
         if (xp > 0) expected.push_back(LineOf(GameCurrencyType::XP, xp));
         int after = before;
         if (c.leagues) {
@@ -202,6 +203,26 @@ TEST_F(LoopScreenTest, EndScreenPanelsAndRewardLines) {
         Seconds(8.f);
         EXPECT_TRUE(game);
     }
+}
+
+// A loss's XP is the league manager's share of the league's win XP (Settings/League.json sets
+// it), however that share is tuned.
+TEST_F(LoopScreenTest, ALossGivesTheLeagueManagersShareOfTheWinXP) {
+    OpenPreparation();
+    LeagueManager* leagues = LeagueManager::Instance();
+    EXPECT_FLOAT_EQ(leagues->m_Tuning.m_FailXPPercent, GameSettings::League().m_Manager.m_FailXPPercent);
+    leagues->m_Tuning.m_FailXPPercent = 0.5f;
+    const LeagueData* league = leagues->GetCurrentLeague();
+    ASSERT_NE(league, nullptr);
+    const int xp = RoundToInt(0.5f * static_cast<float>(league->m_WinXPPointAmount));
+    ASSERT_GT(xp, 0);
+    const int before = CurrencyManager::Instance()->GetCurrency(GameCurrencyType::XP);
+    StartMatch();
+    EndMatch(false);
+    const std::vector<Line> lines = RewardLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), LineOf(GameCurrencyType::XP, xp));
+    EXPECT_EQ(CurrencyManager::Instance()->GetCurrency(GameCurrencyType::XP), before + xp);
 }
 
 TEST_F(LoopScreenTest, ContinueAfterALossReturnsToThePreparationScreen) {

@@ -27,6 +27,7 @@
 #include "game/grid/GridMatrix.h"
 #include "game/grid/GridSlot.h"
 #include "game/progression/CurrencyManager.h"
+#include "game/progression/LeagueManager.h"
 #include "game/progression/PlayerManager.h"
 #include "game/screens/ChestOpeningView.h"
 #include "game/screens/EndView.h"
@@ -90,7 +91,7 @@ TEST_F(WholeLoopTest, AWinWithItsChestThenALossLeaveTheStoreAsTheRulesGive) {
     ASSERT_EQ(Phase(), GamePhase::PREPARATION);
     const LeagueData* league = League();
     ASSERT_NE(league, nullptr);
-    const float failShare = GameManager::Instance()->m_Tuning.m_FailXPPercent;
+    const float failShare = LeagueManager::Instance()->m_Tuning.m_FailXPPercent;
 
     // First loop: a match won by the cards dragged, the chest, Collect.
     StartMatch();
