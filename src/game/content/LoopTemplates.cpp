@@ -17,11 +17,13 @@
 #include "engine/ui/Text.h"
 #include "game/content/BuildKit.h"
 #include "game/content/GameSettings.h"
+#include "game/content/LeagueTemplates.h"
 #include "game/content/Palette.h"
 #include "game/screens/BonusFeedbacksView.h"
 #include "game/screens/CardRewardUI.h"
 #include "game/screens/ChestOpeningView.h"
 #include "game/screens/EndView.h"
+#include "game/screens/LeagueRankScrolling.h"
 #include "game/screens/LoadingCardUI.h"
 #include "game/screens/LoadingView.h"
 
@@ -254,7 +256,7 @@ void BuildEndView(Transform* _Canvas, const LoopSettings& _Settings) {
     row->SetChildAlignment(TextAlign::MIDDLE_CENTER);
     view->m_RewardContainer = rewards;
 
-    // The league's leaderboard goes in here, under the league's name.
+    // The league's name over its leaderboard.
     RectTransform* rank = BuildKit::AddRect("Rank", root, {0.5f, 0.5f}, {0.f, 20.f}, {960.f, 640.f});
     AddBackdrop(rank, Palette::c_Panel, 48.f, c_Outline);
     view->m_RankContainer = rank;
@@ -271,13 +273,10 @@ void BuildEndView(Transform* _Canvas, const LoopSettings& _Settings) {
         pointsRect->SetLocalScale({0.8f, 0.8f, 0.8f});
         view->m_LeaguePoints = points;
     }
-    // Until the leaderboard is in, its place says so.
-    Text* soon = AddLabel(BuildKit::AddRect("Soon", rank, {0.5f, 0.5f}, {0.f, -60.f}, {860.f, 90.f}),
-                          "Leaderboard coming soon.", 40.f);
-    soon->SetColor(c_Muted);
-    view->m_RankSoonText = soon;
-    view->m_RankScrollingContainer =
-        AddSpanRect("Leaderboard", rank, {0.f, 0.f}, {1.f, 1.f}, 24.f, 24.f, 24.f, 200.f);
+    RectTransform* board = AddSpanRect("Leaderboard", rank, {0.f, 0.f}, {1.f, 1.f}, 24.f, 24.f, 24.f, 200.f);
+    view->m_RankScrollingContainer = board;
+    view->m_RankScolling =
+        Instantiate(Template<LeagueRankScrolling>(LeagueTemplates::c_LeagueRankScrolling), board);
 
     RectTransform* next = BuildKit::AddRect("Continue", root, {0.5f, 0.f}, {0.f, 250.f}, {560.f, 170.f});
     Text* label = nullptr;

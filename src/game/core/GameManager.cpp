@@ -296,9 +296,7 @@ void GameManager::EndLevel(bool _IsWon) {
                 }
             }
         }
-        const int after = currencies->GetCurrency(GameCurrencyType::LeaguePoint);
-        if (end) end->SetLeague(league, after);
-        leagues->PlayEndRankScrolling(before, after);
+        leagues->PlayEndRankScrolling(before, currencies->GetCurrency(GameCurrencyType::LeaguePoint));
     }
     // The match's outcome is on disk before the player sees it: quitting from the end screen
     // loses neither the win nor the rewards.

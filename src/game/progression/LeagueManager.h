@@ -5,12 +5,11 @@
 // sets a match's XP. A remote switch ("Leaderboard") can turn the league feature off.
 //
 // The match end reads GetCurrentLeague (win XP and league points), GetFailXPPointReward and
-// IsSystemEnabled, then calls PlayEndRankScrolling with the points before and after the match;
-// the end screen listens to onEndRankScrolling and feeds its leaderboard with what it carries.
+// IsSystemEnabled, then calls PlayEndRankScrolling with the points before and after the match,
+// which hands the end screen its leaderboard.
 #include <string>
 #include <vector>
 
-#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/math/Curve.h"
 #include "game/core/SingletonMB.h"
@@ -47,9 +46,6 @@ public:
 
     LeagueManagerTuning m_Tuning;
 
-    // Raised by PlayEndRankScrolling.
-    Event<const EndRankScrolling&> onEndRankScrolling;
-
     // None only when no league could be loaded (--validate-assets names that).
     const LeagueData* GetCurrentLeague() const { return m_CurrentLeague; }
     int GetCurrentLeagueIndex() const { return m_CurrentLeagueIndex; }
@@ -63,6 +59,8 @@ public:
     static bool IsSystemEnabled();
     // The end screen's leaderboard for the league points before and after the match.
     EndRankScrolling GetEndRankScrolling(int _FromScore, int _ToScore) const;
+    // Shows it on the end screen (EndView::PlayRankScrolling), when there are a league and an
+    // end screen.
     void PlayEndRankScrolling(int _FromScore, int _ToScore);
 
     // The leagues to rank the player in (the game's are loaded on creation), sorted by m_Order;

@@ -5,6 +5,7 @@
 #include "game/cards/LeagueData.h"
 #include "game/core/GameManager.h"
 #include "game/progression/CurrencyManager.h"
+#include "game/screens/LeagueRankScrolling.h"
 
 void EndView::Init(bool _IsWon) {
     if (GameObject* win = m_WinContainer.Get()) win->SetActive(_IsWon);
@@ -27,20 +28,26 @@ void EndView::EnableRankContainer(bool _Enable) {
     if (RectTransform* rank = m_RankContainer.Get()) rank->GetGameObject()->SetActive(_Enable);
 }
 
-void EndView::SetLeague(const LeagueData* _League, int _Points) {
-    if (!_League) return;
-    if (Image* icon = m_LeagueIcon.Get()) icon->SetSprite(_League->m_LeagueIcon);
-    if (Text* name = m_LeagueName.Get()) name->SetText(_League->m_LeagueDisplayName + " League");
-    if (CurrencyLine* points = m_LeaguePoints.Get()) {
-        if (const CurrencyManager* currencies = CurrencyManager::Instance())
-            points->SetIcon(currencies->GetCurrencyIcon(GameCurrencyType::LeaguePoint));
-        points->SetCount(_Points);
-    }
-}
-
 bool EndView::IsRankContainerEnabled() const {
     const RectTransform* rank = m_RankContainer.Get();
     return rank && rank->GetGameObject()->activeSelf();
+}
+
+void EndView::PlayRankScrolling(const std::string& _Pseudo, const LeagueData& _LeagueData, int _FromScore,
+                                int _ToScore, int _FromRank, int _ToRank, bool _Play) {
+    if (Image* icon = m_LeagueIcon.Get()) icon->SetSprite(_LeagueData.m_LeagueIcon);
+    if (Text* name = m_LeagueName.Get()) name->SetText(_LeagueData.m_LeagueDisplayName + " League");
+    if (CurrencyLine* points = m_LeaguePoints.Get()) {
+        if (const CurrencyManager* currencies = CurrencyManager::Instance())
+            points->SetIcon(currencies->GetCurrencyIcon(GameCurrencyType::LeaguePoint));
+        points->SetCount(_Play ? _ToScore : _FromScore);
+    }
+    LeagueRankScrolling* board = m_RankScolling.Get();
+    if (!board) return;
+    board->Init(_Pseudo, _LeagueData.m_LeagueColor, _FromRank, _ToRank, _FromScore, _ToScore,
+                _LeagueData.m_PlayerCount);
+    // Nothing waits for the end of the scroll: the screen's buttons work all along.
+    if (_Play) board->Play(m_Tuning.m_RankScrollingDuration, m_Tuning.m_RankScrollingCurve, {});
 }
 
 void EndView::OnContinueButton() {

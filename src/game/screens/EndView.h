@@ -3,6 +3,8 @@
 // lines in the order they were registered (XP, then league points gained or lost), the league's
 // leaderboard when leagues are on, and, after a loss, Continue back to the preparation screen.
 // After a win the chest's Collect is the way back.
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
@@ -14,6 +16,7 @@
 
 class Image;
 class LeagueData;
+class LeagueRankScrolling;
 class Text;
 
 // The leaderboard's animation on this screen: seconds of real time (above 0) and its ease.
@@ -37,9 +40,9 @@ public:
     Ref<Image> m_LeagueIcon;
     Ref<Text> m_LeagueName;
     Ref<CurrencyLine> m_LeaguePoints;
+    // The leaderboard, made from its template under m_RankScrollingContainer.
     Ref<RectTransform> m_RankScrollingContainer;
-    // What the leaderboard's place says while the leaderboard is not in the game.
-    Ref<Text> m_RankSoonText;
+    Ref<LeagueRankScrolling> m_RankScolling;
 
     EndView() { m_NeedsUpdate = false; }
 
@@ -48,8 +51,12 @@ public:
     // One more line: the currency's icon and the signed amount ("-15" for league points lost).
     void RegisterReward(GameCurrencyType _Type, int _Amount);
     void EnableRankContainer(bool _Enable);
-    // The league played in and the player's league points after the match.
-    void SetLeague(const LeagueData* _League, int _Points);
     bool IsRankContainerEnabled() const;
+    // The league played in over its leaderboard, from _FromRank to _ToRank (1-based) with the
+    // scores between _FromScore and _ToScore, played when _Play (still otherwise: the player at
+    // _FromRank). The area's points are the player's after the match: _ToScore when played,
+    // _FromScore when still (a still board's _ToScore is the league's maximum).
+    void PlayRankScrolling(const std::string& _Pseudo, const LeagueData& _LeagueData, int _FromScore,
+                           int _ToScore, int _FromRank, int _ToRank, bool _Play);
     void OnContinueButton();
 };

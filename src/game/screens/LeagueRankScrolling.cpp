@@ -13,7 +13,6 @@
 #include "game/content/GameAssets.h"
 #include "game/core/PseudoPool.h"
 #include "game/progression/CurrencyManager.h"
-#include "game/progression/LeagueManager.h"
 
 namespace {
 // The list's top: just below 0, so that the first rank reads as rank index 0.
@@ -113,14 +112,6 @@ void LeagueRankScrolling::Init(const std::string& _Pseudo, const Color& _Color, 
 void LeagueRankScrolling::ShowStatic(const std::string& _Pseudo, const LeagueData& _League, int _Score,
                                      int _Rank) {
     Init(_Pseudo, _League.m_LeagueColor, _Rank, 1, _Score, _League.m_MaxScore, _League.m_PlayerCount);
-}
-
-void LeagueRankScrolling::Show(const EndRankScrolling& _Scrolling, float _Duration, const Curve& _Curve,
-                               std::function<void()> _OnEnded) {
-    if (!_Scrolling.m_League) return;
-    Init(_Scrolling.m_Pseudo, _Scrolling.m_League->m_LeagueColor, _Scrolling.m_FromRank, _Scrolling.m_ToRank,
-         _Scrolling.m_FromScore, _Scrolling.m_ToScore, _Scrolling.m_League->m_PlayerCount);
-    if (_Scrolling.m_Play) Play(_Duration, _Curve, std::move(_OnEnded));
 }
 
 void LeagueRankScrolling::SetPlayerPseudo(const std::string& _Pseudo) {

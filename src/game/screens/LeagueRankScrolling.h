@@ -6,7 +6,7 @@
 // scrolls beneath it; near the ends the list stops and the player's row moves instead.
 //
 // Two uses: the still board of the league panel (ShowStatic), and the climb or fall after a match
-// on the end screen (Show with what the league manager hands over, or Init then Play).
+// on the end screen (Init, then Play when the points changed).
 //
 // Geometry: with I the row height and C the view's height, a scroll position Y puts rank index r
 // (rank - 1) at the view's centre when Y = RankToY(r) = C/2 - I/2 - r * I. The content and the
@@ -27,7 +27,6 @@
 class LeagueData;
 class PseudoPool;
 class RectTransform;
-struct EndRankScrolling;
 
 // The leaderboard's designer values (Settings/League.json, "Leaderboard").
 struct LeagueRankScrollingTuning {
@@ -68,9 +67,6 @@ public:
     // The still board: the player at _Rank with _Score, the rows above rising evenly to the
     // league's maximum score at rank 1.
     void ShowStatic(const std::string& _Pseudo, const LeagueData& _League, int _Score, int _Rank);
-    // What the league manager hands the end screen: shown, and played when it says so.
-    void Show(const EndRankScrolling& _Scrolling, float _Duration, const Curve& _Curve,
-              std::function<void()> _OnEnded = {});
     void SetPlayerPseudo(const std::string& _Pseudo);
 
     bool IsPlaying() const { return m_IsPlaying; }

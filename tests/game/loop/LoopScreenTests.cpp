@@ -24,12 +24,16 @@
 #include "game/progression/CurrencyLine.h"
 #include "game/progression/CurrencyManager.h"
 #include "game/progression/LeagueManager.h"
+#include "game/progression/PlayerManager.h"
 #include "game/screens/BonusFeedbacksView.h"
 #include "game/screens/CardRewardUI.h"
 #include "game/screens/ChestOpeningView.h"
 #include "game/screens/EndView.h"
+#include "game/screens/LeagueRankScrolling.h"
+#include "game/screens/LeagueRankingUI.h"
 #include "game/screens/LoadingCardUI.h"
 #include "game/screens/LoadingView.h"
+#include "game/screens/PanelUI_League.h"
 #include "game/screens/PreparationView.h"
 #include "tests/game/loop/LoopFixture.h"
 
@@ -62,6 +66,17 @@ std::vector<std::string> RowTexts(const LoadingView::UserContainer& _User) {
          _User.m_CardContainer.Get()->GetGameObject()->GetComponentsInChildren<LoadingCardUI>(true))
         rows.push_back(row->m_NameText.Get()->GetText() + " " + row->m_LevelText.Get()->GetText());
     return rows;
+}
+
+// Rank to score of every row a leaderboard shows, the player's included.
+std::map<int, int> BoardScores(const LeagueRankScrolling& _Board) {
+    std::map<int, int> scores;
+    std::vector<LeagueRankingUI*> rows = _Board.GetRows();
+    rows.push_back(_Board.GetPlayerRow());
+    for (const LeagueRankingUI* row : rows)
+        if (row && row->GetGameObject()->activeSelf())
+            scores[std::stoi(row->GetRankingText().substr(1))] = std::stoi(row->GetScoreText());
+    return scores;
 }
 
 bool Shown(const Ref<GameObject>& _Object) {
@@ -138,19 +153,26 @@ TEST_F(LoopScreenTest, MatchMakingRevealsBothSidesThenStartsTheMatchOnRealTime) 
     Time::SetTimeScale(1.f);
 }
 
-TEST_F(LoopScreenTest, EndScreenPanelsAndRewardLines) {
+// The end screen after each kind of match: its panels, its reward lines, and its leaderboard,
+// which starts at the rank the league manager gives the points before the match, and climbs or
+// falls to the rank of the points after when they changed, or stands still as the LEAGUE panel
+// shows it when they did not.
+TEST_F(LoopScreenTest, EndScreenPanelsRewardLinesAndLeaderboard) {
     struct Case {
         const char* what;
         bool won;
-        int pointsBefore;   // -1: one less than a loss takes; -2: twice what it takes
+        int pointsBefore;   // -1: one less than a loss takes; -2: twice what it takes; -3: a win
+                            // short of the league's maximum
         const char* remote; // the "Leaderboard" value; none: not set
         bool leagues;
     };
     const Case cases[]{
         {"a win in a league", true, 0, nullptr, true},
-        {"a loss with no points: no league line", false, 0, nullptr, true},
+        {"a loss in the lowest league with no points: the XP line only, a still board", false, 0, nullptr,
+         true},
         {"a loss with fewer points than it takes", false, -1, nullptr, true},
         {"a loss with points to spare", false, -2, nullptr, true},
+        {"a win up to the league's maximum climbs to rank 1", true, -3, nullptr, true},
         {"a win with leagues off", true, 40, "0", false},
         {"a loss with leagues off", false, 40, "0", false},
         {"an unreadable switch leaves leagues on", true, 0, "yes", true},
@@ -165,30 +187,49 @@ TEST_F(LoopScreenTest, EndScreenPanelsAndRewardLines) {
         ASSERT_GT(league->m_FailLeaguePoint, 1);
         const int before = c.pointsBefore == -1   ? league->m_FailLeaguePoint - 1
                            : c.pointsBefore == -2 ? 2 * league->m_FailLeaguePoint
+                           : c.pointsBefore == -3 ? league->m_MaxScore - league->m_WinLeaguePoint
                                                   : c.pointsBefore;
-        // Points at rank 1 would promote the player as the scene opens.
-        ASSERT_LT(before, league->m_MaxScore);
         SaveManager::SetCurrency(CurrencyManager::GetSaveKey(GameCurrencyType::LeaguePoint), before);
         OpenPreparation();
+        const LeagueManager* leagues = LeagueManager::Instance();
+        // Points at rank 1 would promote the player as the scene opens.
+        ASSERT_GT(leagues->GetRankFromScore(before), 1);
+        ASSERT_EQ(leagues->GetCurrentLeague(), league);
         StartMatch();
         const Ref<GameManager> game = GameManager::Instance();
         const int wins = SaveManager::GetWinCount();
         const int saves = Prefs().SaveCount();
-        EndMatch(c.won);
+        (c.won ? game->GetEnemyMainObject() : game->GetPlayerMainObject())->TakeDamage(1e9f);
+        ASSERT_TRUE(WaitForPhase(c.won ? GamePhase::SUCCESS : GamePhase::FAILURE, 15.f));
+
+        int after = before;
+        if (c.leagues)
+            after += c.won ? league->m_WinLeaguePoint : -std::min(league->m_FailLeaguePoint, before);
+        const bool moves = after != before;
+        const int fromRank = leagues->GetRankFromScore(before);
+        const int toRank = moves ? leagues->GetRankFromScore(after) : fromRank;
+        EndView* end = EndView::Instance();
+        const LeagueRankScrolling* board = end->m_RankScolling.Get();
+        ASSERT_NE(board, nullptr);
+        if (c.leagues) {
+            // As the match ends, the board stands at the rank of the points before.
+            ASSERT_NE(board->GetPlayerRow(), nullptr);
+            EXPECT_EQ(board->GetPlayerRow()->GetRankingText(), "#" + std::to_string(fromRank));
+            EXPECT_EQ(board->GetPlayerRow()->GetScoreText(), std::to_string(before));
+            EXPECT_EQ(board->GetPlayerRow()->GetPseudo(), PlayerManager::GetPlayerPseudo());
+            EXPECT_EQ(board->IsPlaying(), moves);
+        } else {
+            EXPECT_EQ(board->GetPlayerRow(), nullptr) << "a board was set up with leagues off";
+        }
+        // The end screen's fade.
+        Seconds(0.5f);
 
         std::vector<Line> expected;
         const int xp = c.won ? league->m_WinXPPointAmount
-                             : RoundToInt(LeagueManager::Instance()->m_Tuning.m_FailXPPercent *
+                             : RoundToInt(leagues->m_Tuning.m_FailXPPercent *
                                           static_cast<float>(league->m_WinXPPointAmount));
         if (xp > 0) expected.push_back(LineOf(GameCurrencyType::XP, xp));
-        int after = before;
-        if (c.leagues) {
-            const int change =
-                c.won ? league->m_WinLeaguePoint : -std::min(league->m_FailLeaguePoint, before);
-            if (change != 0) expected.push_back(LineOf(GameCurrencyType::LeaguePoint, change));
-            after = before + change;
-        }
-        EndView* end = EndView::Instance();
+        if (moves) expected.push_back(LineOf(GameCurrencyType::LeaguePoint, after - before));
         EXPECT_TRUE(end->IsVisible());
         EXPECT_EQ(RewardLines(), expected);
         EXPECT_EQ(CurrencyManager::Instance()->GetCurrency(GameCurrencyType::LeaguePoint), after);
@@ -199,9 +240,27 @@ TEST_F(LoopScreenTest, EndScreenPanelsAndRewardLines) {
         EXPECT_EQ(ChestOpeningView::Instance()->IsVisible(), c.won);
         EXPECT_EQ(SaveManager::GetWinCount(), wins + (c.won ? 1 : 0));
         EXPECT_GT(Prefs().SaveCount(), saves) << "the outcome is flushed";
-        // The screen waits for the player.
+        // The screen waits for the player; the board has come to rest.
         Seconds(8.f);
         EXPECT_TRUE(game);
+        if (!c.leagues) continue;
+        EXPECT_FALSE(board->IsPlaying());
+        EXPECT_EQ(board->GetPlayerRow()->GetRankingText(), "#" + std::to_string(toRank));
+        EXPECT_EQ(board->GetPlayerRow()->GetScoreText(), std::to_string(after));
+        EXPECT_EQ(end->m_LeagueName.Get()->GetText(), league->m_LeagueDisplayName + " League");
+        EXPECT_EQ(end->m_LeaguePoints.Get()->m_CountText.Get()->GetText(), std::to_string(after));
+        if (!moves) {
+            // The still board is the LEAGUE panel's: the same score at every rank both show.
+            const std::map<int, int> panel =
+                BoardScores(*PreparationView::Instance()->m_LeaguePanel.Get()->m_LeagueRankScrolling.Get());
+            int common = 0;
+            for (const auto& [rank, score] : BoardScores(*board))
+                if (const auto it = panel.find(rank); it != panel.end()) {
+                    ++common;
+                    EXPECT_EQ(score, it->second) << "rank " << rank;
+                }
+            EXPECT_GT(common, 2);
+        }
     }
 }
 
@@ -349,15 +408,19 @@ TEST_F(LoopScreenTest, LeavingInTheMiddleOfAnAnimationLeavesNothingBehind) {
         bool won;
         // Seconds of real time after the end screen is up (and, after a win, after Open).
         float wait;
+        int points;     // league points before the match
+        bool scrolling; // the leaderboard is still on its way when the player leaves
     };
     const Case cases[]{
-        {"Continue while the end screen fades in", false, 0.05f},
-        {"Collect while the dark filter fades and the chest moves", true, 0.15f},
-        {"Collect while the reward cards fly", true, 1.35f},
+        {"Continue while the end screen fades in", false, 0.05f, 0, false},
+        {"Continue while the leaderboard falls", false, 1.2f, 40, true},
+        {"Collect while the dark filter fades and the chest moves", true, 0.15f, 0, true},
+        {"Collect while the reward cards fly", true, 1.35f, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Prefs().DeleteAll();
+        SaveManager::SetCurrency(CurrencyManager::GetSaveKey(GameCurrencyType::LeaguePoint), c.points);
         OpenPreparation();
         StartMatch();
         GameManager* game = GameManager::Instance();
@@ -376,6 +439,9 @@ TEST_F(LoopScreenTest, LeavingInTheMiddleOfAnAnimationLeavesNothingBehind) {
                 given[card->m_Key] = card->GetShardCount() - before[card->m_Key];
         }
         Seconds(c.wait);
+        const Ref<LeagueRankScrolling> board = end->m_RankScolling;
+        ASSERT_TRUE(board);
+        EXPECT_EQ(board->IsPlaying(), c.scrolling);
         LogCapture log;
         if (c.won) {
             chest->OnCollectButton();
@@ -385,9 +451,16 @@ TEST_F(LoopScreenTest, LeavingInTheMiddleOfAnAnimationLeavesNothingBehind) {
         Frames(1);
         EXPECT_FALSE(end);
         EXPECT_FALSE(chest);
+        EXPECT_FALSE(board);
         ASSERT_TRUE(WaitForPhase(GamePhase::PREPARATION, 2.f));
         Seconds(2.f);
         EXPECT_EQ(log.Count(LogLevel::ERROR), 0);
+        EXPECT_EQ(log.Count(LogLevel::WARNING), 0);
+        // The new scene's end screen is as it was built: no board set up, nothing playing.
+        const LeagueRankScrolling* fresh = EndView::Instance()->m_RankScolling.Get();
+        ASSERT_NE(fresh, nullptr);
+        EXPECT_FALSE(fresh->IsPlaying());
+        EXPECT_EQ(fresh->GetPlayerRow(), nullptr);
         // What the chest gave is all in the store, and nothing more.
         int total = 0;
         for (CardData* card : GameAssets::Cards()) {

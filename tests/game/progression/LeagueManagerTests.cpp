@@ -29,6 +29,7 @@
 #include "game/progression/NewLeagueUI.h"
 #include "game/progression/PlayerManager.h"
 #include "game/progression/PopupManager.h"
+#include "game/screens/EndView.h"
 #include "game/screens/LeagueRankScrolling.h"
 #include "game/screens/LeagueRankingUI.h"
 #include "game/screens/PanelButtonUI.h"
@@ -238,7 +239,7 @@ TEST_F(LeagueManagerTest, ASavedLeagueOutsideTheListIsTheNearestOneWithAWarning)
 }
 
 // No league loaded at all (--validate-assets names it): the game still runs, the panel says
-// there is no league, and a match end gets no fail XP.
+// there is no league, and a match end gets no fail XP and no leaderboard.
 TEST_F(LeagueManagerTest, WithoutAnyLeagueTheGameRunsAndThePanelSaysSo) {
     TempDir root;
     fs::copy(LB_SOURCE_ASSETS_DIR, root.Path(), fs::copy_options::recursive);
@@ -257,6 +258,9 @@ TEST_F(LeagueManagerTest, WithoutAnyLeagueTheGameRunsAndThePanelSaysSo) {
     EXPECT_FALSE(Panel()->IsInitialized());
     EXPECT_TRUE(Panel()->m_EmptyContainer.Get()->activeSelf());
     EXPECT_EQ(Leagues()->GetEndRankScrolling(0, 10).m_League, nullptr);
+    // A match end has no board to show.
+    Leagues()->PlayEndRankScrolling(0, 10);
+    EXPECT_EQ(EndView::Instance()->m_RankScolling.Get()->GetPlayerRow(), nullptr);
     AssetFolder::SetRoot(LB_SOURCE_ASSETS_DIR);
     GameAssets::Reload();
 }
@@ -333,27 +337,23 @@ TEST_F(LeagueManagerTest, TheEndScreenGetsTheStillBoardForUnchangedPointsAndAScr
     const LeagueData league = League(0, 100, 1000);
     Leagues()->SetLeagues({&league});
     Leagues()->m_Tuning.m_RankingCurve = Curve::Linear(0.f, 0.f, 1.f, 1.f);
-    std::vector<EndRankScrolling> raised;
-    Leagues()->onEndRankScrolling.Subscribe(this,
-                                            [&raised](const EndRankScrolling& _S) { raised.push_back(_S); });
-    Leagues()->PlayEndRankScrolling(400, 400);
-    Leagues()->PlayEndRankScrolling(400, 430);
-    Leagues()->PlayEndRankScrolling(400, 385);
-    ASSERT_EQ(raised.size(), 3u);
+    const std::vector<EndRankScrolling> given{Leagues()->GetEndRankScrolling(400, 400),
+                                              Leagues()->GetEndRankScrolling(400, 430),
+                                              Leagues()->GetEndRankScrolling(400, 385)};
     const std::string pseudo = PlayerManager::GetPlayerPseudo();
     const struct {
         int toScore, fromRank, toRank;
         bool play;
     } expected[]{{1000, 60, 1, false}, {430, 60, 57, true}, {385, 60, 62, true}};
-    for (std::size_t i = 0; i < raised.size(); ++i) {
+    for (std::size_t i = 0; i < given.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(raised[i].m_Pseudo, pseudo);
-        EXPECT_EQ(raised[i].m_League, &league);
-        EXPECT_EQ(raised[i].m_FromScore, 400);
-        EXPECT_EQ(raised[i].m_ToScore, expected[i].toScore);
-        EXPECT_EQ(raised[i].m_FromRank, expected[i].fromRank);
-        EXPECT_EQ(raised[i].m_ToRank, expected[i].toRank);
-        EXPECT_EQ(raised[i].m_Play, expected[i].play);
+        EXPECT_EQ(given[i].m_Pseudo, pseudo);
+        EXPECT_EQ(given[i].m_League, &league);
+        EXPECT_EQ(given[i].m_FromScore, 400);
+        EXPECT_EQ(given[i].m_ToScore, expected[i].toScore);
+        EXPECT_EQ(given[i].m_FromRank, expected[i].fromRank);
+        EXPECT_EQ(given[i].m_ToRank, expected[i].toRank);
+        EXPECT_EQ(given[i].m_Play, expected[i].play);
     }
 }
 

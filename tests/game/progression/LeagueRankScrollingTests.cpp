@@ -20,7 +20,6 @@
 #include "game/cards/LeagueData.h"
 #include "game/content/BuildKit.h"
 #include "game/content/LeagueTemplates.h"
-#include "game/progression/LeagueManager.h"
 #include "game/screens/LeagueRankScrolling.h"
 #include "game/screens/LeagueRankingUI.h"
 #include "tests/support/GameFixture.h"
@@ -353,26 +352,6 @@ TEST_F(LeagueRankScrollingTest, ANewPseudonymReachesThePlayersRowOnly) {
     for (const LeagueRankingUI* row : board->GetRows()) {
         EXPECT_NE(row->GetPseudo(), "After");
         EXPECT_FALSE(row->IsPlayer());
-    }
-}
-
-// The end screen's call: unchanged points give the still board, changed ones a played scroll.
-TEST_F(LeagueRankScrollingTest, ShowPlaysOnlyWhatTheLeagueManagerSaysToPlay) {
-    LeagueData league;
-    league.m_PlayerCount = 100;
-    league.m_MaxScore = 500;
-    for (const bool play : {false, true}) {
-        SCOPED_TRACE(play ? "played" : "still");
-        LeagueRankScrolling* board = Board(700.f);
-        EndRankScrolling scrolling{"Me", &league, 50, play ? 80 : 500, 60, play ? 40 : 1, play};
-        int ended = 0;
-        board->Show(scrolling, 1.f, Curve::Linear(0.f, 0.f, 1.f, 1.f), [&ended] { ++ended; });
-        EXPECT_EQ(board->IsPlaying(), play);
-        EXPECT_EQ(Number(board->GetPlayerRow()->GetRankingText()), 60);
-        Seconds(3.f);
-        EXPECT_FALSE(board->IsPlaying());
-        EXPECT_EQ(ended, play ? 1 : 0);
-        EXPECT_EQ(Number(board->GetPlayerRow()->GetRankingText()), play ? 40 : 60);
     }
 }
 
