@@ -75,6 +75,7 @@ void LeagueRankScrolling::Init(const std::string& _Pseudo, const Color& _Color, 
     m_ToRank = std::clamp(_ToRank, 1, m_MaxRank) - 1;
     m_FromScore = _FromScore;
     m_ToScore = _ToScore;
+    m_HasLeftFromRank = false;
     m_SavedRankings.clear();
 
     RectTransform* content = m_Content.Get();
@@ -174,8 +175,10 @@ void LeagueRankScrolling::RefreshContent(float _Y, float _Offset) {
         if (!row || !rect) continue;
         const int key = first + static_cast<int>(k);
         rect->SetAnchoredPosition({0.f, i / 2.f + c / 2.f - f - static_cast<float>(k) * i});
-        // The player's row stands for both ends; there is no rank before 1 nor after the last.
-        const bool shown = key >= 0 && key < m_MaxRank && key != m_FromRank && key != m_ToRank;
+        // The player's row stands for both ends (for the end alone once it has got there); there
+        // is no rank before 1 nor after the last.
+        const bool playersPlace = key == m_ToRank || (key == m_FromRank && !m_HasLeftFromRank);
+        const bool shown = key >= 0 && key < m_MaxRank && !playersPlace;
         row->GetGameObject()->SetActive(shown);
         if (!shown) continue;
         const auto saved = m_SavedRankings.find(key);
@@ -208,6 +211,7 @@ std::vector<LeagueRankingUI*> LeagueRankScrolling::GetRows() const {
 void LeagueRankScrolling::Play(float _Duration, const Curve& _Curve, std::function<void()> _OnEnded) {
     if (m_IsPlaying) StopTask(m_ScrollTask);
     m_IsPlaying = true;
+    m_HasLeftFromRank = false;
     m_ScrollTask = StartTask(Scroll(_Duration, _Curve, std::move(_OnEnded)));
     // A hidden board starts nothing (the engine warns): it must not say it plays for ever.
     if (m_ScrollTask == TaskHandle{}) m_IsPlaying = false;
@@ -250,6 +254,10 @@ TimedTask LeagueRankScrolling::Scroll(float _Duration, Curve _Curve, std::functi
         co_await NextFrame();
     }
 
+    // The place the player left is someone else's now: left empty it would read as a missing
+    // rank next to the player's after a short fall or climb.
+    m_HasLeftFromRank = true;
+    Refresh(toY);
     // The row joins the list it stands in, where it is on screen.
     if (LeagueRankingUI* player = m_RankingUIPlayer.Get())
         if (RectTransform* content = m_Content.Get()) player->GetTransform()->SetParent(content, true);

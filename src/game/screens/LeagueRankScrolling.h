@@ -61,8 +61,8 @@ public:
               int _ToScore, int _MaxRank);
     // Scrolls from the first rank to the second in real time: the player's row grows, the list
     // runs (linearly for the first part of a climb longer than m_FinalRankDiff, then along
-    // _Curve), the row shrinks back. _OnEnded (may be empty) is called at the end, never if the
-    // leaderboard goes first. A new Play or Init stops the one running.
+    // _Curve), the row shrinks back, and the rank it left is shown again. _OnEnded (may be empty) is called
+    // at the end, never if the leaderboard goes first. A new Play or Init stops the one running.
     void Play(float _Duration, const Curve& _Curve, std::function<void()> _OnEnded);
     // The still board: the player at _Rank with _Score, the rows above rising evenly to the
     // league's maximum score at rank 1.
@@ -110,4 +110,6 @@ private:
     int m_PlayerRankIndex = 0;
     TaskHandle m_ScrollTask;
     bool m_IsPlaying = false;
+    // A finished scroll: the player's row stands for the end rank only.
+    bool m_HasLeftFromRank = false;
 };

@@ -122,17 +122,16 @@ protected:
         }
     }
 
-    // Plays to the end, recording every frame's board.
+    // Plays to the end, recording the board of every frame on which it plays.
     std::vector<std::vector<Shown>> PlayAndRecord(LeagueRankScrolling* _Board, float _Duration,
                                                   const Curve& _Curve, int* _Ended = nullptr) {
         std::vector<std::vector<Shown>> frames;
         _Board->Play(_Duration, _Curve, [_Ended] {
             if (_Ended) ++*_Ended;
         });
-        frames.push_back(Ranks(*_Board));
         for (int i = 0; i < 6000 && _Board->IsPlaying(); ++i) {
-            Frames(1);
             frames.push_back(Ranks(*_Board));
+            Frames(1);
         }
         return frames;
     }
@@ -217,6 +216,7 @@ TEST_F(LeagueRankScrollingTest, TheStillBoardRisesEvenlyFromThePlayersPointsToTh
                 EXPECT_NE(s.rank, 1) << "the end rank's row is empty";
                 EXPECT_NE(s.rank, 37) << "the start rank's row is empty";
             }
+
     EXPECT_EQ(scores.at(36), 417);
     EXPECT_EQ(scores.at(2), 983);
     for (int rank = 3; rank <= 36; ++rank) {
@@ -274,10 +274,12 @@ TEST_F(LeagueRankScrollingTest, ALongClimbRunsLinearlyThenEasesWhileTheScoreCoun
     EXPECT_EQ(player->GetTransform()->GetParent(), board->m_Content.Get()->GetTransform());
 }
 
-// A fall after a loss, and a climb within the final part, use the eased half alone.
+// A fall after a loss, and a climb within the final part, use the eased half alone. Once over,
+// the board has no hole where the player was: a rank or two away, the place left is in view.
 TEST_F(LeagueRankScrollingTest, AFallOrAShortClimbTakesHalfTheDuration) {
     const float duration = 4.f;
-    for (const auto& [from, to] : {std::pair{10, 14}, std::pair{14, 10}, std::pair{50, 45}}) {
+    for (const auto& [from, to] :
+         {std::pair{10, 14}, std::pair{14, 10}, std::pair{50, 45}, std::pair{20, 21}, std::pair{22, 20}}) {
         SCOPED_TRACE(std::to_string(from) + " to " + std::to_string(to));
         LeagueRankScrolling* board = Board(700.f, 5);
         board->Init("Me", Color::white(), from, to, 100, 130, 100);
@@ -285,6 +287,7 @@ TEST_F(LeagueRankScrollingTest, AFallOrAShortClimbTakesHalfTheDuration) {
         PlayAndRecord(board, duration, Curve::Linear(0.f, 0.f, 1.f, 1.f));
         EXPECT_NEAR(Time::unscaledTimeAsDouble() - start, 0.5 + duration / 2.0 + 0.5, 0.1);
         EXPECT_EQ(Number(board->GetPlayerRow()->GetRankingText()), to);
+        ExpectNoGap(*board, 700.f, 100, {});
     }
 }
 
