@@ -5,7 +5,11 @@
 #include "engine/ui/Text.h"
 
 void LeagueRankingUI::Init(const std::string& _Pseudo, const Color& _Color) {
-    if (Text* pseudo = m_PseudoText.Get()) pseudo->SetText(_Pseudo);
+    if (Text* pseudo = m_PseudoText.Get()) {
+        // A name the player typed may hold "<color=...>": it is a name, not markup.
+        pseudo->SetRichText(false);
+        pseudo->SetText(_Pseudo);
+    }
     if (Image* background = m_BackgroundImage.Get()) background->SetColor(_Color);
 }
 

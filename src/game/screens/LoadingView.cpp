@@ -20,7 +20,11 @@ void LoadingView::Play(const std::optional<std::string>& _PlayerPseudo, int _Pla
 
 void LoadingView::InitUser(UserContainer& _User, const std::string& _Pseudo, int _Level,
                            const std::vector<CardData*>& _Deck, bool _IsEnemy) {
-    if (Text* pseudo = _User.m_PseudoText.Get()) pseudo->SetText(_Pseudo);
+    if (Text* pseudo = _User.m_PseudoText.Get()) {
+        // A name the player typed may hold "<color=...>": it is a name, not markup.
+        pseudo->SetRichText(false);
+        pseudo->SetText(_Pseudo);
+    }
     if (Text* level = _User.m_LevelText.Get()) level->SetText(std::to_string(_Level + 1));
     if (GameObject* info = _User.m_InfoContainer.Get()) info->SetActive(false);
     if (GameObject* waiting = _User.m_WaitingContainer.Get()) waiting->SetActive(true);

@@ -284,6 +284,27 @@ TEST_F(LoopScreenTest, ALossGivesTheLeagueManagersShareOfTheWinXP) {
     EXPECT_EQ(CurrencyManager::Instance()->GetCurrency(GameCurrencyType::XP), before + xp);
 }
 
+// A name the player typed is a name wherever the loop shows it, even one that looks like
+// markup: on the LEAGUE panel's board, the match-making panel and the end screen's board.
+TEST_F(LoopScreenTest, ATypedNameThatLooksLikeMarkupIsShownAsTyped) {
+    const std::string typed = "<color=#ff0000>Red</color>";
+    SaveManager::SetPlayerPseudo(typed);
+    LogCapture log;
+    OpenPreparation();
+    const auto shown = [](const LeagueRankScrolling* _Board) {
+        const LeagueRankingUI* row = _Board ? _Board->GetPlayerRow() : nullptr;
+        return row ? row->m_PseudoText.Get()->GetDisplayedText() : std::string("(no row)");
+    };
+    EXPECT_EQ(shown(PreparationView::Instance()->m_LeaguePanel.Get()->m_LeagueRankScrolling.Get()), typed);
+    Tap(PlayButton());
+    ASSERT_EQ(Phase(), GamePhase::LOADING);
+    EXPECT_EQ(LoadingView::Instance()->m_PlayerContainer.m_PseudoText.Get()->GetDisplayedText(), typed);
+    ASSERT_TRUE(WaitForPhase(GamePhase::GAME, 30.f));
+    EndMatch(false);
+    EXPECT_EQ(shown(EndView::Instance()->m_RankScolling.Get()), typed);
+    EXPECT_EQ(log.Count(LogLevel::WARNING, "tag"), 0);
+}
+
 TEST_F(LoopScreenTest, ContinueAfterALossReturnsToThePreparationScreen) {
     OpenPreparation();
     StartMatch();
