@@ -16,7 +16,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/math/Curve.h"
+#include "engine/render/TextMetrics.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/cards/LeagueData.h"
 #include "game/content/BuildKit.h"
 #include "game/content/LeagueTemplates.h"
@@ -356,6 +358,26 @@ TEST_F(LeagueRankScrollingTest, ANewPseudonymReachesThePlayersRowOnly) {
         EXPECT_NE(row->GetPseudo(), "After");
         EXPECT_FALSE(row->IsPlayer());
     }
+}
+
+// A name wider than its column (the player may type 16 characters) is drawn smaller, clear of
+// the score; the same row given a short name again has its own size back.
+TEST_F(LeagueRankScrollingTest, ALongNameIsDrawnSmallerToFitItsColumn) {
+    LeagueRankScrolling* board = Board(700.f);
+    board->Init("Me", Color::white(), 30, 1, 10, 200, 50);
+    const Text* name = board->GetPlayerRow()->m_PseudoText.Get();
+    const float full = name->GetFontSize();
+    const float column =
+        name->GetGameObject()->GetComponent<RectTransform>()->GetSize().x - 2.f * name->GetOutlineWidth();
+    const std::string longName = "Thunderstrike_99";
+    ASSERT_GT(TextMetrics::Get().Measure(longName, full, name->GetBold()).x, column);
+
+    board->SetPlayerPseudo(longName);
+    EXPECT_LT(name->GetFontSize(), full);
+    EXPECT_LE(TextMetrics::Get().Measure(longName, name->GetFontSize(), name->GetBold()).x, column + 0.01f);
+    EXPECT_EQ(name->GetText(), longName);
+    board->SetPlayerPseudo("Me");
+    EXPECT_FLOAT_EQ(name->GetFontSize(), full);
 }
 
 // A board whose object is hidden runs no scroll: it does not claim to play, and its end is never
