@@ -66,9 +66,9 @@ LeagueRankingUI* BuildRankingUI() {
     row->m_BackgroundImage = background;
 
     row->m_RankingText =
-        AddRowLabel(AddColumn("Rank", body, 0.f, 0.f, 0.f, -170.f), 50.f, TextAlign::MIDDLE_CENTER);
+        AddRowLabel(AddColumn("Rank", body, 0.f, 0.f, 0.f, -196.f), 50.f, TextAlign::MIDDLE_CENTER);
     row->m_PseudoText =
-        AddRowLabel(AddColumn("Pseudo", body, 0.f, 1.f, 180.f, 270.f), 48.f, TextAlign::MIDDLE_LEFT);
+        AddRowLabel(AddColumn("Pseudo", body, 0.f, 1.f, 206.f, 270.f), 48.f, TextAlign::MIDDLE_LEFT);
     row->m_ScoreText =
         AddRowLabel(AddColumn("Score", body, 1.f, 1.f, -260.f, 96.f), 48.f, TextAlign::MIDDLE_RIGHT);
     RectTransform* icon = BuildKit::AddRect("ScoreIcon", body, {1.f, 0.5f}, {-52.f, 0.f}, {76.f, 76.f});

@@ -43,6 +43,15 @@ constexpr Vec2 c_UserPanelSize{1000.f, 640.f};
 constexpr Vec2 c_RewardCardSize{210.f, 290.f};
 constexpr Vec2 c_ChestSize{340.f, 300.f};
 
+// The end screen's league area: from this far under the screen's top, the league's name on a
+// header this high, then the leaderboard's rows and a margin.
+constexpr float c_RankTop = 500.f;
+constexpr float c_RankHeaderHeight = 124.f;
+constexpr float c_RankBottomMargin = 16.f;
+constexpr int c_EndBoardRows = 5;
+// Narrow enough that the player's row, grown while the board scrolls, stays on the screen.
+constexpr float c_RankWidth = 900.f;
+
 // The reward cards' places: a row of three under the opened chest, and a second row of two for
 // the larger chests.
 constexpr Vec2 c_CardSlotPlaces[]{{-230.f, -60.f}, {0.f, -60.f},     {230.f, -60.f}, {-115.f, -390.f},
@@ -250,30 +259,38 @@ void BuildEndView(Transform* _Canvas, const LoopSettings& _Settings) {
     view->m_WinContainer = banner("Win", "banner_victory", "VICTORY!");
     view->m_FailContainer = banner("Fail", "banner_defeat", "DEFEAT");
 
-    RectTransform* rewards = BuildKit::AddRect("Rewards", root, {0.5f, 1.f}, {0.f, -470.f}, {1000.f, 130.f});
+    RectTransform* rewards = BuildKit::AddRect("Rewards", root, {0.5f, 1.f}, {0.f, -430.f}, {1000.f, 130.f});
     auto* row = rewards->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
     row->SetSpacing(40.f);
     row->SetChildAlignment(TextAlign::MIDDLE_CENTER);
     view->m_RewardContainer = rewards;
 
-    // The league's name over its leaderboard.
-    RectTransform* rank = BuildKit::AddRect("Rank", root, {0.5f, 0.5f}, {0.f, 20.f}, {960.f, 640.f});
+    // The league's name (clear of the points beside it up to "Platinum League") over its
+    // leaderboard. The board holds an odd number of whole rows, so that at rest (the player's
+    // row in the middle, or the list at either end) no row is cut.
+    const float boardHeight =
+        static_cast<float>(c_EndBoardRows) * GameSettings::League().m_Leaderboard.m_ItemHeight;
+    const float rankHeight = c_RankHeaderHeight + boardHeight + c_RankBottomMargin;
+    RectTransform* rank = BuildKit::AddRect("Rank", root, {0.5f, 1.f}, {0.f, -c_RankTop - rankHeight / 2.f},
+                                            {c_RankWidth, rankHeight});
     AddBackdrop(rank, Palette::c_Panel, 48.f, c_Outline);
     view->m_RankContainer = rank;
+    const float headerY = -c_RankHeaderHeight / 2.f;
     view->m_LeagueIcon =
-        AddIcon(BuildKit::AddRect("Icon", rank, {0.f, 1.f}, {110.f, -100.f}, {150.f, 150.f}), "");
-    view->m_LeagueName =
-        AddLabel(AddSpanRect("Name", rank, {0.f, 1.f}, {1.f, 1.f}, 210.f, -150.f, 300.f, 50.f), "", 50.f,
-                 TextAlign::MIDDLE_LEFT);
+        AddIcon(BuildKit::AddRect("Icon", rank, {0.f, 1.f}, {100.f, headerY}, {116.f, 116.f}), "");
+    view->m_LeagueName = AddLabel(
+        AddSpanRect("Name", rank, {0.f, 1.f}, {1.f, 1.f}, 180.f, headerY - 45.f, 290.f, -headerY - 45.f), "",
+        42.f, TextAlign::MIDDLE_LEFT);
     CurrencyLine* points = Instantiate(view->m_RewardTemplate, rank);
     if (points) {
         auto* pointsRect = static_cast<RectTransform*>(points->GetTransform());
         pointsRect->SetAnchors({1.f, 1.f}, {1.f, 1.f});
-        pointsRect->SetAnchoredPosition({-150.f, -100.f});
+        pointsRect->SetAnchoredPosition({-130.f, headerY});
         pointsRect->SetLocalScale({0.8f, 0.8f, 0.8f});
         view->m_LeaguePoints = points;
     }
-    RectTransform* board = AddSpanRect("Leaderboard", rank, {0.f, 0.f}, {1.f, 1.f}, 24.f, 24.f, 24.f, 200.f);
+    RectTransform* board = AddSpanRect("Leaderboard", rank, {0.f, 0.f}, {1.f, 1.f}, 24.f, c_RankBottomMargin,
+                                       24.f, c_RankHeaderHeight);
     view->m_RankScrollingContainer = board;
     view->m_RankScolling =
         Instantiate(Template<LeagueRankScrolling>(LeagueTemplates::c_LeagueRankScrolling), board);
