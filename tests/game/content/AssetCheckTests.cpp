@@ -438,10 +438,14 @@ TEST_F(AssetCheckTest, TheCheckCountsEachSlipOnce) {
         if (file.json.at("m_UnlockAtStart").get<bool>()) startCard = file.fileName;
     ASSERT_FALSE(startCard.empty());
     edit("Cards/" + startCard, [](json& _J) { _J["m_Cost"] = Constants::c_EnergyMaxAmount + 1; });
+    // A league no score can rank in: left out, it leaves no gap in the orders behind it.
+    const std::vector<AssetFile> leagues = AssetFolder::LoadAll("Leagues");
+    ASSERT_GE(leagues.size(), 2u);
+    edit("Leagues/" + leagues[1].fileName, [](json& _J) { _J["m_MaxScore"] = -5; });
 
     const CheckRun run = RunCheck();
-    EXPECT_EQ(run.count, 3);
-    EXPECT_EQ(run.errors.size(), 3u) << ::testing::PrintToString(run.errors);
+    EXPECT_EQ(run.count, 4);
+    EXPECT_EQ(run.errors.size(), 4u) << ::testing::PrintToString(run.errors);
 }
 
 // What the game cannot start without, each one problem of the whole set.
