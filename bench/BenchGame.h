@@ -3,6 +3,8 @@
 // the game scene opened where the measure needs it. A fresh progress store would open on the
 // placement lesson with the clock held, so the benches play with both lessons behind the player.
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "engine/core/Application.h"
@@ -67,9 +69,14 @@ inline void LoadMatch(Opponent _Opponent = Opponent::PLAYS) {
         ai->SetProfiles({});
     }
     if (GameManager* game = GameManager::Instance()) game->OnPlayButton();
-    for (int i = 0; i < 60 * 30; ++i) {
+    for (int i = 0;; ++i) {
         const FSMManager* fsm = FSMManager::Instance();
         if (fsm && fsm->CurrentPhase() == GamePhase::GAME) break;
+        if (i == 60 * 60) {
+            // Measuring anything else would print figures that mean nothing.
+            std::fprintf(stderr, "bench: the match did not start within a minute of frames\n");
+            std::exit(1);
+        }
         Application::Step(c_Frame);
     }
     Steps(10);

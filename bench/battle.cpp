@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -25,23 +26,16 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/platform/FakePublisherSdk.h"
-#include "engine/platform/MemoryPrefsStore.h"
-#include "engine/platform/MemoryRemoteConfig.h"
-#include "engine/platform/NullHaptics.h"
-#include "engine/platform/Platform.h"
 #include "game/cards/CardData_GridObject.h"
 #include "game/combat/Firerate.h"
 #include "game/combat/GameSystem.h"
 #include "game/combat/GridTurret.h"
 #include "game/combat/Projectile.h"
 #include "game/content/GameAssets.h"
-#include "game/content/GameContent.h"
 #include "game/core/Constants.h"
 #include "game/core/GameManager.h"
 #include "game/grid/GridManager.h"
@@ -73,10 +67,10 @@ void Place(const char* _Key, bool _IsPlayer, Vec2i _Coords) {
 }
 
 // A match with both grids full: cannons, triple shots and barracks in every lane of both sides,
-// or, when _Quiet, walls that shoot nothing.
+// or, when _Quiet, walls that shoot nothing. The opponent plays no card of its own.
 void StartBattle(bool _Quiet = false) {
     bench::ResetGame();
-    bench::LoadMatch();
+    bench::LoadMatch(bench::Opponent::QUIET);
     const char* rows[3] = {"Cannon", "TripleShot", "Barracks"};
     for (bool isPlayer : {true, false})
         for (int x = 0; x < 4; x += _Quiet ? 2 : 1) // a wall takes two slots
@@ -91,6 +85,12 @@ void StartBattle(bool _Quiet = false) {
         Application::Step(c_Frame);
 }
 
+// The frames measured, apart from the set-up's, so that a profiler can be told to count only them:
+//   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*MeasuredFrame*' bench_battle
+[[gnu::noinline]] void MeasuredFrame() {
+    Application::Step(c_Frame);
+}
+
 std::size_t InFlight() {
     return FindObjectsOfType<Projectile>().size();
 }
@@ -101,7 +101,7 @@ void BM_BusyBattleFrame(benchmark::State& _State) {
     long long allocs = 0;
     for (auto _ : _State) {
         const long long before = g_Allocations.load();
-        Application::Step(c_Frame);
+        MeasuredFrame();
         allocs += g_Allocations.load() - before;
         // Counting what is in flight allocates too: outside the frame's figures.
         _State.PauseTiming();
@@ -123,7 +123,7 @@ void BM_QuietBattleFrame(benchmark::State& _State) {
     long long allocs = 0;
     for (auto _ : _State) {
         const long long before = g_Allocations.load();
-        Application::Step(c_Frame);
+        MeasuredFrame();
         allocs += g_Allocations.load() - before;
     }
     _State.counters["allocs_per_frame"] =

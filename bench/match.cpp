@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -16,16 +17,10 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/platform/FakePublisherSdk.h"
-#include "engine/platform/MemoryPrefsStore.h"
-#include "engine/platform/MemoryRemoteConfig.h"
-#include "engine/platform/NullHaptics.h"
-#include "engine/platform/Platform.h"
-#include "game/content/GameContent.h"
-#include "game/core/FSMManager.h"
+#include "game/combat/MainObject.h"
+#include "game/core/Constants.h"
 #include "game/core/GameManager.h"
 #include "game/grid/GridBlock.h"
 #include "game/grid/GridEntity.h"
@@ -37,11 +32,16 @@
 namespace {
 using bench::c_Frame;
 
-// The game scene of a first start (straight into a match), on in-memory services.
+// A running match; a few frames settle every first-frame start. The opponent plays against an
+// empty grid: both bases are made to last, so that every frame measured is one of play.
 void StartMatch() {
     bench::ResetGame();
-    // The match running, every first-frame start behind it.
-    bench::LoadMatch(bench::Opponent::QUIET);
+    bench::LoadMatch();
+    for (MainObject* base :
+         {GameManager::Instance()->GetPlayerMainObject(), GameManager::Instance()->GetEnemyMainObject()})
+        base->m_Life->ApplyStatModifier(Constants::c_StatTotalLife, 1e12f, ModifierType::OVERRIDE);
+    for (int i = 0; i < 10; ++i)
+        Application::Step(c_Frame);
 }
 
 // A minute and a half of play: both clocks' texts change, both energies refill to the cap, the
