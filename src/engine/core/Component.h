@@ -9,6 +9,8 @@
 //   LateUpdate every frame after all Updates and task resumptions
 //   OnDisable  when it stops being active and enabled (deactivation, disabling, destruction)
 //   OnDestroy  once, at the end of the frame in which it was destroyed (only if it was awake)
+// A copy of a reusable template (see TemplateLibrary::Register) lives again after its OnDestroy:
+// OnReuse, then the hooks above from Awake on, as a new copy would have them.
 #include <cstdint>
 #include <exception>
 
@@ -60,6 +62,10 @@ protected:
     virtual void OnDestroy() {}
     // Called on every live component when the application quits normally, before the scene goes.
     virtual void OnApplicationQuit() {}
+    // A copy of a reusable template is handed out again, before its Awake: put back what its last
+    // life changed that the builder had set (the objects' places, active flags, layers and names,
+    // and the components' enabled flags, are put back by the engine).
+    virtual void OnReuse() {}
 
     // Components that never update (transforms) stay out of the per-frame lists.
     bool m_NeedsUpdate = true;

@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ReusableCopy.h"
 #include "engine/core/Scene.h"
 
 GameObject::~GameObject() = default;
@@ -32,6 +33,8 @@ void GameObject::Attach(std::unique_ptr<Component> _Component) {
     c->m_GameObject = this;
     c->SetName(m_Name);
     m_Components.push_back(std::move(_Component));
+    // A reusable copy that grew a component is no longer what its builder made.
+    if (m_ReuseRoot) m_ReuseRoot->m_Reuse->broken = true;
     if (IsDestroyed()) {
         c->MarkDestroyed();
         return;

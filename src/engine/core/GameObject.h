@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 
 class Scene;
+struct ReusableCopy;
 
 class GameObject final : public Object {
 public:
@@ -85,6 +86,10 @@ private:
     }
 
     Scene* m_Scene = nullptr;
+    // On the root object of a reusable template's copy: what is kept to hand the copy out again.
+    std::unique_ptr<ReusableCopy> m_Reuse;
+    // On every object of such a copy: its root object.
+    GameObject* m_ReuseRoot = nullptr;
     Transform* m_Transform = nullptr;
     std::vector<std::unique_ptr<Component>> m_Components;
     int m_Layer = 0;

@@ -25,6 +25,12 @@ public:
     // Release so that it is not reused while the memory still exists.
     static void Invalidate(std::uint32_t _Slot);
     static void Release(std::uint32_t _Slot);
+    // A destroyed object whose memory was kept is handed out again: the slot, still taken, points
+    // at it once more under the generation Invalidate gave it, which no earlier handle carries.
+    static std::uint32_t Revive(std::uint32_t _Slot, Object* _Object) {
+        s_Entries[_Slot].object = _Object;
+        return s_Entries[_Slot].generation;
+    }
     static Object* Resolve(std::uint32_t _Slot, std::uint32_t _Generation) {
         if (_Slot >= s_Entries.size()) return nullptr;
         const Entry& e = s_Entries[_Slot];
@@ -65,6 +71,13 @@ public:
 protected:
     // Marks this object destroyed (Refs go none). Subclasses extend it to their parts.
     virtual void MarkDestroyed();
+    // A destroyed object kept for reuse starts a new life: not destroyed, reached by new handles
+    // only (those of its last life stay none), under a new instance id.
+    void Revive() {
+        m_Destroyed = false;
+        m_Generation = ObjectTable::Revive(m_Slot, this);
+        m_InstanceID = s_NextInstanceID++;
+    }
     friend class Scene;
     friend class GameObject;
 

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "engine/core/ReusableCopy.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 
@@ -199,23 +200,203 @@ void Scene::FlushDestroyed() {
     std::erase_if(m_PendingActivation, [](Component* c) { return c->IsDestroyed(); });
     // Only objects that lost a single component need their list compacted (a destroyed object
     // frees all of its own below).
-    for (GameObject* go : m_LosingComponents)
+    for (GameObject* go : m_LosingComponents) {
+        // A reusable copy that lost a component is no longer what its builder made.
+        if (go->m_ReuseRoot) go->m_ReuseRoot->m_Reuse->broken = true;
         if (!go->IsDestroyed())
             std::erase_if(go->m_Components,
                           [](const std::unique_ptr<Component>& c) { return c->IsDestroyed(); });
+    }
     m_LosingComponents.clear();
+    bool anyReusable = false;
     for (auto& go : m_Objects) {
         if (!go->IsDestroyed()) continue;
         Transform* t = go->m_Transform;
         if (t->m_Parent && !t->m_Parent->IsDestroyed()) t->DetachFromParent();
+        anyReusable = anyReusable || go->m_ReuseRoot;
     }
-    std::erase_if(m_Objects, [](const std::unique_ptr<GameObject>& go) { return go->IsDestroyed(); });
+    if (anyReusable) KeepDestroyedCopies();
+    std::erase_if(m_Objects, [](const std::unique_ptr<GameObject>& go) { return !go || go->IsDestroyed(); });
+}
+
+void Scene::MakeReusable(std::uint32_t _TemplateId, Component* _Root, std::size_t _ObjectsBefore,
+                         std::size_t _PendingBefore) {
+    GameObject* rootObject = _Root->GetGameObject();
+    if (!m_Plays || !rootObject || rootObject->IsDestroyed()) return;
+    // The copy is the root's object and all below it, each made by this build and none part of
+    // another copy (a reusable template built inside this one keeps its own).
+    std::vector<GameObject*> below{rootObject};
+    for (std::size_t i = 0; i < below.size(); ++i)
+        for (Transform* child : below[i]->m_Transform->m_Children)
+            below.push_back(child->GetGameObject());
+    auto copy = std::make_unique<ReusableCopy>();
+    copy->templateId = _TemplateId;
+    copy->root = _Root;
+    copy->rootObject = rootObject;
+    for (std::size_t i = _ObjectsBefore; i < m_Objects.size(); ++i) {
+        GameObject* go = m_Objects[i].get();
+        if (std::find(below.begin(), below.end(), go) == below.end()) continue;
+        if (go->m_ReuseRoot || go->IsDestroyed()) return;
+        copy->members.push_back({});
+        copy->members.back().object = go;
+    }
+    if (copy->members.size() != below.size()) return;
+    const auto indexOf = [&](const GameObject* _Object) {
+        std::size_t i = 0;
+        while (copy->members[i].object != _Object)
+            ++i;
+        return i;
+    };
+    for (ReusableCopy::Member& m : copy->members) {
+        GameObject* go = m.object;
+        const Transform* t = go->m_Transform;
+        m.name = go->m_Name;
+        m.position = t->m_LocalPosition;
+        m.rotation = t->m_LocalRotation;
+        m.scale = t->m_LocalScale;
+        m.active = go->m_ActiveSelf;
+        m.layer = go->m_Layer;
+        m.componentCount = go->m_Components.size();
+        for (const Transform* child : t->m_Children)
+            m.children.push_back(indexOf(child->GetGameObject()));
+        for (const auto& c : go->m_Components) {
+            if (c->IsDestroyed()) return;
+            copy->components.emplace_back(c.get(), c->m_Enabled);
+        }
+    }
+    for (ReusableCopy::Member& m : copy->members)
+        m.object->m_ReuseRoot = rootObject;
+    for (std::size_t i = _PendingBefore; i < m_PendingActivation.size(); ++i)
+        if (m_PendingActivation[i]->m_GameObject->m_ReuseRoot == rootObject)
+            copy->activation.push_back(m_PendingActivation[i]);
+    rootObject->m_Reuse = std::move(copy);
+}
+
+namespace {
+// Destroyed whole and still as its builder made it: the same objects, under the same parents in
+// the same order, with the same number of components each.
+bool StillAsBuilt(const ReusableCopy& _Copy) {
+    if (_Copy.broken) return false;
+    for (const ReusableCopy::Member& m : _Copy.members) {
+        if (!m.object || !m.object->IsDestroyed()) return false;
+        const std::vector<Transform*>& children = m.object->GetTransform()->Children();
+        if (children.size() != m.children.size() || m.object->Components().size() != m.componentCount)
+            return false;
+        for (std::size_t k = 0; k < children.size(); ++k)
+            if (children[k] != _Copy.members[m.children[k]].object->GetTransform()) return false;
+    }
+    return true;
+}
+} // namespace
+
+void Scene::KeepDestroyedCopies() {
+    // The roots first: each copy is kept whole or not at all. One not kept leaves its objects
+    // ordinary ones, freed below with the rest or living on.
+    m_Keeping.clear();
+    for (auto& go : m_Objects) {
+        if (!go->IsDestroyed() || !go->m_Reuse) continue;
+        ReusableCopy& copy = *go->m_Reuse;
+        copy.parking = m_Plays && StillAsBuilt(copy);
+        if (copy.parking) {
+            m_Keeping.push_back(go.get());
+        } else {
+            for (ReusableCopy::Member& m : copy.members)
+                if (m.object) m.object->m_ReuseRoot = nullptr;
+        }
+    }
+    for (auto& go : m_Objects) {
+        GameObject* g = go.get();
+        if (!g->IsDestroyed() || !g->m_ReuseRoot) continue;
+        ReusableCopy& copy = *g->m_ReuseRoot->m_Reuse;
+        if (copy.parking) {
+            copy.parked.push_back(std::move(go));
+            continue;
+        }
+        // Freed while the rest of its copy lives on: that copy will not be kept.
+        copy.broken = true;
+        for (ReusableCopy::Member& m : copy.members)
+            if (m.object == g) m.object = nullptr;
+        g->m_ReuseRoot = nullptr;
+    }
+    for (GameObject* root : m_Keeping) {
+        root->m_Reuse->parking = false;
+        m_Kept[root->m_Reuse->templateId].push_back(root);
+    }
+    m_Keeping.clear();
+}
+
+Component* Scene::ReviveCopy(std::uint32_t _TemplateId) {
+    auto it = m_Kept.find(_TemplateId);
+    if (it == m_Kept.end() || it->second.empty()) return nullptr;
+    GameObject* rootObject = it->second.back();
+    it->second.pop_back();
+    ReusableCopy& copy = *rootObject->m_Reuse;
+    // The objects as the builder left them, reached by new handles only.
+    for (ReusableCopy::Member& m : copy.members) {
+        GameObject* go = m.object;
+        go->Revive();
+        if (go->m_Name != m.name) go->m_Name = m.name;
+        go->m_Layer = m.layer;
+        go->m_ActiveSelf = m.active;
+        Transform* t = go->m_Transform;
+        t->m_LocalPosition = m.position;
+        t->m_LocalRotation = m.rotation;
+        t->m_LocalScale = m.scale;
+        t->m_WorldDirty = true;
+        t->m_Children.clear();
+        for (std::size_t child : m.children) {
+            Transform* c = copy.members[child].object->m_Transform;
+            c->m_Parent = t;
+            t->m_Children.push_back(c);
+        }
+    }
+    rootObject->m_Transform->m_Parent = nullptr;
+    // Active in the hierarchy: the root at the scene's root, each below it by its parent.
+    std::vector<GameObject*>& walk = m_Keeping;
+    walk.assign(1, rootObject);
+    rootObject->m_ActiveInHierarchy = rootObject->m_ActiveSelf;
+    for (std::size_t i = 0; i < walk.size(); ++i)
+        for (Transform* child : walk[i]->m_Transform->m_Children) {
+            GameObject* c = child->GetGameObject();
+            c->m_ActiveInHierarchy = c->m_ActiveSelf && walk[i]->m_ActiveInHierarchy;
+            walk.push_back(c);
+        }
+    walk.clear();
+    for (auto& [c, enabled] : copy.components) {
+        c->Revive();
+        c->m_Enabled = enabled;
+        c->m_Awake = false;
+        c->m_Started = false;
+        c->m_EnabledCalled = false;
+        c->m_InUpdateList = false;
+    }
+    for (auto& go : copy.parked)
+        Adopt(std::move(go));
+    copy.parked.clear();
+    for (ReusableCopy::Member& m : copy.members)
+        m.object->m_Transform->Changed();
+    for (auto& [c, enabled] : copy.components)
+        c->Invoke(&Component::OnReuse, "OnReuse");
+    for (Component* c : copy.activation)
+        Activate(c);
+    return copy.root;
+}
+
+void Scene::FreeKeptCopies() {
+    for (auto& [id, roots] : m_Kept)
+        for (GameObject* root : roots) {
+            // Out of the copy first: the root's memory goes with the rest.
+            std::vector<std::unique_ptr<GameObject>> objects = std::move(root->m_Reuse->parked);
+            objects.clear();
+        }
+    m_Kept.clear();
 }
 
 void Scene::Clear() {
     for (auto& go : m_Objects)
         if (!go->IsDestroyed() && !go->m_Transform->GetParent()) DestroyObject(go.get());
     FlushDestroyed();
+    FreeKeptCopies();
     m_Tasks.StopAll();
     m_Objects.clear();
     m_DelayedDestroy.clear();

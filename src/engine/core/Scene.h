@@ -8,8 +8,10 @@
 // OnDestroy, then the memory). Objects created after the Start pass (in an Update, a task, a
 // LateUpdate) join the lists at once but get their Start (and so their first Update) on the next
 // frame; those created by a Start get theirs in the same pass.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -104,6 +106,17 @@ private:
     void DestroyNow(GameObject* _Object);
     void ProcessDelayedDestroy();
     void RunExitHooks(Component* _Component);
+    // Reusable copies (TemplateLibrary::Register): what a build of template _TemplateId made from
+    // the objects and pending activations at those counts on is recorded as a copy to keep, when
+    // it is the root's hierarchy alone.
+    void MakeReusable(std::uint32_t _TemplateId, Component* _Root, std::size_t _ObjectsBefore,
+                      std::size_t _PendingBefore);
+    // A kept copy of the template, living again inside the build in progress; none when none waits.
+    Component* ReviveCopy(std::uint32_t _TemplateId);
+    // In FlushDestroyed: the destroyed copies still as built go to the kept ones instead of being
+    // freed (their places in m_Objects are left empty).
+    void KeepDestroyedCopies();
+    void FreeKeptCopies();
 
     struct StateBase {
         virtual ~StateBase() = default;
@@ -134,6 +147,10 @@ private:
     };
     std::vector<Delayed> m_DelayedDestroy;
     std::vector<Component*> m_PendingActivation;
+    // Destroyed copies of reusable templates waiting to be handed out again, by template (their
+    // root objects; each one's objects are held by its ReusableCopy).
+    std::unordered_map<std::uint32_t, std::vector<GameObject*>> m_Kept;
+    std::vector<GameObject*> m_Keeping;
     int m_BuildDepth = 0;
     bool m_UpdatablesDirty = false;
     TaskScheduler m_Tasks;

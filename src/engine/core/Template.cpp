@@ -1,6 +1,7 @@
 #include "engine/core/Template.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <unordered_set>
 
@@ -10,7 +11,12 @@ namespace {
 struct Entry {
     TemplateLibrary::Builder builder;
     Ref<Component> prototype;
+    bool reusable = false;
+    // Names the registration among every one of the run: kept copies of a template registered
+    // again are never handed out as copies of the new one.
+    std::uint32_t id = 0;
 };
+std::uint32_t s_LastId = 0;
 std::unordered_map<std::string, Entry>& Registry() {
     static std::unordered_map<std::string, Entry> s_Registry;
     return s_Registry;
@@ -30,8 +36,8 @@ void ReportUnknown(const std::string& _Name) {
 }
 } // namespace
 
-void TemplateLibrary::Register(const std::string& _Name, Builder _Builder) {
-    Registry()[_Name] = Entry{std::move(_Builder), {}};
+void TemplateLibrary::Register(const std::string& _Name, Builder _Builder, Reuse _Reuse) {
+    Registry()[_Name] = Entry{std::move(_Builder), {}, _Reuse == Reuse::YES, ++s_LastId};
 }
 
 bool TemplateLibrary::Has(const std::string& _Name) {
@@ -50,7 +56,15 @@ Component* TemplateLibrary::Build(const std::string& _Name, Transform* _Parent, 
         return nullptr;
     }
     scene->BeginBuild();
-    Component* root = it->second.builder();
+    const bool reusable = it->second.reusable && scene->Plays();
+    const std::uint32_t id = it->second.id;
+    Component* root = reusable ? scene->ReviveCopy(id) : nullptr;
+    if (!root) {
+        const std::size_t objectsBefore = scene->m_Objects.size();
+        const std::size_t pendingBefore = scene->m_PendingActivation.size();
+        root = it->second.builder();
+        if (root && reusable) scene->MakeReusable(id, root, objectsBefore, pendingBefore);
+    }
     if (root) {
         if (_Parent) root->GetTransform()->SetParent(_Parent, false);
         if (_Position) root->GetTransform()->SetPosition(*_Position);

@@ -20,7 +20,17 @@
 class TemplateLibrary final {
 public:
     using Builder = std::function<Component*()>;
-    static void Register(const std::string& _Name, Builder _Builder);
+    // For what comes and goes by the hundred (shots, hit effects): a reusable template's copies,
+    // once destroyed, are kept by their scene, and the next build hands one out again instead of
+    // running the builder. To everyone else it is a destroy and a new copy: the Refs of the old
+    // life read none, the new one has a new instance id, runs OnReuse, then Awake, OnEnable and
+    // Start as a new copy would, and comes last in the scene's lists. The engine puts back the
+    // objects' parents and child order, local transforms, active flags, layers and names, and the
+    // components' enabled flags, as the builder left them; whatever else a life changes, the
+    // components put back in OnReuse or Awake. A copy whose shape changed in its life (a component
+    // added or destroyed, an object moved in or out) is freed as usual.
+    enum class Reuse : bool { NO, YES };
+    static void Register(const std::string& _Name, Builder _Builder, Reuse _Reuse = Reuse::NO);
     static bool Has(const std::string& _Name);
     // A live, awake copy in the playing scene; none (with one error line) if the name is unknown
     // or no scene is loaded.

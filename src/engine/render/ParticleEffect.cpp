@@ -23,6 +23,16 @@ void ParticleEffect::Start() {
     if (m_Settings.playOnStart && !m_Played) Play();
 }
 
+void ParticleEffect::OnReuse() {
+    m_Particles.clear();
+    m_BornAt.clear();
+    m_Emitting = false;
+    m_Played = false;
+    m_CycleTime = 0.f;
+    m_EmitDebt = 0.f;
+    m_RandomState = 0;
+}
+
 void ParticleEffect::Update() {
     Simulate(Time::deltaTime());
 }

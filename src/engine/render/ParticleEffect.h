@@ -79,6 +79,9 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    // A reused copy starts as a new effect does: nothing alive, not played, and its generator
+    // seeded again from its new instance id.
+    void OnReuse() override;
 
 private:
     float NextRandom(); // 0..1

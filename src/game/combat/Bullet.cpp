@@ -14,6 +14,11 @@ void Bullet::Play(float _Damage, Vec3 _Direction, LayerMask _Mask) {
     m_XSideLimit = game ? game->GetXSideLimit() : std::numeric_limits<float>::max();
 }
 
+void Bullet::OnReuse() {
+    Projectile::OnReuse();
+    m_XSideLimit = 0.f;
+}
+
 bool Bullet::Fly(float _Step) {
     Transform* t = GetTransform();
     const Vec3 position = t->GetPosition();

@@ -12,6 +12,7 @@ public:
 
 protected:
     bool Fly(float _Step) override;
+    void OnReuse() override;
 
 private:
     float m_XSideLimit = 0.f;

@@ -30,6 +30,14 @@ void Projectile::OnDestroy() {
     m_GameFinished = {};
 }
 
+void Projectile::OnReuse() {
+    m_Damage = 0.f;
+    m_Direction = Vec3();
+    m_Mask = LayerMask();
+    m_IsPlaying = false;
+    m_Time = 0.f;
+}
+
 void Projectile::OnGameFinished(bool) {
     Hit();
 }

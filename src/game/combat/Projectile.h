@@ -43,6 +43,8 @@ protected:
 
     void Update() override;
     void OnDestroy() override;
+    // Shots are reused: a copy handed out again waits for its Play like a new one.
+    void OnReuse() override;
     // One frame of flight, covering _Step world units; true once the projectile has ended.
     virtual bool Fly(float _Step) = 0;
     bool IsTimedOut() const;

@@ -324,33 +324,46 @@ void RegisterTurretTemplates() {
 
     for (bool isPlayer : {true, false}) {
         const std::string side = Side(isPlayer);
-        TemplateLibrary::Register("Bullet_" + side, [isPlayer] {
-            return BuildProjectile<Bullet>(isPlayer ? "Bullet_Player" : "Bullet_Enemy",
-                                           GameSettings::Turrets().m_Bullet, "HitFX_Bullet",
-                                           Art("bullet", isPlayer), {0.3f, 0.6f});
-        });
-        TemplateLibrary::Register("Unit_" + side, [isPlayer] {
-            return BuildProjectile<Unit>(isPlayer ? "Unit_Player" : "Unit_Enemy",
-                                         GameSettings::Turrets().m_Unit, "HitFX_Unit", Art("unit", isPlayer),
-                                         {0.55f, 0.55f});
-        });
+        // Shots and their hit effects come and go by the hundred in a busy battle: their copies are
+        // reused rather than built and freed each time.
+        TemplateLibrary::Register(
+            "Bullet_" + side,
+            [isPlayer] {
+                return BuildProjectile<Bullet>(isPlayer ? "Bullet_Player" : "Bullet_Enemy",
+                                               GameSettings::Turrets().m_Bullet, "HitFX_Bullet",
+                                               Art("bullet", isPlayer), {0.3f, 0.6f});
+            },
+            TemplateLibrary::Reuse::YES);
+        TemplateLibrary::Register(
+            "Unit_" + side,
+            [isPlayer] {
+                return BuildProjectile<Unit>(isPlayer ? "Unit_Player" : "Unit_Enemy",
+                                             GameSettings::Turrets().m_Unit, "HitFX_Unit",
+                                             Art("unit", isPlayer), {0.55f, 0.55f});
+            },
+            TemplateLibrary::Reuse::YES);
         TemplateLibrary::Register("LaserBeam_" + side, [isPlayer] { return BuildLaserBeam(isPlayer); });
     }
     TemplateKinds::Declare<Bullet>("Bullet");
     TemplateKinds::Declare<Unit>("Unit");
     TemplateKinds::Declare<LaserEffect>("LaserEffect");
 
-    TemplateLibrary::Register("HitFX_Bullet",
-                              [] { return BuildBurst("HitFX_Bullet", Palette::c_Gold, 10, 3.f, 0.22f); });
     TemplateLibrary::Register(
-        "HitFX_Unit", [] { return BuildBurst("HitFX_Unit", Color::FromHex(0xE8ECF8), 14, 2.2f, 0.3f); });
-    TemplateLibrary::Register("FX_Heal", [] {
-        ParticleEffect* fx = BuildBurst("FX_Heal", Color::FromHex(0x7CFF9E), 8, 1.2f, 0.28f);
-        fx->Settings().direction = 90.f;
-        fx->Settings().spread = 60.f;
-        fx->Settings().lifetime = 0.7f;
-        return fx;
-    });
+        "HitFX_Bullet", [] { return BuildBurst("HitFX_Bullet", Palette::c_Gold, 10, 3.f, 0.22f); },
+        TemplateLibrary::Reuse::YES);
+    TemplateLibrary::Register(
+        "HitFX_Unit", [] { return BuildBurst("HitFX_Unit", Color::FromHex(0xE8ECF8), 14, 2.2f, 0.3f); },
+        TemplateLibrary::Reuse::YES);
+    TemplateLibrary::Register(
+        "FX_Heal",
+        [] {
+            ParticleEffect* fx = BuildBurst("FX_Heal", Color::FromHex(0x7CFF9E), 8, 1.2f, 0.28f);
+            fx->Settings().direction = 90.f;
+            fx->Settings().spread = 60.f;
+            fx->Settings().lifetime = 0.7f;
+            return fx;
+        },
+        TemplateLibrary::Reuse::YES);
     TemplateLibrary::Register("FX_FirerateBoost", [] {
         SpriteRenderer* glow = BuildKit::AddSprite("FX_FirerateBoost", nullptr, Vec3::zero(), "fx_overclock",
                                                    {1.9f, 1.4f}, c_TurretSortingOrder - 1);
