@@ -100,5 +100,6 @@ private:
     bool m_InUpdateList = false;
     bool m_Enlisted = false;
     std::uint8_t m_Kinds = 0;
-    int m_TaskCount = 0; // live tasks owned, so stopping them costs nothing when none
+    int m_TaskCount = 0;             // live tasks owned, so stopping them costs nothing when none
+    std::uint32_t m_UpdateIndex = 0; // its place in the scene's list while m_InUpdateList
 };

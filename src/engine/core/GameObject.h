@@ -91,6 +91,10 @@ private:
     // On every object of such a copy: its root object.
     GameObject* m_ReuseRoot = nullptr;
     Transform* m_Transform = nullptr;
+    // Where it stands in its scene's list of objects, so that it leaves it without a search.
+    std::size_t m_SceneIndex = 0;
+    // Destroyed, and taken by the flush in progress.
+    bool m_Leaving = false;
     std::vector<std::unique_ptr<Component>> m_Components;
     int m_Layer = 0;
     bool m_ActiveSelf = true;

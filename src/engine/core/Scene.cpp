@@ -50,6 +50,7 @@ void Scene::EndBuild() {
 }
 
 void Scene::Adopt(std::unique_ptr<GameObject> _Object) {
+    _Object->m_SceneIndex = m_Objects.size();
     m_Objects.push_back(std::move(_Object));
 }
 
@@ -68,6 +69,7 @@ void Scene::RunActivation(Component* _C) {
     _C->Invoke(&Component::Awake, "Awake");
     if (_C->m_NeedsUpdate && !_C->m_InUpdateList) {
         _C->m_InUpdateList = true;
+        _C->m_UpdateIndex = static_cast<std::uint32_t>(m_Updatables.size());
         m_Updatables.push_back(_C);
     }
     if (_C->IsDestroyed() || !_C->m_Enabled || !_C->m_GameObject->activeInHierarchy()) return;
@@ -95,7 +97,7 @@ void Scene::Frame() {
     const std::size_t n = m_Updatables.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = m_Updatables[i];
-        if (!c->m_Started || !c->IsActiveAndEnabled()) continue;
+        if (!c || !c->m_Started || !c->IsActiveAndEnabled()) continue;
         // The hot loop calls the hook directly; Invoke's indirection costs more than the call.
         try {
             c->Update();
@@ -109,7 +111,7 @@ void Scene::Frame() {
     const std::size_t m = m_Updatables.size();
     for (std::size_t i = 0; i < m; ++i) {
         Component* c = m_Updatables[i];
-        if (!c->m_Started || !c->IsActiveAndEnabled()) continue;
+        if (!c || !c->m_Started || !c->IsActiveAndEnabled()) continue;
         try {
             c->LateUpdate();
         } catch (...) {
@@ -186,16 +188,26 @@ void Scene::FlushDestroyed() {
                     for (std::size_t k = g->m_Components.size(); k-- > 0;) {
                         RunExitHooks(g->m_Components[k].get());
                     }
+                    if (!g->m_Leaving) {
+                        g->m_Leaving = true;
+                        m_Leaving.push_back(g);
+                    }
                 }
             } else if (auto* c = dynamic_cast<Component*>(o)) {
                 RunExitHooks(c);
                 m_LosingComponents.push_back(c->m_GameObject);
+                m_LeavingComponents.push_back(c);
             }
         }
     }
 
     // Nothing below calls game code: drop every reference to what goes, then free it.
-    std::erase_if(m_Updatables, [](Component* c) { return c->IsDestroyed(); });
+    for (GameObject* g : m_Leaving)
+        for (const auto& c : g->m_Components)
+            DropUpdatable(c.get());
+    for (Component* c : m_LeavingComponents)
+        DropUpdatable(c);
+    m_LeavingComponents.clear();
     std::erase_if(m_StartQueue, [](Component* c) { return c->IsDestroyed(); });
     std::erase_if(m_PendingActivation, [](Component* c) { return c->IsDestroyed(); });
     // Only objects that lost a single component need their list compacted (a destroyed object
@@ -209,14 +221,58 @@ void Scene::FlushDestroyed() {
     }
     m_LosingComponents.clear();
     bool anyReusable = false;
-    for (auto& go : m_Objects) {
-        if (!go->IsDestroyed()) continue;
-        Transform* t = go->m_Transform;
+    for (GameObject* g : m_Leaving) {
+        Transform* t = g->m_Transform;
         if (t->m_Parent && !t->m_Parent->IsDestroyed()) t->DetachFromParent();
-        anyReusable = anyReusable || go->m_ReuseRoot;
+        anyReusable = anyReusable || g->m_ReuseRoot;
     }
     if (anyReusable) KeepDestroyedCopies();
-    std::erase_if(m_Objects, [](const std::unique_ptr<GameObject>& go) { return !go || go->IsDestroyed(); });
+    // Each leaves an empty place; the kept ones were moved out already.
+    for (GameObject* g : m_Leaving) {
+        m_Objects[g->m_SceneIndex].reset();
+        ++m_ObjectHoles;
+    }
+    m_Leaving.clear();
+    CompactLists();
+}
+
+void Scene::DropUpdatable(Component* _Component) {
+    if (!_Component->m_InUpdateList) return;
+    _Component->m_InUpdateList = false;
+    m_Updatables[_Component->m_UpdateIndex] = nullptr;
+    ++m_UpdatableHoles;
+}
+
+void Scene::CompactLists() {
+    // Not inside a build: a template's build counts the objects it made by their places.
+    if (m_BuildDepth > 0) return;
+    if (m_ObjectHoles > 0 && m_ObjectHoles * 2 >= m_Objects.size()) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < m_Objects.size(); ++i) {
+            if (!m_Objects[i]) continue;
+            if (kept != i) {
+                m_Objects[kept] = std::move(m_Objects[i]);
+                m_Objects[kept]->m_SceneIndex = kept;
+            }
+            ++kept;
+        }
+        m_Objects.resize(kept);
+        m_ObjectHoles = 0;
+    }
+    if (m_UpdatableHoles > 0 && m_UpdatableHoles * 2 >= m_Updatables.size()) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < m_Updatables.size(); ++i) {
+            Component* c = m_Updatables[i];
+            if (!c) continue;
+            if (kept != i) {
+                m_Updatables[kept] = c;
+                c->m_UpdateIndex = static_cast<std::uint32_t>(kept);
+            }
+            ++kept;
+        }
+        m_Updatables.resize(kept);
+        m_UpdatableHoles = 0;
+    }
 }
 
 void Scene::MakeReusable(std::uint32_t _TemplateId, Component* _Root, std::size_t _ObjectsBefore,
@@ -235,6 +291,7 @@ void Scene::MakeReusable(std::uint32_t _TemplateId, Component* _Root, std::size_
     copy->rootObject = rootObject;
     for (std::size_t i = _ObjectsBefore; i < m_Objects.size(); ++i) {
         GameObject* go = m_Objects[i].get();
+        if (!go) continue;
         if (std::find(below.begin(), below.end(), go) == below.end()) continue;
         if (go->m_ReuseRoot || go->IsDestroyed()) return;
         copy->members.push_back({});
@@ -293,23 +350,28 @@ void Scene::KeepDestroyedCopies() {
     // The roots first: each copy is kept whole or not at all. One not kept leaves its objects
     // ordinary ones, freed below with the rest or living on.
     m_Keeping.clear();
-    for (auto& go : m_Objects) {
-        if (!go->IsDestroyed() || !go->m_Reuse) continue;
-        ReusableCopy& copy = *go->m_Reuse;
+    for (GameObject* g : m_Leaving) {
+        if (!g->m_Reuse) continue;
+        ReusableCopy& copy = *g->m_Reuse;
         copy.parking = m_Plays && StillAsBuilt(copy);
         if (copy.parking) {
-            m_Keeping.push_back(go.get());
+            m_Keeping.push_back(g);
+            copy.parked.resize(copy.members.size());
         } else {
             for (ReusableCopy::Member& m : copy.members)
                 if (m.object) m.object->m_ReuseRoot = nullptr;
         }
     }
-    for (auto& go : m_Objects) {
-        GameObject* g = go.get();
-        if (!g->IsDestroyed() || !g->m_ReuseRoot) continue;
+    for (GameObject* g : m_Leaving) {
+        if (!g->m_ReuseRoot) continue;
         ReusableCopy& copy = *g->m_ReuseRoot->m_Reuse;
         if (copy.parking) {
-            copy.parked.push_back(std::move(go));
+            // In the members' order, which is the order of creation they come back in.
+            std::size_t i = 0;
+            while (copy.members[i].object != g)
+                ++i;
+            copy.parked[i] = std::move(m_Objects[g->m_SceneIndex]);
+            g->m_Leaving = false;
             continue;
         }
         // Freed while the rest of its copy lives on: that copy will not be kept.
@@ -394,18 +456,21 @@ void Scene::FreeKeptCopies() {
 
 void Scene::Clear() {
     for (auto& go : m_Objects)
-        if (!go->IsDestroyed() && !go->m_Transform->GetParent()) DestroyObject(go.get());
+        if (go && !go->IsDestroyed() && !go->m_Transform->GetParent()) DestroyObject(go.get());
     FlushDestroyed();
     FreeKeptCopies();
     m_Tasks.StopAll();
     m_Objects.clear();
+    m_ObjectHoles = 0;
+    m_Updatables.clear();
+    m_UpdatableHoles = 0;
     m_DelayedDestroy.clear();
 }
 
 void Scene::NotifyApplicationQuit() {
     for (std::size_t i = 0; i < m_Objects.size(); ++i) {
         GameObject* go = m_Objects[i].get();
-        if (go->IsDestroyed()) continue;
+        if (!go || go->IsDestroyed()) continue;
         for (std::size_t k = 0; k < go->m_Components.size(); ++k)
             if (!go->m_Components[k]->IsDestroyed())
                 go->m_Components[k]->Invoke(&Component::OnApplicationQuit, "OnApplicationQuit");
@@ -414,13 +479,13 @@ void Scene::NotifyApplicationQuit() {
 
 GameObject* Scene::FindGameObject(const std::string& _Name) const {
     for (const auto& go : m_Objects)
-        if (!go->IsDestroyed() && go->GetName() == _Name) return go.get();
+        if (go && !go->IsDestroyed() && go->GetName() == _Name) return go.get();
     return nullptr;
 }
 
 std::vector<GameObject*> Scene::RootObjects() const {
     std::vector<GameObject*> out;
     for (const auto& go : m_Objects)
-        if (!go->IsDestroyed() && !go->GetTransform()->GetParent()) out.push_back(go.get());
+        if (go && !go->IsDestroyed() && !go->GetTransform()->GetParent()) out.push_back(go.get());
     return out;
 }

@@ -46,7 +46,7 @@ public:
     // asked), in creation order, without building a list; _Visit returns false to stop early.
     template <class F> void ForEachComponent(bool _IncludeInactive, F&& _Visit) const {
         for (const auto& go : m_Objects) {
-            if (go->IsDestroyed() || (!_IncludeInactive && !go->activeInHierarchy())) continue;
+            if (!go || go->IsDestroyed() || (!_IncludeInactive && !go->activeInHierarchy())) continue;
             for (const auto& c : go->Components())
                 if (!c->IsDestroyed() && !_Visit(c.get())) return;
         }
@@ -69,7 +69,7 @@ public:
     }
     GameObject* FindGameObject(const std::string& _Name) const;
     std::vector<GameObject*> RootObjects() const;
-    std::size_t ObjectCount() const { return m_Objects.size(); }
+    std::size_t ObjectCount() const { return m_Objects.size() - m_ObjectHoles; }
     TaskScheduler& Tasks() { return m_Tasks; }
     bool Plays() const { return m_Plays; }
 
@@ -117,6 +117,10 @@ private:
     // freed (their places in m_Objects are left empty).
     void KeepDestroyedCopies();
     void FreeKeptCopies();
+    // Takes a destroyed component's place in m_Updatables, if it has one.
+    void DropUpdatable(Component* _Component);
+    // Closes the empty places of the two lists once they are half of them.
+    void CompactLists();
 
     struct StateBase {
         virtual ~StateBase() = default;
@@ -133,8 +137,16 @@ private:
     std::vector<std::unique_ptr<StateBase>> m_States;
     std::string m_Name;
     bool m_Plays;
+    // Both lists keep their order: a destroyed object or component leaves an empty place (none),
+    // and the places are closed once they are half of the list, so that a frame in which shots end
+    // by the dozen does not walk every object of the scene.
     std::vector<std::unique_ptr<GameObject>> m_Objects;
     std::vector<Component*> m_Updatables;
+    std::size_t m_ObjectHoles = 0;
+    std::size_t m_UpdatableHoles = 0;
+    // The flush's: every object it takes, and the components destroyed on their own.
+    std::vector<GameObject*> m_Leaving;
+    std::vector<Component*> m_LeavingComponents;
     std::vector<Component*> m_StartQueue;
     std::vector<Component*> m_StartBatch;
     std::vector<Object*> m_DestroyQueue;
