@@ -53,6 +53,7 @@ Affine Local(Vec3 _Pos, float _RotDeg, Vec3 _Scale) {
 
 void Transform::InvalidateWorld() {
     m_WorldDirty = true;
+    if (m_Watchers > 0) ++s_WatchedWorldChanges;
     for (Transform* child : m_Children)
         if (!child->m_WorldDirty) child->InvalidateWorld();
 }

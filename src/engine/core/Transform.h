@@ -56,6 +56,14 @@ public:
         if (m_WorldDirty) World();
         return m_WorldVersion;
     }
+    // Something derived from this transform's world values is kept elsewhere (a collider's box in
+    // the list ray casts walk): while one is, each time they go stale WatchedWorldChanges moves,
+    // so that the keeper can tell all of its boxes still hold without reading each transform.
+    void AddWorldWatcher() { ++m_Watchers; }
+    void RemoveWorldWatcher() {
+        if (m_Watchers > 0) --m_Watchers;
+    }
+    static std::uint64_t WatchedWorldChanges() { return s_WatchedWorldChanges; }
 
     Vec3 TransformPoint(Vec3 _Local) const;
     Vec3 InverseTransformPoint(Vec3 _World) const;
@@ -114,4 +122,6 @@ private:
     mutable WorldCache m_World;
     mutable std::uint64_t m_WorldVersion = 0;
     mutable bool m_WorldDirty = true;
+    std::uint32_t m_Watchers = 0;
+    static inline std::uint64_t s_WatchedWorldChanges = 0;
 };

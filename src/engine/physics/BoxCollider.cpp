@@ -91,13 +91,18 @@ bool BoxCollider::Raycast(const Ray& _Ray, RaycastHit& _Hit, float _MaxDistance)
 
 void BoxCollider::Enlist(Scene& _Scene) {
     LiveIn(_Scene).push_back({this, LayerBit(GetGameObject()->GetLayer())});
+    GetTransform()->AddWorldWatcher();
+    ++s_ListChanges;
 }
 
 void BoxCollider::Delist(Scene& _Scene) {
     std::erase_if(LiveIn(_Scene), [this](const Live& _L) { return _L.collider == this; });
+    GetTransform()->RemoveWorldWatcher();
+    ++s_ListChanges;
 }
 
 void BoxCollider::LayerChanged(Scene& _Scene) {
+    ++s_ListChanges;
     for (Live& live : LiveIn(_Scene))
         if (live.collider == this) live.layerBit = LayerBit(GetGameObject()->GetLayer());
 }

@@ -60,6 +60,9 @@ public:
     // became so (a tie between hits goes to the first). One destroyed this frame stays until the
     // frame ends, so walkers skip destroyed ones.
     static std::vector<Live>& LiveIn(Scene& _Scene);
+    // Moves each time a collider joins or leaves a list, changes layer, centre or size: with
+    // Transform::WatchedWorldChanges, what tells that every listed box is as it was.
+    static std::uint64_t ListChanges() { return s_ListChanges; }
 
     BoxCollider() { m_NeedsUpdate = false; }
 
@@ -67,11 +70,13 @@ public:
     void SetCenter(Vec3 _Center) {
         m_Center = _Center;
         m_BoxVersion = 0;
+        ++s_ListChanges;
     }
     Vec3 GetSize() const { return m_Size; }
     void SetSize(Vec3 _Size) {
         m_Size = _Size;
         m_BoxVersion = 0;
+        ++s_ListChanges;
     }
 
     // The box in the world: its centre, its size along its own (rotated) axes, never negative,
@@ -105,6 +110,7 @@ private:
     // The transform's world version m_Box was derived from; 0, which no transform reports, when
     // it must be derived again.
     mutable std::uint64_t m_BoxVersion = 0;
+    static inline std::uint64_t s_ListChanges = 0;
 };
 
 inline bool BoxCollider::WorldBox::Cast(const Ray& _Ray, float _MaxDistance, float& _Distance) const {

@@ -525,6 +525,23 @@ TEST_F(PhysicsTest, ALayerChangeKeepsTheOrderOfTies) {
     EXPECT_EQ(all[2].GetGameObject()->GetName(), "third");
 }
 
+TEST_F(PhysicsTest, TiesAcrossLayersGoToTheColliderEnabledFirst) {
+    // Casts walk the boxes layer by layer; a tie still goes by the scene's order.
+    AddBox("allied first", {0.f, 3.f, 0.f}, TestLayers::c_Allies);
+    AddBox("foe", {0.f, 3.f, 0.f});
+    AddBox("allied last", {0.f, 3.f, 0.f}, TestLayers::c_Allies);
+    const LayerMask both = LayerMask::GetMask({"Foes", "Allies"});
+    EXPECT_EQ(FirstHit({0.f, 0.f, 0.f}, Vec3::up(), 100.f, both), "allied first");
+    const auto all = Physics::RaycastAll({0.f, 0.f, 0.f}, Vec3::up(), 100.f, both);
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0].GetGameObject()->GetName(), "allied first");
+    EXPECT_EQ(all[1].GetGameObject()->GetName(), "foe");
+    EXPECT_EQ(all[2].GetGameObject()->GetName(), "allied last");
+    // And the nearer one still wins whatever its layer.
+    AddBox("near foe", {0.f, 2.f, 0.f});
+    EXPECT_EQ(FirstHit({0.f, 0.f, 0.f}, Vec3::up(), 100.f, both), "near foe");
+}
+
 // The scene cast passes over boxes far from a ray's stretch without the full test: it must agree
 // with the box's own exact test on every ray, grazing ones and those ending right on a face
 // included, for turned, scaled, flat and far-away boxes.
