@@ -39,7 +39,13 @@ public:
     // UI walk looks for groups, masks, graphics and rect transforms on every node, several times
     // a frame): a flag the kind's constructor sets answers what a dynamic_cast per component
     // would, for a fraction of its cost.
-    enum class Kind : std::uint8_t { RECT_TRANSFORM = 1, CANVAS_GROUP = 2, RECT_MASK = 4, GRAPHIC = 8 };
+    enum class Kind : std::uint8_t {
+        RECT_TRANSFORM = 1,
+        CANVAS_GROUP = 2,
+        RECT_MASK = 4,
+        GRAPHIC = 8,
+        LAYOUT_GROUP = 16
+    };
     bool IsKind(Kind _Kind) const { return (m_Kinds & static_cast<std::uint8_t>(_Kind)) != 0; }
 
     template <class T> T* GetComponent() const;

@@ -17,13 +17,13 @@ void CanvasGroup::SetAlpha(float _Alpha) {
 }
 
 GroupState CanvasGroup::Resolve(const Transform* _From) {
-    // Applied from the top down, so that a group ignoring its parents resets what is above it.
-    std::vector<const Transform*> chain;
-    for (const Transform* t = _From; t; t = t->GetParent())
-        chain.push_back(t);
-    GroupState state;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        for (CanvasGroup* g : (*it)->GetGameObject()->GetComponents<CanvasGroup>())
-            if (g->IsEnabled()) state.Apply(*g);
+    // Applied from the top down, so that a group ignoring its parents resets what is above it:
+    // the parents' state first, then this node's groups. Every widget asks this each frame, so
+    // nothing is allocated and the groups are told by their flag.
+    if (!_From) return GroupState{};
+    GroupState state = Resolve(_From->GetParent());
+    for (const auto& c : _From->GetGameObject()->Components())
+        if (c->IsKind(Kind::CANVAS_GROUP) && !c->IsDestroyed() && c->IsEnabled())
+            state.Apply(*static_cast<const CanvasGroup*>(c.get()));
     return state;
 }

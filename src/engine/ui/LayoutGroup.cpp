@@ -77,17 +77,19 @@ void LayoutGroup::FitPass(RectTransform& _Node) {
     if (!go->activeInHierarchy()) return;
     for (Transform* child : _Node.Children())
         if (auto* rt = RectTransform::Of(child)) FitPass(*rt);
+    // The walk reaches every node of a canvas each time anything in it moved: a flag, not a
+    // dynamic_cast, tells the groups.
     for (const auto& c : go->Components())
-        if (auto* g = dynamic_cast<LayoutGroup*>(c.get()); g && !g->IsDestroyed() && g->IsEnabled())
-            g->FitToContent();
+        if (c->IsKind(Kind::LAYOUT_GROUP) && !c->IsDestroyed() && c->IsEnabled())
+            static_cast<LayoutGroup*>(c.get())->FitToContent();
 }
 
 void LayoutGroup::ArrangePass(RectTransform& _Node) {
     GameObject* go = _Node.GetGameObject();
     if (!go->activeInHierarchy()) return;
     for (const auto& c : go->Components())
-        if (auto* g = dynamic_cast<LayoutGroup*>(c.get()); g && !g->IsDestroyed() && g->IsEnabled())
-            g->Arrange();
+        if (c->IsKind(Kind::LAYOUT_GROUP) && !c->IsDestroyed() && c->IsEnabled())
+            static_cast<LayoutGroup*>(c.get())->Arrange();
     for (Transform* child : _Node.Children())
         if (auto* rt = RectTransform::Of(child)) ArrangePass(*rt);
 }

@@ -24,7 +24,10 @@ struct Padding {
 
 class LayoutGroup : public Component {
 public:
-    LayoutGroup() { m_NeedsUpdate = false; }
+    LayoutGroup() {
+        m_NeedsUpdate = false;
+        SetKind(Kind::LAYOUT_GROUP);
+    }
 
     const Padding& GetPadding() const { return m_Padding; }
     void SetPadding(const Padding& _Padding) {
