@@ -3,6 +3,18 @@
 // 3-minute match, and the resident memory after the first 10 matches and after 200 (it must stay
 // flat: a match leaves nothing behind). The same seed plays the same matches on every run.
 //   bench_autoplay            (LB_BENCH_MATCHES=N changes the 200)
+// Last measured (release, `taskset -c N build/release/bench_autoplay`, one pinned core of a shared
+// 15-core machine under a load of 15 to 20; the same 200 matches, 1014531 frames, both times):
+//                              before          after
+//   frames a second            146k            268k
+//   ms a match (average)       34.7            18.9
+//   ms a 3-minute match        73.9            40.3   (10800 frames; the goal is under 100)
+//   resident memory, kB        14196 -> 14484  14252 -> 14556 after 10 -> 200 matches
+// Where a match's time went (callgrind, `lanebreaker --headless --autoplay 3 --seed 1`, 559M ->
+// 352M instructions): before, the UI's layout passes (half of it, most of that a dynamic_cast per
+// component of every node) and each widget's canvas-group lookup (a list and a cast per level,
+// every frame); after, the event system's pointer-handler casts (18%), the UI walk (12%), the
+// layout (10%), the bot's button search (9%) and the shots (8%).
 #include <fcntl.h>
 #include <unistd.h>
 

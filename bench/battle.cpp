@@ -2,16 +2,20 @@
 // flight, with its heap allocations; beside it, in the same run, a plain loop over arrays doing the
 // same ray tests against the same boxes with no components, the floor the frame is measured against.
 //
-// Last measured (release, one pinned core of a busy shared machine, 8 interleaved runs each; the
-// times scatter widely there, so the instruction counts from callgrind are given too):
+// Last measured (release; `taskset -c N build/release/bench_battle`, one pinned core of a shared
+// 15-core machine under a load of 15 to 20, 4 to 8 interleaved runs: the times scatter widely
+// there, so the instruction counts of callgrind are given too, with --toggle-collect='*MeasuredFrame*'):
 //                              before                  after
-//   busy frame               117 us (best 87)        95 us (best 57)     716k -> 357k instructions
-//   plain loop                15 us (best 11)        13 us (best 10)     about 110k instructions
-//   frame / plain loop         7.2x (best 6.2)        6.3x (best 3.4)    3.2x in instructions
-//   allocations per frame    110                     79 (all of them making shots and effects)
-//   quiet frame (nothing made or destroyed): no allocation.
-// What is left is mostly the making and freeing of every shot and hit effect (template builds,
-// deferred destruction) and the memory traffic of hundreds of small objects.
+//   busy frame               50-66 us (346k instr.)   41-51 us (267k instructions)
+//   plain loop                9-12 us                  9-11 us  (about 110k instructions)
+//   frame / plain loop         5.5-6x                   4.4-5x   (2.4x in instructions)
+//   allocations per frame     79                        3.9 (the units' burst tasks)
+//   quiet frame              no allocation but the waiting opponent's (0.05 a frame), both.
+// "Before" is the frame as the match past both lessons plays it, shots and hit effects built and
+// freed each time; the earlier figures (716k -> 357k instructions) were of a first start.
+// What is left: the ray casts themselves (a third of the frame), the particles of the hit
+// effects (a seventh), the update walk's reads of components and their objects, and the memory
+// traffic of hundreds of small objects; the plain loop has none of it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
