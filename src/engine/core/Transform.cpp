@@ -36,8 +36,14 @@ Vec3 InverseApply(const Affine& _M, Vec3 _P) {
 }
 
 Affine Local(Vec3 _Pos, float _RotDeg, Vec3 _Scale) {
-    const float r = _RotDeg * 3.14159265358979f / 180.f;
-    const float cs = std::cos(r), sn = std::sin(r);
+    // Most of a battle's objects are never turned: they skip the sine and cosine (whose values
+    // at 0 are exactly these), which otherwise cost more than the rest of composing the matrix.
+    float cs = 1.f, sn = 0.f;
+    if (_RotDeg != 0.f) {
+        const float r = _RotDeg * 3.14159265358979f / 180.f;
+        cs = std::cos(r);
+        sn = std::sin(r);
+    }
     Affine m;
     m.a = cs * _Scale.x;
     m.b = sn * _Scale.x;
