@@ -62,8 +62,11 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The two per-frame hooks. A component that does not override one is taken out of that
+    // hook's list after its first call, so the frame walks only those with work to do: an
+    // override must not call these two (Component's own) from its body.
+    virtual void Update() { m_HookEmpty[UPDATE_HOOK] = true; }
+    virtual void LateUpdate() { m_HookEmpty[LATE_UPDATE_HOOK] = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // Called on every live component when the application quits normally, before the scene goes.
@@ -103,9 +106,13 @@ private:
     bool m_Awake = false;
     bool m_Started = false;
     bool m_EnabledCalled = false; // OnEnable ran and OnDisable has not yet
-    bool m_InUpdateList = false;
+    // Per hook (Update, LateUpdate): in the scene's list of it, at that place; found to be
+    // Component's own empty one, which keeps the component out of that list for good.
+    enum Hook : std::uint8_t { UPDATE_HOOK = 0, LATE_UPDATE_HOOK = 1, HOOK_COUNT = 2 };
+    bool m_InHookList[HOOK_COUNT] = {false, false};
+    bool m_HookEmpty[HOOK_COUNT] = {false, false};
     bool m_Enlisted = false;
     std::uint8_t m_Kinds = 0;
-    int m_TaskCount = 0;             // live tasks owned, so stopping them costs nothing when none
-    std::uint32_t m_UpdateIndex = 0; // its place in the scene's list while m_InUpdateList
+    int m_TaskCount = 0; // live tasks owned, so stopping them costs nothing when none
+    std::uint32_t m_HookIndex[HOOK_COUNT] = {0, 0};
 };

@@ -9,7 +9,8 @@
 #include "engine/core/Time.h"
 
 Scene::Scene(std::string _Name, bool _Plays) : m_Name(std::move(_Name)), m_Plays(_Plays) {
-    m_Updatables.reserve(256);
+    for (HookList& list : m_Hooks)
+        list.items.reserve(256);
     m_StartQueue.reserve(64);
     m_StartBatch.reserve(64);
     m_DestroyQueue.reserve(64);
@@ -67,11 +68,13 @@ void Scene::RunActivation(Component* _C) {
     if (_C->IsDestroyed() || _C->m_Awake || !_C->m_GameObject->activeInHierarchy()) return;
     _C->m_Awake = true;
     _C->Invoke(&Component::Awake, "Awake");
-    if (_C->m_NeedsUpdate && !_C->m_InUpdateList) {
-        _C->m_InUpdateList = true;
-        _C->m_UpdateIndex = static_cast<std::uint32_t>(m_Updatables.size());
-        m_Updatables.push_back(_C);
-    }
+    if (_C->m_NeedsUpdate)
+        for (std::uint8_t hook = 0; hook < Component::HOOK_COUNT; ++hook) {
+            if (_C->m_InHookList[hook] || _C->m_HookEmpty[hook]) continue;
+            _C->m_InHookList[hook] = true;
+            _C->m_HookIndex[hook] = static_cast<std::uint32_t>(m_Hooks[hook].items.size());
+            m_Hooks[hook].items.push_back(_C);
+        }
     if (_C->IsDestroyed() || !_C->m_Enabled || !_C->m_GameObject->activeInHierarchy()) return;
     if (!_C->m_EnabledCalled) _C->RunEnable();
     QueueStart(_C);
@@ -93,34 +96,34 @@ void Scene::Frame() {
         m_StartBatch.clear();
     }
 
-    // Components added during Update are appended and wait for their Start next frame.
-    const std::size_t n = m_Updatables.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = m_Updatables[i];
-        if (!c || !c->m_Started || !c->IsActiveAndEnabled()) continue;
-        // The hot loop calls the hook directly; Invoke's indirection costs more than the call.
-        try {
-            c->Update();
-        } catch (...) {
-            c->ReportHookFailure("Update", std::current_exception());
-        }
-    }
-
+    RunHook(Component::UPDATE_HOOK);
     m_Tasks.ResumeAll();
-
-    const std::size_t m = m_Updatables.size();
-    for (std::size_t i = 0; i < m; ++i) {
-        Component* c = m_Updatables[i];
-        if (!c || !c->m_Started || !c->IsActiveAndEnabled()) continue;
-        try {
-            c->LateUpdate();
-        } catch (...) {
-            c->ReportHookFailure("LateUpdate", std::current_exception());
-        }
-    }
+    RunHook(Component::LATE_UPDATE_HOOK);
 
     ProcessDelayedDestroy();
     FlushDestroyed();
+}
+
+void Scene::RunHook(std::uint8_t _Hook) {
+    std::vector<Component*>& items = m_Hooks[_Hook].items;
+    // Components added during the walk are appended and wait for their Start next frame.
+    const std::size_t n = items.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = items[i];
+        if (!c || !c->m_Started || !c->IsActiveAndEnabled()) continue;
+        // The hot loop calls the hook directly; Invoke's indirection costs more than the call.
+        try {
+            if (_Hook == Component::UPDATE_HOOK)
+                c->Update();
+            else
+                c->LateUpdate();
+        } catch (...) {
+            c->ReportHookFailure(_Hook == Component::UPDATE_HOOK ? "Update" : "LateUpdate",
+                                 std::current_exception());
+        }
+        // Component's own empty hook ran: the component has nothing to do in this one.
+        if (c->m_HookEmpty[_Hook]) DropFromHook(c, _Hook);
+    }
 }
 
 void Scene::DestroyObject(Object* _Object) {
@@ -236,11 +239,16 @@ void Scene::FlushDestroyed() {
     CompactLists();
 }
 
+void Scene::DropFromHook(Component* _Component, std::uint8_t _Hook) {
+    if (!_Component->m_InHookList[_Hook]) return;
+    _Component->m_InHookList[_Hook] = false;
+    m_Hooks[_Hook].items[_Component->m_HookIndex[_Hook]] = nullptr;
+    ++m_Hooks[_Hook].holes;
+}
+
 void Scene::DropUpdatable(Component* _Component) {
-    if (!_Component->m_InUpdateList) return;
-    _Component->m_InUpdateList = false;
-    m_Updatables[_Component->m_UpdateIndex] = nullptr;
-    ++m_UpdatableHoles;
+    for (std::uint8_t hook = 0; hook < Component::HOOK_COUNT; ++hook)
+        DropFromHook(_Component, hook);
 }
 
 void Scene::CompactLists() {
@@ -259,19 +267,22 @@ void Scene::CompactLists() {
         m_Objects.resize(kept);
         m_ObjectHoles = 0;
     }
-    if (m_UpdatableHoles > 0 && m_UpdatableHoles * 2 >= m_Updatables.size()) {
+    // The hook lists are walked every frame, each empty place a wasted read: closed sooner.
+    for (std::uint8_t hook = 0; hook < Component::HOOK_COUNT; ++hook) {
+        HookList& list = m_Hooks[hook];
+        if (list.holes == 0 || list.holes * 4 < list.items.size()) continue;
         std::size_t kept = 0;
-        for (std::size_t i = 0; i < m_Updatables.size(); ++i) {
-            Component* c = m_Updatables[i];
+        for (std::size_t i = 0; i < list.items.size(); ++i) {
+            Component* c = list.items[i];
             if (!c) continue;
             if (kept != i) {
-                m_Updatables[kept] = c;
-                c->m_UpdateIndex = static_cast<std::uint32_t>(kept);
+                list.items[kept] = c;
+                c->m_HookIndex[hook] = static_cast<std::uint32_t>(kept);
             }
             ++kept;
         }
-        m_Updatables.resize(kept);
-        m_UpdatableHoles = 0;
+        list.items.resize(kept);
+        list.holes = 0;
     }
 }
 
@@ -430,7 +441,8 @@ Component* Scene::ReviveCopy(std::uint32_t _TemplateId) {
         c->m_Awake = false;
         c->m_Started = false;
         c->m_EnabledCalled = false;
-        c->m_InUpdateList = false;
+        c->m_InHookList[Component::UPDATE_HOOK] = false;
+        c->m_InHookList[Component::LATE_UPDATE_HOOK] = false;
     }
     for (auto& go : copy.parked)
         Adopt(std::move(go));
@@ -462,8 +474,10 @@ void Scene::Clear() {
     m_Tasks.StopAll();
     m_Objects.clear();
     m_ObjectHoles = 0;
-    m_Updatables.clear();
-    m_UpdatableHoles = 0;
+    for (HookList& list : m_Hooks) {
+        list.items.clear();
+        list.holes = 0;
+    }
     m_DelayedDestroy.clear();
 }
 

@@ -117,9 +117,13 @@ private:
     // freed (their places in m_Objects are left empty).
     void KeepDestroyedCopies();
     void FreeKeptCopies();
-    // Takes a destroyed component's place in m_Updatables, if it has one.
+    // Calls the hook on every started, active and enabled component of its list.
+    void RunHook(std::uint8_t _Hook);
+    // Takes a component's place in a hook's list (or in both, when it is destroyed), if it has one.
+    void DropFromHook(Component* _Component, std::uint8_t _Hook);
     void DropUpdatable(Component* _Component);
-    // Closes the empty places of the two lists once they are half of them.
+    // Closes the empty places of the object list once they are half of it, of a hook list once
+    // they are a quarter.
     void CompactLists();
 
     struct StateBase {
@@ -137,13 +141,18 @@ private:
     std::vector<std::unique_ptr<StateBase>> m_States;
     std::string m_Name;
     bool m_Plays;
-    // Both lists keep their order: a destroyed object or component leaves an empty place (none),
-    // and the places are closed once they are half of the list, so that a frame in which shots end
-    // by the dozen does not walk every object of the scene.
+    // The lists keep their order: a destroyed object or component leaves an empty place (none),
+    // closed once there are enough of them, so that a frame in which shots end by the dozen does
+    // not walk every object of the scene.
     std::vector<std::unique_ptr<GameObject>> m_Objects;
-    std::vector<Component*> m_Updatables;
     std::size_t m_ObjectHoles = 0;
-    std::size_t m_UpdatableHoles = 0;
+    // The components each per-frame hook is called on (Update, LateUpdate), in the order they
+    // became active: one that turns out not to have the hook leaves that list.
+    struct HookList {
+        std::vector<Component*> items;
+        std::size_t holes = 0;
+    };
+    HookList m_Hooks[Component::HOOK_COUNT];
     // The flush's: every object it takes, and the components destroyed on their own.
     std::vector<GameObject*> m_Leaving;
     std::vector<Component*> m_LeavingComponents;
@@ -164,7 +173,6 @@ private:
     std::unordered_map<std::uint32_t, std::vector<GameObject*>> m_Kept;
     std::vector<GameObject*> m_Keeping;
     int m_BuildDepth = 0;
-    bool m_UpdatablesDirty = false;
     TaskScheduler m_Tasks;
 
     static inline std::vector<Scene*> s_BuildTargets;
