@@ -186,3 +186,47 @@ TEST_F(CoreTest, DestroyingOneComponentKeepsItsObjectAndTheOthers) {
     EXPECT_EQ(go->Components().size(), 2u) << "the transform and the second journal remain";
     EXPECT_TRUE(Ref<GameObject>(go));
 }
+
+namespace {
+// Each overrides one per-frame hook only, or inherits it.
+class OnlyUpdate : public Component {
+public:
+    std::vector<std::string>* log = nullptr;
+    std::string name;
+    void Update() override { log->push_back(name + ".Update"); }
+};
+class InheritsUpdate final : public OnlyUpdate {};
+class OnlyLateUpdate final : public Component {
+public:
+    std::vector<std::string>* log = nullptr;
+    void LateUpdate() override { log->push_back("Late.LateUpdate"); }
+};
+} // namespace
+
+TEST_F(CoreTest, AComponentGetsTheHooksItHasEveryFrameAndKeepsItsTurn) {
+    std::vector<std::string> log;
+    GameObject* go = GameObject::Create("A");
+    auto* first = go->AddComponent<OnlyUpdate>();
+    first->log = &log;
+    first->name = "First";
+    go->AddComponent<OnlyLateUpdate>()->log = &log;
+    auto* inherits = go->AddComponent<InheritsUpdate>();
+    inherits->log = &log;
+    inherits->name = "Inherits";
+    const std::vector<std::string> frame{"First.Update", "Inherits.Update", "Late.LateUpdate"};
+    // The first frame finds out which hooks are the empty defaults; later ones must not differ.
+    for (int i = 0; i < 3; ++i) {
+        log.clear();
+        Frames(1);
+        EXPECT_EQ(log, frame) << "frame " << i;
+    }
+    // Disabled and enabled again, a component is back in its turn, not at the end.
+    first->SetEnabled(false);
+    log.clear();
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"Inherits.Update", "Late.LateUpdate"}));
+    first->SetEnabled(true);
+    log.clear();
+    Frames(1);
+    EXPECT_EQ(log, frame);
+}
