@@ -109,6 +109,15 @@ void Scene::RunHook(std::uint8_t _Hook) {
     // Components added during the walk are appended and wait for their Start next frame.
     const std::size_t n = items.size();
     for (std::size_t i = 0; i < n; ++i) {
+        // The components, their objects and their transforms lie all over the heap, and reading
+        // each for the first time in a frame is most of what a short hook costs: ask for them a
+        // few places ahead, each step of the chain once the one before it has had time to come.
+        if (i + 8 < n) __builtin_prefetch(items[i + 8]);
+        if (i + 4 < n)
+            if (const Component* ahead = items[i + 4]) __builtin_prefetch(ahead->m_GameObject);
+        if (i + 2 < n)
+            if (const Component* ahead = items[i + 2]; ahead && ahead->m_GameObject)
+                __builtin_prefetch(ahead->m_GameObject->GetTransform());
         Component* c = items[i];
         if (!c || !c->m_Started || !c->IsActiveAndEnabled()) continue;
         // The hot loop calls the hook directly; Invoke's indirection costs more than the call.
