@@ -13,17 +13,62 @@
 
 namespace {
 // The scene's colliders by layer, each with the axis-aligned bounds of its world box and its
-// place in the scene's list: a cast reads only the boxes of the layers its mask takes, from one
-// array each, not every collider and its transform. Made again only when a box may have changed
-// (the grids' and the bases' boxes stand still while hundreds of shots cast each second).
-struct CastList {
+// place in the scene's list: a cast reads only the boxes of the layers its mask takes, not every
+// collider and its transform. Made again only when a box may have changed (the grids' and the
+// bases' boxes stand still while hundreds of shots cast each second).
+//
+// A layer's boxes are kept in the order of their left edges, with the widest one's width: a cast
+// finds by halving the first box whose left edge lies within that width left of its own reach,
+// and reads on only while the left edges stay left of its reach's right end. A shot goes up or
+// down its lane, so it reads the turrets of its own column instead of every one of the grid. The
+// few boxes much wider than the others of their layer (a base across the whole board) are kept
+// apart and read by every cast, so that they do not widen the search for the rest.
+struct CastLayer {
     struct Box {
         Vec3 min;
         Vec3 max;
         std::uint32_t order; // in the scene's list: a tie between hits goes to the first
         BoxCollider* collider;
     };
-    std::array<std::vector<Box>, 32> layers;
+    std::vector<float> left; // each narrow box's min.x, in an array of its own for the halving
+    std::vector<Box> narrow;
+    std::vector<Box> wide;
+    float widest = 0.f; // of the narrow ones
+
+    void Clear() {
+        narrow.clear();
+        wide.clear();
+        left.clear();
+        widest = 0.f;
+    }
+    // After the layer's boxes were added to narrow, in any order.
+    void Sort() {
+        if (narrow.empty()) return;
+        std::vector<float>& widths = left; // borrowed, filled again below
+        for (const Box& b : narrow)
+            widths.push_back(b.max.x - b.min.x);
+        std::nth_element(widths.begin(), widths.begin() + static_cast<std::ptrdiff_t>(widths.size() / 2),
+                         widths.end());
+        const float limit = 2.f * widths[widths.size() / 2];
+        const auto firstWide = std::stable_partition(
+            narrow.begin(), narrow.end(), [limit](const Box& _B) { return _B.max.x - _B.min.x <= limit; });
+        wide.assign(firstWide, narrow.end());
+        narrow.erase(firstWide, narrow.end());
+        std::sort(narrow.begin(), narrow.end(),
+                  [](const Box& _A, const Box& _B) { return _A.min.x < _B.min.x; });
+        left.clear();
+        for (const Box& b : narrow) {
+            left.push_back(b.min.x);
+            widest = std::max(widest, b.max.x - b.min.x);
+        }
+        // The subtraction may round down: a little wider, so that no box that reaches a cast is
+        // left out (reading one more costs nothing).
+        widest = widest * 1.0001f + 1e-6f;
+    }
+};
+
+struct CastList {
+    std::array<CastLayer, 32> layers;
     std::uint64_t listChanges = ~std::uint64_t{0};
     std::uint64_t worldChanges = ~std::uint64_t{0};
 };
@@ -32,16 +77,22 @@ const CastList& CastListOf(Scene& _Scene) {
     CastList& list = _Scene.State<CastList>();
     if (list.listChanges != BoxCollider::ListChanges() ||
         list.worldChanges != Transform::WatchedWorldChanges()) {
-        for (std::vector<CastList::Box>& layer : list.layers)
-            layer.clear();
+        for (CastLayer& layer : list.layers)
+            layer.Clear();
         std::uint32_t order = 0;
         for (const BoxCollider::Live& live : BoxCollider::LiveIn(_Scene)) {
             const BoxCollider::WorldBox& box = live.collider->GetWorldBox();
-            if (live.layerBit != 0)
-                list.layers[static_cast<std::size_t>(std::countr_zero(live.layerBit))].push_back(
+            // A box of NaN (a transform gone wrong) meets no cast; left out, it cannot upset the
+            // ordering below either.
+            const bool usable = box.boundsMin.x <= box.boundsMax.x && box.boundsMin.y <= box.boundsMax.y &&
+                                box.boundsMin.z <= box.boundsMax.z;
+            if (live.layerBit != 0 && usable)
+                list.layers[static_cast<std::size_t>(std::countr_zero(live.layerBit))].narrow.push_back(
                     {box.boundsMin, box.boundsMax, order, live.collider});
             ++order;
         }
+        for (CastLayer& layer : list.layers)
+            layer.Sort();
         // Read after the boxes: deriving them changes neither count.
         list.listChanges = BoxCollider::ListChanges();
         list.worldChanges = Transform::WatchedWorldChanges();
@@ -58,19 +109,30 @@ template <class F> void ForEachHit(const Ray& _Ray, float _MaxDistance, LayerMas
     BoxCollider::SegmentBounds(_Ray, _MaxDistance, reachMin, reachMax);
     const CastList& list = CastListOf(*scene);
     for (auto mask = static_cast<std::uint32_t>(_Mask.GetValue()); mask != 0; mask &= mask - 1) {
-        for (const CastList::Box& b : list.layers[static_cast<std::size_t>(std::countr_zero(mask))]) {
-            // The six compares of WorldBox::MayMeet taken together, without a branch each: a cast
+        const CastLayer& layer = list.layers[static_cast<std::size_t>(std::countr_zero(mask))];
+        auto test = [&](const CastLayer::Box& _Box) {
+            // WorldBox::MayMeet's six compares taken together, without a branch each: a cast
             // meets one or two boxes, so the one branch left is foreseen.
-            const bool near = (reachMin.x <= b.max.x) & (reachMax.x >= b.min.x) & (reachMin.y <= b.max.y) &
-                              (reachMax.y >= b.min.y) & (reachMin.z <= b.max.z) & (reachMax.z >= b.min.z);
-            if (!near) continue;
+            const bool near = (reachMin.x <= _Box.max.x) & (reachMax.x >= _Box.min.x) &
+                              (reachMin.y <= _Box.max.y) & (reachMax.y >= _Box.min.y) &
+                              (reachMin.z <= _Box.max.z) & (reachMax.z >= _Box.min.z);
+            if (!near) return;
             // One destroyed this frame stays listed (in memory) until the frame ends.
-            BoxCollider* collider = b.collider;
-            if (collider->IsDestroyed()) continue;
+            BoxCollider* collider = _Box.collider;
+            if (collider->IsDestroyed()) return;
             float distance = 0.f;
             if (collider->GetWorldBox().Cast(_Ray, _MaxDistance, distance))
-                _OnHit(collider, distance, b.order);
-        }
+                _OnHit(collider, distance, _Box.order);
+        };
+        for (const CastLayer::Box& b : layer.wide)
+            test(b);
+        // Left of this one, a box's right edge is left of the reach too (a reach of NaN finds none).
+        const std::size_t count = layer.narrow.size();
+        auto i = static_cast<std::size_t>(
+            std::lower_bound(layer.left.begin(), layer.left.end(), reachMin.x - layer.widest) -
+            layer.left.begin());
+        for (; i < count && layer.left[i] <= reachMax.x; ++i)
+            test(layer.narrow[i]);
     }
 }
 } // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -591,4 +592,68 @@ TEST_F(PhysicsTest, TheSceneCastAgreesWithEachBoxsOwnTest) {
             }
     }
     EXPECT_GT(hits, checked / 3) << "the rays hardly met the boxes: the table tests little";
+}
+
+// The scene cast reads, of a layer, only the boxes whose span across the board can reach the
+// ray's: on a board like the game's (columns of turrets, a base as wide as the board, odd sizes
+// and a turned box among them) every ray, short or long, straight or slanting, finds what testing
+// every box in turn finds, in the same order.
+TEST_F(PhysicsTest, TheSceneCastFindsWhatTestingEveryBoxFinds) {
+    std::vector<BoxCollider*> boxes;
+    for (int column = 0; column < 4; ++column)
+        for (int row = 0; row < 3; ++row) {
+            BoxCollider* turret = AddBox("turret", {-3.3f + 2.2f * column, 1.5f * row, 0.f});
+            turret->SetSize({1.76f, 1.2f, 1.f});
+            boxes.push_back(turret);
+        }
+    BoxCollider* base = AddBox("base", {0.f, 5.f, 0.f});
+    base->SetSize({11.26f, 2.4f, 1.f});
+    boxes.push_back(base);
+    BoxCollider* thin = AddBox("thin", {-1.1f, -2.f, 0.f});
+    thin->SetSize({0.1f, 3.f, 1.f});
+    boxes.push_back(thin);
+    BoxCollider* turned = AddBox("turned", {2.f, -2.5f, 0.f});
+    turned->GetTransform()->SetRotation(35.f);
+    turned->SetSize({3.f, 0.5f, 1.f});
+    boxes.push_back(turned);
+    boxes.push_back(AddBox("twin", {-3.3f, 0.f, 0.f})); // on the first turret: a tie to the first
+
+    std::uint32_t state = 12345u; // a fixed sequence: the same rays on every run
+    auto next = [&state](float _Min, float _Max) {
+        state = state * 1664525u + 1013904223u;
+        return _Min + (_Max - _Min) * static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
+    };
+    int hits = 0;
+    const int rays = 3000;
+    for (int i = 0; i < rays; ++i) {
+        const Vec3 origin{next(-7.f, 7.f), next(-5.f, 8.f), next(-1.f, 1.f)};
+        // Mostly up and down the lanes as shots go, some slanting across the board.
+        const Vec3 direction = i % 3 == 0 ? Vec3{next(-1.f, 1.f), next(-1.f, 1.f), 0.f}
+                                          : Vec3{next(-0.05f, 0.05f), i % 2 ? 1.f : -1.f, 0.f};
+        const float stretch = i % 5 == 0 ? Mathf::Infinity : next(0.05f, 6.f);
+        const Ray ray(origin, direction);
+        // Every box in turn: the nearest, ties to the first made.
+        BoxCollider* expected = nullptr;
+        float expectedDistance = 0.f;
+        std::size_t expectedAll = 0;
+        for (BoxCollider* box : boxes) {
+            RaycastHit own;
+            if (!box->Raycast(ray, own, stretch)) continue;
+            ++expectedAll;
+            if (!expected || own.distance < expectedDistance) {
+                expected = box;
+                expectedDistance = own.distance;
+            }
+        }
+        RaycastHit scene;
+        const bool found = Physics::Raycast(ray, scene, stretch, LayerMask::Everything());
+        ASSERT_EQ(found, expected != nullptr) << "ray " << i << " from " << origin.x << ", " << origin.y;
+        if (found) {
+            EXPECT_EQ(scene.collider, expected) << "ray " << i;
+            EXPECT_EQ(scene.distance, expectedDistance) << "ray " << i;
+            ++hits;
+        }
+        EXPECT_EQ(Physics::RaycastAll(ray, stretch).size(), expectedAll) << "ray " << i;
+    }
+    EXPECT_GT(hits, rays / 4) << "the rays hardly met the boxes: the test tests little";
 }
