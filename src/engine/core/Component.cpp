@@ -17,6 +17,21 @@ bool Component::IsActiveAndEnabled() const {
     return m_Enabled && !IsDestroyed() && m_GameObject && m_GameObject->activeInHierarchy();
 }
 
+void Component::PauseUpdate() {
+    if (m_UpdatePaused) return;
+    m_UpdatePaused = true;
+    // Its place in the walk becomes an empty one (the walk reads places, so this is safe inside it).
+    if (m_GameObject && m_GameObject->GetScene()) m_GameObject->GetScene()->DropFromHook(this, UPDATE_HOOK);
+}
+
+void Component::ResumeUpdate() {
+    if (!m_UpdatePaused) return;
+    m_UpdatePaused = false;
+    // One not yet awake joins at its Awake, as every component does; a destroyed one never again.
+    if (!m_Awake || IsDestroyed() || !m_NeedsUpdate || !m_GameObject || !m_GameObject->GetScene()) return;
+    m_GameObject->GetScene()->JoinHook(this, UPDATE_HOOK);
+}
+
 void Component::SetEnabled(bool _Enabled) {
     if (m_Enabled == _Enabled) return;
     m_Enabled = _Enabled;

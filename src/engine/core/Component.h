@@ -35,6 +35,14 @@ public:
     // Enabled and its object active in the hierarchy, and not destroyed.
     bool IsActiveAndEnabled() const;
 
+    // A component with nothing to do for a while (a spent effect waiting for its removal) leaves
+    // the Update walk, and comes back when it has work again: from the next frame on, after the
+    // components that were in the walk before it. Both are cheap and may be called from any hook,
+    // its own Update included; a reused copy starts in the walk again.
+    void PauseUpdate();
+    void ResumeUpdate();
+    bool IsUpdatePaused() const { return m_UpdatePaused; }
+
     // The engine's own kinds that its walks over every node pick out among the components (the
     // UI walk looks for groups, masks, graphics and rect transforms on every node, several times
     // a frame): a flag the kind's constructor sets answers what a dynamic_cast per component
@@ -111,6 +119,7 @@ private:
     enum Hook : std::uint8_t { UPDATE_HOOK = 0, LATE_UPDATE_HOOK = 1, HOOK_COUNT = 2 };
     bool m_InHookList[HOOK_COUNT] = {false, false};
     bool m_HookEmpty[HOOK_COUNT] = {false, false};
+    bool m_UpdatePaused = false;
     bool m_Enlisted = false;
     std::uint8_t m_Kinds = 0;
     int m_TaskCount = 0; // live tasks owned, so stopping them costs nothing when none

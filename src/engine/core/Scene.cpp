@@ -69,12 +69,8 @@ void Scene::RunActivation(Component* _C) {
     _C->m_Awake = true;
     _C->Invoke(&Component::Awake, "Awake");
     if (_C->m_NeedsUpdate)
-        for (std::uint8_t hook = 0; hook < Component::HOOK_COUNT; ++hook) {
-            if (_C->m_InHookList[hook] || _C->m_HookEmpty[hook]) continue;
-            _C->m_InHookList[hook] = true;
-            _C->m_HookIndex[hook] = static_cast<std::uint32_t>(m_Hooks[hook].items.size());
-            m_Hooks[hook].items.push_back(_C);
-        }
+        for (std::uint8_t hook = 0; hook < Component::HOOK_COUNT; ++hook)
+            if (hook != Component::UPDATE_HOOK || !_C->m_UpdatePaused) JoinHook(_C, hook);
     if (_C->IsDestroyed() || !_C->m_Enabled || !_C->m_GameObject->activeInHierarchy()) return;
     if (!_C->m_EnabledCalled) _C->RunEnable();
     QueueStart(_C);
@@ -246,6 +242,13 @@ void Scene::FlushDestroyed() {
     }
     m_Leaving.clear();
     CompactLists();
+}
+
+void Scene::JoinHook(Component* _Component, std::uint8_t _Hook) {
+    if (_Component->m_InHookList[_Hook] || _Component->m_HookEmpty[_Hook]) return;
+    _Component->m_InHookList[_Hook] = true;
+    _Component->m_HookIndex[_Hook] = static_cast<std::uint32_t>(m_Hooks[_Hook].items.size());
+    m_Hooks[_Hook].items.push_back(_Component);
 }
 
 void Scene::DropFromHook(Component* _Component, std::uint8_t _Hook) {
@@ -452,6 +455,7 @@ Component* Scene::ReviveCopy(std::uint32_t _TemplateId) {
         c->m_EnabledCalled = false;
         c->m_InHookList[Component::UPDATE_HOOK] = false;
         c->m_InHookList[Component::LATE_UPDATE_HOOK] = false;
+        c->m_UpdatePaused = false;
     }
     for (auto& go : copy.parked)
         Adopt(std::move(go));

@@ -120,6 +120,7 @@ private:
     // Calls the hook on every started, active and enabled component of its list.
     void RunHook(std::uint8_t _Hook);
     // Takes a component's place in a hook's list (or in both, when it is destroyed), if it has one.
+    void JoinHook(Component* _Component, std::uint8_t _Hook);
     void DropFromHook(Component* _Component, std::uint8_t _Hook);
     void DropUpdatable(Component* _Component);
     // Closes the empty places of the object list once they are half of it, of a hook list once

@@ -35,6 +35,9 @@ void ParticleEffect::OnReuse() {
 
 void ParticleEffect::Update() {
     Simulate(Time::deltaTime());
+    // Faded and done emitting: nothing to do until it is played or emitted into again. A battle
+    // keeps a couple of hundred spent hit bursts waiting for their removal.
+    if (!IsPlaying()) PauseUpdate();
 }
 
 void ParticleEffect::Play() {
@@ -51,6 +54,7 @@ void ParticleEffect::Stop(bool _Clear) {
 }
 
 void ParticleEffect::Emit(int _Count) {
+    ResumeUpdate();
     // A burst grows the list once, not particle by particle.
     if (_Count > 0)
         m_Particles.reserve(std::min(m_Particles.size() + static_cast<std::size_t>(_Count),
@@ -84,14 +88,28 @@ void ParticleEffect::Step(Particle& _Particle, float _DeltaTime) const {
 }
 
 void ParticleEffect::StepAll(std::size_t _From, float _DeltaTime) {
-    // One pass ages, moves and drops the dead, keeping the order of the living.
+    // One pass ages, moves and drops the dead, keeping the order of the living. Every frame's
+    // pass has one step for all (and a battle steps a thousand particles a frame); only the
+    // newborn of a step live less than all of it.
     std::size_t kept = _From;
-    for (std::size_t i = _From; i < m_Particles.size(); ++i) {
-        Particle& p = m_Particles[i];
-        Step(p, _DeltaTime - (m_BornAt.empty() ? 0.f : m_BornAt[i - _From]));
-        if (p.age < p.lifetime) {
-            if (kept != i) m_Particles[kept] = p;
-            ++kept;
+    const std::size_t count = m_Particles.size();
+    Particle* particles = m_Particles.data();
+    if (m_BornAt.empty()) {
+        const Vec2 pull = m_Settings.gravity * _DeltaTime;
+        for (std::size_t i = _From; i < count; ++i) {
+            Particle p = particles[i];
+            p.age += _DeltaTime;
+            p.velocity += pull;
+            p.position += p.velocity * _DeltaTime;
+            particles[kept] = p;
+            kept += p.age < p.lifetime ? 1 : 0;
+        }
+    } else {
+        for (std::size_t i = _From; i < count; ++i) {
+            Particle p = particles[i];
+            Step(p, _DeltaTime - m_BornAt[i - _From]);
+            particles[kept] = p;
+            kept += p.age < p.lifetime ? 1 : 0;
         }
     }
     m_Particles.resize(kept);

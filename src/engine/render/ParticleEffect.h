@@ -3,7 +3,8 @@
 // position (within emitRadius), fly at a random speed inside a cone, fall with gravity, and
 // change size and colour over their life. They live in world space, so a moving emitter leaves
 // its trail behind, and an animator above the emitter does not move or tint them. Simulated in
-// Update on game time: pausing the game freezes them.
+// Update on game time: pausing the game freezes them. An effect that has faded and stopped
+// emitting leaves the Update walk until it is played or emitted into again.
 //
 // Randomness comes from the effect's own generator, seeded from its instance id, so cosmetic
 // particles never consume the game's Random sequence (a seeded run stays reproducible whether

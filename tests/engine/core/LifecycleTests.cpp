@@ -230,3 +230,70 @@ TEST_F(CoreTest, AComponentGetsTheHooksItHasEveryFrameAndKeepsItsTurn) {
     Frames(1);
     EXPECT_EQ(log, frame);
 }
+
+namespace {
+// Updates a number of times, then pauses its own Update.
+class Sleeper final : public OnlyUpdate {
+public:
+    int awakeFrames = 1;
+    void Update() override {
+        OnlyUpdate::Update();
+        if (--awakeFrames == 0) PauseUpdate();
+    }
+};
+} // namespace
+
+// A component that pauses its Update (from inside it, or from outside) gets none until it
+// resumes, keeps its LateUpdate, comes back after those that stayed, once however often it is
+// resumed, and a reused or destroyed one does not carry the pause over.
+TEST_F(CoreTest, APausedUpdateStaysOutOfTheWalkUntilResumed) {
+    std::vector<std::string> log;
+    GameObject* go = GameObject::Create("A");
+    auto* sleeper = go->AddComponent<Sleeper>();
+    sleeper->log = &log;
+    sleeper->name = "Sleeper";
+    go->AddComponent<OnlyLateUpdate>()->log = &log;
+    auto* other = go->AddComponent<OnlyUpdate>();
+    other->log = &log;
+    other->name = "Other";
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"Sleeper.Update", "Other.Update", "Late.LateUpdate"}));
+    EXPECT_TRUE(sleeper->IsUpdatePaused());
+    log.clear();
+    Frames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"Other.Update", "Late.LateUpdate", "Other.Update",
+                                             "Late.LateUpdate"}));
+
+    sleeper->awakeFrames = 2;
+    sleeper->ResumeUpdate();
+    sleeper->ResumeUpdate();
+    log.clear();
+    Frames(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"Other.Update", "Sleeper.Update", "Late.LateUpdate",
+                                             "Other.Update", "Sleeper.Update", "Late.LateUpdate",
+                                             "Other.Update", "Late.LateUpdate"}));
+
+    // Paused from outside, and resumed before its object wakes: it updates from its first frame.
+    other->PauseUpdate();
+    log.clear();
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"Late.LateUpdate"}));
+    GameObject* later = GameObject::Create("B");
+    later->SetActive(false);
+    auto* waiting = later->AddComponent<OnlyUpdate>();
+    waiting->log = &log;
+    waiting->name = "Waiting";
+    waiting->PauseUpdate();
+    waiting->ResumeUpdate();
+    later->SetActive(true);
+    log.clear();
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"Waiting.Update", "Late.LateUpdate"}));
+    // A destroyed one is not brought back.
+    Object::Destroy(other);
+    other->ResumeUpdate();
+    log.clear();
+    Frames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"Waiting.Update", "Late.LateUpdate", "Waiting.Update",
+                                             "Late.LateUpdate"}));
+}

@@ -70,6 +70,7 @@ TEST_F(ReusableTemplateTest, ADestroyedCopyLivesAgainAsANewOneWouldWithTheBuilde
     Art(first)->GetTransform()->SetLocalPosition({9.f, 9.f, 0.f});
     Art(first)->SetActive(false);
     first->SetEnabled(false);
+    first->PauseUpdate();
     first->GetGameObject()->SetName("Renamed");
     Shot* other = Fire(); // built, not reused: the first is still alive
     EXPECT_NE(other, first);
@@ -91,6 +92,7 @@ TEST_F(ReusableTemplateTest, ADestroyedCopyLivesAgainAsANewOneWouldWithTheBuilde
     EXPECT_EQ(again->hits, 0);
     EXPECT_EQ(again->awakes, 2);
     EXPECT_TRUE(again->IsEnabled());
+    EXPECT_FALSE(again->IsUpdatePaused()) << "a new life updates";
     EXPECT_EQ(again->GetGameObject()->GetName(), "Shot");
     EXPECT_EQ(again->GetTransform()->GetPosition(), (Vec3{2.f, 3.f, 0.f}));
     EXPECT_EQ(again->GetTransform()->GetLocalRotation(), 0.f);

@@ -142,3 +142,37 @@ TEST_F(RenderTest, OneLongStepLeavesATrailNotAClump) {
     EXPECT_LT(low, 0.3f);
     EXPECT_GT(high, 1.7f);
 }
+
+// A burst that has faded costs its frames nothing, and plays again in full when asked: by Play
+// or by Emit, over the frames of the game.
+TEST_F(RenderTest, AFadedBurstRestsUntilPlayedAgain) {
+    ParticleSettings s;
+    s.looping = false;
+    s.rate = 0.f;
+    s.burst = 6;
+    s.duration = 0.05f;
+    s.lifetime = 0.2f;
+    auto* p = MakeEffect(s);
+    Frames(); // Start plays it
+    EXPECT_EQ(p->ParticleCount(), 6);
+    Frames(18); // 0.3 s
+    EXPECT_FALSE(p->IsPlaying());
+    EXPECT_TRUE(p->IsUpdatePaused());
+    for (const char* how : {"Play", "Emit"}) {
+        SCOPED_TRACE(how);
+        if (how[0] == 'P')
+            p->Play();
+        else
+            p->Emit(4);
+        EXPECT_FALSE(p->IsUpdatePaused());
+        const int born = p->ParticleCount();
+        EXPECT_GT(born, 0);
+        const float y = p->Particles()[0].position.y;
+        Frames(2);
+        EXPECT_EQ(p->ParticleCount(), born) << "alive and moving";
+        EXPECT_NE(p->Particles()[0].position.y, y);
+        Frames(18); // 0.3 s
+        EXPECT_EQ(p->ParticleCount(), 0);
+        EXPECT_TRUE(p->IsUpdatePaused());
+    }
+}
