@@ -60,8 +60,10 @@ Affine Local(Vec3 _Pos, float _RotDeg, Vec3 _Scale) {
 void Transform::InvalidateWorld() {
     m_WorldDirty = true;
     if (m_Watchers > 0) ++s_WatchedWorldChanges;
+    if (m_ChildrenStale) return;
     for (Transform* child : m_Children)
         if (!child->m_WorldDirty) child->InvalidateWorld();
+    m_ChildrenStale = true;
 }
 
 const Transform::WorldCache& Transform::World() const {
@@ -78,6 +80,7 @@ const Transform::WorldCache& Transform::World() const {
         m_World.lossyScale = m_LocalScale;
     }
     m_WorldDirty = false;
+    if (m_Parent) m_Parent->m_ChildrenStale = false;
     ++m_WorldVersion;
     return m_World;
 }

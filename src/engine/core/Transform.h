@@ -109,7 +109,9 @@ private:
         if (m_ReportsChanges) OnChanged();
     }
     // Marks this transform's world values and those below it stale. A stale transform's
-    // descendants are always stale too, so the walk stops at one already marked.
+    // descendants are always stale too, so the walk stops at one already marked; and one whose
+    // children were all marked, none read since, does not read them again (a unit moved every
+    // frame has a sprite and a life bar below it that nothing reads in a headless match).
     void InvalidateWorld();
     const WorldCache& World() const;
     Affine2D ParentMatrix() const;
@@ -122,6 +124,8 @@ private:
     mutable WorldCache m_World;
     mutable std::uint64_t m_WorldVersion = 0;
     mutable bool m_WorldDirty = true;
+    // Every child is stale: cleared when one of them works out its world values.
+    mutable bool m_ChildrenStale = false;
     std::uint32_t m_Watchers = 0;
     static inline std::uint64_t s_WatchedWorldChanges = 0;
 };

@@ -303,3 +303,34 @@ TEST_F(CoreTest, WorldValuesFollowEveryChangeAboveThemOnceRead) {
         Frames(1);
     }
 }
+
+// A transform moved again and again with nothing below it read in between (a unit and its
+// sprite) skips its children the second time: whatever moves and reads come in between, and in
+// whichever order, every one of a small family reads where its chain of local positions puts it.
+TEST_F(CoreTest, WorldPositionsStayRightThroughMovesAndReadsInAnyOrder) {
+    // 0 is the root; 1 and 2 are its children, 3 is 1's and 4 is 3's.
+    const int parentOf[] = {-1, 0, 0, 1, 3};
+    std::vector<Transform*> family;
+    for (int parent : parentOf)
+        family.push_back(
+            GameObject::Create("T", parent < 0 ? nullptr : family[static_cast<std::size_t>(parent)])
+                ->GetTransform());
+    std::vector<Vec3> local(family.size());
+    auto expected = [&](std::size_t _Index) {
+        Vec3 sum;
+        for (int i = static_cast<int>(_Index); i >= 0; i = parentOf[i])
+            sum = sum + local[static_cast<std::size_t>(i)];
+        return sum;
+    };
+    std::uint32_t state = 7u; // a fixed sequence of moves and reads
+    for (int step = 0; step < 2000; ++step) {
+        state = state * 1664525u + 1013904223u;
+        const std::size_t who = (state >> 8) % family.size();
+        if ((state >> 20) % 3 == 0) {
+            local[who] = {static_cast<float>((state >> 4) % 17), static_cast<float>(step % 23), 0.f};
+            family[who]->SetLocalPosition(local[who]);
+        } else {
+            ASSERT_EQ(family[who]->GetPosition(), expected(who)) << "step " << step << ", transform " << who;
+        }
+    }
+}
