@@ -51,7 +51,8 @@ void Object::Destroy(Object* _Object) {
 
 void Object::Destroy(Object* _Object, float _Delay) {
     if (!_Object || _Object->m_Destroyed) return;
-    if (_Delay <= 0.f) {
+    // No delay, or none that makes sense (NaN): at once.
+    if (!(_Delay > 0.f)) {
         Destroy(_Object);
         return;
     }

@@ -149,7 +149,9 @@ void Scene::DestroyObjectLater(Object* _Object, float _Delay) {
     Component* comp = go ? nullptr : dynamic_cast<Component*>(_Object);
     Scene* scene = go ? go->m_Scene : (comp && comp->m_GameObject ? comp->m_GameObject->m_Scene : nullptr);
     if (!scene) return;
-    scene->m_DelayedDestroy.push_back({Ref<Object>(_Object), Time::timeAsDouble() + _Delay});
+    const double time = Time::timeAsDouble() + _Delay;
+    scene->m_DelayedDestroy.push_back({Ref<Object>(_Object), time});
+    scene->m_NextDelayedTime = std::min(scene->m_NextDelayedTime, time);
 }
 
 void Scene::QueueDestroy(Object* _Object) {
@@ -157,15 +159,19 @@ void Scene::QueueDestroy(Object* _Object) {
 }
 
 void Scene::ProcessDelayedDestroy() {
-    if (m_DelayedDestroy.empty()) return;
     const double now = Time::timeAsDouble();
-    // Destroy may append (a handler can schedule more); index loop, then compact.
+    if (m_DelayedDestroy.empty() || now < m_NextDelayedTime) return;
+    // Destroy may append (a handler can schedule more, always later than now); index loop, then
+    // compact, dropping too those whose object went some other way.
     for (std::size_t i = 0; i < m_DelayedDestroy.size(); ++i) {
         if (m_DelayedDestroy[i].time > now) continue;
         if (Object* o = m_DelayedDestroy[i].target.Get()) Object::Destroy(o);
         m_DelayedDestroy[i].target.Reset();
     }
     std::erase_if(m_DelayedDestroy, [](const Delayed& d) { return !d.target; });
+    m_NextDelayedTime = std::numeric_limits<double>::infinity();
+    for (const Delayed& d : m_DelayedDestroy)
+        m_NextDelayedTime = std::min(m_NextDelayedTime, d.time);
 }
 
 void Scene::RunExitHooks(Component* _C) {
@@ -492,6 +498,7 @@ void Scene::Clear() {
         list.holes = 0;
     }
     m_DelayedDestroy.clear();
+    m_NextDelayedTime = std::numeric_limits<double>::infinity();
 }
 
 void Scene::NotifyApplicationQuit() {

@@ -9,6 +9,7 @@
 // LateUpdate) join the lists at once but get their Start (and so their first Update) on the next
 // frame; those created by a Start get theirs in the same pass.
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -168,6 +169,9 @@ private:
         double time;
     };
     std::vector<Delayed> m_DelayedDestroy;
+    // The earliest time among them: until then a frame does not read the list (a battle keeps a
+    // couple of hundred spent effects booked for removal).
+    double m_NextDelayedTime = std::numeric_limits<double>::infinity();
     std::vector<Component*> m_PendingActivation;
     // Destroyed copies of reusable templates waiting to be handed out again, by template (their
     // root objects; each one's objects are held by its ReusableCopy).

@@ -157,6 +157,36 @@ TEST_F(CoreTest, DelayedDestroyWaitsGameTime) {
     EXPECT_FALSE(ref);
 }
 
+// Several bookings, made out of order and at different times, one of them for an object that
+// went another way first: each goes on the first frame at or after its own time.
+TEST_F(CoreTest, DelayedDestroysGoEachAtItsOwnTime) {
+    GameObject* late = GameObject::Create("Late");
+    GameObject* early = GameObject::Create("Early");
+    GameObject* gone = GameObject::Create("Gone");
+    // Times between frames, so that rounding cannot move one to the frame before or after.
+    Object::Destroy(late, 0.51f);
+    Object::Destroy(early, 0.21f);
+    Object::Destroy(gone, 0.11f);
+    Object::Destroy(gone);
+    const Ref<GameObject> lateRef = late, earlyRef = early;
+    Ref<GameObject> bookedLater;
+    // Frame by frame, 1/60 s each: which are still there.
+    for (int frame = 1; frame <= 40; ++frame) {
+        Frames(1);
+        if (frame == 18) { // 0.3 s: booked now for 0.405 s, after the earliest went
+            GameObject* another = GameObject::Create("Another");
+            bookedLater = another;
+            Object::Destroy(another, 0.105f);
+        }
+        const float t = static_cast<float>(frame) / 60.f;
+        EXPECT_EQ(static_cast<bool>(earlyRef), t < 0.21f) << "frame " << frame;
+        EXPECT_EQ(static_cast<bool>(lateRef), t < 0.51f) << "frame " << frame;
+        if (frame >= 18) {
+            EXPECT_EQ(static_cast<bool>(bookedLater), t < 0.405f) << "frame " << frame;
+        }
+    }
+}
+
 TEST_F(CoreTest, DisabledComponentGetsNoUpdateButItsObjectStays) {
     GameObject* go = GameObject::Create("A");
     auto* j = AddJournal(go);
