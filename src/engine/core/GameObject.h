@@ -85,20 +85,22 @@ private:
             child->GetGameObject()->CollectInChildren(_Out, _IncludeInactive);
     }
 
+    // What every component's hooks read of their object each frame comes first, together, so
+    // that it is one read from memory (the update walk asks for it ahead).
+    Transform* m_Transform = nullptr;
     Scene* m_Scene = nullptr;
+    int m_Layer = 0;
+    bool m_ActiveSelf = true;
+    bool m_ActiveInHierarchy = true;
+    // Destroyed, and taken by the flush in progress.
+    bool m_Leaving = false;
     // On the root object of a reusable template's copy: what is kept to hand the copy out again.
     std::unique_ptr<ReusableCopy> m_Reuse;
     // On every object of such a copy: its root object.
     GameObject* m_ReuseRoot = nullptr;
-    Transform* m_Transform = nullptr;
     // Where it stands in its scene's list of objects, so that it leaves it without a search.
     std::size_t m_SceneIndex = 0;
-    // Destroyed, and taken by the flush in progress.
-    bool m_Leaving = false;
     std::vector<std::unique_ptr<Component>> m_Components;
-    int m_Layer = 0;
-    bool m_ActiveSelf = true;
-    bool m_ActiveInHierarchy = true;
 };
 
 template <class T> T* Component::GetComponent() const {

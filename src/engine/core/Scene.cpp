@@ -107,13 +107,18 @@ void Scene::RunHook(std::uint8_t _Hook) {
     for (std::size_t i = 0; i < n; ++i) {
         // The components, their objects and their transforms lie all over the heap, and reading
         // each for the first time in a frame is most of what a short hook costs: ask for them a
-        // few places ahead, each step of the chain once the one before it has had time to come.
-        if (i + 8 < n) __builtin_prefetch(items[i + 8]);
+        // few places ahead, each step of the chain once the one before it has had time to come,
+        // and of each the lines that the walk and a moving object's hook read.
+        if (i + 8 < n)
+            if (const Component* ahead = items[i + 8]) __builtin_prefetch(&ahead->m_GameObject);
         if (i + 4 < n)
-            if (const Component* ahead = items[i + 4]) __builtin_prefetch(ahead->m_GameObject);
+            if (const Component* ahead = items[i + 4]) __builtin_prefetch(&ahead->m_GameObject->m_Transform);
         if (i + 2 < n)
-            if (const Component* ahead = items[i + 2]; ahead && ahead->m_GameObject)
-                __builtin_prefetch(ahead->m_GameObject->GetTransform());
+            if (const Component* ahead = items[i + 2]; ahead && ahead->m_GameObject) {
+                const Transform* t = ahead->m_GameObject->m_Transform;
+                __builtin_prefetch(&t->m_WorldDirty);
+                __builtin_prefetch(&t->m_LocalPosition);
+            }
         Component* c = items[i];
         if (!c || !c->m_Started || !c->IsActiveAndEnabled()) continue;
         // The hot loop calls the hook directly; Invoke's indirection costs more than the call.

@@ -116,16 +116,18 @@ private:
     const WorldCache& World() const;
     Affine2D ParentMatrix() const;
 
+    // In the order a moving object reads them each frame, the flags and its world position
+    // first: the update walk asks for the first two lines of them ahead.
+    mutable bool m_WorldDirty = true;
+    // Every child is stale: cleared when one of them works out its world values.
+    mutable bool m_ChildrenStale = false;
+    std::uint32_t m_Watchers = 0;
+    mutable WorldCache m_World;
     Vec3 m_LocalPosition;
     float m_LocalRotation = 0.f;
     Vec3 m_LocalScale = Vec3::one();
     Transform* m_Parent = nullptr;
     std::vector<Transform*> m_Children;
-    mutable WorldCache m_World;
     mutable std::uint64_t m_WorldVersion = 0;
-    mutable bool m_WorldDirty = true;
-    // Every child is stale: cleared when one of them works out its world values.
-    mutable bool m_ChildrenStale = false;
-    std::uint32_t m_Watchers = 0;
     static inline std::uint64_t s_WatchedWorldChanges = 0;
 };
