@@ -8,6 +8,23 @@
 #include "engine/math/Mathf.h"
 #include "engine/render/WorldDraw.h"
 
+namespace {
+// sin(2 pi _Turns) to about a thousandth (a parabola through each half-wave, bent towards the
+// sine): where a spark flies needs no better, and the library's sin and cos for each particle of
+// every hit burst cost more than the rest of its birth.
+float FastSinTurns(float _Turns) {
+    const float t = _Turns - std::floor(_Turns + 0.5f); // -0.5..0.5
+    const float y = 8.f * t - 16.f * t * std::fabs(t);
+    return 0.225f * (y * std::fabs(y) - y) + y;
+}
+
+// The unit vector _Degrees counter-clockwise from +x.
+Vec2 Heading(float _Degrees) {
+    const float turns = _Degrees * (1.f / 360.f);
+    return {FastSinTurns(turns + 0.25f), FastSinTurns(turns)};
+}
+} // namespace
+
 float ParticleEffect::NextRandom() {
     if (m_RandomState == 0) m_RandomState = static_cast<std::uint32_t>(GetInstanceID()) * 2654435761u | 1u;
     // xorshift32: cheap, and good enough for where smoke puffs go.
@@ -69,12 +86,12 @@ void ParticleEffect::Spawn() {
     Particle p;
     const float angle = m_Settings.direction + (NextRandom() - 0.5f) * m_Settings.spread;
     const float speed = m_Settings.speedMin + (m_Settings.speedMax - m_Settings.speedMin) * NextRandom();
-    p.velocity = Vec2::Rotate(Vec2::right(), angle) * speed;
+    p.velocity = Heading(angle) * speed;
     p.position = origin.xy();
     if (m_Settings.emitRadius > 0.f) {
         // sqrt keeps births uniform over the disc instead of crowding its centre.
         const float r = m_Settings.emitRadius * std::sqrt(NextRandom());
-        p.position += Vec2::Rotate(Vec2::right(), NextRandom() * 360.f) * r;
+        p.position += Heading(NextRandom() * 360.f) * r;
     }
     p.lifetime = std::max(m_Settings.lifetime, 1e-3f);
     p.rotation = NextRandom() * 360.f;
@@ -88,30 +105,31 @@ void ParticleEffect::Step(Particle& _Particle, float _DeltaTime) const {
 }
 
 void ParticleEffect::StepAll(std::size_t _From, float _DeltaTime) {
-    // One pass ages, moves and drops the dead, keeping the order of the living. Every frame's
-    // pass has one step for all (and a battle steps a thousand particles a frame); only the
-    // newborn of a step live less than all of it.
-    std::size_t kept = _From;
+    // Every frame's pass has one step for all (a battle steps a thousand particles a frame):
+    // stepped in place, and only when one died the living are closed up, in their order. The
+    // newborn of a step live only the part of it after their birth.
     const std::size_t count = m_Particles.size();
     Particle* particles = m_Particles.data();
+    bool anyDied = false;
     if (m_BornAt.empty()) {
         const Vec2 pull = m_Settings.gravity * _DeltaTime;
         for (std::size_t i = _From; i < count; ++i) {
-            Particle p = particles[i];
+            Particle& p = particles[i];
             p.age += _DeltaTime;
             p.velocity += pull;
             p.position += p.velocity * _DeltaTime;
-            particles[kept] = p;
-            kept += p.age < p.lifetime ? 1 : 0;
+            anyDied |= !(p.age < p.lifetime);
         }
     } else {
         for (std::size_t i = _From; i < count; ++i) {
-            Particle p = particles[i];
-            Step(p, _DeltaTime - m_BornAt[i - _From]);
-            particles[kept] = p;
-            kept += p.age < p.lifetime ? 1 : 0;
+            Step(particles[i], _DeltaTime - m_BornAt[i - _From]);
+            anyDied |= !(particles[i].age < particles[i].lifetime);
         }
     }
+    if (!anyDied) return;
+    std::size_t kept = _From;
+    for (std::size_t i = _From; i < count; ++i)
+        if (particles[i].age < particles[i].lifetime) particles[kept++] = particles[i];
     m_Particles.resize(kept);
 }
 

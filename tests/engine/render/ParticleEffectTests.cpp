@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Random.h"
 #include "engine/render/ParticleEffect.h"
@@ -175,4 +176,36 @@ TEST_F(RenderTest, AFadedBurstRestsUntilPlayedAgain) {
         EXPECT_EQ(p->ParticleCount(), 0);
         EXPECT_TRUE(p->IsUpdatePaused());
     }
+}
+
+// Particles are born in the emitter's disc and fly inside its cone at a speed of its range, and
+// a burst of many fills the cone to both edges.
+TEST_F(RenderTest, ParticlesFlyInsideTheirConeFromInsideTheirDisc) {
+    ParticleSettings s;
+    s.playOnStart = false;
+    s.rate = 0.f;
+    s.speedMin = 2.f;
+    s.speedMax = 3.f;
+    s.direction = 30.f; // the cone from 0 to 60 degrees
+    s.spread = 60.f;
+    s.emitRadius = 0.5f;
+    s.maxParticles = 400;
+    auto* p = MakeEffect(s);
+    p->GetTransform()->SetLocalPosition({2.f, 3.f});
+    p->Emit(400);
+    ASSERT_EQ(p->ParticleCount(), 400);
+    float lowest = 90.f, highest = -90.f;
+    for (const Particle& q : p->Particles()) {
+        const float speed = q.velocity.Magnitude();
+        EXPECT_GE(speed, 2.f * 0.998f);
+        EXPECT_LE(speed, 3.f * 1.002f);
+        const float degrees = std::atan2(q.velocity.y, q.velocity.x) * Mathf::Rad2Deg;
+        EXPECT_GE(degrees, -0.1f);
+        EXPECT_LE(degrees, 60.1f);
+        lowest = std::min(lowest, degrees);
+        highest = std::max(highest, degrees);
+        EXPECT_LE((q.position - Vec2{2.f, 3.f}).Magnitude(), 0.5f * 1.002f);
+    }
+    EXPECT_LT(lowest, 3.f);
+    EXPECT_GT(highest, 57.f);
 }
