@@ -76,18 +76,18 @@ void ParticleEffect::Emit(int _Count) {
     if (_Count > 0)
         m_Particles.reserve(std::min(m_Particles.size() + static_cast<std::size_t>(_Count),
                                      static_cast<std::size_t>(std::max(m_Settings.maxParticles, 0))));
+    const Vec2 origin = GetTransform()->GetPosition().xy();
     for (int i = 0; i < _Count; ++i)
-        Spawn();
+        Spawn(origin);
 }
 
-void ParticleEffect::Spawn() {
+void ParticleEffect::Spawn(Vec2 _Origin) {
     if (static_cast<int>(m_Particles.size()) >= m_Settings.maxParticles) return;
-    const Vec3 origin = GetTransform()->GetPosition();
     Particle p;
     const float angle = m_Settings.direction + (NextRandom() - 0.5f) * m_Settings.spread;
     const float speed = m_Settings.speedMin + (m_Settings.speedMax - m_Settings.speedMin) * NextRandom();
     p.velocity = Heading(angle) * speed;
-    p.position = origin.xy();
+    p.position = _Origin;
     if (m_Settings.emitRadius > 0.f) {
         // sqrt keeps births uniform over the disc instead of crowding its centre.
         const float r = m_Settings.emitRadius * std::sqrt(NextRandom());
@@ -145,10 +145,11 @@ void ParticleEffect::Simulate(float _DeltaTime) {
     // (a prewarm, a hitch) leaves a trail instead of a clump at the emitter.
     const std::size_t firstBorn = m_Particles.size();
     std::vector<float>& bornAt = m_BornAt; // time into the step of each birth from firstBorn on
+    const Vec2 origin = GetTransform()->GetPosition().xy();
     auto spawnAt = [&](float _Time, int _Count) {
         for (int i = 0; i < _Count; ++i) {
             const std::size_t before = m_Particles.size();
-            Spawn();
+            Spawn(origin);
             if (m_Particles.size() > before) bornAt.push_back(_Time);
         }
     };

@@ -86,7 +86,8 @@ protected:
 
 private:
     float NextRandom(); // 0..1
-    void Spawn();
+    // One particle born at _Origin (the emitter's position, read once for a whole burst).
+    void Spawn(Vec2 _Origin);
     void Step(Particle& _Particle, float _DeltaTime) const;
     // Steps the particles from _From on (by _DeltaTime less their birth time in m_BornAt, when
     // it is filled) and drops those whose life is over.
