@@ -174,6 +174,29 @@ bool PlainHit(const PlainRay& _Ray, const PlainBox& _Box, float& _Distance) {
     return _Distance <= _Ray.length;
 }
 
+// One pass of the plain loop: every ray against every box. On a function of its own that starts
+// on a 64-byte boundary, so that where the rest of the program's code ends up does not move this
+// loop across the processor's fetch blocks: before, an unrelated change elsewhere made this pass
+// 9 or 11 us on the same machine.
+[[gnu::noinline, gnu::aligned(64)]] int PlainPass(const std::vector<PlainRay>& _Rays,
+                                                  const std::vector<PlainBox>& _Boxes) {
+    int hits = 0;
+    for (const PlainRay& ray : _Rays) {
+        float nearest = 1e30f;
+        bool found = false;
+        for (const PlainBox& box : _Boxes) {
+            if (((static_cast<unsigned>(ray.mask) >> box.layer) & 1u) == 0) continue;
+            float distance = 0.f;
+            if (PlainHit(ray, box, distance) && distance < nearest) {
+                nearest = distance;
+                found = true;
+            }
+        }
+        hits += found ? 1 : 0;
+    }
+    return hits;
+}
+
 void BM_PlainRayLoop(benchmark::State& _State) {
     StartBattle();
     std::vector<PlainBox> boxes;
@@ -188,19 +211,7 @@ void BM_PlainRayLoop(benchmark::State& _State) {
     Application::Reset();
     int hits = 0;
     for (auto _ : _State) {
-        for (const PlainRay& ray : rays) {
-            float nearest = 1e30f;
-            bool found = false;
-            for (const PlainBox& box : boxes) {
-                if (((static_cast<unsigned>(ray.mask) >> box.layer) & 1u) == 0) continue;
-                float distance = 0.f;
-                if (PlainHit(ray, box, distance) && distance < nearest) {
-                    nearest = distance;
-                    found = true;
-                }
-            }
-            hits += found ? 1 : 0;
-        }
+        hits += PlainPass(rays, boxes);
         benchmark::DoNotOptimize(hits);
     }
     _State.counters["rays"] = static_cast<double>(rays.size());
