@@ -9,10 +9,6 @@
 
 Component::~Component() = default;
 
-Transform* Component::GetTransform() const {
-    return m_GameObject ? m_GameObject->GetTransform() : nullptr;
-}
-
 bool Component::IsActiveAndEnabled() const {
     return m_Enabled && !IsDestroyed() && m_GameObject && m_GameObject->activeInHierarchy();
 }

@@ -27,7 +27,8 @@ public:
     ~Component() override;
 
     GameObject* GetGameObject() const { return m_GameObject; }
-    Transform* GetTransform() const;
+    // Its object's, kept here too: the one every hook reads, without going through the object.
+    Transform* GetTransform() const { return m_Transform; }
 
     // Disabled components get no Start, Update or LateUpdate, but their object stays active.
     bool IsEnabled() const { return m_Enabled; }
@@ -110,6 +111,7 @@ private:
     void ReportHookFailure(const char* _HookName, std::exception_ptr _Error);
 
     GameObject* m_GameObject = nullptr;
+    Transform* m_Transform = nullptr; // m_GameObject's, set with it
     bool m_Enabled = true;
     bool m_Awake = false;
     bool m_Started = false;

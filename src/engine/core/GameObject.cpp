@@ -18,6 +18,7 @@ GameObject* GameObject::CreateWith(std::unique_ptr<Transform> _Transform, std::s
     raw->m_Name = std::move(_Name);
     raw->m_Scene = scene;
     _Transform->m_GameObject = raw;
+    _Transform->m_Transform = _Transform.get();
     _Transform->SetName(raw->m_Name);
     raw->m_Transform = _Transform.get();
     raw->m_Components.push_back(std::move(_Transform));
@@ -31,6 +32,7 @@ GameObject* GameObject::CreateWith(std::unique_ptr<Transform> _Transform, std::s
 void GameObject::Attach(std::unique_ptr<Component> _Component) {
     Component* c = _Component.get();
     c->m_GameObject = this;
+    c->m_Transform = m_Transform;
     c->SetName(m_Name);
     m_Components.push_back(std::move(_Component));
     // A reusable copy that grew a component is no longer what its builder made.

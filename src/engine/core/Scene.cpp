@@ -112,12 +112,10 @@ void Scene::RunHook(std::uint8_t _Hook) {
         if (i + 8 < n)
             if (const Component* ahead = items[i + 8]) __builtin_prefetch(&ahead->m_GameObject);
         if (i + 4 < n)
-            if (const Component* ahead = items[i + 4]) __builtin_prefetch(&ahead->m_GameObject->m_Transform);
-        if (i + 2 < n)
-            if (const Component* ahead = items[i + 2]; ahead && ahead->m_GameObject) {
-                const Transform* t = ahead->m_GameObject->m_Transform;
-                __builtin_prefetch(&t->m_WorldDirty);
-                __builtin_prefetch(&t->m_LocalPosition);
+            if (const Component* ahead = items[i + 4]) {
+                __builtin_prefetch(&ahead->m_GameObject->m_ActiveInHierarchy);
+                __builtin_prefetch(&ahead->m_Transform->m_WorldDirty);
+                __builtin_prefetch(&ahead->m_Transform->m_LocalPosition);
             }
         Component* c = items[i];
         // Component::IsActiveAndEnabled, spelt out so that the walk reads the flags in place

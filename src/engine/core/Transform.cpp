@@ -95,7 +95,8 @@ Vec3 Transform::GetPosition() const {
 }
 
 void Transform::SetPosition(Vec3 _World) {
-    SetLocalPosition(InverseApply(ParentMatrix(), _World));
+    // A root's local position is its world one: no inverse of the identity for every shot moved.
+    SetLocalPosition(m_Parent ? InverseApply(m_Parent->World().matrix, _World) : _World);
 }
 
 float Transform::GetRotation() const {
