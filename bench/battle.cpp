@@ -3,19 +3,24 @@
 // same ray tests against the same boxes with no components, the floor the frame is measured against.
 //
 // Last measured (release; `taskset -c N build/release/bench_battle`, one pinned core of a shared
-// 15-core machine under a load of 15 to 20, 4 to 8 interleaved runs: the times scatter widely
-// there, so the instruction counts of callgrind are given too, with --toggle-collect='*MeasuredFrame*'):
+// 15-core machine whose neighbours come and go: a run is either "quiet", or all of it two to three
+// times slower while they are busy. The figures are the medians of some 25 quiet runs each,
+// interleaved, and callgrind's instruction counts with --toggle-collect='*MeasuredFrame*', and
+// '*PlainPass*' for the loop):
 //                              before                  after
-//   busy frame               50-66 us (346k instr.)   41-51 us (267k instructions)
-//   plain loop                9-12 us                  9-11 us  (about 110k instructions)
-//   frame / plain loop         5.5-6x                   4.4-5x   (2.4x in instructions)
-//   allocations per frame     79                        3.9 (the units' burst tasks)
-//   quiet frame              no allocation but the waiting opponent's (0.05 a frame), both.
-// "Before" is the frame as the match past both lessons plays it, shots and hit effects built and
-// freed each time; the earlier figures (716k -> 357k instructions) were of a first start.
-// What is left: the ray casts themselves (a third of the frame), the particles of the hit
-// effects (a seventh), the update walk's reads of components and their objects, and the memory
-// traffic of hundreds of small objects; the plain loop has none of it.
+//   busy frame               37 us (255k instr.)      28 us (202k instructions)
+//   plain loop                9.1 us                   9.1 us (104k instructions)
+//   frame / plain loop        4.1x                     3.0-3.1x (1.9x in instructions)
+//   allocations per frame     3.9 (the units' burst tasks), both
+//   quiet frame               2.3 us                   1.4 us, with no allocation but the waiting
+//                             opponent's (0.05 a frame) in both.
+// While the neighbours are busy the ratio moves anywhere from 2.2x to 5x, as the frame (reads of
+// hundreds of objects) and the loop (divisions) are slowed by different things.
+// What is left: the ray casts (a third of the instructions: about 360 for each, with the
+// overhead around the four boxes a cast now reads), the particles of the hit effects (a sixth,
+// and most of the frame's reads from memory: each burst's particles lie in a block of their
+// own), the update walk over some 400 components, and the making and freeing of a dozen shots
+// and effects a frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
