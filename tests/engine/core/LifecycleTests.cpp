@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 #include "engine/core/TimedTask.h"
 #include "tests/engine/core/CoreFixture.h"
@@ -169,6 +170,11 @@ TEST_F(CoreTest, DelayedDestroysGoEachAtItsOwnTime) {
     Object::Destroy(gone, 0.11f);
     Object::Destroy(gone);
     const Ref<GameObject> lateRef = late, earlyRef = early;
+    // A delay that is no time at all goes at once, as none does.
+    GameObject* odd = GameObject::Create("Odd");
+    const Ref<GameObject> oddRef = odd;
+    Object::Destroy(odd, std::numeric_limits<float>::quiet_NaN());
+    EXPECT_FALSE(oddRef);
     Ref<GameObject> bookedLater;
     // Frame by frame, 1/60 s each: which are still there.
     for (int frame = 1; frame <= 40; ++frame) {
