@@ -9,10 +9,6 @@
 
 Component::~Component() = default;
 
-bool Component::IsActiveAndEnabled() const {
-    return m_Enabled && !IsDestroyed() && m_GameObject && m_GameObject->activeInHierarchy();
-}
-
 void Component::PauseUpdate() {
     if (m_UpdatePaused) return;
     m_UpdatePaused = true;

@@ -33,7 +33,7 @@ public:
     // Disabled components get no Start, Update or LateUpdate, but their object stays active.
     bool IsEnabled() const { return m_Enabled; }
     void SetEnabled(bool _Enabled);
-    // Enabled and its object active in the hierarchy, and not destroyed.
+    // Enabled and its object active in the hierarchy, and not destroyed. (Defined in GameObject.h.)
     bool IsActiveAndEnabled() const;
 
     // A component with nothing to do for a while (a spent effect waiting for its removal) leaves

@@ -103,6 +103,11 @@ private:
     std::vector<std::unique_ptr<Component>> m_Components;
 };
 
+// Here rather than in Component.cpp, beside the other members that need the object's definition:
+// the scene's update walk asks it of hundreds of components a frame, and inline it is read in place.
+inline bool Component::IsActiveAndEnabled() const {
+    return m_Enabled && !IsDestroyed() && m_GameObject && m_GameObject->activeInHierarchy();
+}
 template <class T> T* Component::GetComponent() const {
     return m_GameObject ? m_GameObject->GetComponent<T>() : nullptr;
 }

@@ -118,11 +118,7 @@ void Scene::RunHook(std::uint8_t _Hook) {
                 __builtin_prefetch(&ahead->m_Transform->m_LocalPosition);
             }
         Component* c = items[i];
-        // Component::IsActiveAndEnabled, spelt out so that the walk reads the flags in place
-        // rather than calling out for each of its hundreds of components.
-        if (!c || !c->m_Started || !c->m_Enabled || c->IsDestroyed() || !c->m_GameObject ||
-            !c->m_GameObject->activeInHierarchy())
-            continue;
+        if (!c || !c->m_Started || !c->IsActiveAndEnabled()) continue;
         // The hot loop calls the hook directly; Invoke's indirection costs more than the call.
         try {
             if (_Hook == Component::UPDATE_HOOK)

@@ -85,10 +85,6 @@ const Transform::WorldCache& Transform::World() const {
     return m_World;
 }
 
-Affine2D Transform::ParentMatrix() const {
-    return m_Parent ? m_Parent->World().matrix : Affine2D{};
-}
-
 Vec3 Transform::GetPosition() const {
     const Affine& m = World().matrix;
     return {m.tx, m.ty, m.z};

@@ -114,7 +114,6 @@ private:
     // frame has a sprite and a life bar below it that nothing reads in a headless match).
     void InvalidateWorld();
     const WorldCache& World() const;
-    Affine2D ParentMatrix() const;
 
     // In the order a moving object reads them each frame, the flags and its world position
     // first: the update walk asks for the first two lines of them ahead.
