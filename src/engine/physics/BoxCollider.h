@@ -39,15 +39,17 @@ public:
         // The distance along the ray (unit direction) to the box, when it is met within
         // _MaxDistance (not negative). 0 for a ray starting inside.
         bool Cast(const Ray& _Ray, float _MaxDistance, float& _Distance) const;
-        // False when nothing within [_Min, _Max] can meet the box: a shot's ray covers a short
-        // stretch, far from most boxes, and this answers for them at the cost of six compares.
-        bool MayMeet(const Vec3& _Min, const Vec3& _Max) const {
-            return _Min.x <= boundsMax.x && _Max.x >= boundsMin.x && _Min.y <= boundsMax.y &&
-                   _Max.y >= boundsMin.y && _Min.z <= boundsMax.z && _Max.z >= boundsMin.z;
-        }
     };
+    // Whether two axis-aligned boxes overlap (touching counts); false when either has a NaN. A
+    // shot's ray covers a short stretch, far from most boxes, and this answers for them at the
+    // cost of six compares, taken together without a branch each: a cast meets one or two boxes,
+    // so a branch on the result is foreseen where one per compare would not be.
+    static bool BoundsMeet(const Vec3& _AMin, const Vec3& _AMax, const Vec3& _BMin, const Vec3& _BMax) {
+        return (_AMin.x <= _BMax.x) & (_AMax.x >= _BMin.x) & (_AMin.y <= _BMax.y) & (_AMax.y >= _BMin.y) &
+               (_AMin.z <= _BMax.z) & (_AMax.z >= _BMin.z);
+    }
     // The axis-aligned box around the stretch of _Ray up to _MaxDistance (which may be infinite),
-    // a little larger than exact, for WorldBox::MayMeet.
+    // a little larger than exact, to test against WorldBox's bounds with BoundsMeet.
     static void SegmentBounds(const Ray& _Ray, float _MaxDistance, Vec3& _Min, Vec3& _Max);
 
     // One collider of a scene's list of those that take part in ray casts, with the bit of its

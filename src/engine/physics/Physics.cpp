@@ -111,12 +111,7 @@ template <class F> void ForEachHit(const Ray& _Ray, float _MaxDistance, LayerMas
     for (auto mask = static_cast<std::uint32_t>(_Mask.GetValue()); mask != 0; mask &= mask - 1) {
         const CastLayer& layer = list.layers[static_cast<std::size_t>(std::countr_zero(mask))];
         auto test = [&](const CastLayer::Box& _Box) {
-            // WorldBox::MayMeet's six compares taken together, without a branch each: a cast
-            // meets one or two boxes, so the one branch left is foreseen.
-            const bool near = (reachMin.x <= _Box.max.x) & (reachMax.x >= _Box.min.x) &
-                              (reachMin.y <= _Box.max.y) & (reachMax.y >= _Box.min.y) &
-                              (reachMin.z <= _Box.max.z) & (reachMax.z >= _Box.min.z);
-            if (!near) return;
+            if (!BoxCollider::BoundsMeet(reachMin, reachMax, _Box.min, _Box.max)) return;
             // One destroyed this frame stays listed (in memory) until the frame ends.
             BoxCollider* collider = _Box.collider;
             if (collider->IsDestroyed()) return;
