@@ -112,6 +112,8 @@ void ParticleEffect::StepAll(std::size_t _From, float _DeltaTime) {
     Particle* particles = m_Particles.data();
     bool anyDied = false;
     if (m_BornAt.empty()) {
+        // Step, with the pull of the one step worked out once: calling Step here costs the
+        // battle's frame some 3k instructions more.
         const Vec2 pull = m_Settings.gravity * _DeltaTime;
         for (std::size_t i = _From; i < count; ++i) {
             Particle& p = particles[i];
