@@ -237,18 +237,22 @@ public:
     std::vector<std::string>* log = nullptr;
     void LateUpdate() override { log->push_back("Late.LateUpdate"); }
 };
+
+// A component of one of the kinds above, writing to _Log under _Name.
+template <class T> T* AddLogged(GameObject* _Object, std::vector<std::string>& _Log, const char* _Name) {
+    T* c = _Object->AddComponent<T>();
+    c->log = &_Log;
+    c->name = _Name;
+    return c;
+}
 } // namespace
 
 TEST_F(CoreTest, AComponentGetsTheHooksItHasEveryFrameAndKeepsItsTurn) {
     std::vector<std::string> log;
     GameObject* go = GameObject::Create("A");
-    auto* first = go->AddComponent<OnlyUpdate>();
-    first->log = &log;
-    first->name = "First";
+    auto* first = AddLogged<OnlyUpdate>(go, log, "First");
     go->AddComponent<OnlyLateUpdate>()->log = &log;
-    auto* inherits = go->AddComponent<InheritsUpdate>();
-    inherits->log = &log;
-    inherits->name = "Inherits";
+    AddLogged<InheritsUpdate>(go, log, "Inherits");
     const std::vector<std::string> frame{"First.Update", "Inherits.Update", "Late.LateUpdate"};
     // The first frame finds out which hooks are the empty defaults; later ones must not differ.
     for (int i = 0; i < 3; ++i) {
@@ -285,13 +289,9 @@ public:
 TEST_F(CoreTest, APausedUpdateStaysOutOfTheWalkUntilResumed) {
     std::vector<std::string> log;
     GameObject* go = GameObject::Create("A");
-    auto* sleeper = go->AddComponent<Sleeper>();
-    sleeper->log = &log;
-    sleeper->name = "Sleeper";
+    auto* sleeper = AddLogged<Sleeper>(go, log, "Sleeper");
     go->AddComponent<OnlyLateUpdate>()->log = &log;
-    auto* other = go->AddComponent<OnlyUpdate>();
-    other->log = &log;
-    other->name = "Other";
+    auto* other = AddLogged<OnlyUpdate>(go, log, "Other");
     Frames(1);
     EXPECT_EQ(log, (std::vector<std::string>{"Sleeper.Update", "Other.Update", "Late.LateUpdate"}));
     EXPECT_TRUE(sleeper->IsUpdatePaused());
@@ -316,9 +316,7 @@ TEST_F(CoreTest, APausedUpdateStaysOutOfTheWalkUntilResumed) {
     EXPECT_EQ(log, (std::vector<std::string>{"Late.LateUpdate"}));
     GameObject* later = GameObject::Create("B");
     later->SetActive(false);
-    auto* waiting = later->AddComponent<OnlyUpdate>();
-    waiting->log = &log;
-    waiting->name = "Waiting";
+    auto* waiting = AddLogged<OnlyUpdate>(later, log, "Waiting");
     waiting->PauseUpdate();
     waiting->ResumeUpdate();
     later->SetActive(true);

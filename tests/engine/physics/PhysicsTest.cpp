@@ -29,6 +29,14 @@ protected:
         return go->AddComponent<BoxCollider>();
     }
 
+    // The names of the objects hit, in the order given.
+    static std::vector<std::string> Names(const std::vector<RaycastHit>& _Hits) {
+        std::vector<std::string> names;
+        for (const RaycastHit& hit : _Hits)
+            names.push_back(hit.GetGameObject()->GetName());
+        return names;
+    }
+
     // Name of the object the ray hits first, "" for none.
     static std::string FirstHit(Vec3 _Origin, Vec3 _Direction, float _MaxDistance = Mathf::Infinity,
                                 LayerMask _Mask = LayerMask::Everything()) {
@@ -520,10 +528,7 @@ TEST_F(PhysicsTest, ALayerChangeKeepsTheOrderOfTies) {
     const LayerMask allies = LayerMask::GetMask({"Allies"});
     EXPECT_EQ(FirstHit({0.f, 0.f, 0.f}, Vec3::up(), 100.f, allies), "first");
     const auto all = Physics::RaycastAll({0.f, 0.f, 0.f}, Vec3::up(), 100.f, allies);
-    ASSERT_EQ(all.size(), 3u);
-    EXPECT_EQ(all[0].GetGameObject()->GetName(), "first");
-    EXPECT_EQ(all[1].GetGameObject()->GetName(), "second");
-    EXPECT_EQ(all[2].GetGameObject()->GetName(), "third");
+    EXPECT_EQ(Names(all), (std::vector<std::string>{"first", "second", "third"}));
 }
 
 TEST_F(PhysicsTest, TiesAcrossLayersGoToTheColliderEnabledFirst) {
@@ -534,10 +539,7 @@ TEST_F(PhysicsTest, TiesAcrossLayersGoToTheColliderEnabledFirst) {
     const LayerMask both = LayerMask::GetMask({"Foes", "Allies"});
     EXPECT_EQ(FirstHit({0.f, 0.f, 0.f}, Vec3::up(), 100.f, both), "allied first");
     const auto all = Physics::RaycastAll({0.f, 0.f, 0.f}, Vec3::up(), 100.f, both);
-    ASSERT_EQ(all.size(), 3u);
-    EXPECT_EQ(all[0].GetGameObject()->GetName(), "allied first");
-    EXPECT_EQ(all[1].GetGameObject()->GetName(), "foe");
-    EXPECT_EQ(all[2].GetGameObject()->GetName(), "allied last");
+    EXPECT_EQ(Names(all), (std::vector<std::string>{"allied first", "foe", "allied last"}));
     // And the nearer one still wins whatever its layer.
     AddBox("near foe", {0.f, 2.f, 0.f});
     EXPECT_EQ(FirstHit({0.f, 0.f, 0.f}, Vec3::up(), 100.f, both), "near foe");

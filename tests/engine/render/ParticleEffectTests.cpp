@@ -159,9 +159,9 @@ TEST_F(RenderTest, AFadedBurstRestsUntilPlayedAgain) {
     Frames(18); // 0.3 s
     EXPECT_FALSE(p->IsPlaying());
     EXPECT_TRUE(p->IsUpdatePaused());
-    for (const char* how : {"Play", "Emit"}) {
-        SCOPED_TRACE(how);
-        if (how[0] == 'P')
+    for (bool byPlay : {true, false}) {
+        SCOPED_TRACE(byPlay ? "Play" : "Emit");
+        if (byPlay)
             p->Play();
         else
             p->Emit(4);
