@@ -65,6 +65,13 @@ public:
         return out;
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return m_Components; }
+    // Calls _Visit(T&) for each live, enabled component of this object of the engine kind _Kind
+    // (whose class is T), told by its flag rather than a dynamic_cast: for the UI's walks, which
+    // ask it of every node each frame.
+    template <class T, class F> void ForEachEnabledOfKind(Component::Kind _Kind, F&& _Visit) const {
+        for (const auto& c : m_Components)
+            if (c->IsKind(_Kind) && !c->IsDestroyed() && c->IsEnabled()) _Visit(static_cast<T&>(*c));
+    }
 
 private:
     friend class Scene;

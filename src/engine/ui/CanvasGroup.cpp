@@ -22,8 +22,7 @@ GroupState CanvasGroup::Resolve(const Transform* _From) {
     // nothing is allocated and the groups are told by their flag.
     if (!_From) return GroupState{};
     GroupState state = Resolve(_From->GetParent());
-    for (const auto& c : _From->GetGameObject()->Components())
-        if (c->IsKind(Kind::CANVAS_GROUP) && !c->IsDestroyed() && c->IsEnabled())
-            state.Apply(*static_cast<const CanvasGroup*>(c.get()));
+    _From->GetGameObject()->ForEachEnabledOfKind<const CanvasGroup>(
+        Kind::CANVAS_GROUP, [&state](const CanvasGroup& _Group) { state.Apply(_Group); });
     return state;
 }

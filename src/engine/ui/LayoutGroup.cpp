@@ -77,19 +77,15 @@ void LayoutGroup::FitPass(RectTransform& _Node) {
     if (!go->activeInHierarchy()) return;
     for (Transform* child : _Node.Children())
         if (auto* rt = RectTransform::Of(child)) FitPass(*rt);
-    // The walk reaches every node of a canvas each time anything in it moved: a flag, not a
-    // dynamic_cast, tells the groups.
-    for (const auto& c : go->Components())
-        if (c->IsKind(Kind::LAYOUT_GROUP) && !c->IsDestroyed() && c->IsEnabled())
-            static_cast<LayoutGroup*>(c.get())->FitToContent();
+    // The walk reaches every node of a canvas each time anything in it moved.
+    go->ForEachEnabledOfKind<LayoutGroup>(Kind::LAYOUT_GROUP,
+                                          [](LayoutGroup& _Group) { _Group.FitToContent(); });
 }
 
 void LayoutGroup::ArrangePass(RectTransform& _Node) {
     GameObject* go = _Node.GetGameObject();
     if (!go->activeInHierarchy()) return;
-    for (const auto& c : go->Components())
-        if (c->IsKind(Kind::LAYOUT_GROUP) && !c->IsDestroyed() && c->IsEnabled())
-            static_cast<LayoutGroup*>(c.get())->Arrange();
+    go->ForEachEnabledOfKind<LayoutGroup>(Kind::LAYOUT_GROUP, [](LayoutGroup& _Group) { _Group.Arrange(); });
     for (Transform* child : _Node.Children())
         if (auto* rt = RectTransform::Of(child)) ArrangePass(*rt);
 }
