@@ -17,12 +17,12 @@ namespace {
 // collider and its transform. Made again only when a box may have changed (the grids' and the
 // bases' boxes stand still while hundreds of shots cast each second).
 //
-// A layer's boxes are kept in the order of their left edges, with the widest one's width: a cast
-// finds by halving the first box whose left edge lies within that width left of its own reach,
-// and reads on only while the left edges stay left of its reach's right end. A shot goes up or
-// down its lane, so it reads the turrets of its own column instead of every one of the grid. The
-// few boxes much wider than the others of their layer (a base across the whole board) are kept
-// apart and read by every cast, so that they do not widen the search for the rest.
+// A layer's boxes of usual size are filed in a grid of cells over the board's plane, each about
+// the size of a typical box: a cast reads only the boxes filed in the cells its reach covers. A
+// shot steps a short way each frame, so it reads the one or two turrets about it, and none while
+// it crosses the gap between the grids. The few boxes much larger than the others of their layer
+// (a base across the whole board) are kept apart and read by every cast, so that they do not
+// spread over every cell.
 struct CastLayer {
     struct Box {
         Vec3 min;
@@ -30,40 +30,122 @@ struct CastLayer {
         std::uint32_t order; // in the scene's list: a tie between hits goes to the first
         BoxCollider* collider;
     };
-    std::vector<float> left; // each narrow box's min.x, in an array of its own for the halving
+    // A box filed in a cell, with the first cell of its own span: a box filed in several cells is
+    // read only in the first of them that a cast's reach covers.
+    struct Entry {
+        std::uint32_t box;
+        std::uint16_t firstColumn;
+        std::uint16_t firstRow;
+    };
+    static constexpr int c_MaxCells = 64; // along each axis
+
     std::vector<Box> narrow;
     std::vector<Box> wide;
-    float widest = 0.f; // of the narrow ones
+    std::vector<std::uint32_t> cellStart; // into entries, for each cell and one past the last
+    std::vector<Entry> entries;
+    // Kept between makings of the list, so that making it again allocates less.
+    std::vector<float> scratch;                           // for the medians
+    std::vector<std::uint32_t> cursor;                    // where the next box of each cell is filed
+    float minX = 0.f, minY = 0.f, maxX = 0.f, maxY = 0.f; // around the narrow boxes
+    float toColumn = 0.f, toRow = 0.f;                    // cells per world unit
+    int columns = 0, rows = 0;                            // 0 when the layer has no narrow box
 
     void Clear() {
         narrow.clear();
         wide.clear();
-        left.clear();
-        widest = 0.f;
+        cellStart.clear();
+        entries.clear();
+        columns = rows = 0;
     }
-    // After the layer's boxes were added to narrow, in any order.
-    void Sort() {
-        if (narrow.empty()) return;
-        std::vector<float>& widths = left; // borrowed, filled again below
+
+    // The cell along one axis of a coordinate, clamped into the grid: an endless reach ends in
+    // the last cell, and on an axis of one cell (no cells per unit) infinity times 0 is the first.
+    static int CellOf(float _Value, float _Min, float _ToCell, int _Count) {
+        float c = (_Value - _Min) * _ToCell;
+        c = c > 0.f ? c : 0.f; // NaN too
+        const auto last = static_cast<float>(_Count - 1);
+        return static_cast<int>(c < last ? c : last);
+    }
+
+    float Median(bool _Height) {
+        scratch.clear();
         for (const Box& b : narrow)
-            widths.push_back(b.max.x - b.min.x);
-        std::nth_element(widths.begin(), widths.begin() + static_cast<std::ptrdiff_t>(widths.size() / 2),
-                         widths.end());
-        const float limit = 2.f * widths[widths.size() / 2];
-        const auto firstWide = std::stable_partition(
-            narrow.begin(), narrow.end(), [limit](const Box& _B) { return _B.max.x - _B.min.x <= limit; });
+            scratch.push_back(_Height ? b.max.y - b.min.y : b.max.x - b.min.x);
+        const auto middle = scratch.begin() + static_cast<std::ptrdiff_t>(scratch.size() / 2);
+        std::nth_element(scratch.begin(), middle, scratch.end());
+        return *middle;
+    }
+
+    // After the layer's boxes were added to narrow, in any order.
+    void Build() {
+        if (narrow.empty()) return;
+        const float medianWidth = Median(false), medianHeight = Median(true);
+        const auto firstWide = std::stable_partition(narrow.begin(), narrow.end(), [&](const Box& _B) {
+            return _B.max.x - _B.min.x <= 2.f * medianWidth && _B.max.y - _B.min.y <= 2.f * medianHeight;
+        });
         wide.assign(firstWide, narrow.end());
         narrow.erase(firstWide, narrow.end());
-        std::sort(narrow.begin(), narrow.end(),
-                  [](const Box& _A, const Box& _B) { return _A.min.x < _B.min.x; });
-        left.clear();
+        if (narrow.empty()) return;
+        minX = minY = Mathf::Infinity;
+        maxX = maxY = -Mathf::Infinity;
         for (const Box& b : narrow) {
-            left.push_back(b.min.x);
-            widest = std::max(widest, b.max.x - b.min.x);
+            minX = std::min(minX, b.min.x);
+            minY = std::min(minY, b.min.y);
+            maxX = std::max(maxX, b.max.x);
+            maxY = std::max(maxY, b.max.y);
         }
-        // The subtraction may round down: a little wider, so that no box that reaches a cast is
-        // left out (reading one more costs nothing).
-        widest = widest * 1.0001f + 1e-6f;
+        // Cells about a median box wide and high, at most c_MaxCells along an axis; a span of 0
+        // (flat boxes all in one line) is one cell.
+        auto axis = [](float _Span, float _Median, float& _ToCell) {
+            const float cells = _Median > 0.f ? std::ceil(_Span / _Median) : static_cast<float>(c_MaxCells);
+            const int count = std::clamp(static_cast<int>(std::min(cells, 1e6f)), 1, c_MaxCells);
+            _ToCell = _Span > 0.f ? static_cast<float>(count) / _Span : 0.f;
+            return count;
+        };
+        columns = axis(maxX - minX, medianWidth, toColumn);
+        rows = axis(maxY - minY, medianHeight, toRow);
+        // Filed by counting: each box into every cell its bounds cover.
+        cellStart.assign(static_cast<std::size_t>(columns * rows) + 1, 0u);
+        auto forEachCell = [&](const Box& _B, auto&& _Do) {
+            const int c0 = CellOf(_B.min.x, minX, toColumn, columns),
+                      c1 = CellOf(_B.max.x, minX, toColumn, columns);
+            const int r0 = CellOf(_B.min.y, minY, toRow, rows), r1 = CellOf(_B.max.y, minY, toRow, rows);
+            for (int r = r0; r <= r1; ++r)
+                for (int c = c0; c <= c1; ++c)
+                    _Do(static_cast<std::size_t>(r * columns + c), c0, r0);
+        };
+        for (const Box& b : narrow)
+            forEachCell(b, [&](std::size_t _Cell, int, int) { ++cellStart[_Cell + 1]; });
+        for (std::size_t i = 1; i < cellStart.size(); ++i)
+            cellStart[i] += cellStart[i - 1];
+        entries.resize(cellStart.back());
+        cursor.assign(cellStart.begin(), cellStart.end() - 1);
+        for (std::size_t i = 0; i < narrow.size(); ++i)
+            forEachCell(narrow[i], [&](std::size_t _Cell, int _FirstColumn, int _FirstRow) {
+                entries[cursor[_Cell]++] = {static_cast<std::uint32_t>(i),
+                                            static_cast<std::uint16_t>(_FirstColumn),
+                                            static_cast<std::uint16_t>(_FirstRow)};
+            });
+    }
+
+    // Calls _Test for each narrow box filed in a cell that the reach covers, once each.
+    template <class F> void ForEachNear(const Vec3& _ReachMin, const Vec3& _ReachMax, F&& _Test) const {
+        // Nothing filed where the reach is (false for a reach of NaN too).
+        if (!(_ReachMin.x <= maxX && _ReachMax.x >= minX && _ReachMin.y <= maxY && _ReachMax.y >= minY))
+            return;
+        const int c0 = CellOf(_ReachMin.x, minX, toColumn, columns),
+                  c1 = CellOf(_ReachMax.x, minX, toColumn, columns);
+        const int r0 = CellOf(_ReachMin.y, minY, toRow, rows), r1 = CellOf(_ReachMax.y, minY, toRow, rows);
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c) {
+                const auto cell = static_cast<std::size_t>(r * columns + c);
+                for (std::uint32_t e = cellStart[cell], end = cellStart[cell + 1]; e < end; ++e) {
+                    const Entry& entry = entries[e];
+                    // Where the box's span and the reach's first meet: the one cell to read it in.
+                    if (std::max<int>(entry.firstColumn, c0) == c && std::max<int>(entry.firstRow, r0) == r)
+                        _Test(narrow[entry.box]);
+                }
+            }
     }
 };
 
@@ -92,7 +174,7 @@ const CastList& CastListOf(Scene& _Scene) {
             ++order;
         }
         for (CastLayer& layer : list.layers)
-            layer.Sort();
+            layer.Build();
         // Read after the boxes: deriving them changes neither count.
         list.listChanges = BoxCollider::ListChanges();
         list.worldChanges = Transform::WatchedWorldChanges();
@@ -121,13 +203,7 @@ template <class F> void ForEachHit(const Ray& _Ray, float _MaxDistance, LayerMas
         };
         for (const CastLayer::Box& b : layer.wide)
             test(b);
-        // Left of this one, a box's right edge is left of the reach too (a reach of NaN finds none).
-        const std::size_t count = layer.narrow.size();
-        auto i = static_cast<std::size_t>(
-            std::lower_bound(layer.left.begin(), layer.left.end(), reachMin.x - layer.widest) -
-            layer.left.begin());
-        for (; i < count && layer.left[i] <= reachMax.x; ++i)
-            test(layer.narrow[i]);
+        if (layer.columns > 0) layer.ForEachNear(reachMin, reachMax, test);
     }
 }
 } // namespace

@@ -405,6 +405,21 @@ TEST_F(PhysicsTest, ZeroDirectionHitsNothing) {
     EXPECT_FALSE(Physics::Raycast({0.f, -2.f, 0.f}, {0.f, NAN, 0.f}));
 }
 
+// Boxes with no width, all on one line across the board: the scene's cells for them have no
+// extent along that axis, and casts from far away, endless ones included, still find them, each
+// once.
+TEST_F(PhysicsTest, FlatBoxesOnOneLineAreFoundByFarAndEndlessCasts) {
+    for (int i = 0; i < 4; ++i)
+        AddBox("flat " + std::to_string(i), {2.f, 1.5f * static_cast<float>(i), 0.f})
+            ->SetSize({0.f, 1.f, 1.f});
+    EXPECT_EQ(FirstHit({-1000.f, 3.f, 0.f}, Vec3::right()), "flat 2");
+    EXPECT_EQ(FirstHit({1000.f, 4.5f, 0.f}, Vec3::left(), 998.f), "flat 3");
+    EXPECT_EQ(FirstHit({1000.f, 4.5f, 0.f}, Vec3::left(), 997.f), "");
+    EXPECT_EQ(FirstHit({2.f, -1000.f, 0.f}, Vec3::up()), "flat 0");
+    EXPECT_EQ(Names(Physics::RaycastAll({2.f, 1000.f, 0.f}, Vec3::down())),
+              (std::vector<std::string>{"flat 3", "flat 2", "flat 1", "flat 0"}));
+}
+
 TEST_F(PhysicsTest, OnlyThePlayingSceneIsTested) {
     Scene other("Other", false);
     other.PushBuildTarget();
