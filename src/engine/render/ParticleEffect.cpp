@@ -23,7 +23,91 @@ Vec2 Heading(float _Degrees) {
     const float turns = _Degrees * (1.f / 360.f);
     return {FastSinTurns(turns + 0.25f), FastSinTurns(turns)};
 }
+
+// Each particle from _From on by one step; whether one died. The arrays never overlap, which the compiler is
+// told by restrict on a function's parameters (on local pointers it is not taken into account): so it steps
+// four particles at a time.
+int StepEach(float* __restrict _X, float* __restrict _Y, float* __restrict _Vx, float* __restrict _Vy,
+             float* __restrict _Age, const float* __restrict _Lifetime, std::size_t _From, std::size_t _Count,
+             float _DeltaTime, Vec2 _Gravity) {
+    int anyDied = 0;
+    const float pullX = _Gravity.x * _DeltaTime, pullY = _Gravity.y * _DeltaTime;
+    for (std::size_t i = _From; i < _Count; ++i) {
+        _Age[i] += _DeltaTime;
+        _Vx[i] += pullX;
+        _Vy[i] += pullY;
+        _X[i] += _Vx[i] * _DeltaTime;
+        _Y[i] += _Vy[i] * _DeltaTime;
+        anyDied |= !(_Age[i] < _Lifetime[i]);
+    }
+    return anyDied;
+}
+
+// The same for a step's newborn, from _From on, each by the part of the step after its birth
+// (_BornAt[0] is _From's).
+int StepEachBorn(float* __restrict _X, float* __restrict _Y, float* __restrict _Vx, float* __restrict _Vy,
+                 float* __restrict _Age, const float* __restrict _Lifetime, const float* __restrict _BornAt,
+                 std::size_t _From, std::size_t _Count, float _DeltaTime, Vec2 _Gravity) {
+    int anyDied = 0;
+    for (std::size_t i = _From; i < _Count; ++i) {
+        const float dt = _DeltaTime - _BornAt[i - _From];
+        _Age[i] += dt;
+        _Vx[i] += _Gravity.x * dt;
+        _Vy[i] += _Gravity.y * dt;
+        _X[i] += _Vx[i] * dt;
+        _Y[i] += _Vy[i] * dt;
+        anyDied |= !(_Age[i] < _Lifetime[i]);
+    }
+    return anyDied;
+}
+
 } // namespace
+
+void ParticleArrays::Reserve(std::size_t _Capacity) {
+    if (_Capacity <= m_Capacity) return;
+    const std::size_t capacity = std::max({_Capacity, 2 * m_Capacity, std::size_t{8}});
+    std::unique_ptr<float[]> data(new float[FIELDS * capacity]);
+    for (std::size_t f = 0; f < FIELDS; ++f)
+        std::copy_n(m_Data.get() + f * m_Capacity, m_Count, data.get() + f * capacity);
+    m_Data = std::move(data);
+    m_Capacity = capacity;
+}
+
+void ParticleArrays::PushBack(const Particle& _Particle) {
+    if (m_Count == m_Capacity) Reserve(m_Count + 1);
+    const std::size_t i = m_Count++;
+    (*this)[X][i] = _Particle.position.x;
+    (*this)[Y][i] = _Particle.position.y;
+    (*this)[VX][i] = _Particle.velocity.x;
+    (*this)[VY][i] = _Particle.velocity.y;
+    (*this)[AGE][i] = _Particle.age;
+    (*this)[LIFETIME][i] = _Particle.lifetime;
+    (*this)[ROTATION][i] = _Particle.rotation;
+}
+
+Particle ParticleArrays::Get(std::size_t _Index) const {
+    Particle p;
+    p.position = {(*this)[X][_Index], (*this)[Y][_Index]};
+    p.velocity = {(*this)[VX][_Index], (*this)[VY][_Index]};
+    p.age = (*this)[AGE][_Index];
+    p.lifetime = (*this)[LIFETIME][_Index];
+    p.rotation = (*this)[ROTATION][_Index];
+    return p;
+}
+
+void ParticleArrays::KeepLiving(std::size_t _From) {
+    const float* age = (*this)[AGE];
+    const float* lifetime = (*this)[LIFETIME];
+    std::size_t kept = _From;
+    for (std::size_t i = _From; i < m_Count; ++i) {
+        if (!(age[i] < lifetime[i])) continue;
+        if (kept != i)
+            for (std::size_t f = 0; f < FIELDS; ++f)
+                m_Data[f * m_Capacity + kept] = m_Data[f * m_Capacity + i];
+        ++kept;
+    }
+    m_Count = kept;
+}
 
 float ParticleEffect::NextRandom() {
     if (m_RandomState == 0) m_RandomState = static_cast<std::uint32_t>(GetInstanceID()) * 2654435761u | 1u;
@@ -41,7 +125,7 @@ void ParticleEffect::Start() {
 }
 
 void ParticleEffect::OnReuse() {
-    m_Particles.clear();
+    m_Particles.Clear();
     m_BornAt.clear();
     m_Emitting = false;
     m_Played = false;
@@ -67,14 +151,14 @@ void ParticleEffect::Play() {
 
 void ParticleEffect::Stop(bool _Clear) {
     m_Emitting = false;
-    if (_Clear) m_Particles.clear();
+    if (_Clear) m_Particles.Clear();
 }
 
 void ParticleEffect::Emit(int _Count) {
     ResumeUpdate();
     // A burst grows the list once, not particle by particle.
     if (_Count > 0)
-        m_Particles.reserve(std::min(m_Particles.size() + static_cast<std::size_t>(_Count),
+        m_Particles.Reserve(std::min(m_Particles.Size() + static_cast<std::size_t>(_Count),
                                      static_cast<std::size_t>(std::max(m_Settings.maxParticles, 0))));
     const Vec2 origin = GetTransform()->GetPosition().xy();
     for (int i = 0; i < _Count; ++i)
@@ -82,7 +166,7 @@ void ParticleEffect::Emit(int _Count) {
 }
 
 void ParticleEffect::Spawn(Vec2 _Origin) {
-    if (static_cast<int>(m_Particles.size()) >= m_Settings.maxParticles) return;
+    if (static_cast<int>(m_Particles.Size()) >= m_Settings.maxParticles) return;
     Particle p;
     const float angle = m_Settings.direction + (NextRandom() - 0.5f) * m_Settings.spread;
     const float speed = m_Settings.speedMin + (m_Settings.speedMax - m_Settings.speedMin) * NextRandom();
@@ -95,64 +179,44 @@ void ParticleEffect::Spawn(Vec2 _Origin) {
     }
     p.lifetime = std::max(m_Settings.lifetime, 1e-3f);
     p.rotation = NextRandom() * 360.f;
-    m_Particles.push_back(p);
-}
-
-void ParticleEffect::Step(Particle& _Particle, float _DeltaTime) const {
-    _Particle.age += _DeltaTime;
-    _Particle.velocity += m_Settings.gravity * _DeltaTime;
-    _Particle.position += _Particle.velocity * _DeltaTime;
+    m_Particles.PushBack(p);
 }
 
 void ParticleEffect::StepAll(std::size_t _From, float _DeltaTime) {
-    // Every frame's pass has one step for all (a battle steps a thousand particles a frame):
-    // stepped in place, and only when one died the living are closed up, in their order. The
+    // Every frame's pass steps a battle's thousand particles: down each array, which the compiler
+    // does four at a time, and only when one died the living are closed up, in their order. The
     // newborn of a step live only the part of it after their birth.
-    const std::size_t count = m_Particles.size();
-    Particle* particles = m_Particles.data();
-    bool anyDied = false;
-    if (m_BornAt.empty()) {
-        // Step, with the pull of the one step worked out once: calling Step here costs the
-        // battle's frame some 3k instructions more.
-        const Vec2 pull = m_Settings.gravity * _DeltaTime;
-        for (std::size_t i = _From; i < count; ++i) {
-            Particle& p = particles[i];
-            p.age += _DeltaTime;
-            p.velocity += pull;
-            p.position += p.velocity * _DeltaTime;
-            anyDied |= !(p.age < p.lifetime);
-        }
-    } else {
-        for (std::size_t i = _From; i < count; ++i) {
-            Step(particles[i], _DeltaTime - m_BornAt[i - _From]);
-            anyDied |= !(particles[i].age < particles[i].lifetime);
-        }
-    }
-    if (!anyDied) return;
-    std::size_t kept = _From;
-    for (std::size_t i = _From; i < count; ++i)
-        if (particles[i].age < particles[i].lifetime) particles[kept++] = particles[i];
-    m_Particles.resize(kept);
+    const std::size_t count = m_Particles.Size();
+    if (count <= _From) return;
+    using A = ParticleArrays;
+    float *x = m_Particles[A::X], *y = m_Particles[A::Y], *vx = m_Particles[A::VX], *vy = m_Particles[A::VY];
+    float* age = m_Particles[A::AGE];
+    const float* lifetime = m_Particles[A::LIFETIME];
+    const int anyDied =
+        m_BornAt.empty() ? StepEach(x, y, vx, vy, age, lifetime, _From, count, _DeltaTime, m_Settings.gravity)
+                         : StepEachBorn(x, y, vx, vy, age, lifetime, m_BornAt.data(), _From, count,
+                                        _DeltaTime, m_Settings.gravity);
+    if (anyDied) m_Particles.KeepLiving(_From);
 }
 
 void ParticleEffect::Simulate(float _DeltaTime) {
     if (_DeltaTime <= 0.f) return;
     // A burst that has faded waits for its removal at no cost.
-    if (m_Particles.empty() && !m_Emitting) return;
+    if (m_Particles.Empty() && !m_Emitting) return;
     m_BornAt.clear();
     StepAll(0, _DeltaTime);
     if (!m_Emitting) return;
 
     // Births are spread over the step and each newborn lives the rest of it, so a long step
     // (a prewarm, a hitch) leaves a trail instead of a clump at the emitter.
-    const std::size_t firstBorn = m_Particles.size();
+    const std::size_t firstBorn = m_Particles.Size();
     std::vector<float>& bornAt = m_BornAt; // time into the step of each birth from firstBorn on
     const Vec2 origin = GetTransform()->GetPosition().xy();
     auto spawnAt = [&](float _Time, int _Count) {
         for (int i = 0; i < _Count; ++i) {
-            const std::size_t before = m_Particles.size();
+            const std::size_t before = m_Particles.Size();
             Spawn(origin);
-            if (m_Particles.size() > before) bornAt.push_back(_Time);
+            if (m_Particles.Size() > before) bornAt.push_back(_Time);
         }
     };
     const float rate = std::max(m_Settings.rate, 0.f);
@@ -202,8 +266,17 @@ Color ParticleEffect::ColorOf(const Particle& _Particle) const {
                        Mathf::Clamp01(_Particle.age / _Particle.lifetime));
 }
 
+std::vector<Particle> ParticleEffect::Particles() const {
+    std::vector<Particle> particles;
+    particles.reserve(m_Particles.Size());
+    for (std::size_t i = 0; i < m_Particles.Size(); ++i)
+        particles.push_back(m_Particles.Get(i));
+    return particles;
+}
+
 void ParticleEffect::Emit(WorldDraw& _Draw) const {
-    for (const Particle& p : m_Particles) {
+    for (std::size_t i = 0; i < m_Particles.Size(); ++i) {
+        const Particle p = m_Particles.Get(i);
         const float size = SizeOf(p) * _Draw.PixelsPerUnit();
         if (size <= 0.f) continue;
         SpriteCommand c;

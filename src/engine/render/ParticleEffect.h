@@ -9,7 +9,9 @@
 // Randomness comes from the effect's own generator, seeded from its instance id, so cosmetic
 // particles never consume the game's Random sequence (a seeded run stays reproducible whether
 // effects play or not).
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,32 @@ struct Particle {
     float rotation = 0.f;
 };
 
+// An effect's particles, one array per field in a single block: the every-frame step runs down
+// each array four particles at a time, where particle by particle it cost the battle's frame a
+// tenth of its instructions. Keeps its block when cleared, so that a reused effect allocates
+// nothing.
+class ParticleArrays {
+public:
+    enum Field : std::size_t { X, Y, VX, VY, AGE, LIFETIME, ROTATION, FIELDS };
+
+    std::size_t Size() const { return m_Count; }
+    bool Empty() const { return m_Count == 0; }
+    float* operator[](Field _Field) { return m_Data.get() + _Field * m_Capacity; }
+    const float* operator[](Field _Field) const { return m_Data.get() + _Field * m_Capacity; }
+
+    void Reserve(std::size_t _Capacity);
+    void Clear() { m_Count = 0; }
+    void PushBack(const Particle& _Particle);
+    Particle Get(std::size_t _Index) const;
+    // Keeps, in their order, the particles from _From on whose age is below their lifetime.
+    void KeepLiving(std::size_t _From);
+
+private:
+    std::unique_ptr<float[]> m_Data;
+    std::size_t m_Count = 0;
+    std::size_t m_Capacity = 0;
+};
+
 class ParticleEffect final : public Renderer {
 public:
     ParticleEffect() { m_NeedsUpdate = true; }
@@ -60,14 +88,15 @@ public:
     // Stops emitting; the particles alive finish their lives (or vanish at once with _Clear).
     void Stop(bool _Clear = false);
     // Emitting, or particles still alive.
-    bool IsPlaying() const { return m_Emitting || !m_Particles.empty(); }
+    bool IsPlaying() const { return m_Emitting || !m_Particles.Empty(); }
     bool IsEmitting() const { return m_Emitting; }
     // Emits _Count particles now, playing or not.
     void Emit(int _Count);
-    void Clear() { m_Particles.clear(); }
+    void Clear() { m_Particles.Clear(); }
 
-    const std::vector<Particle>& Particles() const { return m_Particles; }
-    int ParticleCount() const { return static_cast<int>(m_Particles.size()); }
+    // The particles alive, copied out (to look at them: the effect keeps them by field).
+    std::vector<Particle> Particles() const;
+    int ParticleCount() const { return static_cast<int>(m_Particles.Size()); }
     // Size and colour of a particle at its current age.
     float SizeOf(const Particle& _Particle) const;
     Color ColorOf(const Particle& _Particle) const;
@@ -88,13 +117,12 @@ private:
     float NextRandom(); // 0..1
     // One particle born at _Origin (the emitter's position, read once for a whole burst).
     void Spawn(Vec2 _Origin);
-    void Step(Particle& _Particle, float _DeltaTime) const;
     // Steps the particles from _From on (by _DeltaTime less their birth time in m_BornAt, when
     // it is filled) and drops those whose life is over.
     void StepAll(std::size_t _From, float _DeltaTime);
 
     ParticleSettings m_Settings;
-    std::vector<Particle> m_Particles;
+    ParticleArrays m_Particles;
     // Simulate's births of this step (see there), kept so that emitting allocates nothing.
     std::vector<float> m_BornAt;
     bool m_Emitting = false;

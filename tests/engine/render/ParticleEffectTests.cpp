@@ -82,7 +82,7 @@ TEST_F(RenderTest, ParticleSizeColourAndCapOverLife) {
     p->Emit(10);
     ASSERT_EQ(p->ParticleCount(), 4);
     p->Simulate(1.f);
-    const Particle& q = p->Particles()[0];
+    const Particle q = p->Particles()[0];
     EXPECT_NEAR(q.position.x, 2.f, 1e-4f);
     EXPECT_NEAR(q.position.y, 4.f, 1e-4f);
     EXPECT_NEAR(p->SizeOf(q), 0.5f, 1e-4f);
