@@ -78,9 +78,10 @@ public:
     // use, and gone with the scene, after its objects have left.
     template <class T> T& State() {
         const std::size_t id = StateId<T>();
-        if (id >= m_States.size()) m_States.resize(id + 1);
-        if (!m_States[id]) m_States[id] = std::make_unique<StateOf<T>>();
-        return static_cast<StateOf<T>&>(*m_States[id]).value;
+        // Read by every ray cast: the making, once a scene, apart from the reading.
+        if (id < m_States.size() && m_States[id]) [[likely]]
+            return static_cast<StateOf<T>&>(*m_States[id]).value;
+        return MakeState<T>(id);
     }
     // The components of kind T of this scene that are enlisted (see Component::Enlist): awake,
     // enabled and on active objects, in the order they became so. One destroyed this frame stays
@@ -133,6 +134,11 @@ private:
     };
     template <class T> struct StateOf final : StateBase { T value; };
     template <class T> struct LiveList { std::vector<T*> items; };
+    template <class T> [[gnu::noinline]] T& MakeState(std::size_t _Id) {
+        if (_Id >= m_States.size()) m_States.resize(_Id + 1);
+        m_States[_Id] = std::make_unique<StateOf<T>>();
+        return static_cast<StateOf<T>&>(*m_States[_Id]).value;
+    }
     static std::size_t NextStateId();
     template <class T> static std::size_t StateId() {
         static const std::size_t s_Id = NextStateId();
