@@ -44,8 +44,12 @@ struct CastLayer {
     std::vector<std::uint32_t> cellStart; // into entries, for each cell and one past the last
     std::vector<Entry> entries;
     // Kept between makings of the list, so that making it again allocates less.
-    std::vector<float> scratch;                           // for the medians
-    std::vector<std::uint32_t> cursor;                    // where the next box of each cell is filed
+    std::vector<float> scratch;        // for the medians
+    std::vector<std::uint32_t> cursor; // where the next box of each cell is filed
+    // Around all the layer's boxes: a cast whose reach is elsewhere (a shot crossing the middle
+    // of the board) reads none of them.
+    Vec3 allMin{Mathf::Infinity, Mathf::Infinity, Mathf::Infinity};
+    Vec3 allMax{-Mathf::Infinity, -Mathf::Infinity, -Mathf::Infinity};
     float minX = 0.f, minY = 0.f, maxX = 0.f, maxY = 0.f; // around the narrow boxes
     float toColumn = 0.f, toRow = 0.f;                    // cells per world unit
     int columns = 0, rows = 0;                            // 0 when the layer has no narrow box
@@ -56,6 +60,8 @@ struct CastLayer {
         cellStart.clear();
         entries.clear();
         columns = rows = 0;
+        allMin = {Mathf::Infinity, Mathf::Infinity, Mathf::Infinity};
+        allMax = {-Mathf::Infinity, -Mathf::Infinity, -Mathf::Infinity};
     }
 
     // The cell along one axis of a coordinate, clamped into the grid: an endless reach ends in
@@ -79,6 +85,10 @@ struct CastLayer {
     // After the layer's boxes were added to narrow, in any order.
     void Build() {
         if (narrow.empty()) return;
+        for (const Box& b : narrow) {
+            allMin = {std::min(allMin.x, b.min.x), std::min(allMin.y, b.min.y), std::min(allMin.z, b.min.z)};
+            allMax = {std::max(allMax.x, b.max.x), std::max(allMax.y, b.max.y), std::max(allMax.z, b.max.z)};
+        }
         const float medianWidth = Median(false), medianHeight = Median(true);
         const auto firstWide = std::stable_partition(narrow.begin(), narrow.end(), [&](const Box& _B) {
             return _B.max.x - _B.min.x <= 2.f * medianWidth && _B.max.y - _B.min.y <= 2.f * medianHeight;
@@ -155,30 +165,36 @@ struct CastList {
     std::uint64_t worldChanges = ~std::uint64_t{0};
 };
 
+// Files the scene's boxes again, by layer.
+[[gnu::noinline]] void Refile(CastList& _List, Scene& _Scene) {
+    for (CastLayer& layer : _List.layers)
+        layer.Clear();
+    std::uint32_t order = 0;
+    for (const BoxCollider::Live& live : BoxCollider::LiveIn(_Scene)) {
+        const BoxCollider::WorldBox& box = live.collider->GetWorldBox();
+        // A box of NaN (a transform gone wrong) meets no cast; left out, it cannot upset the
+        // filing below either.
+        const bool usable = box.boundsMin.x <= box.boundsMax.x && box.boundsMin.y <= box.boundsMax.y &&
+                            box.boundsMin.z <= box.boundsMax.z;
+        if (live.layerBit != 0 && usable)
+            _List.layers[static_cast<std::size_t>(std::countr_zero(live.layerBit))].narrow.push_back(
+                {box.boundsMin, box.boundsMax, order, live.collider});
+        ++order;
+    }
+    for (CastLayer& layer : _List.layers)
+        layer.Build();
+    // Read after the boxes: deriving them changes neither count.
+    _List.listChanges = BoxCollider::ListChanges();
+    _List.worldChanges = Transform::WatchedWorldChanges();
+}
+
+// The scene's boxes as casts read them, filed again first when one may have changed. The check
+// is all that most of the casts of a frame pay, with the filing apart so as not to weigh on it.
 const CastList& CastListOf(Scene& _Scene) {
     CastList& list = _Scene.State<CastList>();
     if (list.listChanges != BoxCollider::ListChanges() ||
-        list.worldChanges != Transform::WatchedWorldChanges()) {
-        for (CastLayer& layer : list.layers)
-            layer.Clear();
-        std::uint32_t order = 0;
-        for (const BoxCollider::Live& live : BoxCollider::LiveIn(_Scene)) {
-            const BoxCollider::WorldBox& box = live.collider->GetWorldBox();
-            // A box of NaN (a transform gone wrong) meets no cast; left out, it cannot upset the
-            // ordering below either.
-            const bool usable = box.boundsMin.x <= box.boundsMax.x && box.boundsMin.y <= box.boundsMax.y &&
-                                box.boundsMin.z <= box.boundsMax.z;
-            if (live.layerBit != 0 && usable)
-                list.layers[static_cast<std::size_t>(std::countr_zero(live.layerBit))].narrow.push_back(
-                    {box.boundsMin, box.boundsMax, order, live.collider});
-            ++order;
-        }
-        for (CastLayer& layer : list.layers)
-            layer.Build();
-        // Read after the boxes: deriving them changes neither count.
-        list.listChanges = BoxCollider::ListChanges();
-        list.worldChanges = Transform::WatchedWorldChanges();
-    }
+        list.worldChanges != Transform::WatchedWorldChanges()) [[unlikely]]
+        Refile(list, _Scene);
     return list;
 }
 
@@ -192,6 +208,8 @@ template <class F> void ForEachHit(const Ray& _Ray, float _MaxDistance, LayerMas
     const CastList& list = CastListOf(*scene);
     for (auto mask = static_cast<std::uint32_t>(_Mask.GetValue()); mask != 0; mask &= mask - 1) {
         const CastLayer& layer = list.layers[static_cast<std::size_t>(std::countr_zero(mask))];
+        // (An empty layer's bounds are the wrong way round: they meet nothing.)
+        if (!BoxCollider::BoundsMeet(reachMin, reachMax, layer.allMin, layer.allMax)) continue;
         auto test = [&](const CastLayer::Box& _Box) {
             if (!BoxCollider::BoundsMeet(reachMin, reachMax, _Box.min, _Box.max)) return;
             // One destroyed this frame stays listed (in memory) until the frame ends.
