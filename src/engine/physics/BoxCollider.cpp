@@ -58,16 +58,22 @@ void BoxCollider::Refresh(const Transform* _Transform) const {
 }
 
 void BoxCollider::SegmentBounds(const Ray& _Ray, float _MaxDistance, Vec3& _Min, Vec3& _Max) {
-    const Vec3 o = _Ray.GetOrigin(), d = _Ray.GetDirection();
-    const float origin[3] = {o.x, o.y, o.z}, direction[3] = {d.x, d.y, d.z};
-    float lo[3], hi[3];
-    for (int i = 0; i < 3; ++i) {
-        // A direction of 0 along an axis stays on the origin's value, even for an endless ray.
-        const float end = direction[i] == 0.f ? origin[i] : origin[i] + direction[i] * _MaxDistance;
-        const float margin = Margin(std::max(std::fabs(origin[i]), std::fabs(end)));
-        lo[i] = std::min(origin[i], end) - margin;
-        hi[i] = std::max(origin[i], end) + margin;
-    }
+    // The three axes at once, without a branch (every cast of every shot starts here), in the
+    // compiler's four-wide vectors (GCC and Clang); the fourth lane is unused.
+    using F4 = float __attribute__((vector_size(16)));
+    const Vec3 o3 = _Ray.GetOrigin(), d3 = _Ray.GetDirection();
+    const F4 origin{o3.x, o3.y, o3.z, 0.f}, direction{d3.x, d3.y, d3.z, 0.f};
+    const F4 zero{};
+    // A direction of 0 along an axis stays on the origin's value, even for an endless ray (where
+    // the step would be 0 times infinity).
+    const F4 step = direction * _MaxDistance;
+    const F4 end = origin + (direction == zero ? zero : step);
+    const F4 low = end < origin ? end : origin;
+    const F4 high = end < origin ? origin : end;
+    // As Margin, of the larger magnitude of the two ends.
+    const F4 magnitude = high > -low ? high : -low;
+    const F4 margin = 1e-4f * (1.f + magnitude);
+    const F4 lo = low - margin, hi = high + margin;
     _Min = {lo[0], lo[1], lo[2]};
     _Max = {hi[0], hi[1], hi[2]};
 }
