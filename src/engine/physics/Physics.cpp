@@ -198,6 +198,25 @@ const CastList& CastListOf(Scene& _Scene) {
     return list;
 }
 
+// Calls _OnHit(collider, distance, order) for every box of _Layer that the ray meets. Apart from
+// the cast's own steps, which most casts end with, so that those do not make room for all this.
+template <class F>
+[[gnu::noinline]] void ReadLayer(const CastLayer& _Layer, const Ray& _Ray, float _MaxDistance,
+                                 const Vec3& _ReachMin, const Vec3& _ReachMax, F& _OnHit) {
+    auto test = [&](const CastLayer::Box& _Box) {
+        if (!BoxCollider::BoundsMeet(_ReachMin, _ReachMax, _Box.min, _Box.max)) return;
+        // One destroyed this frame stays listed (in memory) until the frame ends.
+        BoxCollider* collider = _Box.collider;
+        if (collider->IsDestroyed()) return;
+        float distance = 0.f;
+        if (collider->GetWorldBox().Cast(_Ray, _MaxDistance, distance))
+            _OnHit(collider, distance, _Box.order);
+    };
+    for (const CastLayer::Box& b : _Layer.wide)
+        test(b);
+    if (_Layer.columns > 0) _Layer.ForEachNear(_ReachMin, _ReachMax, test);
+}
+
 // Calls _OnHit(collider, distance, order) for every collider of the playing scene that the ray
 // meets, layer by layer. Runs for every bullet every frame: nothing here allocates.
 template <class F> void ForEachHit(const Ray& _Ray, float _MaxDistance, LayerMask _Mask, F&& _OnHit) {
@@ -209,19 +228,8 @@ template <class F> void ForEachHit(const Ray& _Ray, float _MaxDistance, LayerMas
     for (auto mask = static_cast<std::uint32_t>(_Mask.GetValue()); mask != 0; mask &= mask - 1) {
         const CastLayer& layer = list.layers[static_cast<std::size_t>(std::countr_zero(mask))];
         // (An empty layer's bounds are the wrong way round: they meet nothing.)
-        if (!BoxCollider::BoundsMeet(reachMin, reachMax, layer.allMin, layer.allMax)) continue;
-        auto test = [&](const CastLayer::Box& _Box) {
-            if (!BoxCollider::BoundsMeet(reachMin, reachMax, _Box.min, _Box.max)) return;
-            // One destroyed this frame stays listed (in memory) until the frame ends.
-            BoxCollider* collider = _Box.collider;
-            if (collider->IsDestroyed()) return;
-            float distance = 0.f;
-            if (collider->GetWorldBox().Cast(_Ray, _MaxDistance, distance))
-                _OnHit(collider, distance, _Box.order);
-        };
-        for (const CastLayer::Box& b : layer.wide)
-            test(b);
-        if (layer.columns > 0) layer.ForEachNear(reachMin, reachMax, test);
+        if (BoxCollider::BoundsMeet(reachMin, reachMax, layer.allMin, layer.allMax))
+            ReadLayer(layer, _Ray, _MaxDistance, reachMin, reachMax, _OnHit);
     }
 }
 } // namespace
