@@ -4,23 +4,25 @@
 //
 // Last measured (release; `taskset -c N build/release/bench_battle`, one pinned core of a shared
 // 15-core machine whose neighbours come and go: a run is either "quiet", or all of it two to three
-// times slower while they are busy. The figures are the medians of some 25 quiet runs each,
-// interleaved, and callgrind's instruction counts with --toggle-collect='*MeasuredFrame*', and
-// '*PlainPass*' for the loop):
-//                              before                  after
-//   busy frame               37 us (255k instr.)      28 us (202k instructions)
-//   plain loop                9.1 us                   9.1 us (104k instructions)
-//   frame / plain loop        4.1x                     3.0-3.1x (1.9x in instructions)
+// times slower while they are busy. The figures are the medians of some 50 quiet runs each,
+// interleaved with the build they are compared to, and callgrind's instruction counts with
+// --toggle-collect='*MeasuredFrame*', and '*PlainPass*' for the loop):
+//                              first                   now
+//   busy frame               37 us (255k instr.)      23 us (162k instructions)
+//   plain loop                9.1 us                   8.9 us (104k instructions)
+//   frame / plain loop        4.1x                     2.6x (1.6x in instructions)
 //   allocations per frame     3.9 (the units' burst tasks), both
-//   quiet frame               2.3 us                   1.4 us, with no allocation but the waiting
+//   quiet frame               2.3 us                   1.2 us, with no allocation but the waiting
 //                             opponent's (0.05 a frame) in both.
 // While the neighbours are busy the ratio moves anywhere from 2.2x to 5x, as the frame (reads of
 // hundreds of objects) and the loop (divisions) are slowed by different things.
-// What is left: the ray casts (a third of the instructions: about 360 for each, with the
-// overhead around the four boxes a cast now reads), the particles of the hit effects (a sixth,
-// and most of the frame's reads from memory: each burst's particles lie in a block of their
-// own), the update walk over some 400 components, and the making and freeing of a dozen shots
-// and effects a frame.
+// Where the frame goes now: the casts (a quarter of the instructions, about 200 each, nearly
+// all of it fixed steps: the direction made unit, the reach's bounds, the check that the filed
+// boxes still hold; most casts then meet no layer's bounds); the particles of the hit effects
+// (a sixth: their steps, and their births at about 150 instructions each); the update walk over
+// some 400 components (an eighth, and the most reads from memory: components, objects and
+// transforms lie all over the heap); and the making and freeing of a dozen shots and effects a
+// frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
