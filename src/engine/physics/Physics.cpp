@@ -161,17 +161,43 @@ struct CastLayer {
 
 struct CastList {
     std::array<CastLayer, 32> layers;
+    // Every listed collider's bounds as filed, in the scene's order: when only transforms went
+    // stale, the boxes are filed again only if one of them did change. A held card's slots are
+    // lit and put out again every frame, which leaves them as they were when the pointer casts.
+    std::vector<std::array<float, 6>> filed;
     std::uint64_t listChanges = ~std::uint64_t{0};
     std::uint64_t worldChanges = ~std::uint64_t{0};
 };
 
-// Files the scene's boxes again, by layer.
+std::array<float, 6> BoundsOf(const BoxCollider::WorldBox& _Box) {
+    return {_Box.boundsMin.x, _Box.boundsMin.y, _Box.boundsMin.z,
+            _Box.boundsMax.x, _Box.boundsMax.y, _Box.boundsMax.z};
+}
+
+// Whether every collider of the list is where it was filed, to the bit (so a NaN box is too).
+bool StillAsFiled(const CastList& _List, Scene& _Scene) {
+    const std::vector<BoxCollider::Live>& live = BoxCollider::LiveIn(_Scene);
+    if (live.size() != _List.filed.size()) return false;
+    for (std::size_t i = 0; i < live.size(); ++i)
+        if (std::bit_cast<std::array<std::uint32_t, 6>>(BoundsOf(live[i].collider->GetWorldBox())) !=
+            std::bit_cast<std::array<std::uint32_t, 6>>(_List.filed[i]))
+            return false;
+    return true;
+}
+
+// Files the scene's boxes again, by layer, unless none has changed.
 [[gnu::noinline]] void Refile(CastList& _List, Scene& _Scene) {
+    if (_List.listChanges == BoxCollider::ListChanges() && StillAsFiled(_List, _Scene)) {
+        _List.worldChanges = Transform::WatchedWorldChanges();
+        return;
+    }
     for (CastLayer& layer : _List.layers)
         layer.Clear();
+    _List.filed.clear();
     std::uint32_t order = 0;
     for (const BoxCollider::Live& live : BoxCollider::LiveIn(_Scene)) {
         const BoxCollider::WorldBox& box = live.collider->GetWorldBox();
+        _List.filed.push_back(BoundsOf(box));
         // A box of NaN (a transform gone wrong) meets no cast; left out, it cannot upset the
         // filing below either.
         const bool usable = box.boundsMin.x <= box.boundsMax.x && box.boundsMin.y <= box.boundsMax.y &&

@@ -490,6 +490,12 @@ TEST_F(PhysicsTest, CastsFollowChangesMadeAfterAnEarlierCast) {
              _C->GetTransform()->SetLocalRotation(180.f);
          },
          0.f},
+        {"moved away and back, as a lit slot is put out",
+         [](BoxCollider* _C) {
+             _C->GetTransform()->SetLocalScale({1.f, 1.15f, 1.f});
+             _C->GetTransform()->SetLocalScale({1.f, 1.f, 1.f});
+         },
+         1.5f},
         {"reparented", [](BoxCollider* _C) { _C->GetTransform()->SetParent(nullptr, false); }, -1.f},
         {"centre moved",
          [](BoxCollider* _C) {
