@@ -119,8 +119,11 @@ private:
     // freed (their places in m_Objects are left empty).
     void KeepDestroyedCopies();
     void FreeKeptCopies();
-    // Calls the hook on every started, active and enabled component of its list.
-    void RunHook(std::uint8_t _Hook);
+    // Calls the hook on every started, active and enabled component of its list. Its loop is the
+    // hottest of a frame: starting on a 64-byte boundary, it no longer moves across the
+    // processor's fetch blocks as code elsewhere changes (a change in the ray casts alone made a
+    // frame of a thousand updates 11% slower, with the very same instructions).
+    [[gnu::aligned(64)]] void RunHook(std::uint8_t _Hook);
     // Takes a component's place in a hook's list (or in both, when it is destroyed), if it has one.
     void JoinHook(Component* _Component, std::uint8_t _Hook);
     void DropFromHook(Component* _Component, std::uint8_t _Hook);
