@@ -83,6 +83,43 @@ Text* BuildKit::AddLabel(RectTransform* _Rect, const std::string& _Text, float _
     return text;
 }
 
+Text* BuildKit::AddBoldLabel(RectTransform* _Rect, const std::string& _Text, float _FontSize,
+                             TextAlign _Alignment) {
+    Text* text = AddLabel(_Rect, _Text, _FontSize, _Alignment);
+    text->SetBold(true);
+    text->SetWrap(false);
+    text->SetOutline(c_BoldOutline, Palette::c_Outline);
+    return text;
+}
+
+RectTransform* BuildKit::AddSpanRect(const std::string& _Name, Transform* _Parent, Vec2 _AnchorMin,
+                                     Vec2 _AnchorMax, float _Left, float _Bottom, float _Right, float _Top) {
+    RectTransform* rt = AddRect(_Name, _Parent);
+    rt->SetAnchors(_AnchorMin, _AnchorMax);
+    rt->SetPivot({0.f, 0.f});
+    rt->SetSizeDelta({-_Left - _Right, -_Bottom - _Top});
+    rt->SetAnchoredPosition({_Left, _Bottom});
+    return rt;
+}
+
+Image* BuildKit::AddIcon(RectTransform* _Rect, const std::string& _Sprite) {
+    Image* image = _Rect->GetGameObject()->AddComponent<Image>();
+    if (!_Sprite.empty()) image->SetSprite(_Sprite);
+    image->SetPreserveAspect(true);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+Image* BuildKit::AddBackdrop(RectTransform* _Rect, Color _Color, float _Radius, float _Outline) {
+    Image* image = AddPanel(_Rect, _Color, _Radius, _Outline);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+void BuildKit::WakeView(Component* _View) {
+    _View->GetGameObject()->SetActive(true);
+}
+
 RectTransform* BuildKit::AsRect(GameObject* _Object) {
     return static_cast<RectTransform*>(_Object->GetTransform());
 }

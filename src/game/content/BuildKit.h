@@ -4,16 +4,18 @@
 // its one component. World: objects, sprites, shapes and texts. UI: rects, panels and labels.
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/View.h"
 
-class GameObject;
 class Transform;
 
 class BuildKit final {
@@ -47,6 +49,36 @@ public:
     // The rect's text, white with the game's dark outline; presses go through it.
     static Text* AddLabel(RectTransform* _Rect, const std::string& _Text, float _FontSize,
                           TextAlign _Alignment = TextAlign::MIDDLE_CENTER);
+    // The thickness of the outline of the screens' bold numbers and words, in canvas units.
+    static constexpr float c_BoldOutline = 5.f;
+    // The screens' numbers and words: a label in bold, on one line, with the thick outline.
+    static Text* AddBoldLabel(RectTransform* _Rect, const std::string& _Text, float _FontSize,
+                              TextAlign _Alignment = TextAlign::MIDDLE_CENTER);
+    // A rect spanning _Parent between two anchor points, inset by left, bottom, right and top.
+    static RectTransform* AddSpanRect(const std::string& _Name, Transform* _Parent, Vec2 _AnchorMin,
+                                      Vec2 _AnchorMax, float _Left = 0.f, float _Bottom = 0.f,
+                                      float _Right = 0.f, float _Top = 0.f);
+    // Art drawn at its own proportions inside the rect (none yet for an empty name); presses go
+    // through it.
+    static Image* AddIcon(RectTransform* _Rect, const std::string& _Sprite);
+    // A panel that lets presses through to what is under it.
+    static Image* AddBackdrop(RectTransform* _Rect, Color _Color, float _Radius, float _Outline);
+
+    // A view's own object, stretched over the canvas and faded through its group. It stays
+    // inactive until WakeView, so that the view's creation step finds everything wired, also
+    // when the view is built into a scene that already plays.
+    template <class V>
+    static V* AddView(const std::string& _Name, Transform* _Canvas, const ViewTuning& _Fades) {
+        GameObject* go = AddFillingRect(_Name, _Canvas)->GetGameObject();
+        go->SetActive(false);
+        CanvasGroup* group = go->AddComponent<CanvasGroup>();
+        V* view = go->AddComponent<V>();
+        view->m_Group = group;
+        view->m_ViewTuning = _Fades;
+        return view;
+    }
+    // Runs the view's creation step, which hides it until its first Show.
+    static void WakeView(Component* _View);
 
     static RectTransform* AsRect(GameObject* _Object);
 };

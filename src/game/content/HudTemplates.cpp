@@ -35,74 +35,17 @@ constexpr float c_GaugeBottom = 20.f;
 constexpr float c_GaugeHeight = 50.f;
 constexpr float c_CapWidth = 196.f;
 constexpr float c_OutlineWidth = 6.f;
-constexpr float c_TextOutline = 5.f;
 
 constexpr const char* c_CardActiveSprite = "card_board_active";
 constexpr const char* c_CardInactiveSprite = "card_board_inactive";
 constexpr const char* c_EnergySprite = "icon_energy";
 
-// A rect spanning its parent between two anchor points (fractions of the parent), inset by the
-// given canvas units (negative: outset): left, bottom, right, top.
-RectTransform* AddSpanRect(const std::string& _Name, Transform* _Parent, Vec2 _AnchorMin, Vec2 _AnchorMax,
-                           float _Left = 0.f, float _Bottom = 0.f, float _Right = 0.f, float _Top = 0.f) {
-    RectTransform* rt = BuildKit::AddRect(_Name, _Parent);
-    rt->SetAnchors(_AnchorMin, _AnchorMax);
-    rt->SetPivot({0.f, 0.f});
-    rt->SetSizeDelta({-_Left - _Right, -_Bottom - _Top});
-    rt->SetAnchoredPosition({_Left, _Bottom});
-    return rt;
-}
-
-// Art drawn at its own proportions inside the rect. Presses go through it.
-Image* AddIcon(RectTransform* _Rect, const std::string& _Sprite) {
-    Image* image = _Rect->GetGameObject()->AddComponent<Image>();
-    image->SetSprite(_Sprite);
-    image->SetPreserveAspect(true);
-    image->SetRaycastTarget(false);
-    return image;
-}
-
-// A panel that lets presses through to what is under it.
-Image* AddBackdrop(RectTransform* _Rect, const Color& _Color, float _Radius, float _Outline) {
-    Image* image = BuildKit::AddPanel(_Rect, _Color, _Radius, _Outline);
-    image->SetRaycastTarget(false);
-    return image;
-}
-
-// The HUD's numbers and words: bold, on one line, with a thick dark outline.
-Text* AddHudLabel(RectTransform* _Rect, const std::string& _Text, float _Size,
-                  TextAlign _Alignment = TextAlign::MIDDLE_CENTER) {
-    Text* text = BuildKit::AddLabel(_Rect, _Text, _Size, _Alignment);
-    text->SetBold(true);
-    text->SetWrap(false);
-    text->SetOutline(c_TextOutline, Palette::c_Outline);
-    return text;
-}
-
 // The energy cost in a corner of a card: the energy icon with the number over it.
 void AddCostBadge(RectTransform* _Parent, float _Size, Ref<Image>& _CostIcon, Ref<Text>& _Cost) {
     RectTransform* badge =
         BuildKit::AddRect("CostBadge", _Parent, {0.f, 1.f}, {_Size * 0.3f, -_Size * 0.3f}, {_Size, _Size});
-    _CostIcon = AddIcon(badge, c_EnergySprite);
-    _Cost = AddHudLabel(BuildKit::AddFillingRect("Cost", badge), "0", _Size * 0.62f);
-}
-
-// The view's own object: stretched over the canvas, faded through its group. It stays inactive
-// until WakeView, so that the view's creation step finds everything wired, also when the HUD is
-// built into a scene that already plays.
-template <class V> V* CreateView(const std::string& _Name, Transform* _Canvas, const ViewTuning& _Fades) {
-    GameObject* go = BuildKit::AddFillingRect(_Name, _Canvas)->GetGameObject();
-    go->SetActive(false);
-    CanvasGroup* group = go->AddComponent<CanvasGroup>();
-    V* view = go->AddComponent<V>();
-    view->m_Group = group;
-    view->m_ViewTuning = _Fades;
-    return view;
-}
-
-// Runs the view's creation step, which hides it until its first Show.
-void WakeView(Component* _View) {
-    _View->GetGameObject()->SetActive(true);
+    _CostIcon = BuildKit::AddIcon(badge, c_EnergySprite);
+    _Cost = BuildKit::AddBoldLabel(BuildKit::AddFillingRect("Cost", badge), "0", _Size * 0.62f);
 }
 
 CardBoardUI* BuildCardBoardUI() {
@@ -121,8 +64,8 @@ CardBoardUI* BuildCardBoardUI() {
     Image* frame = BuildKit::AddFillingRect("Background", container)->GetGameObject()->AddComponent<Image>();
     frame->SetSprite(c_CardActiveSprite);
     card->m_Background = frame;
-    card->m_Icon =
-        AddIcon(AddSpanRect("Icon", container, {0.f, 0.f}, {1.f, 1.f}, 22.f, 34.f, 22.f, 30.f), "");
+    card->m_Icon = BuildKit::AddIcon(
+        BuildKit::AddSpanRect("Icon", container, {0.f, 0.f}, {1.f, 1.f}, 22.f, 34.f, 22.f, 30.f), "");
     AddCostBadge(container, 84.f, card->m_CostIcon, card->m_Cost);
     return card;
 }
@@ -130,10 +73,10 @@ CardBoardUI* BuildCardBoardUI() {
 EnergyPackUI* BuildEnergyPackUI() {
     RectTransform* root = BuildKit::AddRect("EnergyPackUI", nullptr);
     root->SetSizeDelta({60.f, c_GaugeHeight});
-    AddBackdrop(root, Palette::c_Board, 12.f, 4.f);
+    BuildKit::AddBackdrop(root, Palette::c_Board, 12.f, 4.f);
     EnergyPackUI* cell = root->GetGameObject()->AddComponent<EnergyPackUI>();
-    Image* fill =
-        AddBackdrop(BuildKit::AddFillingRect("Fill", root, {-14.f, -14.f}), Palette::c_Energy, 6.f, 0.f);
+    Image* fill = BuildKit::AddBackdrop(BuildKit::AddFillingRect("Fill", root, {-14.f, -14.f}),
+                                        Palette::c_Energy, 6.f, 0.f);
     fill->SetType(ImageType::FILLED);
     fill->SetFillMethod(FillMethod::HORIZONTAL);
     fill->SetFillOrigin(FillOrigin::LEFT);
@@ -143,22 +86,25 @@ EnergyPackUI* BuildEnergyPackUI() {
 }
 
 void BuildTimerView(Transform* _Canvas, const HudSettings& _Settings) {
-    TimerView* view = CreateView<TimerView>("TimerView", _Canvas, _Settings.m_TimerViewFades);
+    TimerView* view = BuildKit::AddView<TimerView>("TimerView", _Canvas, _Settings.m_TimerViewFades);
     view->m_Tuning = _Settings.m_TimerView;
     Transform* root = view->GetTransform();
 
     // The clock in its pill at the top.
     RectTransform* pill = BuildKit::AddRect("Clock", root, {0.5f, 1.f}, {0.f, -62.f}, {344.f, 100.f});
-    AddBackdrop(pill, Palette::c_Board, 58.f, c_OutlineWidth);
-    AddIcon(BuildKit::AddRect("ClockIcon", pill, {0.f, 0.5f}, {52.f, 0.f}, {70.f, 70.f}), "icon_clock");
-    view->m_TimerText =
-        AddHudLabel(AddSpanRect("Time", pill, {0.f, 0.f}, {1.f, 1.f}, 88.f, 0.f, 18.f, 0.f), "03:00", 70.f);
+    BuildKit::AddBackdrop(pill, Palette::c_Board, 58.f, c_OutlineWidth);
+    BuildKit::AddIcon(BuildKit::AddRect("ClockIcon", pill, {0.f, 0.5f}, {52.f, 0.f}, {70.f, 70.f}),
+                      "icon_clock");
+    view->m_TimerText = BuildKit::AddBoldLabel(
+        BuildKit::AddSpanRect("Time", pill, {0.f, 0.f}, {1.f, 1.f}, 88.f, 0.f, 18.f, 0.f), "03:00", 70.f);
 
     // The energy-boost badge beside it, throbbing for the rest of the match.
     RectTransform* badge = BuildKit::AddRect("EnergyBoost", root, {0.5f, 1.f}, {264.f, -62.f}, {144.f, 88.f});
-    AddBackdrop(badge, Palette::c_Energy, 48.f, c_OutlineWidth);
-    AddIcon(BuildKit::AddRect("Bolt", badge, {0.f, 0.5f}, {42.f, 0.f}, {68.f, 68.f}), c_EnergySprite);
-    AddHudLabel(AddSpanRect("Boost", badge, {0.f, 0.f}, {1.f, 1.f}, 72.f, 0.f, 6.f, 0.f), "x2", 50.f);
+    BuildKit::AddBackdrop(badge, Palette::c_Energy, 48.f, c_OutlineWidth);
+    BuildKit::AddIcon(BuildKit::AddRect("Bolt", badge, {0.f, 0.5f}, {42.f, 0.f}, {68.f, 68.f}),
+                      c_EnergySprite);
+    BuildKit::AddBoldLabel(BuildKit::AddSpanRect("Boost", badge, {0.f, 0.f}, {1.f, 1.f}, 72.f, 0.f, 6.f, 0.f),
+                           "x2", 50.f);
     PulseAnimUI* pulse = badge->GetGameObject()->AddComponent<PulseAnimUI>();
     pulse->m_TargetTr = badge;
     pulse->m_Tuning = _Settings.m_EnergyBoostPulse;
@@ -166,74 +112,81 @@ void BuildTimerView(Transform* _Canvas, const HudSettings& _Settings) {
 
     // The extra-time banner across the middle; its content slides through while it is open.
     RectTransform* banner = BuildKit::AddRect("ExtraTime", root, {0.5f, 0.5f}, {0.f, 40.f}, {1080.f, 250.f});
-    AddIcon(banner, "banner_extra_time")->SetPreserveAspect(false);
+    BuildKit::AddIcon(banner, "banner_extra_time")->SetPreserveAspect(false);
     view->m_ExtraTimeContainer = banner->GetGameObject();
     RectTransform* inner = BuildKit::AddRect("Content", banner, {0.5f, 0.5f}, {0.f, 0.f}, {900.f, 230.f});
-    Text* title = AddHudLabel(AddSpanRect("Title", inner, {0.f, 0.45f}, {1.f, 1.f}), "EXTRA TIME", 104.f);
+    Text* title = BuildKit::AddBoldLabel(BuildKit::AddSpanRect("Title", inner, {0.f, 0.45f}, {1.f, 1.f}),
+                                         "EXTRA TIME", 104.f);
     title->SetColor(Palette::c_Gold);
     title->SetOutline(8.f, Palette::c_Outline);
-    RectTransform* line = AddSpanRect("Energy", inner, {0.f, 0.f}, {1.f, 0.45f});
-    AddIcon(BuildKit::AddRect("Bolt", line, {0.5f, 0.5f}, {-200.f, 2.f}, {72.f, 72.f}), c_EnergySprite);
-    AddHudLabel(BuildKit::AddRect("Text", line, {0.5f, 0.5f}, {40.f, 0.f}, {400.f, 90.f}), "Energy x2", 58.f);
+    RectTransform* line = BuildKit::AddSpanRect("Energy", inner, {0.f, 0.f}, {1.f, 0.45f});
+    BuildKit::AddIcon(BuildKit::AddRect("Bolt", line, {0.5f, 0.5f}, {-200.f, 2.f}, {72.f, 72.f}),
+                      c_EnergySprite);
+    BuildKit::AddBoldLabel(BuildKit::AddRect("Text", line, {0.5f, 0.5f}, {40.f, 0.f}, {400.f, 90.f}),
+                           "Energy x2", 58.f);
     view->m_ExtraTimeInnerContainer = inner;
-    WakeView(view);
+    BuildKit::WakeView(view);
 }
 
 void BuildCardBoardView(Transform* _Canvas, const HudSettings& _Settings) {
-    CardBoardView* view = CreateView<CardBoardView>("CardBoardView", _Canvas, _Settings.m_CardBoardViewFades);
+    CardBoardView* view =
+        BuildKit::AddView<CardBoardView>("CardBoardView", _Canvas, _Settings.m_CardBoardViewFades);
     view->m_CardBoardUITemplate = Template<CardBoardUI>(HudTemplates::c_CardBoardUI);
     view->m_EnergyPackUITemplate = Template<EnergyPackUI>(HudTemplates::c_EnergyPackUI);
     Transform* root = view->GetTransform();
 
     // The board's panel, its lower corners below the screen's edge. Presses on it stay in the UI.
-    RectTransform* panel = AddSpanRect("Panel", root, {0.f, 0.f}, {1.f, 0.f}, -c_OutlineWidth, -60.f,
-                                       -c_OutlineWidth, -c_BoardHeight);
+    RectTransform* panel = BuildKit::AddSpanRect("Panel", root, {0.f, 0.f}, {1.f, 0.f}, -c_OutlineWidth,
+                                                 -60.f, -c_OutlineWidth, -c_BoardHeight);
     BuildKit::AddPanel(panel, Palette::c_Panel, 44.f, c_OutlineWidth);
 
     // The next card, small, on the left, with the energy count under it.
     RectTransform* nextColumn = BuildKit::AddRect("NextColumn", root, {0.f, 0.f},
                                                   {c_Margin + c_NextColumnWidth * 0.5f, c_BoardHeight * 0.5f},
                                                   {c_NextColumnWidth, c_BoardHeight});
-    AddHudLabel(
+    BuildKit::AddBoldLabel(
         BuildKit::AddRect("NextLabel", nextColumn, {0.5f, 1.f}, {0.f, -26.f}, {c_NextColumnWidth, 44.f}),
         "NEXT", 38.f);
     RectTransform* next =
         BuildKit::AddRect("NextCard", nextColumn, {0.5f, 1.f}, {0.f, -146.f}, {120.f, 156.f});
-    AddIcon(next, c_CardActiveSprite);
+    BuildKit::AddIcon(next, c_CardActiveSprite);
     CardBoardPreviewUI* preview = next->GetGameObject()->AddComponent<CardBoardPreviewUI>();
-    preview->m_Icon = AddIcon(AddSpanRect("Icon", next, {0.f, 0.f}, {1.f, 1.f}, 16.f, 24.f, 16.f, 22.f), "");
+    preview->m_Icon = BuildKit::AddIcon(
+        BuildKit::AddSpanRect("Icon", next, {0.f, 0.f}, {1.f, 1.f}, 16.f, 24.f, 16.f, 22.f), "");
     AddCostBadge(next, 60.f, preview->m_CostIcon, preview->m_Cost);
     view->m_NextCardUI = preview;
 
     RectTransform* count = BuildKit::AddRect("EnergyCount", nextColumn, {0.5f, 0.f},
                                              {0.f, c_GaugeBottom + 25.f}, {c_NextColumnWidth, 78.f});
-    AddBackdrop(count, Palette::c_Board, 42.f, c_OutlineWidth);
-    AddIcon(BuildKit::AddRect("Bolt", count, {0.f, 0.5f}, {36.f, 0.f}, {60.f, 60.f}), c_EnergySprite);
-    view->m_EnergyCountText =
-        AddHudLabel(AddSpanRect("Count", count, {0.f, 0.f}, {1.f, 1.f}, 62.f, 0.f, 8.f, 0.f), "0", 56.f);
+    BuildKit::AddBackdrop(count, Palette::c_Board, 42.f, c_OutlineWidth);
+    BuildKit::AddIcon(BuildKit::AddRect("Bolt", count, {0.f, 0.5f}, {36.f, 0.f}, {60.f, 60.f}),
+                      c_EnergySprite);
+    view->m_EnergyCountText = BuildKit::AddBoldLabel(
+        BuildKit::AddSpanRect("Count", count, {0.f, 0.f}, {1.f, 1.f}, 62.f, 0.f, 8.f, 0.f), "0", 56.f);
 
     // The four board cards in a row.
     const float boardLeft = c_Margin + c_NextColumnWidth + 20.f;
-    RectTransform* cards =
-        AddSpanRect("Cards", root, {0.f, 0.f}, {1.f, 0.f}, boardLeft, c_CardsBottom, c_Margin, -c_CardsTop);
+    RectTransform* cards = BuildKit::AddSpanRect("Cards", root, {0.f, 0.f}, {1.f, 0.f}, boardLeft,
+                                                 c_CardsBottom, c_Margin, -c_CardsTop);
     auto* row = cards->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
     row->SetSpacing(16.f);
     row->SetControlChildSize(true, true);
     view->m_CardContainer = cards;
 
     // The gauge under them: ten cells, then the cap.
-    RectTransform* gauge = AddSpanRect("Gauge", root, {0.f, 0.f}, {1.f, 0.f}, boardLeft, c_GaugeBottom,
-                                       c_Margin + c_CapWidth, -(c_GaugeBottom + c_GaugeHeight));
+    RectTransform* gauge =
+        BuildKit::AddSpanRect("Gauge", root, {0.f, 0.f}, {1.f, 0.f}, boardLeft, c_GaugeBottom,
+                              c_Margin + c_CapWidth, -(c_GaugeBottom + c_GaugeHeight));
     auto* cells = gauge->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
     cells->SetSpacing(8.f);
     cells->SetControlChildSize(true, true);
     view->m_EnergyContainer = gauge;
-    RectTransform* cap = AddSpanRect("Cap", root, {1.f, 0.f}, {1.f, 0.f}, -(c_Margin + c_CapWidth),
-                                     c_GaugeBottom, c_Margin, -(c_GaugeBottom + c_GaugeHeight));
-    Text* capText = AddHudLabel(cap, "Max 10", 42.f, TextAlign::MIDDLE_RIGHT);
+    RectTransform* cap = BuildKit::AddSpanRect("Cap", root, {1.f, 0.f}, {1.f, 0.f}, -(c_Margin + c_CapWidth),
+                                               c_GaugeBottom, c_Margin, -(c_GaugeBottom + c_GaugeHeight));
+    Text* capText = BuildKit::AddBoldLabel(cap, "Max 10", 42.f, TextAlign::MIDDLE_RIGHT);
     capText->SetColor(Palette::c_Energy);
     view->m_EnergyMaxCountText = capText;
-    WakeView(view);
+    BuildKit::WakeView(view);
 }
 } // namespace
 

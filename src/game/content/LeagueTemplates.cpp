@@ -18,20 +18,11 @@
 
 namespace {
 constexpr float c_Outline = 6.f;
-constexpr float c_TextOutline = 5.f;
 // Space between two rows' backgrounds, and between a row and the board's sides.
 constexpr float c_RowGap = 12.f;
 constexpr float c_RowMargin = 28.f;
 // How far the player's gold mark stands out around the row.
 constexpr float c_MarkWidth = 12.f;
-
-Text* AddRowLabel(RectTransform* _Rect, float _Size, TextAlign _Alignment) {
-    Text* text = BuildKit::AddLabel(_Rect, "", _Size, _Alignment);
-    text->SetBold(true);
-    text->SetWrap(false);
-    text->SetOutline(c_TextOutline, Palette::c_Outline);
-    return text;
-}
 
 // A rect spanning its parent's height between two x anchors, inset by _Left and _Right.
 RectTransform* AddColumn(const std::string& _Name, Transform* _Parent, float _MinX, float _MaxX, float _Left,
@@ -65,12 +56,12 @@ LeagueRankingUI* BuildRankingUI() {
         ->SetRaycastTarget(false);
     row->m_BackgroundImage = background;
 
-    row->m_RankingText =
-        AddRowLabel(AddColumn("Rank", body, 0.f, 0.f, 0.f, -196.f), 50.f, TextAlign::MIDDLE_CENTER);
-    row->m_PseudoText =
-        AddRowLabel(AddColumn("Pseudo", body, 0.f, 1.f, 206.f, 270.f), 48.f, TextAlign::MIDDLE_LEFT);
-    row->m_ScoreText =
-        AddRowLabel(AddColumn("Score", body, 1.f, 1.f, -260.f, 96.f), 48.f, TextAlign::MIDDLE_RIGHT);
+    row->m_RankingText = BuildKit::AddBoldLabel(AddColumn("Rank", body, 0.f, 0.f, 0.f, -196.f), "", 50.f,
+                                                TextAlign::MIDDLE_CENTER);
+    row->m_PseudoText = BuildKit::AddBoldLabel(AddColumn("Pseudo", body, 0.f, 1.f, 206.f, 270.f), "", 48.f,
+                                               TextAlign::MIDDLE_LEFT);
+    row->m_ScoreText = BuildKit::AddBoldLabel(AddColumn("Score", body, 1.f, 1.f, -260.f, 96.f), "", 48.f,
+                                              TextAlign::MIDDLE_RIGHT);
     RectTransform* icon = BuildKit::AddRect("ScoreIcon", body, {1.f, 0.5f}, {-52.f, 0.f}, {76.f, 76.f});
     Image* image = icon->GetGameObject()->AddComponent<Image>();
     image->SetSprite("icon_league_point");

@@ -31,7 +31,6 @@ namespace {
 // Over the preparation screen, under the popups (which announce unlocks over everything).
 constexpr int c_LoopCanvasSortOrder = 20;
 constexpr float c_Outline = 6.f;
-constexpr float c_TextOutline = 5.f;
 
 constexpr Color c_Muted = Color::FromHex(0xAAB6D6);
 constexpr Color c_ShardFill = Color::FromHex(0xB77BFF);
@@ -57,91 +56,45 @@ constexpr float c_RankWidth = 900.f;
 constexpr Vec2 c_CardSlotPlaces[]{{-230.f, -60.f}, {0.f, -60.f},     {230.f, -60.f}, {-115.f, -390.f},
                                   {115.f, -390.f}, {-345.f, -390.f}, {345.f, -390.f}};
 
-RectTransform* AddSpanRect(const std::string& _Name, Transform* _Parent, Vec2 _AnchorMin, Vec2 _AnchorMax,
-                           float _Left = 0.f, float _Bottom = 0.f, float _Right = 0.f, float _Top = 0.f) {
-    RectTransform* rt = BuildKit::AddRect(_Name, _Parent);
-    rt->SetAnchors(_AnchorMin, _AnchorMax);
-    rt->SetPivot({0.f, 0.f});
-    rt->SetSizeDelta({-_Left - _Right, -_Bottom - _Top});
-    rt->SetAnchoredPosition({_Left, _Bottom});
-    return rt;
-}
-
-Image* AddIcon(RectTransform* _Rect, const std::string& _Sprite) {
-    Image* image = _Rect->GetGameObject()->AddComponent<Image>();
-    if (!_Sprite.empty()) image->SetSprite(_Sprite);
-    image->SetPreserveAspect(true);
-    image->SetRaycastTarget(false);
-    return image;
-}
-
-Image* AddBackdrop(RectTransform* _Rect, const Color& _Color, float _Radius, float _Outline) {
-    Image* image = BuildKit::AddPanel(_Rect, _Color, _Radius, _Outline);
-    image->SetRaycastTarget(false);
-    return image;
-}
-
-Text* AddLabel(RectTransform* _Rect, const std::string& _Text, float _Size,
-               TextAlign _Alignment = TextAlign::MIDDLE_CENTER) {
-    Text* text = BuildKit::AddLabel(_Rect, _Text, _Size, _Alignment);
-    text->SetBold(true);
-    text->SetWrap(false);
-    text->SetOutline(c_TextOutline, Palette::c_Outline);
-    return text;
-}
-
 Button* AddTextButton(RectTransform* _Rect, const std::string& _Word, const Color& _Color, float _FontSize,
                       Text** _Label = nullptr) {
-    AddBackdrop(BuildKit::AddRect("Shadow", _Rect, {0.5f, 0.5f}, {0.f, -12.f}, _Rect->GetSizeDelta()),
-                {0.f, 0.f, 0.f, 0.35f}, 44.f, 0.f);
+    BuildKit::AddBackdrop(
+        BuildKit::AddRect("Shadow", _Rect, {0.5f, 0.5f}, {0.f, -12.f}, _Rect->GetSizeDelta()),
+        {0.f, 0.f, 0.f, 0.35f}, 44.f, 0.f);
     BuildKit::AddPanel(_Rect, _Color, 44.f, c_Outline);
     Button* button = _Rect->GetGameObject()->AddComponent<Button>();
-    Text* label = AddLabel(BuildKit::AddFillingRect("Label", _Rect), _Word, _FontSize);
+    Text* label = BuildKit::AddBoldLabel(BuildKit::AddFillingRect("Label", _Rect), _Word, _FontSize);
     if (_Label) *_Label = label;
     return button;
 }
 
 // A shard bar: the dark track, the fill from the left, the count over both.
 void AddShardBar(RectTransform* _Rect, Ref<Image>& _Fill, Ref<Text>& _Count, float _FontSize) {
-    AddBackdrop(_Rect, Palette::c_Outline, 14.f, 0.f);
-    Image* fill = AddBackdrop(BuildKit::AddFillingRect("Fill", _Rect, {-8.f, -8.f}), c_ShardFill, 10.f, 0.f);
+    BuildKit::AddBackdrop(_Rect, Palette::c_Outline, 14.f, 0.f);
+    Image* fill =
+        BuildKit::AddBackdrop(BuildKit::AddFillingRect("Fill", _Rect, {-8.f, -8.f}), c_ShardFill, 10.f, 0.f);
     fill->SetType(ImageType::FILLED);
     fill->SetFillMethod(FillMethod::HORIZONTAL);
     fill->SetFillOrigin(FillOrigin::LEFT);
     fill->SetFillAmount(0.f);
     _Fill = fill;
-    _Count = AddLabel(BuildKit::AddFillingRect("Count", _Rect), "0/2", _FontSize);
-}
-
-// The view's object over the canvas, faded through its group, inactive until WakeView so that
-// its creation step finds everything wired.
-template <class V> V* CreateView(const std::string& _Name, Transform* _Canvas, const ViewTuning& _Fades) {
-    GameObject* go = BuildKit::AddFillingRect(_Name, _Canvas)->GetGameObject();
-    go->SetActive(false);
-    CanvasGroup* group = go->AddComponent<CanvasGroup>();
-    V* view = go->AddComponent<V>();
-    view->m_Group = group;
-    view->m_ViewTuning = _Fades;
-    return view;
-}
-
-void WakeView(Component* _View) {
-    _View->GetGameObject()->SetActive(true);
+    _Count = BuildKit::AddBoldLabel(BuildKit::AddFillingRect("Count", _Rect), "0/2", _FontSize);
 }
 
 LoadingCardUI* BuildLoadingCardUI() {
     RectTransform* root = BuildKit::AddRect("LoadingCardUI", nullptr);
     root->SetSizeDelta(c_LoadingCardSize);
     LoadingCardUI* row = root->GetGameObject()->AddComponent<LoadingCardUI>();
-    AddBackdrop(root, Palette::c_Slot, 26.f, c_Outline);
+    BuildKit::AddBackdrop(root, Palette::c_Slot, 26.f, c_Outline);
     RectTransform* art = BuildKit::AddRect("Art", root, {0.f, 0.5f}, {70.f, 0.f}, {104.f, 104.f});
-    AddBackdrop(art, Palette::c_Board, 20.f, 0.f);
-    row->m_Icon = AddIcon(BuildKit::AddFillingRect("Icon", art, {-12.f, -12.f}), "");
-    row->m_NameText = AddLabel(AddSpanRect("Name", root, {0.f, 0.f}, {1.f, 1.f}, 136.f, 0.f, 100.f), "", 34.f,
-                               TextAlign::MIDDLE_LEFT);
+    BuildKit::AddBackdrop(art, Palette::c_Board, 20.f, 0.f);
+    row->m_Icon = BuildKit::AddIcon(BuildKit::AddFillingRect("Icon", art, {-12.f, -12.f}), "");
+    row->m_NameText =
+        BuildKit::AddBoldLabel(BuildKit::AddSpanRect("Name", root, {0.f, 0.f}, {1.f, 1.f}, 136.f, 0.f, 100.f),
+                               "", 34.f, TextAlign::MIDDLE_LEFT);
     RectTransform* level = BuildKit::AddRect("Level", root, {1.f, 0.5f}, {-54.f, 0.f}, {80.f, 64.f});
-    AddBackdrop(level, Palette::c_Gold, 32.f, c_Outline);
-    row->m_LevelText = AddLabel(level, "1", 40.f);
+    BuildKit::AddBackdrop(level, Palette::c_Gold, 32.f, c_Outline);
+    row->m_LevelText = BuildKit::AddBoldLabel(level, "1", 40.f);
     return row;
 }
 
@@ -158,40 +111,42 @@ CardRewardUI* BuildCardRewardUI() {
     RectTransform* icon = BuildKit::AddRect("Icon", root);
     icon->SetAnchors({0.14f, 0.36f}, {0.86f, 0.88f});
     icon->SetSizeDelta({0.f, 0.f});
-    card->m_Icon = AddIcon(icon, "");
+    card->m_Icon = BuildKit::AddIcon(icon, "");
     RectTransform* name = BuildKit::AddRect("Name", root);
     name->SetAnchors({0.04f, 0.2f}, {0.96f, 0.34f});
     name->SetSizeDelta({0.f, 0.f});
-    card->m_NameText = AddLabel(name, "", 28.f);
+    card->m_NameText = BuildKit::AddBoldLabel(name, "", 28.f);
     RectTransform* shards = BuildKit::AddRect("Shards", root);
     shards->SetAnchors({0.1f, 0.04f}, {0.9f, 0.17f});
     shards->SetSizeDelta({0.f, 0.f});
     AddShardBar(shards, card->m_ShardFill, card->m_ShardText, 24.f);
     // The shards it got, on a badge over the top corner.
     RectTransform* amount = BuildKit::AddRect("Amount", root, {1.f, 1.f}, {-20.f, -10.f}, {112.f, 72.f});
-    AddBackdrop(amount, c_ShardFill, 36.f, c_Outline);
-    card->m_AmountText = AddLabel(amount, "x0", 40.f);
+    BuildKit::AddBackdrop(amount, c_ShardFill, 36.f, c_Outline);
+    card->m_AmountText = BuildKit::AddBoldLabel(amount, "x0", 40.f);
     return card;
 }
 
 void BuildUserPanel(Transform* _Root, LoadingView::UserContainer& _User, Vec2 _Position, const Color& _Accent,
                     const LoadingSlideTuning& _Slide, const std::string& _WaitingText) {
     // The side's colour as a rim around the panel, and its shadow, outside the panel's clipping.
-    AddBackdrop(BuildKit::AddRect("Shadow", _Root, {0.5f, 0.5f}, _Position + Vec2{10.f, -16.f},
-                                  c_UserPanelSize + Vec2{20.f, 20.f}),
-                {0.f, 0.f, 0.f, 0.35f}, 58.f, 0.f);
-    AddBackdrop(BuildKit::AddRect("Rim", _Root, {0.5f, 0.5f}, _Position, c_UserPanelSize + Vec2{20.f, 20.f}),
-                _Accent, 58.f, c_Outline);
+    BuildKit::AddBackdrop(BuildKit::AddRect("Shadow", _Root, {0.5f, 0.5f}, _Position + Vec2{10.f, -16.f},
+                                            c_UserPanelSize + Vec2{20.f, 20.f}),
+                          {0.f, 0.f, 0.f, 0.35f}, 58.f, 0.f);
+    BuildKit::AddBackdrop(
+        BuildKit::AddRect("Rim", _Root, {0.5f, 0.5f}, _Position, c_UserPanelSize + Vec2{20.f, 20.f}), _Accent,
+        58.f, c_Outline);
     RectTransform* frame = BuildKit::AddRect("UserPanel", _Root, {0.5f, 0.5f}, _Position, c_UserPanelSize);
-    AddBackdrop(frame, Palette::c_Panel, 48.f, c_Outline);
+    BuildKit::AddBackdrop(frame, Palette::c_Panel, 48.f, c_Outline);
     // The details slide in inside the frame, which clips them.
     frame->GetGameObject()->AddComponent<RectMask>();
 
     RectTransform* waiting = BuildKit::AddFillingRect("Waiting", frame);
     _User.m_WaitingContainer = waiting->GetGameObject();
-    AddIcon(BuildKit::AddRect("Icon", waiting, {0.5f, 0.5f}, {0.f, 70.f}, {170.f, 170.f}), "icon_search");
-    AddLabel(BuildKit::AddRect("Text", waiting, {0.5f, 0.5f}, {0.f, -90.f}, {900.f, 80.f}), _WaitingText,
-             48.f)
+    BuildKit::AddIcon(BuildKit::AddRect("Icon", waiting, {0.5f, 0.5f}, {0.f, 70.f}, {170.f, 170.f}),
+                      "icon_search");
+    BuildKit::AddBoldLabel(BuildKit::AddRect("Text", waiting, {0.5f, 0.5f}, {0.f, -90.f}, {900.f, 80.f}),
+                           _WaitingText, 48.f)
         ->SetColor(c_Muted);
 
     RectTransform* content = BuildKit::AddFillingRect("Content", frame);
@@ -199,16 +154,18 @@ void BuildUserPanel(Transform* _Root, LoadingView::UserContainer& _User, Vec2 _P
     content->SetAnchoredPosition({_Slide.m_XPosRange.x, 0.f});
     RectTransform* info = BuildKit::AddFillingRect("Info", content);
     _User.m_InfoContainer = info->GetGameObject();
-    _User.m_PseudoText =
-        AddLabel(AddSpanRect("Pseudo", info, {0.f, 1.f}, {1.f, 1.f}, 44.f, -140.f, 260.f, 30.f), "", 60.f,
-                 TextAlign::MIDDLE_LEFT);
+    _User.m_PseudoText = BuildKit::AddBoldLabel(
+        BuildKit::AddSpanRect("Pseudo", info, {0.f, 1.f}, {1.f, 1.f}, 44.f, -140.f, 260.f, 30.f), "", 60.f,
+        TextAlign::MIDDLE_LEFT);
     RectTransform* level = BuildKit::AddRect("Level", info, {1.f, 1.f}, {-130.f, -84.f}, {190.f, 96.f});
-    AddBackdrop(level, _Accent, 48.f, c_Outline);
-    AddLabel(BuildKit::AddRect("Caption", level, {0.f, 0.5f}, {52.f, 0.f}, {90.f, 60.f}), "Lvl", 34.f);
-    _User.m_LevelText =
-        AddLabel(BuildKit::AddRect("Value", level, {1.f, 0.5f}, {-50.f, 0.f}, {90.f, 80.f}), "1", 56.f);
+    BuildKit::AddBackdrop(level, _Accent, 48.f, c_Outline);
+    BuildKit::AddBoldLabel(BuildKit::AddRect("Caption", level, {0.f, 0.5f}, {52.f, 0.f}, {90.f, 60.f}), "Lvl",
+                           34.f);
+    _User.m_LevelText = BuildKit::AddBoldLabel(
+        BuildKit::AddRect("Value", level, {1.f, 0.5f}, {-50.f, 0.f}, {90.f, 80.f}), "1", 56.f);
 
-    RectTransform* rows = AddSpanRect("Cards", info, {0.f, 0.f}, {1.f, 1.f}, 30.f, 28.f, 30.f, 160.f);
+    RectTransform* rows =
+        BuildKit::AddSpanRect("Cards", info, {0.f, 0.f}, {1.f, 1.f}, 30.f, 28.f, 30.f, 160.f);
     auto* grid = rows->GetGameObject()->AddComponent<GridLayoutGroup>();
     grid->SetCellSize(c_LoadingCardSize);
     grid->SetSpacing({20.f, 18.f});
@@ -219,7 +176,7 @@ void BuildUserPanel(Transform* _Root, LoadingView::UserContainer& _User, Vec2 _P
 }
 
 void BuildLoadingView(Transform* _Canvas, const LoopSettings& _Settings) {
-    LoadingView* view = CreateView<LoadingView>("LoadingView", _Canvas, _Settings.m_LoadingViewFades);
+    LoadingView* view = BuildKit::AddView<LoadingView>("LoadingView", _Canvas, _Settings.m_LoadingViewFades);
     view->m_Tuning = _Settings.m_LoadingView;
     view->m_LoadingCardUITemplate = Template<LoadingCardUI>(LoopTemplates::c_LoadingCardUI);
     Transform* root = view->GetTransform();
@@ -228,9 +185,10 @@ void BuildLoadingView(Transform* _Canvas, const LoopSettings& _Settings) {
 
     RectTransform* header = BuildKit::AddRect("Header", root, {0.5f, 1.f}, {0.f, -170.f}, {1040.f, 260.f});
     view->m_HeaderContainer = header->GetGameObject();
-    AddIcon(BuildKit::AddRect("Icon", header, {0.5f, 1.f}, {0.f, -64.f}, {120.f, 120.f}), "icon_search");
-    AddLabel(BuildKit::AddRect("Text", header, {0.5f, 0.f}, {0.f, 60.f}, {1040.f, 100.f}),
-             "Searching for an opponent...", 58.f);
+    BuildKit::AddIcon(BuildKit::AddRect("Icon", header, {0.5f, 1.f}, {0.f, -64.f}, {120.f, 120.f}),
+                      "icon_search");
+    BuildKit::AddBoldLabel(BuildKit::AddRect("Text", header, {0.5f, 0.f}, {0.f, 60.f}, {1040.f, 100.f}),
+                           "Searching for an opponent...", 58.f);
 
     // The opponent at the top, the player at the bottom, as on the board.
     BuildUserPanel(root, view->m_EnemyContainer, {0.f, 290.f}, Palette::c_Enemy, view->m_Tuning.m_EnemySlide,
@@ -238,13 +196,13 @@ void BuildLoadingView(Transform* _Canvas, const LoopSettings& _Settings) {
     BuildUserPanel(root, view->m_PlayerContainer, {0.f, -440.f}, Palette::c_Player,
                    view->m_Tuning.m_PlayerSlide, "Getting ready...");
     RectTransform* versus = BuildKit::AddRect("Versus", root, {0.5f, 0.5f}, {0.f, -75.f}, {170.f, 120.f});
-    AddBackdrop(versus, Palette::c_Gold, 60.f, c_Outline);
-    AddLabel(versus, "VS", 64.f);
-    WakeView(view);
+    BuildKit::AddBackdrop(versus, Palette::c_Gold, 60.f, c_Outline);
+    BuildKit::AddBoldLabel(versus, "VS", 64.f);
+    BuildKit::WakeView(view);
 }
 
 void BuildEndView(Transform* _Canvas, const LoopSettings& _Settings) {
-    EndView* view = CreateView<EndView>("EndView", _Canvas, _Settings.m_EndViewFades);
+    EndView* view = BuildKit::AddView<EndView>("EndView", _Canvas, _Settings.m_EndViewFades);
     view->m_Tuning = _Settings.m_EndView;
     view->m_RewardTemplate = Template<CurrencyLine>("CurrencyLine");
     Transform* root = view->GetTransform();
@@ -252,8 +210,9 @@ void BuildEndView(Transform* _Canvas, const LoopSettings& _Settings) {
 
     const auto banner = [root](const char* _Name, const char* _Sprite, const std::string& _Word) {
         RectTransform* rect = BuildKit::AddRect(_Name, root, {0.5f, 1.f}, {0.f, -230.f}, {840.f, 231.f});
-        AddIcon(rect, _Sprite)->SetPreserveAspect(false);
-        AddLabel(BuildKit::AddRect("Word", rect, {0.5f, 0.5f}, {0.f, 20.f}, {640.f, 140.f}), _Word, 100.f);
+        BuildKit::AddIcon(rect, _Sprite)->SetPreserveAspect(false);
+        BuildKit::AddBoldLabel(BuildKit::AddRect("Word", rect, {0.5f, 0.5f}, {0.f, 20.f}, {640.f, 140.f}),
+                               _Word, 100.f);
         return rect->GetGameObject();
     };
     view->m_WinContainer = banner("Win", "banner_victory", "VICTORY!");
@@ -273,14 +232,15 @@ void BuildEndView(Transform* _Canvas, const LoopSettings& _Settings) {
     const float rankHeight = c_RankHeaderHeight + boardHeight + c_RankBottomMargin;
     RectTransform* rank = BuildKit::AddRect("Rank", root, {0.5f, 1.f}, {0.f, -c_RankTop - rankHeight / 2.f},
                                             {c_RankWidth, rankHeight});
-    AddBackdrop(rank, Palette::c_Panel, 48.f, c_Outline);
+    BuildKit::AddBackdrop(rank, Palette::c_Panel, 48.f, c_Outline);
     view->m_RankContainer = rank;
     const float headerY = -c_RankHeaderHeight / 2.f;
     view->m_LeagueIcon =
-        AddIcon(BuildKit::AddRect("Icon", rank, {0.f, 1.f}, {100.f, headerY}, {116.f, 116.f}), "");
-    view->m_LeagueName = AddLabel(
-        AddSpanRect("Name", rank, {0.f, 1.f}, {1.f, 1.f}, 180.f, headerY - 45.f, 290.f, -headerY - 45.f), "",
-        42.f, TextAlign::MIDDLE_LEFT);
+        BuildKit::AddIcon(BuildKit::AddRect("Icon", rank, {0.f, 1.f}, {100.f, headerY}, {116.f, 116.f}), "");
+    view->m_LeagueName =
+        BuildKit::AddBoldLabel(BuildKit::AddSpanRect("Name", rank, {0.f, 1.f}, {1.f, 1.f}, 180.f,
+                                                     headerY - 45.f, 290.f, -headerY - 45.f),
+                               "", 42.f, TextAlign::MIDDLE_LEFT);
     CurrencyLine* points = Instantiate(view->m_RewardTemplate, rank);
     if (points) {
         auto* pointsRect = static_cast<RectTransform*>(points->GetTransform());
@@ -289,8 +249,8 @@ void BuildEndView(Transform* _Canvas, const LoopSettings& _Settings) {
         pointsRect->SetLocalScale({0.8f, 0.8f, 0.8f});
         view->m_LeaguePoints = points;
     }
-    RectTransform* board = AddSpanRect("Leaderboard", rank, {0.f, 0.f}, {1.f, 1.f}, 24.f, c_RankBottomMargin,
-                                       24.f, c_RankHeaderHeight);
+    RectTransform* board = BuildKit::AddSpanRect("Leaderboard", rank, {0.f, 0.f}, {1.f, 1.f}, 24.f,
+                                                 c_RankBottomMargin, 24.f, c_RankHeaderHeight);
     view->m_RankScrollingContainer = board;
     view->m_RankScolling =
         Instantiate(Template<LeagueRankScrolling>(LeagueTemplates::c_LeagueRankScrolling), board);
@@ -301,20 +261,20 @@ void BuildEndView(Transform* _Canvas, const LoopSettings& _Settings) {
         ->onClick.Subscribe(view, &EndView::OnContinueButton);
     view->m_ContinueContainer = next->GetGameObject();
     view->m_ContinueText = label;
-    WakeView(view);
+    BuildKit::WakeView(view);
 }
 
 void BuildBonusFeedbacksView(Transform* _Canvas, const LoopSettings& _Settings) {
-    BonusFeedbacksView* view =
-        CreateView<BonusFeedbacksView>("BonusFeedbacksView", _Canvas, _Settings.m_BonusFeedbacksViewFades);
+    BonusFeedbacksView* view = BuildKit::AddView<BonusFeedbacksView>("BonusFeedbacksView", _Canvas,
+                                                                     _Settings.m_BonusFeedbacksViewFades);
     view->m_Tuning = _Settings.m_BonusFeedbacks;
     view->m_BonusContainerTr = BuildKit::AddFillingRect("Bonus", view->GetTransform());
-    WakeView(view);
+    BuildKit::WakeView(view);
 }
 
 void BuildChestOpeningView(Transform* _Canvas, const LoopSettings& _Settings) {
     ChestOpeningView* view =
-        CreateView<ChestOpeningView>("ChestOpeningView", _Canvas, _Settings.m_ChestOpeningViewFades);
+        BuildKit::AddView<ChestOpeningView>("ChestOpeningView", _Canvas, _Settings.m_ChestOpeningViewFades);
     const ChestOpeningTuning& tuning = _Settings.m_ChestOpening;
     view->m_Tuning = tuning;
     view->m_CardRewardUITemplate = Template<CardRewardUI>(LoopTemplates::c_CardRewardUI);
@@ -322,7 +282,7 @@ void BuildChestOpeningView(Transform* _Canvas, const LoopSettings& _Settings) {
 
     // Clear until the chest opens, and never in the way of a press.
     view->m_DarkFilter =
-        AddBackdrop(BuildKit::AddFillingRect("DarkFilter", root), Palette::c_Outline, 0.f, 0.f);
+        BuildKit::AddBackdrop(BuildKit::AddFillingRect("DarkFilter", root), Palette::c_Outline, 0.f, 0.f);
 
     for (int i = 0; i < tuning.m_CardSlotCount; ++i) {
         const int place = std::min(i, static_cast<int>(std::size(c_CardSlotPlaces)) - 1);
@@ -332,11 +292,13 @@ void BuildChestOpeningView(Transform* _Canvas, const LoopSettings& _Settings) {
 
     RectTransform* chest = BuildKit::AddRect("Chest", root, {0.5f, 0.5f}, tuning.m_ChestFromPos, c_ChestSize);
     view->m_ChestContainer = chest;
-    AddIcon(BuildKit::AddRect("Glow", chest, {0.5f, 0.5f}, {0.f, 20.f}, {520.f, 520.f}), "chest_glow");
-    AddIcon(BuildKit::AddRect("Base", chest, {0.5f, 0.5f}, {0.f, -50.f}, {320.f, 200.f}), "chest_base");
+    BuildKit::AddIcon(BuildKit::AddRect("Glow", chest, {0.5f, 0.5f}, {0.f, 20.f}, {520.f, 520.f}),
+                      "chest_glow");
+    BuildKit::AddIcon(BuildKit::AddRect("Base", chest, {0.5f, 0.5f}, {0.f, -50.f}, {320.f, 200.f}),
+                      "chest_base");
     RectTransform* lid =
         BuildKit::AddRect("Lid", chest, {0.5f, 0.5f}, {0.f, tuning.m_ChestTopYRange.x}, {340.f, 150.f});
-    AddIcon(lid, "chest_lid");
+    BuildKit::AddIcon(lid, "chest_lid");
     view->m_ChestTopPart = lid;
 
     RectTransform* open = BuildKit::AddRect("Open", root, {0.5f, 0.f}, {0.f, 190.f}, {460.f, 150.f});
@@ -347,7 +309,7 @@ void BuildChestOpeningView(Transform* _Canvas, const LoopSettings& _Settings) {
     AddTextButton(collect, "Collect", Palette::c_Energy, 72.f)
         ->onClick.Subscribe(view, &ChestOpeningView::OnCollectButton);
     view->m_CollectContainer = collect->GetGameObject();
-    WakeView(view);
+    BuildKit::WakeView(view);
 }
 } // namespace
 

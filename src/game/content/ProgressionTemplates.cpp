@@ -26,7 +26,6 @@ namespace {
 // Popups cover every screen and the match HUD.
 constexpr int c_PopupCanvasSortOrder = 50;
 constexpr Color c_Dim{0.02f, 0.03f, 0.08f, 0.7f};
-constexpr float c_TextOutline = 5.f;
 
 // 1080 x 1920 reference, y up: the panel in the middle of the screen.
 constexpr Vec2 c_PanelSize{860.f, 1000.f};
@@ -39,21 +38,14 @@ constexpr Vec2 c_LineSize{360.f, 120.f};
 
 const Vec2 c_Centre{0.5f, 0.5f};
 
-Text* AddBoldLabel(RectTransform* _Rect, const std::string& _Text, float _Size,
-                   TextAlign _Alignment = TextAlign::MIDDLE_CENTER) {
+// A bold text with the thick outline that, unlike BuildKit::AddBoldLabel, wraps (the popups'
+// names and messages may need two lines).
+Text* AddBoldText(RectTransform* _Rect, const std::string& _Text, float _Size,
+                  TextAlign _Alignment = TextAlign::MIDDLE_CENTER) {
     Text* text = BuildKit::AddLabel(_Rect, _Text, _Size, _Alignment);
     text->SetBold(true);
-    text->SetOutline(c_TextOutline, Palette::c_Outline);
+    text->SetOutline(BuildKit::c_BoldOutline, Palette::c_Outline);
     return text;
-}
-
-// Art at its own proportions; presses go through it.
-Image* AddArt(RectTransform* _Rect, const std::string& _Sprite) {
-    Image* image = _Rect->GetGameObject()->AddComponent<Image>();
-    image->SetSprite(_Sprite);
-    image->SetPreserveAspect(true);
-    image->SetRaycastTarget(false);
-    return image;
 }
 
 CurrencyLine* BuildCurrencyLine() {
@@ -61,9 +53,9 @@ CurrencyLine* BuildCurrencyLine() {
     root->SetSizeDelta(c_LineSize);
     CurrencyLine* line = root->GetGameObject()->AddComponent<CurrencyLine>();
     RectTransform* icon = BuildKit::AddRect("Icon", root, {0.f, 0.5f}, {60.f, 0.f}, {110.f, 110.f});
-    line->m_Icon = AddArt(icon, "icon_xp");
+    line->m_Icon = BuildKit::AddIcon(icon, "icon_xp");
     RectTransform* count = BuildKit::AddRect("Count", root, {0.f, 0.5f}, {240.f, 0.f}, {240.f, 110.f});
-    line->m_CountText = AddBoldLabel(count, "0", 64.f, TextAlign::MIDDLE_LEFT);
+    line->m_CountText = AddBoldText(count, "0", 64.f, TextAlign::MIDDLE_LEFT);
     return line;
 }
 
@@ -73,10 +65,11 @@ template <class T> T* BuildAnnouncement(const char* _Name, Vec2 _IconSize, float
     root->SetSizeDelta(c_ContentSize);
     T* content = root->GetGameObject()->AddComponent<T>();
     const Vec2 iconPos{0.f, 80.f};
-    AddArt(BuildKit::AddRect("Burst", root, c_Centre, iconPos, _IconSize * 1.6f), "popup_burst");
-    content->m_Icon = AddArt(BuildKit::AddRect("Icon", root, c_Centre, iconPos, _IconSize), "card_frame");
+    BuildKit::AddIcon(BuildKit::AddRect("Burst", root, c_Centre, iconPos, _IconSize * 1.6f), "popup_burst");
+    content->m_Icon =
+        BuildKit::AddIcon(BuildKit::AddRect("Icon", root, c_Centre, iconPos, _IconSize), "card_frame");
     RectTransform* name = BuildKit::AddRect("Name", root, {0.5f, 0.f}, {0.f, 80.f}, {c_ContentSize.x, 150.f});
-    Text* text = AddBoldLabel(name, "", _TextSize);
+    Text* text = AddBoldText(name, "", _TextSize);
     text->SetWrap(_Wrap);
     content->m_NameText = text;
     return content;
@@ -96,23 +89,23 @@ void BuildInfoPopup(Transform* _Canvas, const ViewTuning& _Fades) {
     BuildKit::AddPanel(BuildKit::AddFillingRect("Dim", rect), c_Dim);
 
     RectTransform* panel = BuildKit::AddRect("Panel", rect, c_Centre, {0.f, 0.f}, c_PanelSize);
-    AddArt(panel, "popup_panel")->SetPreserveAspect(false);
+    BuildKit::AddIcon(panel, "popup_panel")->SetPreserveAspect(false);
 
     RectTransform* header = BuildKit::AddRect("Header", panel, {0.5f, 1.f}, {0.f, 0.f}, c_HeaderSize);
-    AddArt(header, "popup_ribbon")->SetPreserveAspect(false);
+    BuildKit::AddIcon(header, "popup_ribbon")->SetPreserveAspect(false);
     RectTransform* headerText =
         BuildKit::AddRect("HeaderText", header, c_Centre, {0.f, 14.f}, {600.f, 110.f});
     popup->m_HeaderContainer = header->GetGameObject();
-    popup->m_HeaderText = AddBoldLabel(headerText, "", 72.f);
+    popup->m_HeaderText = AddBoldText(headerText, "", 72.f);
 
     popup->m_Container = BuildKit::AddRect("Content", panel, c_Centre, {0.f, 60.f}, c_ContentSize);
 
     RectTransform* ok = BuildKit::AddRect("OkButton", panel, {0.5f, 0.f}, {0.f, 120.f}, c_OkSize);
-    Image* okArt = AddArt(ok, "button_ok");
+    Image* okArt = BuildKit::AddIcon(ok, "button_ok");
     okArt->SetPreserveAspect(false);
     okArt->SetRaycastTarget(true);
     Button* button = ok->GetGameObject()->AddComponent<Button>();
-    AddBoldLabel(BuildKit::AddFillingRect("Label", ok), "OK", 68.f);
+    AddBoldText(BuildKit::AddFillingRect("Label", ok), "OK", 68.f);
     Ref<InfoPopup> target = popup;
     button->onClick.Subscribe(popup, [target] {
         if (InfoPopup* p = target.Get()) p->OnOkButton();

@@ -41,7 +41,6 @@ namespace {
 constexpr float c_HeaderHeight = 190.f;
 constexpr float c_TabBarHeight = 236.f;
 constexpr float c_Outline = 6.f;
-constexpr float c_TextOutline = 5.f;
 constexpr float c_TabCornerRadius = 40.f;
 
 // The card views' sizes: a collection card and a deck slot.
@@ -65,45 +64,11 @@ constexpr Color c_ShardFill = Color::FromHex(0xB77BFF);
 constexpr Color c_ShardComplete = Color::FromHex(0x2EE6A6);
 constexpr Color c_Muted = Color::FromHex(0xAAB6D6);
 
-// A rect spanning its parent between two anchor points, inset by left, bottom, right, top.
-RectTransform* AddSpanRect(const std::string& _Name, Transform* _Parent, Vec2 _AnchorMin, Vec2 _AnchorMax,
-                           float _Left = 0.f, float _Bottom = 0.f, float _Right = 0.f, float _Top = 0.f) {
-    RectTransform* rt = BuildKit::AddRect(_Name, _Parent);
-    rt->SetAnchors(_AnchorMin, _AnchorMax);
-    rt->SetPivot({0.f, 0.f});
-    rt->SetSizeDelta({-_Left - _Right, -_Bottom - _Top});
-    rt->SetAnchoredPosition({_Left, _Bottom});
-    return rt;
-}
-
-Image* AddIcon(RectTransform* _Rect, const std::string& _Sprite) {
-    Image* image = _Rect->GetGameObject()->AddComponent<Image>();
-    if (!_Sprite.empty()) image->SetSprite(_Sprite);
-    image->SetPreserveAspect(true);
-    image->SetRaycastTarget(false);
-    return image;
-}
-
-Image* AddBackdrop(RectTransform* _Rect, const Color& _Color, float _Radius, float _Outline) {
-    Image* image = BuildKit::AddPanel(_Rect, _Color, _Radius, _Outline);
-    image->SetRaycastTarget(false);
-    return image;
-}
-
-Text* AddScreenLabel(RectTransform* _Rect, const std::string& _Text, float _Size,
-                     TextAlign _Alignment = TextAlign::MIDDLE_CENTER) {
-    Text* text = BuildKit::AddLabel(_Rect, _Text, _Size, _Alignment);
-    text->SetBold(true);
-    text->SetWrap(false);
-    text->SetOutline(c_TextOutline, Palette::c_Outline);
-    return text;
-}
-
 // A bar's background with a fill inside it, filled from the left.
 Image* AddBar(RectTransform* _Rect, const Color& _FillColor, float _Radius) {
-    AddBackdrop(_Rect, Palette::c_Outline, _Radius, 0.f);
-    Image* fill =
-        AddBackdrop(BuildKit::AddFillingRect("Fill", _Rect, {-12.f, -12.f}), _FillColor, _Radius - 6.f, 0.f);
+    BuildKit::AddBackdrop(_Rect, Palette::c_Outline, _Radius, 0.f);
+    Image* fill = BuildKit::AddBackdrop(BuildKit::AddFillingRect("Fill", _Rect, {-12.f, -12.f}), _FillColor,
+                                        _Radius - 6.f, 0.f);
     fill->SetType(ImageType::FILLED);
     fill->SetFillMethod(FillMethod::HORIZONTAL);
     fill->SetFillOrigin(FillOrigin::LEFT);
@@ -115,24 +80,8 @@ Image* AddBar(RectTransform* _Rect, const Color& _FillColor, float _Radius) {
 Button* AddTextButton(RectTransform* _Rect, const std::string& _Word, const Color& _Color, float _FontSize) {
     BuildKit::AddPanel(_Rect, _Color, 36.f, c_Outline);
     Button* button = _Rect->GetGameObject()->AddComponent<Button>();
-    AddScreenLabel(BuildKit::AddFillingRect("Label", _Rect), _Word, _FontSize);
+    BuildKit::AddBoldLabel(BuildKit::AddFillingRect("Label", _Rect), _Word, _FontSize);
     return button;
-}
-
-// The view's own object, stretched over the canvas and faded through its group. It stays
-// inactive until WakeView, so that the view's creation step finds everything wired.
-template <class V> V* CreateView(const std::string& _Name, Transform* _Canvas, const ViewTuning& _Fades) {
-    GameObject* go = BuildKit::AddFillingRect(_Name, _Canvas)->GetGameObject();
-    go->SetActive(false);
-    CanvasGroup* group = go->AddComponent<CanvasGroup>();
-    V* view = go->AddComponent<V>();
-    view->m_Group = group;
-    view->m_ViewTuning = _Fades;
-    return view;
-}
-
-void WakeView(Component* _View) {
-    _View->GetGameObject()->SetActive(true);
 }
 
 // A popup's dimmed screen, which keeps presses from what is under it, and its centred panel.
@@ -140,8 +89,8 @@ RectTransform* AddPopupFrame(Transform* _Root, Vec2 _Size) {
     RectTransform* dim = BuildKit::AddFillingRect("Dim", _Root);
     BuildKit::AddPanel(dim, c_Dim);
     RectTransform* panel = BuildKit::AddRect("Panel", _Root, {0.5f, 0.5f}, {0.f, 0.f}, _Size);
-    AddBackdrop(BuildKit::AddRect("Shadow", panel, {0.5f, 0.5f}, {10.f, -14.f}, _Size),
-                {0.f, 0.f, 0.f, 0.35f}, 48.f, 0.f);
+    BuildKit::AddBackdrop(BuildKit::AddRect("Shadow", panel, {0.5f, 0.5f}, {10.f, -14.f}, _Size),
+                          {0.f, 0.f, 0.f, 0.35f}, 48.f, 0.f);
     BuildKit::AddPanel(panel, Palette::c_Panel, 48.f, c_Outline);
     return panel;
 }
@@ -150,8 +99,8 @@ RectTransform* AddPopupFrame(Transform* _Root, Vec2 _Size) {
 void AddCostBadge(RectTransform* _Parent, Vec2 _Anchor, Vec2 _Position, float _Size, Ref<Image>& _Icon,
                   Ref<Text>& _Cost, GameObject** _Container = nullptr) {
     RectTransform* badge = BuildKit::AddRect("Cost", _Parent, _Anchor, _Position, {_Size, _Size});
-    _Icon = AddIcon(badge, "icon_energy");
-    _Cost = AddScreenLabel(BuildKit::AddFillingRect("Count", badge), "0", _Size * 0.56f);
+    _Icon = BuildKit::AddIcon(badge, "icon_energy");
+    _Cost = BuildKit::AddBoldLabel(BuildKit::AddFillingRect("Count", badge), "0", _Size * 0.56f);
     if (_Container) *_Container = badge->GetGameObject();
 }
 
@@ -176,7 +125,7 @@ CardUI* BuildCardUI() {
     RectTransform* icon = BuildKit::AddRect("Icon", root);
     icon->SetAnchors({0.14f, 0.33f}, {0.86f, 0.9f});
     icon->SetSizeDelta({0.f, 0.f});
-    card->m_Icon = AddIcon(icon, "");
+    card->m_Icon = BuildKit::AddIcon(icon, "");
 
     RectTransform* unlocked = BuildKit::AddFillingRect("Unlocked", root);
     card->m_UnlockedContainer = unlocked->GetGameObject();
@@ -184,22 +133,23 @@ CardUI* BuildCardUI() {
     level->SetAnchors({0.08f, 0.17f}, {0.92f, 0.31f});
     level->SetSizeDelta({0.f, 0.f});
     card->m_LevelContainer = level->GetGameObject();
-    card->m_LevelText = AddScreenLabel(level, "Level 1", 30.f);
+    card->m_LevelText = BuildKit::AddBoldLabel(level, "Level 1", 30.f);
     RectTransform* shards = BuildKit::AddRect("Shards", unlocked);
     shards->SetAnchors({0.1f, 0.03f}, {0.9f, 0.15f});
     shards->SetSizeDelta({0.f, 0.f});
     card->m_ShardFill = AddBar(shards, c_ShardFill, 16.f);
-    card->m_ShardText = AddScreenLabel(BuildKit::AddFillingRect("Count", shards), "0/2", 26.f);
+    card->m_ShardText = BuildKit::AddBoldLabel(BuildKit::AddFillingRect("Count", shards), "0/2", 26.f);
     card->m_ShardFillColor = c_ShardFill;
     card->m_ShardCompleteColor = c_ShardComplete;
 
     RectTransform* locked = BuildKit::AddFillingRect("Locked", root);
     card->m_LockedContainer = locked->GetGameObject();
-    AddIcon(BuildKit::AddRect("Lock", locked, {0.5f, 0.62f}, {0.f, 0.f}, {80.f, 92.f}), "icon_lock");
+    BuildKit::AddIcon(BuildKit::AddRect("Lock", locked, {0.5f, 0.62f}, {0.f, 0.f}, {80.f, 92.f}),
+                      "icon_lock");
     RectTransform* unlockText = BuildKit::AddRect("UnlockText", locked);
     unlockText->SetAnchors({0.04f, 0.04f}, {0.96f, 0.3f});
     unlockText->SetSizeDelta({0.f, 0.f});
-    Text* reach = AddScreenLabel(unlockText, "Reach level 2", 25.f);
+    Text* reach = BuildKit::AddBoldLabel(unlockText, "Reach level 2", 25.f);
     card->m_UnlockText = reach;
     locked->GetGameObject()->SetActive(false);
 
@@ -215,7 +165,7 @@ CardSlotUI* BuildCardSlotUI() {
     CardSlotUI* slot = root->GetGameObject()->AddComponent<CardSlotUI>();
     slot->m_CardUITemplate = Template<CardUI>(ScreenTemplates::c_CardUI);
     // The empty place: a dark rounded well the card view covers.
-    AddBackdrop(root, Palette::c_Board, 22.f, c_Outline);
+    BuildKit::AddBackdrop(root, Palette::c_Board, 22.f, c_Outline);
     slot->m_Container = BuildKit::AddFillingRect("Container", root);
     RectTransform* equip = BuildKit::AddRect("Equip", root, {0.5f, 0.f}, {0.f, -8.f}, {150.f, 72.f});
     Button* button = AddTextButton(equip, "Equip", Palette::c_Energy, 32.f);
@@ -235,7 +185,7 @@ CardTierUI* BuildCardTierUI() {
     tier->m_CardUITemplate = Template<CardUI>(ScreenTemplates::c_CardUI);
     RectTransform* header = BuildKit::AddRect("Header", root);
     header->SetSizeDelta({1000.f, 70.f});
-    tier->m_HeaderText = AddScreenLabel(header, "", 46.f, TextAlign::MIDDLE_LEFT);
+    tier->m_HeaderText = BuildKit::AddBoldLabel(header, "", 46.f, TextAlign::MIDDLE_LEFT);
     RectTransform* grid = BuildKit::AddRect("Cards", root);
     grid->SetSizeDelta({1000.f, 0.f});
     auto* cells = grid->GetGameObject()->AddComponent<GridLayoutGroup>();
@@ -251,13 +201,16 @@ CardTierUI* BuildCardTierUI() {
 CardStatUI* BuildCardStatUI() {
     RectTransform* root = BuildKit::AddRect("CardStatUI", nullptr);
     root->SetSizeDelta({760.f, 84.f});
-    AddBackdrop(root, Palette::c_Board, 24.f, 0.f);
+    BuildKit::AddBackdrop(root, Palette::c_Board, 24.f, 0.f);
     CardStatUI* stat = root->GetGameObject()->AddComponent<CardStatUI>();
-    stat->m_Icon = AddIcon(BuildKit::AddRect("Icon", root, {0.f, 0.5f}, {52.f, 0.f}, {60.f, 60.f}), "");
-    stat->m_NameText = AddScreenLabel(AddSpanRect("Name", root, {0.f, 0.f}, {0.5f, 1.f}, 100.f), "", 36.f,
-                                      TextAlign::MIDDLE_LEFT);
-    Text* value = AddScreenLabel(AddSpanRect("Value", root, {0.45f, 0.f}, {1.f, 1.f}, 0.f, 0.f, 28.f), "",
-                                 36.f, TextAlign::MIDDLE_RIGHT);
+    stat->m_Icon =
+        BuildKit::AddIcon(BuildKit::AddRect("Icon", root, {0.f, 0.5f}, {52.f, 0.f}, {60.f, 60.f}), "");
+    stat->m_NameText =
+        BuildKit::AddBoldLabel(BuildKit::AddSpanRect("Name", root, {0.f, 0.f}, {0.5f, 1.f}, 100.f), "", 36.f,
+                               TextAlign::MIDDLE_LEFT);
+    Text* value =
+        BuildKit::AddBoldLabel(BuildKit::AddSpanRect("Value", root, {0.45f, 0.f}, {1.f, 1.f}, 0.f, 0.f, 28.f),
+                               "", 36.f, TextAlign::MIDDLE_RIGHT);
     // The value is the card's own display text, which colours the next level's gain.
     value->SetRichText(true);
     stat->m_ValueText = value;
@@ -267,24 +220,25 @@ CardStatUI* BuildCardStatUI() {
 // The level and the XP count are the player manager's to write: nothing is shown before.
 void BuildPlayerHeader(Transform* _Canvas, const ScreensSettings& _Settings) {
     PlayerHeaderView* view =
-        CreateView<PlayerHeaderView>("PlayerHeaderView", _Canvas, _Settings.m_PlayerHeaderViewFades);
+        BuildKit::AddView<PlayerHeaderView>("PlayerHeaderView", _Canvas, _Settings.m_PlayerHeaderViewFades);
     Transform* root = view->GetTransform();
-    RectTransform* bar = AddSpanRect("Header", root, {0.f, 1.f}, {1.f, 1.f}, -c_Outline, -c_HeaderHeight,
-                                     -c_Outline, -c_Outline);
-    AddBackdrop(bar, Palette::c_Panel, 40.f, c_Outline);
+    RectTransform* bar = BuildKit::AddSpanRect("Header", root, {0.f, 1.f}, {1.f, 1.f}, -c_Outline,
+                                               -c_HeaderHeight, -c_Outline, -c_Outline);
+    BuildKit::AddBackdrop(bar, Palette::c_Panel, 40.f, c_Outline);
 
     RectTransform* badge = BuildKit::AddRect("LevelBadge", bar, {0.f, 0.5f}, {120.f, -4.f}, {150.f, 164.f});
-    AddIcon(badge, "icon_level_badge");
-    view->m_LevelText =
-        AddScreenLabel(BuildKit::AddRect("Level", badge, {0.5f, 0.5f}, {0.f, 6.f}, {140.f, 90.f}), "", 72.f);
+    BuildKit::AddIcon(badge, "icon_level_badge");
+    view->m_LevelText = BuildKit::AddBoldLabel(
+        BuildKit::AddRect("Level", badge, {0.5f, 0.5f}, {0.f, 6.f}, {140.f, 90.f}), "", 72.f);
 
-    AddScreenLabel(AddSpanRect("Caption", bar, {0.f, 0.5f}, {1.f, 1.f}, 226.f, 0.f, 40.f, 16.f), "Level",
-                   40.f, TextAlign::MIDDLE_LEFT);
-    RectTransform* xp = AddSpanRect("XPBar", bar, {0.f, 0.f}, {1.f, 0.5f}, 226.f, 26.f, 48.f, 6.f);
+    BuildKit::AddBoldLabel(
+        BuildKit::AddSpanRect("Caption", bar, {0.f, 0.5f}, {1.f, 1.f}, 226.f, 0.f, 40.f, 16.f), "Level", 40.f,
+        TextAlign::MIDDLE_LEFT);
+    RectTransform* xp = BuildKit::AddSpanRect("XPBar", bar, {0.f, 0.f}, {1.f, 0.5f}, 226.f, 26.f, 48.f, 6.f);
     view->m_Fill = AddBar(xp, Palette::c_Gold, 28.f);
-    AddIcon(BuildKit::AddRect("Star", xp, {0.f, 0.5f}, {4.f, 0.f}, {84.f, 84.f}), "icon_star");
-    view->m_ProgressText = AddScreenLabel(BuildKit::AddFillingRect("Progress", xp), "", 40.f);
-    WakeView(view);
+    BuildKit::AddIcon(BuildKit::AddRect("Star", xp, {0.f, 0.5f}, {4.f, 0.f}, {84.f, 84.f}), "icon_star");
+    view->m_ProgressText = BuildKit::AddBoldLabel(BuildKit::AddFillingRect("Progress", xp), "", 40.f);
+    BuildKit::WakeView(view);
 }
 
 PanelUI_Combat* BuildCombatPanel(Transform* _Panels) {
@@ -294,18 +248,19 @@ PanelUI_Combat* BuildCombatPanel(Transform* _Panels) {
     // The settings button in the top-right corner.
     RectTransform* gear = BuildKit::AddRect("Settings", root, {1.f, 1.f}, {-100.f, -90.f}, {128.f, 128.f});
     BuildKit::AddPanel(gear, Palette::c_Panel, 36.f, c_Outline);
-    AddIcon(BuildKit::AddRect("Icon", gear, {0.5f, 0.5f}, {0.f, 0.f}, {96.f, 96.f}), "icon_settings");
+    BuildKit::AddIcon(BuildKit::AddRect("Icon", gear, {0.5f, 0.5f}, {0.f, 0.f}, {96.f, 96.f}),
+                      "icon_settings");
     gear->GetGameObject()->AddComponent<Button>()->onClick.Subscribe(panel,
                                                                      &PanelUI_Combat::OnSettingsButton);
 
-    Text* title = AddScreenLabel(BuildKit::AddRect("Title", root, {0.5f, 0.82f}, {0.f, 0.f}, {1000.f, 150.f}),
-                                 "LANEBREAKER", 110.f);
+    Text* title = BuildKit::AddBoldLabel(
+        BuildKit::AddRect("Title", root, {0.5f, 0.82f}, {0.f, 0.f}, {1000.f, 150.f}), "LANEBREAKER", 110.f);
     title->SetColor(Palette::c_Gold);
     title->SetOutline(9.f, Palette::c_Outline);
 
     // The pseudonym: a caption over a white field.
-    AddScreenLabel(BuildKit::AddRect("NameCaption", root, {0.5f, 0.62f}, {0.f, 110.f}, {760.f, 70.f}),
-                   "Your name", 42.f);
+    BuildKit::AddBoldLabel(BuildKit::AddRect("NameCaption", root, {0.5f, 0.62f}, {0.f, 110.f}, {760.f, 70.f}),
+                           "Your name", 42.f);
     RectTransform* fieldRect =
         BuildKit::AddRect("PseudoField", root, {0.5f, 0.62f}, {0.f, 0.f}, {760.f, 130.f});
     BuildKit::AddPanel(fieldRect, Color::white(), 34.f, c_Outline);
@@ -325,8 +280,8 @@ PanelUI_Combat* BuildCombatPanel(Transform* _Panels) {
 
     // The big PLAY button.
     RectTransform* play = BuildKit::AddRect("Play", root, {0.5f, 0.3f}, {0.f, 0.f}, {660.f, 250.f});
-    AddBackdrop(BuildKit::AddRect("Shadow", play, {0.5f, 0.5f}, {0.f, -16.f}, {660.f, 250.f}),
-                {0.f, 0.f, 0.f, 0.35f}, 70.f, 0.f);
+    BuildKit::AddBackdrop(BuildKit::AddRect("Shadow", play, {0.5f, 0.5f}, {0.f, -16.f}, {660.f, 250.f}),
+                          {0.f, 0.f, 0.f, 0.35f}, 70.f, 0.f);
     AddTextButton(play, "PLAY", Palette::c_Player, 120.f)
         ->onClick.Subscribe(panel, &PanelUI_Combat::OnPlayButton);
     return panel;
@@ -339,13 +294,14 @@ PanelUI_League* BuildLeaguePanel(Transform* _Panels) {
     RectTransform* league = BuildKit::AddFillingRect("League", root);
     panel->m_LeagueContainer = league->GetGameObject();
     panel->m_LeagueIcon =
-        AddIcon(BuildKit::AddRect("Icon", league, {0.5f, 1.f}, {0.f, -130.f}, {220.f, 220.f}), "");
-    panel->m_LeagueName = AddScreenLabel(
+        BuildKit::AddIcon(BuildKit::AddRect("Icon", league, {0.5f, 1.f}, {0.f, -130.f}, {220.f, 220.f}), "");
+    panel->m_LeagueName = BuildKit::AddBoldLabel(
         BuildKit::AddRect("Name", league, {0.5f, 1.f}, {0.f, -290.f}, {900.f, 90.f}), "", 72.f);
     // The leaderboard under them, on a well of its own: nine rows of the default height, so
     // that the still board shows whole rows around the player's.
-    RectTransform* board = AddSpanRect("Board", league, {0.f, 0.f}, {1.f, 1.f}, 24.f, 16.f, 24.f, 354.f);
-    AddBackdrop(board, Palette::c_Panel, 40.f, c_Outline);
+    RectTransform* board =
+        BuildKit::AddSpanRect("Board", league, {0.f, 0.f}, {1.f, 1.f}, 24.f, 16.f, 24.f, 354.f);
+    BuildKit::AddBackdrop(board, Palette::c_Panel, 40.f, c_Outline);
     panel->m_LeagueRankScrolling =
         BuildLeagueRankScrolling(BuildKit::AddFillingRect("Rows", board, {-12.f, -24.f}));
 
@@ -353,13 +309,15 @@ PanelUI_League* BuildLeaguePanel(Transform* _Panels) {
     RectTransform* empty = BuildKit::AddFillingRect("Empty", root);
     panel->m_EmptyContainer = empty->GetGameObject();
     RectTransform* card = BuildKit::AddRect("Card", empty, {0.5f, 0.55f}, {0.f, 0.f}, {860.f, 560.f});
-    AddBackdrop(card, Palette::c_Panel, 48.f, c_Outline);
-    AddIcon(BuildKit::AddRect("Trophy", card, {0.5f, 1.f}, {0.f, -150.f}, {200.f, 200.f}), "icon_tab_league")
+    BuildKit::AddBackdrop(card, Palette::c_Panel, 48.f, c_Outline);
+    BuildKit::AddIcon(BuildKit::AddRect("Trophy", card, {0.5f, 1.f}, {0.f, -150.f}, {200.f, 200.f}),
+                      "icon_tab_league")
         ->SetColor({1.f, 1.f, 1.f, 0.55f});
-    AddScreenLabel(BuildKit::AddRect("Title", card, {0.5f, 0.f}, {0.f, 230.f}, {800.f, 90.f}),
-                   "No league yet", 64.f);
-    Text* line = AddScreenLabel(BuildKit::AddRect("Line", card, {0.5f, 0.f}, {0.f, 110.f}, {760.f, 130.f}),
-                                "Leaderboard coming soon.", 40.f);
+    BuildKit::AddBoldLabel(BuildKit::AddRect("Title", card, {0.5f, 0.f}, {0.f, 230.f}, {800.f, 90.f}),
+                           "No league yet", 64.f);
+    Text* line =
+        BuildKit::AddBoldLabel(BuildKit::AddRect("Line", card, {0.5f, 0.f}, {0.f, 110.f}, {760.f, 130.f}),
+                               "Leaderboard coming soon.", 40.f);
     line->SetWrap(true);
     line->SetColor(c_Muted);
     return panel;
@@ -372,18 +330,22 @@ PanelUI_Upgrade* BuildUpgradePanel(Transform* _Panels) {
     panel->m_CardTierUITemplate = Template<CardTierUI>(ScreenTemplates::c_CardTierUI);
 
     // The deck: six slots in a row on a panel of their own.
-    RectTransform* deck = AddSpanRect("Deck", root, {0.f, 1.f}, {1.f, 1.f}, 24.f, -356.f, 24.f, 20.f);
-    AddBackdrop(deck, Palette::c_Panel, 40.f, c_Outline);
-    AddScreenLabel(AddSpanRect("Title", deck, {0.f, 1.f}, {1.f, 1.f}, 36.f, -70.f, 36.f, 8.f), "Your Deck",
-                   44.f, TextAlign::MIDDLE_LEFT);
-    RectTransform* slots = AddSpanRect("Slots", deck, {0.f, 0.f}, {1.f, 1.f}, 16.f, 26.f, 16.f, 76.f);
+    RectTransform* deck =
+        BuildKit::AddSpanRect("Deck", root, {0.f, 1.f}, {1.f, 1.f}, 24.f, -356.f, 24.f, 20.f);
+    BuildKit::AddBackdrop(deck, Palette::c_Panel, 40.f, c_Outline);
+    BuildKit::AddBoldLabel(
+        BuildKit::AddSpanRect("Title", deck, {0.f, 1.f}, {1.f, 1.f}, 36.f, -70.f, 36.f, 8.f), "Your Deck",
+        44.f, TextAlign::MIDDLE_LEFT);
+    RectTransform* slots =
+        BuildKit::AddSpanRect("Slots", deck, {0.f, 0.f}, {1.f, 1.f}, 16.f, 26.f, 16.f, 76.f);
     auto* row = slots->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
     row->SetSpacing(10.f);
     row->SetChildAlignment(TextAlign::MIDDLE_CENTER);
     panel->m_SlotContainer = slots;
 
     // The collection, scrolling under the deck.
-    RectTransform* view = AddSpanRect("Collection", root, {0.f, 0.f}, {1.f, 1.f}, 24.f, 12.f, 24.f, 376.f);
+    RectTransform* view =
+        BuildKit::AddSpanRect("Collection", root, {0.f, 0.f}, {1.f, 1.f}, 24.f, 12.f, 24.f, 376.f);
     view->GetGameObject()->AddComponent<RectMask>();
     // The scroll view catches drags anywhere over it, between the cards too.
     Image* catcher = BuildKit::AddPanel(view, {0.f, 0.f, 0.f, 0.f});
@@ -420,23 +382,24 @@ PanelButtonUI* BuildTab(Transform* _Bar, RectTransform* _BarRect, const std::str
     // selection lifts and enlarges it.
     RectTransform* icon =
         BuildKit::AddRect("Icon", root, {0.5f, 0.f}, {0.f, _Tuning.m_SelectionIconY.x}, {100.f, 100.f});
-    tab->m_Icon = AddIcon(icon, _Icon);
-    AddScreenLabel(BuildKit::AddRect("Label", root, {0.5f, 0.f}, {0.f, 32.f}, {300.f, 44.f}), _Name, 32.f);
+    tab->m_Icon = BuildKit::AddIcon(icon, _Icon);
+    BuildKit::AddBoldLabel(BuildKit::AddRect("Label", root, {0.5f, 0.f}, {0.f, 32.f}, {300.f, 44.f}), _Name,
+                           32.f);
 
     RectTransform* lock = BuildKit::AddFillingRect("Locked", root);
     // The lock covers the tab's name, which would run into its text.
-    AddBackdrop(lock, c_TabLocked, c_TabCornerRadius, c_Outline);
-    AddIcon(BuildKit::AddRect("Lock", lock, {0.5f, 0.5f}, {0.f, 20.f}, {72.f, 84.f}), "icon_lock");
-    Text* lockedText =
-        AddScreenLabel(BuildKit::AddRect("Text", lock, {0.5f, 0.f}, {0.f, 30.f}, {300.f, 44.f}), "", 30.f);
+    BuildKit::AddBackdrop(lock, c_TabLocked, c_TabCornerRadius, c_Outline);
+    BuildKit::AddIcon(BuildKit::AddRect("Lock", lock, {0.5f, 0.5f}, {0.f, 20.f}, {72.f, 84.f}), "icon_lock");
+    Text* lockedText = BuildKit::AddBoldLabel(
+        BuildKit::AddRect("Text", lock, {0.5f, 0.f}, {0.f, 30.f}, {300.f, 44.f}), "", 30.f);
     lockedText->SetColor(c_Muted);
     tab->m_LockedContainer = lock->GetGameObject();
     tab->m_LockedText = lockedText;
     lock->GetGameObject()->SetActive(false);
 
     RectTransform* badge = BuildKit::AddRect("Badge", root, {1.f, 1.f}, {-30.f, -24.f}, {64.f, 64.f});
-    AddBackdrop(badge, Palette::c_Enemy, 32.f, c_Outline)->SetShape(ShapeKind::ELLIPSE);
-    AddScreenLabel(BuildKit::AddFillingRect("Mark", badge), "!", 44.f);
+    BuildKit::AddBackdrop(badge, Palette::c_Enemy, 32.f, c_Outline)->SetShape(ShapeKind::ELLIPSE);
+    BuildKit::AddBoldLabel(BuildKit::AddFillingRect("Mark", badge), "!", 44.f);
     tab->m_NotifContainer = badge->GetGameObject();
     badge->GetGameObject()->SetActive(false);
 
@@ -453,23 +416,24 @@ PanelButtonUI* BuildTab(Transform* _Bar, RectTransform* _BarRect, const std::str
 
 void BuildPreparationView(Transform* _Canvas, const ScreensSettings& _Settings) {
     PreparationView* view =
-        CreateView<PreparationView>("PreparationView", _Canvas, _Settings.m_PreparationViewFades);
+        BuildKit::AddView<PreparationView>("PreparationView", _Canvas, _Settings.m_PreparationViewFades);
     Transform* root = view->GetTransform();
     // The screen covers the battlefield behind it, and keeps presses from reaching it.
     BuildKit::AddPanel(BuildKit::AddFillingRect("Background", root), Palette::c_Board);
 
-    RectTransform* panels = AddSpanRect("Panels", root, {0.f, 0.f}, {1.f, 1.f}, 0.f, c_TabBarHeight + 10.f,
-                                        0.f, c_HeaderHeight + 10.f);
+    RectTransform* panels = BuildKit::AddSpanRect("Panels", root, {0.f, 0.f}, {1.f, 1.f}, 0.f,
+                                                  c_TabBarHeight + 10.f, 0.f, c_HeaderHeight + 10.f);
     view->m_UpgradePanel = BuildUpgradePanel(panels);
     view->m_CombatPanel = BuildCombatPanel(panels);
     view->m_LeaguePanel = BuildLeaguePanel(panels);
     // All three wake with the view, so the collection's panel follows the collection (and the
     // tab's badge) from the start; the first frame shows COMBAT alone.
 
-    RectTransform* barBack = AddSpanRect("TabBarBack", root, {0.f, 0.f}, {1.f, 0.f}, -c_Outline, -60.f,
-                                         -c_Outline, -(c_TabBarHeight - 60.f));
-    AddBackdrop(barBack, Palette::c_Board, 44.f, c_Outline);
-    RectTransform* bar = AddSpanRect("TabBar", root, {0.f, 0.f}, {1.f, 0.f}, 0.f, 14.f, 0.f, -c_TabBarHeight);
+    RectTransform* barBack = BuildKit::AddSpanRect("TabBarBack", root, {0.f, 0.f}, {1.f, 0.f}, -c_Outline,
+                                                   -60.f, -c_Outline, -(c_TabBarHeight - 60.f));
+    BuildKit::AddBackdrop(barBack, Palette::c_Board, 44.f, c_Outline);
+    RectTransform* bar =
+        BuildKit::AddSpanRect("TabBar", root, {0.f, 0.f}, {1.f, 0.f}, 0.f, 14.f, 0.f, -c_TabBarHeight);
     const PanelButtonSelectionTuning& tuning = _Settings.m_TabSelection;
     auto* row = bar->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
     row->SetSpacing(tuning.m_ButtonSpacing);
@@ -483,27 +447,29 @@ void BuildPreparationView(Transform* _Canvas, const ScreensSettings& _Settings) 
     view->m_UpgradeButton = upgrade;
     view->m_CombatButton = combat;
     view->m_LeagueButton = league;
-    WakeView(view);
+    BuildKit::WakeView(view);
 }
 
 void BuildSettingsPopup(Transform* _Canvas, const ScreensSettings& _Settings) {
-    SettingsPopup* view = CreateView<SettingsPopup>("SettingsPopup", _Canvas, _Settings.m_SettingsPopupFades);
+    SettingsPopup* view =
+        BuildKit::AddView<SettingsPopup>("SettingsPopup", _Canvas, _Settings.m_SettingsPopupFades);
     RectTransform* panel = AddPopupFrame(view->GetTransform(), {820.f, 620.f});
-    AddScreenLabel(BuildKit::AddRect("Title", panel, {0.5f, 1.f}, {0.f, -80.f}, {700.f, 90.f}), "Settings",
-                   68.f);
+    BuildKit::AddBoldLabel(BuildKit::AddRect("Title", panel, {0.5f, 1.f}, {0.f, -80.f}, {700.f, 90.f}),
+                           "Settings", 68.f);
 
     RectTransform* row = BuildKit::AddRect("Vibration", panel, {0.5f, 0.5f}, {0.f, 20.f}, {700.f, 150.f});
-    AddBackdrop(row, Palette::c_Board, 36.f, 0.f);
-    AddIcon(BuildKit::AddRect("Icon", row, {0.f, 0.5f}, {80.f, 0.f}, {100.f, 100.f}), "icon_vibration");
-    AddScreenLabel(AddSpanRect("Label", row, {0.f, 0.f}, {1.f, 1.f}, 150.f, 0.f, 200.f), "Vibration", 50.f,
-                   TextAlign::MIDDLE_LEFT);
+    BuildKit::AddBackdrop(row, Palette::c_Board, 36.f, 0.f);
+    BuildKit::AddIcon(BuildKit::AddRect("Icon", row, {0.f, 0.5f}, {80.f, 0.f}, {100.f, 100.f}),
+                      "icon_vibration");
+    BuildKit::AddBoldLabel(BuildKit::AddSpanRect("Label", row, {0.f, 0.f}, {1.f, 1.f}, 150.f, 0.f, 200.f),
+                           "Vibration", 50.f, TextAlign::MIDDLE_LEFT);
     // A switch: the track, and the knob shown while on.
     RectTransform* track = BuildKit::AddRect("Toggle", row, {1.f, 0.5f}, {-110.f, 0.f}, {160.f, 88.f});
     BuildKit::AddPanel(track, Palette::c_Slot, 44.f, c_Outline);
     RectTransform* knob = BuildKit::AddRect("On", track, {0.5f, 0.5f}, {0.f, 0.f}, {160.f, 88.f});
-    Image* on = AddBackdrop(knob, Palette::c_Energy, 44.f, c_Outline);
-    AddBackdrop(BuildKit::AddRect("Knob", knob, {1.f, 0.5f}, {-44.f, 0.f}, {64.f, 64.f}), Color::white(),
-                32.f, c_Outline)
+    Image* on = BuildKit::AddBackdrop(knob, Palette::c_Energy, 44.f, c_Outline);
+    BuildKit::AddBackdrop(BuildKit::AddRect("Knob", knob, {1.f, 0.5f}, {-44.f, 0.f}, {64.f, 64.f}),
+                          Color::white(), 32.f, c_Outline)
         ->SetShape(ShapeKind::ELLIPSE);
     Toggle* toggle = track->GetGameObject()->AddComponent<Toggle>();
     toggle->SetCheckmark(on);
@@ -513,25 +479,25 @@ void BuildSettingsPopup(Transform* _Canvas, const ScreensSettings& _Settings) {
     RectTransform* close = BuildKit::AddRect("Close", panel, {0.5f, 0.f}, {0.f, 100.f}, {380.f, 120.f});
     AddTextButton(close, "Close", Palette::c_Player, 56.f)
         ->onClick.Subscribe(view, &SettingsPopup::OnCloseButton);
-    WakeView(view);
+    BuildKit::WakeView(view);
 }
 
 void BuildCardPopup(Transform* _Canvas, const ScreensSettings& _Settings) {
-    CardPopup* view = CreateView<CardPopup>("CardPopup", _Canvas, _Settings.m_CardPopupFades);
+    CardPopup* view = BuildKit::AddView<CardPopup>("CardPopup", _Canvas, _Settings.m_CardPopupFades);
     RectTransform* panel = AddPopupFrame(view->GetTransform(), {920.f, 1400.f});
     view->m_StatUITemplate = Template<CardStatUI>(ScreenTemplates::c_CardStatUI);
 
-    view->m_NameText =
-        AddScreenLabel(BuildKit::AddRect("Name", panel, {0.5f, 1.f}, {0.f, -80.f}, {620.f, 96.f}), "", 70.f);
+    view->m_NameText = BuildKit::AddBoldLabel(
+        BuildKit::AddRect("Name", panel, {0.5f, 1.f}, {0.f, -80.f}, {620.f, 96.f}), "", 70.f);
     AddCostBadge(panel, {0.f, 1.f}, {90.f, -86.f}, 110.f, view->m_EnergyIcon, view->m_EnergyText);
     RectTransform* art = BuildKit::AddRect("Art", panel, {0.5f, 1.f}, {0.f, -320.f}, {300.f, 300.f});
-    AddBackdrop(art, Palette::c_Board, 40.f, c_Outline);
-    view->m_Icon = AddIcon(BuildKit::AddFillingRect("Icon", art, {-40.f, -40.f}), "");
+    BuildKit::AddBackdrop(art, Palette::c_Board, 40.f, c_Outline);
+    view->m_Icon = BuildKit::AddIcon(BuildKit::AddFillingRect("Icon", art, {-40.f, -40.f}), "");
     RectTransform* level = BuildKit::AddRect("Level", panel, {0.5f, 1.f}, {0.f, -510.f}, {260.f, 70.f});
-    AddBackdrop(level, Palette::c_Gold, 35.f, c_Outline);
-    view->m_LevelText = AddScreenLabel(level, "Lvl 1", 44.f);
-    Text* desc = AddScreenLabel(BuildKit::AddRect("Desc", panel, {0.5f, 1.f}, {0.f, -620.f}, {800.f, 130.f}),
-                                "", 38.f);
+    BuildKit::AddBackdrop(level, Palette::c_Gold, 35.f, c_Outline);
+    view->m_LevelText = BuildKit::AddBoldLabel(level, "Lvl 1", 44.f);
+    Text* desc = BuildKit::AddBoldLabel(
+        BuildKit::AddRect("Desc", panel, {0.5f, 1.f}, {0.f, -620.f}, {800.f, 130.f}), "", 38.f);
     desc->SetWrap(true);
     desc->SetBold(false);
     desc->SetColor(c_Muted);
@@ -547,8 +513,9 @@ void BuildCardPopup(Transform* _Canvas, const ScreensSettings& _Settings) {
     RectTransform* shards = BuildKit::AddRect("Shards", panel, {0.5f, 0.f}, {0.f, 300.f}, {700.f, 70.f});
     view->m_ShardContainer = shards->GetGameObject();
     view->m_ShardFill = AddBar(shards, c_ShardFill, 30.f);
-    AddIcon(BuildKit::AddRect("Shard", shards, {0.f, 0.5f}, {0.f, 0.f}, {70.f, 84.f}), "icon_shard");
-    view->m_ShardText = AddScreenLabel(BuildKit::AddFillingRect("Count", shards), "0/2", 40.f);
+    BuildKit::AddIcon(BuildKit::AddRect("Shard", shards, {0.f, 0.5f}, {0.f, 0.f}, {70.f, 84.f}),
+                      "icon_shard");
+    view->m_ShardText = BuildKit::AddBoldLabel(BuildKit::AddFillingRect("Count", shards), "0/2", 40.f);
     view->m_ShardFillColor = c_ShardFill;
     view->m_ShardCompleteColor = c_ShardComplete;
 
@@ -568,7 +535,7 @@ void BuildCardPopup(Transform* _Canvas, const ScreensSettings& _Settings) {
     RectTransform* close = BuildKit::AddRect("Close", panel, {0.5f, 0.f}, {0.f, 52.f}, {300.f, 84.f});
     view->m_CloseButton = AddTextButton(close, "Close", Palette::c_Slot, 44.f);
     view->m_CloseButton.Get()->onClick.Subscribe(view, &CardPopup::OnCloseButton);
-    WakeView(view);
+    BuildKit::WakeView(view);
 }
 } // namespace
 
