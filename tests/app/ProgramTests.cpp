@@ -371,6 +371,38 @@ TEST_F(ProgramTest, AReplayNeverOverwritesOtherProgress) {
     EXPECT_EQ(TempDir::Read(mine), "{\"int\": {\"WinCount\": 40}}");
 }
 
+// The scenes the README's pictures are taken in, run as the README runs them (PLAY tapped, its
+// progress file docs/loop-prefs.json): each plays cleanly, and the end demos end a match
+// the way their names say, which the progress file keeps.
+TEST_F(ProgramTest, TheDemoScenesPlayAndTheEndDemosEndTheirMatchAsNamed) {
+    struct Case {
+        const char* scene;
+        int wins;         // more than before
+        int pointsChange; // the league points' direction: +1, -1, or 0 for none
+    };
+    const Case cases[] = {{"win-demo", 1, +1}, {"loss-demo", 0, -1}, {"battle-demo", 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        const fs::path prefs = m_Dir / (std::string(c.scene) + ".json");
+        fs::copy_file(fs::path(LB_SOURCE_ASSETS_DIR) / ".." / "docs" / "loop-prefs.json", prefs);
+        const int winsBefore = JsonPrefsStore(prefs).GetInt("WinCount", 0);
+        const int pointsBefore = JsonPrefsStore(prefs).GetInt("LeaguePoint", 0);
+        LogCapture log;
+        EXPECT_EQ(Run({"--headless", "--scene", c.scene, "--seed", "7", "--tap", "10:270,616", "--frames",
+                       "800", "--prefs", prefs.string()}),
+                  0);
+        EXPECT_EQ(log.Count(LogLevel::ERROR), 0);
+        EXPECT_EQ(log.Count(LogLevel::WARNING), 0);
+        const JsonPrefsStore kept(prefs);
+        EXPECT_EQ(kept.GetInt("WinCount", 0), winsBefore + c.wins);
+        const int points = kept.GetInt("LeaguePoint", 0);
+        EXPECT_EQ((points > pointsBefore) - (points < pointsBefore), c.pointsChange)
+            << pointsBefore << " -> " << points << " league points";
+        Engine::ResetForTests();
+        Platform::Reset();
+    }
+}
+
 TEST_F(ProgramTest, AnUnknownSceneListsTheScenes) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(Run({"--headless", "--scene", "Menu", "--prefs", (m_Dir / "p.json").string()}), 2);
