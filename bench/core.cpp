@@ -3,6 +3,9 @@
 // Last measured (release, a pinned core of a busy shared machine, interleaved runs): a screen of UI
 // 121 us before the UI walk stopped using dynamic_cast, 26 us after; the others unchanged within
 // the machine's noise (object churn and the world draw list also by callgrind's instruction count).
+// Later, with the update walk's function on a 64-byte boundary: a thousand empty updates 5.5 us
+// and a thousand task resumes 9.5 us, where unrelated code moving it had made them 6.6 and 11.5,
+// and 5.9 and 10.1 before that, the walk's instructions the same in all three.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
