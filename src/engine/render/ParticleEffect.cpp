@@ -24,33 +24,16 @@ Vec2 Heading(float _Degrees) {
     return {FastSinTurns(turns + 0.25f), FastSinTurns(turns)};
 }
 
-// Each particle from _From on by one step; whether one died. The arrays never overlap, which the compiler is
-// told by restrict on a function's parameters (on local pointers it is not taken into account): so it steps
-// four particles at a time.
+// Each particle from _From on by one step, or, with _BornAt, by the part of the step after its
+// birth (_BornAt[0] is _From's); whether one died. The arrays never overlap, which the compiler
+// is told by restrict on a function's parameters (on local pointers it is not taken into
+// account): so it steps four particles at a time, in a loop of its own for each case.
 int StepEach(float* __restrict _X, float* __restrict _Y, float* __restrict _Vx, float* __restrict _Vy,
-             float* __restrict _Age, const float* __restrict _Lifetime, std::size_t _From, std::size_t _Count,
-             float _DeltaTime, Vec2 _Gravity) {
-    int anyDied = 0;
-    const float pullX = _Gravity.x * _DeltaTime, pullY = _Gravity.y * _DeltaTime;
-    for (std::size_t i = _From; i < _Count; ++i) {
-        _Age[i] += _DeltaTime;
-        _Vx[i] += pullX;
-        _Vy[i] += pullY;
-        _X[i] += _Vx[i] * _DeltaTime;
-        _Y[i] += _Vy[i] * _DeltaTime;
-        anyDied |= !(_Age[i] < _Lifetime[i]);
-    }
-    return anyDied;
-}
-
-// The same for a step's newborn, from _From on, each by the part of the step after its birth
-// (_BornAt[0] is _From's).
-int StepEachBorn(float* __restrict _X, float* __restrict _Y, float* __restrict _Vx, float* __restrict _Vy,
-                 float* __restrict _Age, const float* __restrict _Lifetime, const float* __restrict _BornAt,
-                 std::size_t _From, std::size_t _Count, float _DeltaTime, Vec2 _Gravity) {
+             float* __restrict _Age, const float* __restrict _Lifetime, const float* __restrict _BornAt,
+             std::size_t _From, std::size_t _Count, float _DeltaTime, Vec2 _Gravity) {
     int anyDied = 0;
     for (std::size_t i = _From; i < _Count; ++i) {
-        const float dt = _DeltaTime - _BornAt[i - _From];
+        const float dt = _BornAt ? _DeltaTime - _BornAt[i - _From] : _DeltaTime;
         _Age[i] += dt;
         _Vx[i] += _Gravity.x * dt;
         _Vy[i] += _Gravity.y * dt;
@@ -192,10 +175,8 @@ void ParticleEffect::StepAll(std::size_t _From, float _DeltaTime) {
     float *x = m_Particles[A::X], *y = m_Particles[A::Y], *vx = m_Particles[A::VX], *vy = m_Particles[A::VY];
     float* age = m_Particles[A::AGE];
     const float* lifetime = m_Particles[A::LIFETIME];
-    const int anyDied =
-        m_BornAt.empty() ? StepEach(x, y, vx, vy, age, lifetime, _From, count, _DeltaTime, m_Settings.gravity)
-                         : StepEachBorn(x, y, vx, vy, age, lifetime, m_BornAt.data(), _From, count,
-                                        _DeltaTime, m_Settings.gravity);
+    const int anyDied = StepEach(x, y, vx, vy, age, lifetime, m_BornAt.empty() ? nullptr : m_BornAt.data(),
+                                 _From, count, _DeltaTime, m_Settings.gravity);
     if (anyDied) m_Particles.KeepLiving(_From);
 }
 
