@@ -92,13 +92,12 @@ Text* BuildKit::AddBoldLabel(RectTransform* _Rect, const std::string& _Text, flo
     return text;
 }
 
-RectTransform* BuildKit::AddSpanRect(const std::string& _Name, Transform* _Parent, Vec2 _AnchorMin,
-                                     Vec2 _AnchorMax, float _Left, float _Bottom, float _Right, float _Top) {
+RectTransform* BuildKit::AddSpanRect(const std::string& _Name, Transform* _Parent, const Span& _Span) {
     RectTransform* rt = AddRect(_Name, _Parent);
-    rt->SetAnchors(_AnchorMin, _AnchorMax);
-    rt->SetPivot({0.f, 0.f});
-    rt->SetSizeDelta({-_Left - _Right, -_Bottom - _Top});
-    rt->SetAnchoredPosition({_Left, _Bottom});
+    rt->SetAnchors(_Span.anchorMin, _Span.anchorMax);
+    rt->SetPivot(Anchor::c_BottomLeft);
+    rt->SetSizeDelta({-_Span.left - _Span.right, -_Span.bottom - _Span.top});
+    rt->SetAnchoredPosition({_Span.left, _Span.bottom});
     return rt;
 }
 

@@ -18,6 +18,34 @@
 
 class Transform;
 
+// Points of a parent rect, as fractions of its width and height from its bottom-left corner:
+// where a child rect is anchored.
+struct Anchor final {
+    static constexpr Vec2 c_BottomLeft{0.f, 0.f};
+    static constexpr Vec2 c_Bottom{0.5f, 0.f};
+    static constexpr Vec2 c_BottomRight{1.f, 0.f};
+    static constexpr Vec2 c_Left{0.f, 0.5f};
+    static constexpr Vec2 c_Centre{0.5f, 0.5f};
+    static constexpr Vec2 c_Right{1.f, 0.5f};
+    static constexpr Vec2 c_TopLeft{0.f, 1.f};
+    static constexpr Vec2 c_Top{0.5f, 1.f};
+    static constexpr Vec2 c_TopRight{1.f, 1.f};
+};
+
+// Where a span rect lies in its parent: its bottom-left corner follows the anchor point
+// anchorMin and its top-right corner anchorMax (the whole parent unless told), then each edge
+// moves in by its inset, in canvas units; a negative inset moves the edge out. Written with
+// the fields' names, `{.anchorMin = Anchor::c_TopLeft, .left = 24.f, .bottom = -356.f, ...}`,
+// so that a layout says which edge each number moves.
+struct Span final {
+    Vec2 anchorMin = Anchor::c_BottomLeft;
+    Vec2 anchorMax = Anchor::c_TopRight;
+    float left = 0.f;
+    float bottom = 0.f;
+    float right = 0.f;
+    float top = 0.f;
+};
+
 class BuildKit final {
 public:
     BuildKit() = delete;
@@ -54,10 +82,8 @@ public:
     // The screens' numbers and words: a label in bold, on one line, with the thick outline.
     static Text* AddBoldLabel(RectTransform* _Rect, const std::string& _Text, float _FontSize,
                               TextAlign _Alignment = TextAlign::MIDDLE_CENTER);
-    // A rect spanning _Parent between two anchor points, inset by left, bottom, right and top.
-    static RectTransform* AddSpanRect(const std::string& _Name, Transform* _Parent, Vec2 _AnchorMin,
-                                      Vec2 _AnchorMax, float _Left = 0.f, float _Bottom = 0.f,
-                                      float _Right = 0.f, float _Top = 0.f);
+    // A rect spanning _Parent as _Span says. Its pivot is its bottom-left corner.
+    static RectTransform* AddSpanRect(const std::string& _Name, Transform* _Parent, const Span& _Span);
     // Art drawn at its own proportions inside the rect (none yet for an empty name); presses go
     // through it.
     static Image* AddIcon(RectTransform* _Rect, const std::string& _Sprite);

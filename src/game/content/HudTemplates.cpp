@@ -65,7 +65,8 @@ CardBoardUI* BuildCardBoardUI() {
     frame->SetSprite(c_CardActiveSprite);
     card->m_Background = frame;
     card->m_Icon = BuildKit::AddIcon(
-        BuildKit::AddSpanRect("Icon", container, {0.f, 0.f}, {1.f, 1.f}, 22.f, 34.f, 22.f, 30.f), "");
+        BuildKit::AddSpanRect("Icon", container, {.left = 22.f, .bottom = 34.f, .right = 22.f, .top = 30.f}),
+        "");
     AddCostBadge(container, 84.f, card->m_CostIcon, card->m_Cost);
     return card;
 }
@@ -96,15 +97,14 @@ void BuildTimerView(Transform* _Canvas, const HudSettings& _Settings) {
     BuildKit::AddIcon(BuildKit::AddRect("ClockIcon", pill, {0.f, 0.5f}, {52.f, 0.f}, {70.f, 70.f}),
                       "icon_clock");
     view->m_TimerText = BuildKit::AddBoldLabel(
-        BuildKit::AddSpanRect("Time", pill, {0.f, 0.f}, {1.f, 1.f}, 88.f, 0.f, 18.f, 0.f), "03:00", 70.f);
+        BuildKit::AddSpanRect("Time", pill, {.left = 88.f, .right = 18.f}), "03:00", 70.f);
 
     // The energy-boost badge beside it, throbbing for the rest of the match.
     RectTransform* badge = BuildKit::AddRect("EnergyBoost", root, {0.5f, 1.f}, {264.f, -62.f}, {144.f, 88.f});
     BuildKit::AddBackdrop(badge, Palette::c_Energy, 48.f, c_OutlineWidth);
     BuildKit::AddIcon(BuildKit::AddRect("Bolt", badge, {0.f, 0.5f}, {42.f, 0.f}, {68.f, 68.f}),
                       c_EnergySprite);
-    BuildKit::AddBoldLabel(BuildKit::AddSpanRect("Boost", badge, {0.f, 0.f}, {1.f, 1.f}, 72.f, 0.f, 6.f, 0.f),
-                           "x2", 50.f);
+    BuildKit::AddBoldLabel(BuildKit::AddSpanRect("Boost", badge, {.left = 72.f, .right = 6.f}), "x2", 50.f);
     PulseAnimUI* pulse = badge->GetGameObject()->AddComponent<PulseAnimUI>();
     pulse->m_TargetTr = badge;
     pulse->m_Tuning = _Settings.m_EnergyBoostPulse;
@@ -115,11 +115,11 @@ void BuildTimerView(Transform* _Canvas, const HudSettings& _Settings) {
     BuildKit::AddIcon(banner, "banner_extra_time")->SetPreserveAspect(false);
     view->m_ExtraTimeContainer = banner->GetGameObject();
     RectTransform* inner = BuildKit::AddRect("Content", banner, {0.5f, 0.5f}, {0.f, 0.f}, {900.f, 230.f});
-    Text* title = BuildKit::AddBoldLabel(BuildKit::AddSpanRect("Title", inner, {0.f, 0.45f}, {1.f, 1.f}),
+    Text* title = BuildKit::AddBoldLabel(BuildKit::AddSpanRect("Title", inner, {.anchorMin = {0.f, 0.45f}}),
                                          "EXTRA TIME", 104.f);
     title->SetColor(Palette::c_Gold);
     title->SetOutline(8.f, Palette::c_Outline);
-    RectTransform* line = BuildKit::AddSpanRect("Energy", inner, {0.f, 0.f}, {1.f, 0.45f});
+    RectTransform* line = BuildKit::AddSpanRect("Energy", inner, {.anchorMax = {1.f, 0.45f}});
     BuildKit::AddIcon(BuildKit::AddRect("Bolt", line, {0.5f, 0.5f}, {-200.f, 2.f}, {72.f, 72.f}),
                       c_EnergySprite);
     BuildKit::AddBoldLabel(BuildKit::AddRect("Text", line, {0.5f, 0.5f}, {40.f, 0.f}, {400.f, 90.f}),
@@ -136,8 +136,12 @@ void BuildCardBoardView(Transform* _Canvas, const HudSettings& _Settings) {
     Transform* root = view->GetTransform();
 
     // The board's panel, its lower corners below the screen's edge. Presses on it stay in the UI.
-    RectTransform* panel = BuildKit::AddSpanRect("Panel", root, {0.f, 0.f}, {1.f, 0.f}, -c_OutlineWidth,
-                                                 -60.f, -c_OutlineWidth, -c_BoardHeight);
+    RectTransform* panel = BuildKit::AddSpanRect("Panel", root,
+                                                 {.anchorMax = Anchor::c_BottomRight,
+                                                  .left = -c_OutlineWidth,
+                                                  .bottom = -60.f,
+                                                  .right = -c_OutlineWidth,
+                                                  .top = -c_BoardHeight});
     BuildKit::AddPanel(panel, Palette::c_Panel, 44.f, c_OutlineWidth);
 
     // The next card, small, on the left, with the energy count under it.
@@ -152,7 +156,7 @@ void BuildCardBoardView(Transform* _Canvas, const HudSettings& _Settings) {
     BuildKit::AddIcon(next, c_CardActiveSprite);
     CardBoardPreviewUI* preview = next->GetGameObject()->AddComponent<CardBoardPreviewUI>();
     preview->m_Icon = BuildKit::AddIcon(
-        BuildKit::AddSpanRect("Icon", next, {0.f, 0.f}, {1.f, 1.f}, 16.f, 24.f, 16.f, 22.f), "");
+        BuildKit::AddSpanRect("Icon", next, {.left = 16.f, .bottom = 24.f, .right = 16.f, .top = 22.f}), "");
     AddCostBadge(next, 60.f, preview->m_CostIcon, preview->m_Cost);
     view->m_NextCardUI = preview;
 
@@ -162,27 +166,39 @@ void BuildCardBoardView(Transform* _Canvas, const HudSettings& _Settings) {
     BuildKit::AddIcon(BuildKit::AddRect("Bolt", count, {0.f, 0.5f}, {36.f, 0.f}, {60.f, 60.f}),
                       c_EnergySprite);
     view->m_EnergyCountText = BuildKit::AddBoldLabel(
-        BuildKit::AddSpanRect("Count", count, {0.f, 0.f}, {1.f, 1.f}, 62.f, 0.f, 8.f, 0.f), "0", 56.f);
+        BuildKit::AddSpanRect("Count", count, {.left = 62.f, .right = 8.f}), "0", 56.f);
 
     // The four board cards in a row.
     const float boardLeft = c_Margin + c_NextColumnWidth + 20.f;
-    RectTransform* cards = BuildKit::AddSpanRect("Cards", root, {0.f, 0.f}, {1.f, 0.f}, boardLeft,
-                                                 c_CardsBottom, c_Margin, -c_CardsTop);
+    RectTransform* cards = BuildKit::AddSpanRect("Cards", root,
+                                                 {.anchorMax = Anchor::c_BottomRight,
+                                                  .left = boardLeft,
+                                                  .bottom = c_CardsBottom,
+                                                  .right = c_Margin,
+                                                  .top = -c_CardsTop});
     auto* row = cards->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
     row->SetSpacing(16.f);
     row->SetControlChildSize(true, true);
     view->m_CardContainer = cards;
 
     // The gauge under them: ten cells, then the cap.
-    RectTransform* gauge =
-        BuildKit::AddSpanRect("Gauge", root, {0.f, 0.f}, {1.f, 0.f}, boardLeft, c_GaugeBottom,
-                              c_Margin + c_CapWidth, -(c_GaugeBottom + c_GaugeHeight));
+    RectTransform* gauge = BuildKit::AddSpanRect("Gauge", root,
+                                                 {.anchorMax = Anchor::c_BottomRight,
+                                                  .left = boardLeft,
+                                                  .bottom = c_GaugeBottom,
+                                                  .right = c_Margin + c_CapWidth,
+                                                  .top = -(c_GaugeBottom + c_GaugeHeight)});
     auto* cells = gauge->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
     cells->SetSpacing(8.f);
     cells->SetControlChildSize(true, true);
     view->m_EnergyContainer = gauge;
-    RectTransform* cap = BuildKit::AddSpanRect("Cap", root, {1.f, 0.f}, {1.f, 0.f}, -(c_Margin + c_CapWidth),
-                                               c_GaugeBottom, c_Margin, -(c_GaugeBottom + c_GaugeHeight));
+    RectTransform* cap = BuildKit::AddSpanRect("Cap", root,
+                                               {.anchorMin = Anchor::c_BottomRight,
+                                                .anchorMax = Anchor::c_BottomRight,
+                                                .left = -(c_Margin + c_CapWidth),
+                                                .bottom = c_GaugeBottom,
+                                                .right = c_Margin,
+                                                .top = -(c_GaugeBottom + c_GaugeHeight)});
     Text* capText = BuildKit::AddBoldLabel(cap, "Max 10", 42.f, TextAlign::MIDDLE_RIGHT);
     capText->SetColor(Palette::c_Energy);
     view->m_EnergyMaxCountText = capText;

@@ -24,17 +24,6 @@ constexpr float c_RowMargin = 28.f;
 // How far the player's gold mark stands out around the row.
 constexpr float c_MarkWidth = 12.f;
 
-// A rect spanning its parent's height between two x anchors, inset by _Left and _Right.
-RectTransform* AddColumn(const std::string& _Name, Transform* _Parent, float _MinX, float _MaxX, float _Left,
-                         float _Right) {
-    RectTransform* rt = BuildKit::AddRect(_Name, _Parent);
-    rt->SetAnchors({_MinX, 0.f}, {_MaxX, 1.f});
-    rt->SetPivot({0.f, 0.f});
-    rt->SetSizeDelta({-_Left - _Right, 0.f});
-    rt->SetAnchoredPosition({_Left, 0.f});
-    return rt;
-}
-
 // One row: the gold mark of the player's row behind the background, then the rank, the name and
 // the score with its icon. The board sizes and places it.
 LeagueRankingUI* BuildRankingUI() {
@@ -56,12 +45,16 @@ LeagueRankingUI* BuildRankingUI() {
         ->SetRaycastTarget(false);
     row->m_BackgroundImage = background;
 
-    row->m_RankingText = BuildKit::AddBoldLabel(AddColumn("Rank", body, 0.f, 0.f, 0.f, -196.f), "", 50.f,
-                                                TextAlign::MIDDLE_CENTER);
-    row->m_PseudoText = BuildKit::AddBoldLabel(AddColumn("Pseudo", body, 0.f, 1.f, 206.f, 270.f), "", 48.f,
-                                               TextAlign::MIDDLE_LEFT);
-    row->m_ScoreText = BuildKit::AddBoldLabel(AddColumn("Score", body, 1.f, 1.f, -260.f, 96.f), "", 48.f,
-                                              TextAlign::MIDDLE_RIGHT);
+    row->m_RankingText = BuildKit::AddBoldLabel(
+        BuildKit::AddSpanRect("Rank", body, {.anchorMax = Anchor::c_TopLeft, .right = -196.f}), "", 50.f,
+        TextAlign::MIDDLE_CENTER);
+    row->m_PseudoText =
+        BuildKit::AddBoldLabel(BuildKit::AddSpanRect("Pseudo", body, {.left = 206.f, .right = 270.f}), "",
+                               48.f, TextAlign::MIDDLE_LEFT);
+    row->m_ScoreText = BuildKit::AddBoldLabel(
+        BuildKit::AddSpanRect("Score", body,
+                              {.anchorMin = Anchor::c_BottomRight, .left = -260.f, .right = 96.f}),
+        "", 48.f, TextAlign::MIDDLE_RIGHT);
     RectTransform* icon = BuildKit::AddRect("ScoreIcon", body, {1.f, 0.5f}, {-52.f, 0.f}, {76.f, 76.f});
     Image* image = icon->GetGameObject()->AddComponent<Image>();
     image->SetSprite("icon_league_point");

@@ -90,8 +90,8 @@ LoadingCardUI* BuildLoadingCardUI() {
     BuildKit::AddBackdrop(art, Palette::c_Board, 20.f, 0.f);
     row->m_Icon = BuildKit::AddIcon(BuildKit::AddFillingRect("Icon", art, {-12.f, -12.f}), "");
     row->m_NameText =
-        BuildKit::AddBoldLabel(BuildKit::AddSpanRect("Name", root, {0.f, 0.f}, {1.f, 1.f}, 136.f, 0.f, 100.f),
-                               "", 34.f, TextAlign::MIDDLE_LEFT);
+        BuildKit::AddBoldLabel(BuildKit::AddSpanRect("Name", root, {.left = 136.f, .right = 100.f}), "", 34.f,
+                               TextAlign::MIDDLE_LEFT);
     RectTransform* level = BuildKit::AddRect("Level", root, {1.f, 0.5f}, {-54.f, 0.f}, {80.f, 64.f});
     BuildKit::AddBackdrop(level, Palette::c_Gold, 32.f, c_Outline);
     row->m_LevelText = BuildKit::AddBoldLabel(level, "1", 40.f);
@@ -155,8 +155,10 @@ void BuildUserPanel(Transform* _Root, LoadingView::UserContainer& _User, Vec2 _P
     RectTransform* info = BuildKit::AddFillingRect("Info", content);
     _User.m_InfoContainer = info->GetGameObject();
     _User.m_PseudoText = BuildKit::AddBoldLabel(
-        BuildKit::AddSpanRect("Pseudo", info, {0.f, 1.f}, {1.f, 1.f}, 44.f, -140.f, 260.f, 30.f), "", 60.f,
-        TextAlign::MIDDLE_LEFT);
+        BuildKit::AddSpanRect(
+            "Pseudo", info,
+            {.anchorMin = Anchor::c_TopLeft, .left = 44.f, .bottom = -140.f, .right = 260.f, .top = 30.f}),
+        "", 60.f, TextAlign::MIDDLE_LEFT);
     RectTransform* level = BuildKit::AddRect("Level", info, {1.f, 1.f}, {-130.f, -84.f}, {190.f, 96.f});
     BuildKit::AddBackdrop(level, _Accent, 48.f, c_Outline);
     BuildKit::AddBoldLabel(BuildKit::AddRect("Caption", level, {0.f, 0.5f}, {52.f, 0.f}, {90.f, 60.f}), "Lvl",
@@ -165,7 +167,7 @@ void BuildUserPanel(Transform* _Root, LoadingView::UserContainer& _User, Vec2 _P
         BuildKit::AddRect("Value", level, {1.f, 0.5f}, {-50.f, 0.f}, {90.f, 80.f}), "1", 56.f);
 
     RectTransform* rows =
-        BuildKit::AddSpanRect("Cards", info, {0.f, 0.f}, {1.f, 1.f}, 30.f, 28.f, 30.f, 160.f);
+        BuildKit::AddSpanRect("Cards", info, {.left = 30.f, .bottom = 28.f, .right = 30.f, .top = 160.f});
     auto* grid = rows->GetGameObject()->AddComponent<GridLayoutGroup>();
     grid->SetCellSize(c_LoadingCardSize);
     grid->SetSpacing({20.f, 18.f});
@@ -237,10 +239,13 @@ void BuildEndView(Transform* _Canvas, const LoopSettings& _Settings) {
     const float headerY = -c_RankHeaderHeight / 2.f;
     view->m_LeagueIcon =
         BuildKit::AddIcon(BuildKit::AddRect("Icon", rank, {0.f, 1.f}, {100.f, headerY}, {116.f, 116.f}), "");
-    view->m_LeagueName =
-        BuildKit::AddBoldLabel(BuildKit::AddSpanRect("Name", rank, {0.f, 1.f}, {1.f, 1.f}, 180.f,
-                                                     headerY - 45.f, 290.f, -headerY - 45.f),
-                               "", 42.f, TextAlign::MIDDLE_LEFT);
+    view->m_LeagueName = BuildKit::AddBoldLabel(BuildKit::AddSpanRect("Name", rank,
+                                                                      {.anchorMin = Anchor::c_TopLeft,
+                                                                       .left = 180.f,
+                                                                       .bottom = headerY - 45.f,
+                                                                       .right = 290.f,
+                                                                       .top = -headerY - 45.f}),
+                                                "", 42.f, TextAlign::MIDDLE_LEFT);
     CurrencyLine* points = Instantiate(view->m_RewardTemplate, rank);
     if (points) {
         auto* pointsRect = static_cast<RectTransform*>(points->GetTransform());
@@ -249,8 +254,9 @@ void BuildEndView(Transform* _Canvas, const LoopSettings& _Settings) {
         pointsRect->SetLocalScale({0.8f, 0.8f, 0.8f});
         view->m_LeaguePoints = points;
     }
-    RectTransform* board = BuildKit::AddSpanRect("Leaderboard", rank, {0.f, 0.f}, {1.f, 1.f}, 24.f,
-                                                 c_RankBottomMargin, 24.f, c_RankHeaderHeight);
+    RectTransform* board = BuildKit::AddSpanRect(
+        "Leaderboard", rank,
+        {.left = 24.f, .bottom = c_RankBottomMargin, .right = 24.f, .top = c_RankHeaderHeight});
     view->m_RankScrollingContainer = board;
     view->m_RankScolling =
         Instantiate(Template<LeagueRankScrolling>(LeagueTemplates::c_LeagueRankScrolling), board);

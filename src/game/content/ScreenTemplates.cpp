@@ -205,12 +205,12 @@ CardStatUI* BuildCardStatUI() {
     CardStatUI* stat = root->GetGameObject()->AddComponent<CardStatUI>();
     stat->m_Icon =
         BuildKit::AddIcon(BuildKit::AddRect("Icon", root, {0.f, 0.5f}, {52.f, 0.f}, {60.f, 60.f}), "");
-    stat->m_NameText =
-        BuildKit::AddBoldLabel(BuildKit::AddSpanRect("Name", root, {0.f, 0.f}, {0.5f, 1.f}, 100.f), "", 36.f,
-                               TextAlign::MIDDLE_LEFT);
-    Text* value =
-        BuildKit::AddBoldLabel(BuildKit::AddSpanRect("Value", root, {0.45f, 0.f}, {1.f, 1.f}, 0.f, 0.f, 28.f),
-                               "", 36.f, TextAlign::MIDDLE_RIGHT);
+    stat->m_NameText = BuildKit::AddBoldLabel(
+        BuildKit::AddSpanRect("Name", root, {.anchorMax = Anchor::c_Top, .left = 100.f}), "", 36.f,
+        TextAlign::MIDDLE_LEFT);
+    Text* value = BuildKit::AddBoldLabel(
+        BuildKit::AddSpanRect("Value", root, {.anchorMin = {0.45f, 0.f}, .right = 28.f}), "", 36.f,
+        TextAlign::MIDDLE_RIGHT);
     // The value is the card's own display text, which colours the next level's gain.
     value->SetRichText(true);
     stat->m_ValueText = value;
@@ -222,8 +222,12 @@ void BuildPlayerHeader(Transform* _Canvas, const ScreensSettings& _Settings) {
     PlayerHeaderView* view =
         BuildKit::AddView<PlayerHeaderView>("PlayerHeaderView", _Canvas, _Settings.m_PlayerHeaderViewFades);
     Transform* root = view->GetTransform();
-    RectTransform* bar = BuildKit::AddSpanRect("Header", root, {0.f, 1.f}, {1.f, 1.f}, -c_Outline,
-                                               -c_HeaderHeight, -c_Outline, -c_Outline);
+    RectTransform* bar = BuildKit::AddSpanRect("Header", root,
+                                               {.anchorMin = Anchor::c_TopLeft,
+                                                .left = -c_Outline,
+                                                .bottom = -c_HeaderHeight,
+                                                .right = -c_Outline,
+                                                .top = -c_Outline});
     BuildKit::AddBackdrop(bar, Palette::c_Panel, 40.f, c_Outline);
 
     RectTransform* badge = BuildKit::AddRect("LevelBadge", bar, {0.f, 0.5f}, {120.f, -4.f}, {150.f, 164.f});
@@ -232,9 +236,12 @@ void BuildPlayerHeader(Transform* _Canvas, const ScreensSettings& _Settings) {
         BuildKit::AddRect("Level", badge, {0.5f, 0.5f}, {0.f, 6.f}, {140.f, 90.f}), "", 72.f);
 
     BuildKit::AddBoldLabel(
-        BuildKit::AddSpanRect("Caption", bar, {0.f, 0.5f}, {1.f, 1.f}, 226.f, 0.f, 40.f, 16.f), "Level", 40.f,
-        TextAlign::MIDDLE_LEFT);
-    RectTransform* xp = BuildKit::AddSpanRect("XPBar", bar, {0.f, 0.f}, {1.f, 0.5f}, 226.f, 26.f, 48.f, 6.f);
+        BuildKit::AddSpanRect("Caption", bar,
+                              {.anchorMin = Anchor::c_Left, .left = 226.f, .right = 40.f, .top = 16.f}),
+        "Level", 40.f, TextAlign::MIDDLE_LEFT);
+    RectTransform* xp = BuildKit::AddSpanRect(
+        "XPBar", bar,
+        {.anchorMax = Anchor::c_Right, .left = 226.f, .bottom = 26.f, .right = 48.f, .top = 6.f});
     view->m_Fill = AddBar(xp, Palette::c_Gold, 28.f);
     BuildKit::AddIcon(BuildKit::AddRect("Star", xp, {0.f, 0.5f}, {4.f, 0.f}, {84.f, 84.f}), "icon_star");
     view->m_ProgressText = BuildKit::AddBoldLabel(BuildKit::AddFillingRect("Progress", xp), "", 40.f);
@@ -300,7 +307,7 @@ PanelUI_League* BuildLeaguePanel(Transform* _Panels) {
     // The leaderboard under them, on a well of its own: nine rows of the default height, so
     // that the still board shows whole rows around the player's.
     RectTransform* board =
-        BuildKit::AddSpanRect("Board", league, {0.f, 0.f}, {1.f, 1.f}, 24.f, 16.f, 24.f, 354.f);
+        BuildKit::AddSpanRect("Board", league, {.left = 24.f, .bottom = 16.f, .right = 24.f, .top = 354.f});
     BuildKit::AddBackdrop(board, Palette::c_Panel, 40.f, c_Outline);
     panel->m_LeagueRankScrolling =
         BuildLeagueRankScrolling(BuildKit::AddFillingRect("Rows", board, {-12.f, -24.f}));
@@ -330,22 +337,25 @@ PanelUI_Upgrade* BuildUpgradePanel(Transform* _Panels) {
     panel->m_CardTierUITemplate = Template<CardTierUI>(ScreenTemplates::c_CardTierUI);
 
     // The deck: six slots in a row on a panel of their own.
-    RectTransform* deck =
-        BuildKit::AddSpanRect("Deck", root, {0.f, 1.f}, {1.f, 1.f}, 24.f, -356.f, 24.f, 20.f);
+    RectTransform* deck = BuildKit::AddSpanRect(
+        "Deck", root,
+        {.anchorMin = Anchor::c_TopLeft, .left = 24.f, .bottom = -356.f, .right = 24.f, .top = 20.f});
     BuildKit::AddBackdrop(deck, Palette::c_Panel, 40.f, c_Outline);
     BuildKit::AddBoldLabel(
-        BuildKit::AddSpanRect("Title", deck, {0.f, 1.f}, {1.f, 1.f}, 36.f, -70.f, 36.f, 8.f), "Your Deck",
-        44.f, TextAlign::MIDDLE_LEFT);
+        BuildKit::AddSpanRect(
+            "Title", deck,
+            {.anchorMin = Anchor::c_TopLeft, .left = 36.f, .bottom = -70.f, .right = 36.f, .top = 8.f}),
+        "Your Deck", 44.f, TextAlign::MIDDLE_LEFT);
     RectTransform* slots =
-        BuildKit::AddSpanRect("Slots", deck, {0.f, 0.f}, {1.f, 1.f}, 16.f, 26.f, 16.f, 76.f);
+        BuildKit::AddSpanRect("Slots", deck, {.left = 16.f, .bottom = 26.f, .right = 16.f, .top = 76.f});
     auto* row = slots->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
     row->SetSpacing(10.f);
     row->SetChildAlignment(TextAlign::MIDDLE_CENTER);
     panel->m_SlotContainer = slots;
 
     // The collection, scrolling under the deck.
-    RectTransform* view =
-        BuildKit::AddSpanRect("Collection", root, {0.f, 0.f}, {1.f, 1.f}, 24.f, 12.f, 24.f, 376.f);
+    RectTransform* view = BuildKit::AddSpanRect("Collection", root,
+                                                {.left = 24.f, .bottom = 12.f, .right = 24.f, .top = 376.f});
     view->GetGameObject()->AddComponent<RectMask>();
     // The scroll view catches drags anywhere over it, between the cards too.
     Image* catcher = BuildKit::AddPanel(view, {0.f, 0.f, 0.f, 0.f});
@@ -421,19 +431,23 @@ void BuildPreparationView(Transform* _Canvas, const ScreensSettings& _Settings) 
     // The screen covers the battlefield behind it, and keeps presses from reaching it.
     BuildKit::AddPanel(BuildKit::AddFillingRect("Background", root), Palette::c_Board);
 
-    RectTransform* panels = BuildKit::AddSpanRect("Panels", root, {0.f, 0.f}, {1.f, 1.f}, 0.f,
-                                                  c_TabBarHeight + 10.f, 0.f, c_HeaderHeight + 10.f);
+    RectTransform* panels = BuildKit::AddSpanRect(
+        "Panels", root, {.bottom = c_TabBarHeight + 10.f, .top = c_HeaderHeight + 10.f});
     view->m_UpgradePanel = BuildUpgradePanel(panels);
     view->m_CombatPanel = BuildCombatPanel(panels);
     view->m_LeaguePanel = BuildLeaguePanel(panels);
     // All three wake with the view, so the collection's panel follows the collection (and the
     // tab's badge) from the start; the first frame shows COMBAT alone.
 
-    RectTransform* barBack = BuildKit::AddSpanRect("TabBarBack", root, {0.f, 0.f}, {1.f, 0.f}, -c_Outline,
-                                                   -60.f, -c_Outline, -(c_TabBarHeight - 60.f));
+    RectTransform* barBack = BuildKit::AddSpanRect("TabBarBack", root,
+                                                   {.anchorMax = Anchor::c_BottomRight,
+                                                    .left = -c_Outline,
+                                                    .bottom = -60.f,
+                                                    .right = -c_Outline,
+                                                    .top = -(c_TabBarHeight - 60.f)});
     BuildKit::AddBackdrop(barBack, Palette::c_Board, 44.f, c_Outline);
-    RectTransform* bar =
-        BuildKit::AddSpanRect("TabBar", root, {0.f, 0.f}, {1.f, 0.f}, 0.f, 14.f, 0.f, -c_TabBarHeight);
+    RectTransform* bar = BuildKit::AddSpanRect(
+        "TabBar", root, {.anchorMax = Anchor::c_BottomRight, .bottom = 14.f, .top = -c_TabBarHeight});
     const PanelButtonSelectionTuning& tuning = _Settings.m_TabSelection;
     auto* row = bar->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
     row->SetSpacing(tuning.m_ButtonSpacing);
@@ -461,8 +475,8 @@ void BuildSettingsPopup(Transform* _Canvas, const ScreensSettings& _Settings) {
     BuildKit::AddBackdrop(row, Palette::c_Board, 36.f, 0.f);
     BuildKit::AddIcon(BuildKit::AddRect("Icon", row, {0.f, 0.5f}, {80.f, 0.f}, {100.f, 100.f}),
                       "icon_vibration");
-    BuildKit::AddBoldLabel(BuildKit::AddSpanRect("Label", row, {0.f, 0.f}, {1.f, 1.f}, 150.f, 0.f, 200.f),
-                           "Vibration", 50.f, TextAlign::MIDDLE_LEFT);
+    BuildKit::AddBoldLabel(BuildKit::AddSpanRect("Label", row, {.left = 150.f, .right = 200.f}), "Vibration",
+                           50.f, TextAlign::MIDDLE_LEFT);
     // A switch: the track, and the knob shown while on.
     RectTransform* track = BuildKit::AddRect("Toggle", row, {1.f, 0.5f}, {-110.f, 0.f}, {160.f, 88.f});
     BuildKit::AddPanel(track, Palette::c_Slot, 44.f, c_Outline);
