@@ -18,8 +18,9 @@
 
 class Transform;
 
-// Points of a parent rect, as fractions of its width and height from its bottom-left corner:
-// where a child rect is anchored.
+// Points of a rect, as fractions of its width and height from its bottom-left corner: where a
+// child rect is anchored in its parent, or the point of its own that a rect is placed by (its
+// pivot).
 struct Anchor final {
     static constexpr Vec2 c_BottomLeft{0.f, 0.f};
     static constexpr Vec2 c_Bottom{0.5f, 0.f};

@@ -42,8 +42,8 @@ constexpr const char* c_EnergySprite = "icon_energy";
 
 // The energy cost in a corner of a card: the energy icon with the number over it.
 void AddCostBadge(RectTransform* _Parent, float _Size, Ref<Image>& _CostIcon, Ref<Text>& _Cost) {
-    RectTransform* badge =
-        BuildKit::AddRect("CostBadge", _Parent, {0.f, 1.f}, {_Size * 0.3f, -_Size * 0.3f}, {_Size, _Size});
+    RectTransform* badge = BuildKit::AddRect("CostBadge", _Parent, Anchor::c_TopLeft,
+                                             {_Size * 0.3f, -_Size * 0.3f}, {_Size, _Size});
     _CostIcon = BuildKit::AddIcon(badge, c_EnergySprite);
     _Cost = BuildKit::AddBoldLabel(BuildKit::AddFillingRect("Cost", badge), "0", _Size * 0.62f);
 }
@@ -92,17 +92,18 @@ void BuildTimerView(Transform* _Canvas, const HudSettings& _Settings) {
     Transform* root = view->GetTransform();
 
     // The clock in its pill at the top.
-    RectTransform* pill = BuildKit::AddRect("Clock", root, {0.5f, 1.f}, {0.f, -62.f}, {344.f, 100.f});
+    RectTransform* pill = BuildKit::AddRect("Clock", root, Anchor::c_Top, {0.f, -62.f}, {344.f, 100.f});
     BuildKit::AddBackdrop(pill, Palette::c_Board, 58.f, c_OutlineWidth);
-    BuildKit::AddIcon(BuildKit::AddRect("ClockIcon", pill, {0.f, 0.5f}, {52.f, 0.f}, {70.f, 70.f}),
+    BuildKit::AddIcon(BuildKit::AddRect("ClockIcon", pill, Anchor::c_Left, {52.f, 0.f}, {70.f, 70.f}),
                       "icon_clock");
     view->m_TimerText = BuildKit::AddBoldLabel(
         BuildKit::AddSpanRect("Time", pill, {.left = 88.f, .right = 18.f}), "03:00", 70.f);
 
     // The energy-boost badge beside it, throbbing for the rest of the match.
-    RectTransform* badge = BuildKit::AddRect("EnergyBoost", root, {0.5f, 1.f}, {264.f, -62.f}, {144.f, 88.f});
+    RectTransform* badge =
+        BuildKit::AddRect("EnergyBoost", root, Anchor::c_Top, {264.f, -62.f}, {144.f, 88.f});
     BuildKit::AddBackdrop(badge, Palette::c_Energy, 48.f, c_OutlineWidth);
-    BuildKit::AddIcon(BuildKit::AddRect("Bolt", badge, {0.f, 0.5f}, {42.f, 0.f}, {68.f, 68.f}),
+    BuildKit::AddIcon(BuildKit::AddRect("Bolt", badge, Anchor::c_Left, {42.f, 0.f}, {68.f, 68.f}),
                       c_EnergySprite);
     BuildKit::AddBoldLabel(BuildKit::AddSpanRect("Boost", badge, {.left = 72.f, .right = 6.f}), "x2", 50.f);
     PulseAnimUI* pulse = badge->GetGameObject()->AddComponent<PulseAnimUI>();
@@ -111,18 +112,19 @@ void BuildTimerView(Transform* _Canvas, const HudSettings& _Settings) {
     view->m_EnergyBoostContainer = badge->GetGameObject();
 
     // The extra-time banner across the middle; its content slides through while it is open.
-    RectTransform* banner = BuildKit::AddRect("ExtraTime", root, {0.5f, 0.5f}, {0.f, 40.f}, {1080.f, 250.f});
+    RectTransform* banner =
+        BuildKit::AddRect("ExtraTime", root, Anchor::c_Centre, {0.f, 40.f}, {1080.f, 250.f});
     BuildKit::AddIcon(banner, "banner_extra_time")->SetPreserveAspect(false);
     view->m_ExtraTimeContainer = banner->GetGameObject();
-    RectTransform* inner = BuildKit::AddRect("Content", banner, {0.5f, 0.5f}, {0.f, 0.f}, {900.f, 230.f});
+    RectTransform* inner = BuildKit::AddRect("Content", banner, Anchor::c_Centre, {0.f, 0.f}, {900.f, 230.f});
     Text* title = BuildKit::AddBoldLabel(BuildKit::AddSpanRect("Title", inner, {.anchorMin = {0.f, 0.45f}}),
                                          "EXTRA TIME", 104.f);
     title->SetColor(Palette::c_Gold);
     title->SetOutline(8.f, Palette::c_Outline);
     RectTransform* line = BuildKit::AddSpanRect("Energy", inner, {.anchorMax = {1.f, 0.45f}});
-    BuildKit::AddIcon(BuildKit::AddRect("Bolt", line, {0.5f, 0.5f}, {-200.f, 2.f}, {72.f, 72.f}),
+    BuildKit::AddIcon(BuildKit::AddRect("Bolt", line, Anchor::c_Centre, {-200.f, 2.f}, {72.f, 72.f}),
                       c_EnergySprite);
-    BuildKit::AddBoldLabel(BuildKit::AddRect("Text", line, {0.5f, 0.5f}, {40.f, 0.f}, {400.f, 90.f}),
+    BuildKit::AddBoldLabel(BuildKit::AddRect("Text", line, Anchor::c_Centre, {40.f, 0.f}, {400.f, 90.f}),
                            "Energy x2", 58.f);
     view->m_ExtraTimeInnerContainer = inner;
     BuildKit::WakeView(view);
@@ -145,14 +147,14 @@ void BuildCardBoardView(Transform* _Canvas, const HudSettings& _Settings) {
     BuildKit::AddPanel(panel, Palette::c_Panel, 44.f, c_OutlineWidth);
 
     // The next card, small, on the left, with the energy count under it.
-    RectTransform* nextColumn = BuildKit::AddRect("NextColumn", root, {0.f, 0.f},
+    RectTransform* nextColumn = BuildKit::AddRect("NextColumn", root, Anchor::c_BottomLeft,
                                                   {c_Margin + c_NextColumnWidth * 0.5f, c_BoardHeight * 0.5f},
                                                   {c_NextColumnWidth, c_BoardHeight});
     BuildKit::AddBoldLabel(
-        BuildKit::AddRect("NextLabel", nextColumn, {0.5f, 1.f}, {0.f, -26.f}, {c_NextColumnWidth, 44.f}),
+        BuildKit::AddRect("NextLabel", nextColumn, Anchor::c_Top, {0.f, -26.f}, {c_NextColumnWidth, 44.f}),
         "NEXT", 38.f);
     RectTransform* next =
-        BuildKit::AddRect("NextCard", nextColumn, {0.5f, 1.f}, {0.f, -146.f}, {120.f, 156.f});
+        BuildKit::AddRect("NextCard", nextColumn, Anchor::c_Top, {0.f, -146.f}, {120.f, 156.f});
     BuildKit::AddIcon(next, c_CardActiveSprite);
     CardBoardPreviewUI* preview = next->GetGameObject()->AddComponent<CardBoardPreviewUI>();
     preview->m_Icon = BuildKit::AddIcon(
@@ -160,10 +162,10 @@ void BuildCardBoardView(Transform* _Canvas, const HudSettings& _Settings) {
     AddCostBadge(next, 60.f, preview->m_CostIcon, preview->m_Cost);
     view->m_NextCardUI = preview;
 
-    RectTransform* count = BuildKit::AddRect("EnergyCount", nextColumn, {0.5f, 0.f},
+    RectTransform* count = BuildKit::AddRect("EnergyCount", nextColumn, Anchor::c_Bottom,
                                              {0.f, c_GaugeBottom + 25.f}, {c_NextColumnWidth, 78.f});
     BuildKit::AddBackdrop(count, Palette::c_Board, 42.f, c_OutlineWidth);
-    BuildKit::AddIcon(BuildKit::AddRect("Bolt", count, {0.f, 0.5f}, {36.f, 0.f}, {60.f, 60.f}),
+    BuildKit::AddIcon(BuildKit::AddRect("Bolt", count, Anchor::c_Left, {36.f, 0.f}, {60.f, 60.f}),
                       c_EnergySprite);
     view->m_EnergyCountText = BuildKit::AddBoldLabel(
         BuildKit::AddSpanRect("Count", count, {.left = 62.f, .right = 8.f}), "0", 56.f);

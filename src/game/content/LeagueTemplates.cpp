@@ -55,7 +55,7 @@ LeagueRankingUI* BuildRankingUI() {
         BuildKit::AddSpanRect("Score", body,
                               {.anchorMin = Anchor::c_BottomRight, .left = -260.f, .right = 96.f}),
         "", 48.f, TextAlign::MIDDLE_RIGHT);
-    RectTransform* icon = BuildKit::AddRect("ScoreIcon", body, {1.f, 0.5f}, {-52.f, 0.f}, {76.f, 76.f});
+    RectTransform* icon = BuildKit::AddRect("ScoreIcon", body, Anchor::c_Right, {-52.f, 0.f}, {76.f, 76.f});
     Image* image = icon->GetGameObject()->AddComponent<Image>();
     image->SetSprite("icon_league_point");
     image->SetPreserveAspect(true);

@@ -59,7 +59,7 @@ constexpr Vec2 c_CardSlotPlaces[]{{-230.f, -60.f}, {0.f, -60.f},     {230.f, -60
 Button* AddTextButton(RectTransform* _Rect, const std::string& _Word, const Color& _Color, float _FontSize,
                       Text** _Label = nullptr) {
     BuildKit::AddBackdrop(
-        BuildKit::AddRect("Shadow", _Rect, {0.5f, 0.5f}, {0.f, -12.f}, _Rect->GetSizeDelta()),
+        BuildKit::AddRect("Shadow", _Rect, Anchor::c_Centre, {0.f, -12.f}, _Rect->GetSizeDelta()),
         {0.f, 0.f, 0.f, 0.35f}, 44.f, 0.f);
     BuildKit::AddPanel(_Rect, _Color, 44.f, c_Outline);
     Button* button = _Rect->GetGameObject()->AddComponent<Button>();
@@ -86,13 +86,13 @@ LoadingCardUI* BuildLoadingCardUI() {
     root->SetSizeDelta(c_LoadingCardSize);
     LoadingCardUI* row = root->GetGameObject()->AddComponent<LoadingCardUI>();
     BuildKit::AddBackdrop(root, Palette::c_Slot, 26.f, c_Outline);
-    RectTransform* art = BuildKit::AddRect("Art", root, {0.f, 0.5f}, {70.f, 0.f}, {104.f, 104.f});
+    RectTransform* art = BuildKit::AddRect("Art", root, Anchor::c_Left, {70.f, 0.f}, {104.f, 104.f});
     BuildKit::AddBackdrop(art, Palette::c_Board, 20.f, 0.f);
     row->m_Icon = BuildKit::AddIcon(BuildKit::AddFillingRect("Icon", art, {-12.f, -12.f}), "");
     row->m_NameText =
         BuildKit::AddBoldLabel(BuildKit::AddSpanRect("Name", root, {.left = 136.f, .right = 100.f}), "", 34.f,
                                TextAlign::MIDDLE_LEFT);
-    RectTransform* level = BuildKit::AddRect("Level", root, {1.f, 0.5f}, {-54.f, 0.f}, {80.f, 64.f});
+    RectTransform* level = BuildKit::AddRect("Level", root, Anchor::c_Right, {-54.f, 0.f}, {80.f, 64.f});
     BuildKit::AddBackdrop(level, Palette::c_Gold, 32.f, c_Outline);
     row->m_LevelText = BuildKit::AddBoldLabel(level, "1", 40.f);
     return row;
@@ -121,7 +121,8 @@ CardRewardUI* BuildCardRewardUI() {
     shards->SetSizeDelta({0.f, 0.f});
     AddShardBar(shards, card->m_ShardFill, card->m_ShardText, 24.f);
     // The shards it got, on a badge over the top corner.
-    RectTransform* amount = BuildKit::AddRect("Amount", root, {1.f, 1.f}, {-20.f, -10.f}, {112.f, 72.f});
+    RectTransform* amount =
+        BuildKit::AddRect("Amount", root, Anchor::c_TopRight, {-20.f, -10.f}, {112.f, 72.f});
     BuildKit::AddBackdrop(amount, c_ShardFill, 36.f, c_Outline);
     card->m_AmountText = BuildKit::AddBoldLabel(amount, "x0", 40.f);
     return card;
@@ -130,22 +131,23 @@ CardRewardUI* BuildCardRewardUI() {
 void BuildUserPanel(Transform* _Root, LoadingView::UserContainer& _User, Vec2 _Position, const Color& _Accent,
                     const LoadingSlideTuning& _Slide, const std::string& _WaitingText) {
     // The side's colour as a rim around the panel, and its shadow, outside the panel's clipping.
-    BuildKit::AddBackdrop(BuildKit::AddRect("Shadow", _Root, {0.5f, 0.5f}, _Position + Vec2{10.f, -16.f},
+    BuildKit::AddBackdrop(BuildKit::AddRect("Shadow", _Root, Anchor::c_Centre, _Position + Vec2{10.f, -16.f},
                                             c_UserPanelSize + Vec2{20.f, 20.f}),
                           {0.f, 0.f, 0.f, 0.35f}, 58.f, 0.f);
     BuildKit::AddBackdrop(
-        BuildKit::AddRect("Rim", _Root, {0.5f, 0.5f}, _Position, c_UserPanelSize + Vec2{20.f, 20.f}), _Accent,
-        58.f, c_Outline);
-    RectTransform* frame = BuildKit::AddRect("UserPanel", _Root, {0.5f, 0.5f}, _Position, c_UserPanelSize);
+        BuildKit::AddRect("Rim", _Root, Anchor::c_Centre, _Position, c_UserPanelSize + Vec2{20.f, 20.f}),
+        _Accent, 58.f, c_Outline);
+    RectTransform* frame =
+        BuildKit::AddRect("UserPanel", _Root, Anchor::c_Centre, _Position, c_UserPanelSize);
     BuildKit::AddBackdrop(frame, Palette::c_Panel, 48.f, c_Outline);
     // The details slide in inside the frame, which clips them.
     frame->GetGameObject()->AddComponent<RectMask>();
 
     RectTransform* waiting = BuildKit::AddFillingRect("Waiting", frame);
     _User.m_WaitingContainer = waiting->GetGameObject();
-    BuildKit::AddIcon(BuildKit::AddRect("Icon", waiting, {0.5f, 0.5f}, {0.f, 70.f}, {170.f, 170.f}),
+    BuildKit::AddIcon(BuildKit::AddRect("Icon", waiting, Anchor::c_Centre, {0.f, 70.f}, {170.f, 170.f}),
                       "icon_search");
-    BuildKit::AddBoldLabel(BuildKit::AddRect("Text", waiting, {0.5f, 0.5f}, {0.f, -90.f}, {900.f, 80.f}),
+    BuildKit::AddBoldLabel(BuildKit::AddRect("Text", waiting, Anchor::c_Centre, {0.f, -90.f}, {900.f, 80.f}),
                            _WaitingText, 48.f)
         ->SetColor(c_Muted);
 
@@ -159,12 +161,13 @@ void BuildUserPanel(Transform* _Root, LoadingView::UserContainer& _User, Vec2 _P
             "Pseudo", info,
             {.anchorMin = Anchor::c_TopLeft, .left = 44.f, .bottom = -140.f, .right = 260.f, .top = 30.f}),
         "", 60.f, TextAlign::MIDDLE_LEFT);
-    RectTransform* level = BuildKit::AddRect("Level", info, {1.f, 1.f}, {-130.f, -84.f}, {190.f, 96.f});
+    RectTransform* level =
+        BuildKit::AddRect("Level", info, Anchor::c_TopRight, {-130.f, -84.f}, {190.f, 96.f});
     BuildKit::AddBackdrop(level, _Accent, 48.f, c_Outline);
-    BuildKit::AddBoldLabel(BuildKit::AddRect("Caption", level, {0.f, 0.5f}, {52.f, 0.f}, {90.f, 60.f}), "Lvl",
-                           34.f);
+    BuildKit::AddBoldLabel(BuildKit::AddRect("Caption", level, Anchor::c_Left, {52.f, 0.f}, {90.f, 60.f}),
+                           "Lvl", 34.f);
     _User.m_LevelText = BuildKit::AddBoldLabel(
-        BuildKit::AddRect("Value", level, {1.f, 0.5f}, {-50.f, 0.f}, {90.f, 80.f}), "1", 56.f);
+        BuildKit::AddRect("Value", level, Anchor::c_Right, {-50.f, 0.f}, {90.f, 80.f}), "1", 56.f);
 
     RectTransform* rows =
         BuildKit::AddSpanRect("Cards", info, {.left = 30.f, .bottom = 28.f, .right = 30.f, .top = 160.f});
@@ -185,11 +188,11 @@ void BuildLoadingView(Transform* _Canvas, const LoopSettings& _Settings) {
     // The screen covers what is behind it and keeps presses from reaching it.
     BuildKit::AddPanel(BuildKit::AddFillingRect("Background", root), Palette::c_Board);
 
-    RectTransform* header = BuildKit::AddRect("Header", root, {0.5f, 1.f}, {0.f, -170.f}, {1040.f, 260.f});
+    RectTransform* header = BuildKit::AddRect("Header", root, Anchor::c_Top, {0.f, -170.f}, {1040.f, 260.f});
     view->m_HeaderContainer = header->GetGameObject();
-    BuildKit::AddIcon(BuildKit::AddRect("Icon", header, {0.5f, 1.f}, {0.f, -64.f}, {120.f, 120.f}),
+    BuildKit::AddIcon(BuildKit::AddRect("Icon", header, Anchor::c_Top, {0.f, -64.f}, {120.f, 120.f}),
                       "icon_search");
-    BuildKit::AddBoldLabel(BuildKit::AddRect("Text", header, {0.5f, 0.f}, {0.f, 60.f}, {1040.f, 100.f}),
+    BuildKit::AddBoldLabel(BuildKit::AddRect("Text", header, Anchor::c_Bottom, {0.f, 60.f}, {1040.f, 100.f}),
                            "Searching for an opponent...", 58.f);
 
     // The opponent at the top, the player at the bottom, as on the board.
@@ -197,7 +200,7 @@ void BuildLoadingView(Transform* _Canvas, const LoopSettings& _Settings) {
                    "Searching...");
     BuildUserPanel(root, view->m_PlayerContainer, {0.f, -440.f}, Palette::c_Player,
                    view->m_Tuning.m_PlayerSlide, "Getting ready...");
-    RectTransform* versus = BuildKit::AddRect("Versus", root, {0.5f, 0.5f}, {0.f, -75.f}, {170.f, 120.f});
+    RectTransform* versus = BuildKit::AddRect("Versus", root, Anchor::c_Centre, {0.f, -75.f}, {170.f, 120.f});
     BuildKit::AddBackdrop(versus, Palette::c_Gold, 60.f, c_Outline);
     BuildKit::AddBoldLabel(versus, "VS", 64.f);
     BuildKit::WakeView(view);
@@ -211,16 +214,17 @@ void BuildEndView(Transform* _Canvas, const LoopSettings& _Settings) {
     BuildKit::AddPanel(BuildKit::AddFillingRect("Shade", root), c_Shade);
 
     const auto banner = [root](const char* _Name, const char* _Sprite, const std::string& _Word) {
-        RectTransform* rect = BuildKit::AddRect(_Name, root, {0.5f, 1.f}, {0.f, -230.f}, {840.f, 231.f});
+        RectTransform* rect = BuildKit::AddRect(_Name, root, Anchor::c_Top, {0.f, -230.f}, {840.f, 231.f});
         BuildKit::AddIcon(rect, _Sprite)->SetPreserveAspect(false);
-        BuildKit::AddBoldLabel(BuildKit::AddRect("Word", rect, {0.5f, 0.5f}, {0.f, 20.f}, {640.f, 140.f}),
+        BuildKit::AddBoldLabel(BuildKit::AddRect("Word", rect, Anchor::c_Centre, {0.f, 20.f}, {640.f, 140.f}),
                                _Word, 100.f);
         return rect->GetGameObject();
     };
     view->m_WinContainer = banner("Win", "banner_victory", "VICTORY!");
     view->m_FailContainer = banner("Fail", "banner_defeat", "DEFEAT");
 
-    RectTransform* rewards = BuildKit::AddRect("Rewards", root, {0.5f, 1.f}, {0.f, -430.f}, {1000.f, 130.f});
+    RectTransform* rewards =
+        BuildKit::AddRect("Rewards", root, Anchor::c_Top, {0.f, -430.f}, {1000.f, 130.f});
     auto* row = rewards->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
     row->SetSpacing(40.f);
     row->SetChildAlignment(TextAlign::MIDDLE_CENTER);
@@ -232,13 +236,13 @@ void BuildEndView(Transform* _Canvas, const LoopSettings& _Settings) {
     const float boardHeight =
         static_cast<float>(c_EndBoardRows) * GameSettings::League().m_Leaderboard.m_ItemHeight;
     const float rankHeight = c_RankHeaderHeight + boardHeight + c_RankBottomMargin;
-    RectTransform* rank = BuildKit::AddRect("Rank", root, {0.5f, 1.f}, {0.f, -c_RankTop - rankHeight / 2.f},
+    RectTransform* rank = BuildKit::AddRect("Rank", root, Anchor::c_Top, {0.f, -c_RankTop - rankHeight / 2.f},
                                             {c_RankWidth, rankHeight});
     BuildKit::AddBackdrop(rank, Palette::c_Panel, 48.f, c_Outline);
     view->m_RankContainer = rank;
     const float headerY = -c_RankHeaderHeight / 2.f;
-    view->m_LeagueIcon =
-        BuildKit::AddIcon(BuildKit::AddRect("Icon", rank, {0.f, 1.f}, {100.f, headerY}, {116.f, 116.f}), "");
+    view->m_LeagueIcon = BuildKit::AddIcon(
+        BuildKit::AddRect("Icon", rank, Anchor::c_TopLeft, {100.f, headerY}, {116.f, 116.f}), "");
     view->m_LeagueName = BuildKit::AddBoldLabel(BuildKit::AddSpanRect("Name", rank,
                                                                       {.anchorMin = Anchor::c_TopLeft,
                                                                        .left = 180.f,
@@ -249,7 +253,7 @@ void BuildEndView(Transform* _Canvas, const LoopSettings& _Settings) {
     CurrencyLine* points = Instantiate(view->m_RewardTemplate, rank);
     if (points) {
         auto* pointsRect = static_cast<RectTransform*>(points->GetTransform());
-        pointsRect->SetAnchors({1.f, 1.f}, {1.f, 1.f});
+        pointsRect->SetAnchors(Anchor::c_TopRight, Anchor::c_TopRight);
         pointsRect->SetAnchoredPosition({-130.f, headerY});
         pointsRect->SetLocalScale({0.8f, 0.8f, 0.8f});
         view->m_LeaguePoints = points;
@@ -261,7 +265,7 @@ void BuildEndView(Transform* _Canvas, const LoopSettings& _Settings) {
     view->m_RankScolling =
         Instantiate(Template<LeagueRankScrolling>(LeagueTemplates::c_LeagueRankScrolling), board);
 
-    RectTransform* next = BuildKit::AddRect("Continue", root, {0.5f, 0.f}, {0.f, 250.f}, {560.f, 170.f});
+    RectTransform* next = BuildKit::AddRect("Continue", root, Anchor::c_Bottom, {0.f, 250.f}, {560.f, 170.f});
     Text* label = nullptr;
     AddTextButton(next, "Continue", Palette::c_Player, 76.f, &label)
         ->onClick.Subscribe(view, &EndView::OnContinueButton);
@@ -292,26 +296,28 @@ void BuildChestOpeningView(Transform* _Canvas, const LoopSettings& _Settings) {
 
     for (int i = 0; i < tuning.m_CardSlotCount; ++i) {
         const int place = std::min(i, static_cast<int>(std::size(c_CardSlotPlaces)) - 1);
-        view->m_CardSlots.push_back(BuildKit::AddRect("CardSlot" + std::to_string(i), root, {0.5f, 0.5f},
+        view->m_CardSlots.push_back(BuildKit::AddRect("CardSlot" + std::to_string(i), root, Anchor::c_Centre,
                                                       c_CardSlotPlaces[place], c_RewardCardSize));
     }
 
-    RectTransform* chest = BuildKit::AddRect("Chest", root, {0.5f, 0.5f}, tuning.m_ChestFromPos, c_ChestSize);
+    RectTransform* chest =
+        BuildKit::AddRect("Chest", root, Anchor::c_Centre, tuning.m_ChestFromPos, c_ChestSize);
     view->m_ChestContainer = chest;
-    BuildKit::AddIcon(BuildKit::AddRect("Glow", chest, {0.5f, 0.5f}, {0.f, 20.f}, {520.f, 520.f}),
+    BuildKit::AddIcon(BuildKit::AddRect("Glow", chest, Anchor::c_Centre, {0.f, 20.f}, {520.f, 520.f}),
                       "chest_glow");
-    BuildKit::AddIcon(BuildKit::AddRect("Base", chest, {0.5f, 0.5f}, {0.f, -50.f}, {320.f, 200.f}),
+    BuildKit::AddIcon(BuildKit::AddRect("Base", chest, Anchor::c_Centre, {0.f, -50.f}, {320.f, 200.f}),
                       "chest_base");
     RectTransform* lid =
-        BuildKit::AddRect("Lid", chest, {0.5f, 0.5f}, {0.f, tuning.m_ChestTopYRange.x}, {340.f, 150.f});
+        BuildKit::AddRect("Lid", chest, Anchor::c_Centre, {0.f, tuning.m_ChestTopYRange.x}, {340.f, 150.f});
     BuildKit::AddIcon(lid, "chest_lid");
     view->m_ChestTopPart = lid;
 
-    RectTransform* open = BuildKit::AddRect("Open", root, {0.5f, 0.f}, {0.f, 190.f}, {460.f, 150.f});
+    RectTransform* open = BuildKit::AddRect("Open", root, Anchor::c_Bottom, {0.f, 190.f}, {460.f, 150.f});
     AddTextButton(open, "Open", Palette::c_Gold, 72.f)
         ->onClick.Subscribe(view, &ChestOpeningView::OnOpenChestButton);
     view->m_OpenContainer = open->GetGameObject();
-    RectTransform* collect = BuildKit::AddRect("Collect", root, {0.5f, 0.f}, {0.f, 190.f}, {460.f, 150.f});
+    RectTransform* collect =
+        BuildKit::AddRect("Collect", root, Anchor::c_Bottom, {0.f, 190.f}, {460.f, 150.f});
     AddTextButton(collect, "Collect", Palette::c_Energy, 72.f)
         ->onClick.Subscribe(view, &ChestOpeningView::OnCollectButton);
     view->m_CollectContainer = collect->GetGameObject();

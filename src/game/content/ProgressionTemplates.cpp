@@ -36,8 +36,6 @@ constexpr Vec2 c_CardIconSize{340.f, 340.f};
 constexpr Vec2 c_LeagueIconSize{320.f, 320.f};
 constexpr Vec2 c_LineSize{360.f, 120.f};
 
-const Vec2 c_Centre{0.5f, 0.5f};
-
 // A bold text with the thick outline that, unlike BuildKit::AddBoldLabel, wraps (the popups'
 // names and messages may need two lines).
 Text* AddBoldText(RectTransform* _Rect, const std::string& _Text, float _Size,
@@ -52,9 +50,9 @@ CurrencyLine* BuildCurrencyLine() {
     RectTransform* root = BuildKit::AddRect("CurrencyLine", nullptr);
     root->SetSizeDelta(c_LineSize);
     CurrencyLine* line = root->GetGameObject()->AddComponent<CurrencyLine>();
-    RectTransform* icon = BuildKit::AddRect("Icon", root, {0.f, 0.5f}, {60.f, 0.f}, {110.f, 110.f});
+    RectTransform* icon = BuildKit::AddRect("Icon", root, Anchor::c_Left, {60.f, 0.f}, {110.f, 110.f});
     line->m_Icon = BuildKit::AddIcon(icon, "icon_xp");
-    RectTransform* count = BuildKit::AddRect("Count", root, {0.f, 0.5f}, {240.f, 0.f}, {240.f, 110.f});
+    RectTransform* count = BuildKit::AddRect("Count", root, Anchor::c_Left, {240.f, 0.f}, {240.f, 110.f});
     line->m_CountText = AddBoldText(count, "0", 64.f, TextAlign::MIDDLE_LEFT);
     return line;
 }
@@ -65,10 +63,12 @@ template <class T> T* BuildAnnouncement(const char* _Name, Vec2 _IconSize, float
     root->SetSizeDelta(c_ContentSize);
     T* content = root->GetGameObject()->AddComponent<T>();
     const Vec2 iconPos{0.f, 80.f};
-    BuildKit::AddIcon(BuildKit::AddRect("Burst", root, c_Centre, iconPos, _IconSize * 1.6f), "popup_burst");
-    content->m_Icon =
-        BuildKit::AddIcon(BuildKit::AddRect("Icon", root, c_Centre, iconPos, _IconSize), "card_frame");
-    RectTransform* name = BuildKit::AddRect("Name", root, {0.5f, 0.f}, {0.f, 80.f}, {c_ContentSize.x, 150.f});
+    BuildKit::AddIcon(BuildKit::AddRect("Burst", root, Anchor::c_Centre, iconPos, _IconSize * 1.6f),
+                      "popup_burst");
+    content->m_Icon = BuildKit::AddIcon(BuildKit::AddRect("Icon", root, Anchor::c_Centre, iconPos, _IconSize),
+                                        "card_frame");
+    RectTransform* name =
+        BuildKit::AddRect("Name", root, Anchor::c_Bottom, {0.f, 80.f}, {c_ContentSize.x, 150.f});
     Text* text = AddBoldText(name, "", _TextSize);
     text->SetWrap(_Wrap);
     content->m_NameText = text;
@@ -88,19 +88,19 @@ void BuildInfoPopup(Transform* _Canvas, const ViewTuning& _Fades) {
     // The dimmed screen catches every press: nothing under the popup can be used.
     BuildKit::AddPanel(BuildKit::AddFillingRect("Dim", rect), c_Dim);
 
-    RectTransform* panel = BuildKit::AddRect("Panel", rect, c_Centre, {0.f, 0.f}, c_PanelSize);
+    RectTransform* panel = BuildKit::AddRect("Panel", rect, Anchor::c_Centre, {0.f, 0.f}, c_PanelSize);
     BuildKit::AddIcon(panel, "popup_panel")->SetPreserveAspect(false);
 
-    RectTransform* header = BuildKit::AddRect("Header", panel, {0.5f, 1.f}, {0.f, 0.f}, c_HeaderSize);
+    RectTransform* header = BuildKit::AddRect("Header", panel, Anchor::c_Top, {0.f, 0.f}, c_HeaderSize);
     BuildKit::AddIcon(header, "popup_ribbon")->SetPreserveAspect(false);
     RectTransform* headerText =
-        BuildKit::AddRect("HeaderText", header, c_Centre, {0.f, 14.f}, {600.f, 110.f});
+        BuildKit::AddRect("HeaderText", header, Anchor::c_Centre, {0.f, 14.f}, {600.f, 110.f});
     popup->m_HeaderContainer = header->GetGameObject();
     popup->m_HeaderText = AddBoldText(headerText, "", 72.f);
 
-    popup->m_Container = BuildKit::AddRect("Content", panel, c_Centre, {0.f, 60.f}, c_ContentSize);
+    popup->m_Container = BuildKit::AddRect("Content", panel, Anchor::c_Centre, {0.f, 60.f}, c_ContentSize);
 
-    RectTransform* ok = BuildKit::AddRect("OkButton", panel, {0.5f, 0.f}, {0.f, 120.f}, c_OkSize);
+    RectTransform* ok = BuildKit::AddRect("OkButton", panel, Anchor::c_Bottom, {0.f, 120.f}, c_OkSize);
     Image* okArt = BuildKit::AddIcon(ok, "button_ok");
     okArt->SetPreserveAspect(false);
     okArt->SetRaycastTarget(true);

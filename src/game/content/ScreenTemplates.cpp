@@ -88,8 +88,8 @@ Button* AddTextButton(RectTransform* _Rect, const std::string& _Word, const Colo
 RectTransform* AddPopupFrame(Transform* _Root, Vec2 _Size) {
     RectTransform* dim = BuildKit::AddFillingRect("Dim", _Root);
     BuildKit::AddPanel(dim, c_Dim);
-    RectTransform* panel = BuildKit::AddRect("Panel", _Root, {0.5f, 0.5f}, {0.f, 0.f}, _Size);
-    BuildKit::AddBackdrop(BuildKit::AddRect("Shadow", panel, {0.5f, 0.5f}, {10.f, -14.f}, _Size),
+    RectTransform* panel = BuildKit::AddRect("Panel", _Root, Anchor::c_Centre, {0.f, 0.f}, _Size);
+    BuildKit::AddBackdrop(BuildKit::AddRect("Shadow", panel, Anchor::c_Centre, {10.f, -14.f}, _Size),
                           {0.f, 0.f, 0.f, 0.35f}, 48.f, 0.f);
     BuildKit::AddPanel(panel, Palette::c_Panel, 48.f, c_Outline);
     return panel;
@@ -167,7 +167,7 @@ CardSlotUI* BuildCardSlotUI() {
     // The empty place: a dark rounded well the card view covers.
     BuildKit::AddBackdrop(root, Palette::c_Board, 22.f, c_Outline);
     slot->m_Container = BuildKit::AddFillingRect("Container", root);
-    RectTransform* equip = BuildKit::AddRect("Equip", root, {0.5f, 0.f}, {0.f, -8.f}, {150.f, 72.f});
+    RectTransform* equip = BuildKit::AddRect("Equip", root, Anchor::c_Bottom, {0.f, -8.f}, {150.f, 72.f});
     Button* button = AddTextButton(equip, "Equip", Palette::c_Energy, 32.f);
     button->onClick.Subscribe(slot, &CardSlotUI::OnEquipButton);
     slot->m_EquipButton = button;
@@ -204,7 +204,7 @@ CardStatUI* BuildCardStatUI() {
     BuildKit::AddBackdrop(root, Palette::c_Board, 24.f, 0.f);
     CardStatUI* stat = root->GetGameObject()->AddComponent<CardStatUI>();
     stat->m_Icon =
-        BuildKit::AddIcon(BuildKit::AddRect("Icon", root, {0.f, 0.5f}, {52.f, 0.f}, {60.f, 60.f}), "");
+        BuildKit::AddIcon(BuildKit::AddRect("Icon", root, Anchor::c_Left, {52.f, 0.f}, {60.f, 60.f}), "");
     stat->m_NameText = BuildKit::AddBoldLabel(
         BuildKit::AddSpanRect("Name", root, {.anchorMax = Anchor::c_Top, .left = 100.f}), "", 36.f,
         TextAlign::MIDDLE_LEFT);
@@ -230,10 +230,11 @@ void BuildPlayerHeader(Transform* _Canvas, const ScreensSettings& _Settings) {
                                                 .top = -c_Outline});
     BuildKit::AddBackdrop(bar, Palette::c_Panel, 40.f, c_Outline);
 
-    RectTransform* badge = BuildKit::AddRect("LevelBadge", bar, {0.f, 0.5f}, {120.f, -4.f}, {150.f, 164.f});
+    RectTransform* badge =
+        BuildKit::AddRect("LevelBadge", bar, Anchor::c_Left, {120.f, -4.f}, {150.f, 164.f});
     BuildKit::AddIcon(badge, "icon_level_badge");
     view->m_LevelText = BuildKit::AddBoldLabel(
-        BuildKit::AddRect("Level", badge, {0.5f, 0.5f}, {0.f, 6.f}, {140.f, 90.f}), "", 72.f);
+        BuildKit::AddRect("Level", badge, Anchor::c_Centre, {0.f, 6.f}, {140.f, 90.f}), "", 72.f);
 
     BuildKit::AddBoldLabel(
         BuildKit::AddSpanRect("Caption", bar,
@@ -243,7 +244,7 @@ void BuildPlayerHeader(Transform* _Canvas, const ScreensSettings& _Settings) {
         "XPBar", bar,
         {.anchorMax = Anchor::c_Right, .left = 226.f, .bottom = 26.f, .right = 48.f, .top = 6.f});
     view->m_Fill = AddBar(xp, Palette::c_Gold, 28.f);
-    BuildKit::AddIcon(BuildKit::AddRect("Star", xp, {0.f, 0.5f}, {4.f, 0.f}, {84.f, 84.f}), "icon_star");
+    BuildKit::AddIcon(BuildKit::AddRect("Star", xp, Anchor::c_Left, {4.f, 0.f}, {84.f, 84.f}), "icon_star");
     view->m_ProgressText = BuildKit::AddBoldLabel(BuildKit::AddFillingRect("Progress", xp), "", 40.f);
     BuildKit::WakeView(view);
 }
@@ -253,9 +254,10 @@ PanelUI_Combat* BuildCombatPanel(Transform* _Panels) {
     PanelUI_Combat* panel = root->GetGameObject()->AddComponent<PanelUI_Combat>();
 
     // The settings button in the top-right corner.
-    RectTransform* gear = BuildKit::AddRect("Settings", root, {1.f, 1.f}, {-100.f, -90.f}, {128.f, 128.f});
+    RectTransform* gear =
+        BuildKit::AddRect("Settings", root, Anchor::c_TopRight, {-100.f, -90.f}, {128.f, 128.f});
     BuildKit::AddPanel(gear, Palette::c_Panel, 36.f, c_Outline);
-    BuildKit::AddIcon(BuildKit::AddRect("Icon", gear, {0.5f, 0.5f}, {0.f, 0.f}, {96.f, 96.f}),
+    BuildKit::AddIcon(BuildKit::AddRect("Icon", gear, Anchor::c_Centre, {0.f, 0.f}, {96.f, 96.f}),
                       "icon_settings");
     gear->GetGameObject()->AddComponent<Button>()->onClick.Subscribe(panel,
                                                                      &PanelUI_Combat::OnSettingsButton);
@@ -287,7 +289,7 @@ PanelUI_Combat* BuildCombatPanel(Transform* _Panels) {
 
     // The big PLAY button.
     RectTransform* play = BuildKit::AddRect("Play", root, {0.5f, 0.3f}, {0.f, 0.f}, {660.f, 250.f});
-    BuildKit::AddBackdrop(BuildKit::AddRect("Shadow", play, {0.5f, 0.5f}, {0.f, -16.f}, {660.f, 250.f}),
+    BuildKit::AddBackdrop(BuildKit::AddRect("Shadow", play, Anchor::c_Centre, {0.f, -16.f}, {660.f, 250.f}),
                           {0.f, 0.f, 0.f, 0.35f}, 70.f, 0.f);
     AddTextButton(play, "PLAY", Palette::c_Player, 120.f)
         ->onClick.Subscribe(panel, &PanelUI_Combat::OnPlayButton);
@@ -300,10 +302,10 @@ PanelUI_League* BuildLeaguePanel(Transform* _Panels) {
 
     RectTransform* league = BuildKit::AddFillingRect("League", root);
     panel->m_LeagueContainer = league->GetGameObject();
-    panel->m_LeagueIcon =
-        BuildKit::AddIcon(BuildKit::AddRect("Icon", league, {0.5f, 1.f}, {0.f, -130.f}, {220.f, 220.f}), "");
+    panel->m_LeagueIcon = BuildKit::AddIcon(
+        BuildKit::AddRect("Icon", league, Anchor::c_Top, {0.f, -130.f}, {220.f, 220.f}), "");
     panel->m_LeagueName = BuildKit::AddBoldLabel(
-        BuildKit::AddRect("Name", league, {0.5f, 1.f}, {0.f, -290.f}, {900.f, 90.f}), "", 72.f);
+        BuildKit::AddRect("Name", league, Anchor::c_Top, {0.f, -290.f}, {900.f, 90.f}), "", 72.f);
     // The leaderboard under them, on a well of its own: nine rows of the default height, so
     // that the still board shows whole rows around the player's.
     RectTransform* board =
@@ -317,14 +319,14 @@ PanelUI_League* BuildLeaguePanel(Transform* _Panels) {
     panel->m_EmptyContainer = empty->GetGameObject();
     RectTransform* card = BuildKit::AddRect("Card", empty, {0.5f, 0.55f}, {0.f, 0.f}, {860.f, 560.f});
     BuildKit::AddBackdrop(card, Palette::c_Panel, 48.f, c_Outline);
-    BuildKit::AddIcon(BuildKit::AddRect("Trophy", card, {0.5f, 1.f}, {0.f, -150.f}, {200.f, 200.f}),
+    BuildKit::AddIcon(BuildKit::AddRect("Trophy", card, Anchor::c_Top, {0.f, -150.f}, {200.f, 200.f}),
                       "icon_tab_league")
         ->SetColor({1.f, 1.f, 1.f, 0.55f});
-    BuildKit::AddBoldLabel(BuildKit::AddRect("Title", card, {0.5f, 0.f}, {0.f, 230.f}, {800.f, 90.f}),
+    BuildKit::AddBoldLabel(BuildKit::AddRect("Title", card, Anchor::c_Bottom, {0.f, 230.f}, {800.f, 90.f}),
                            "No league yet", 64.f);
-    Text* line =
-        BuildKit::AddBoldLabel(BuildKit::AddRect("Line", card, {0.5f, 0.f}, {0.f, 110.f}, {760.f, 130.f}),
-                               "Leaderboard coming soon.", 40.f);
+    Text* line = BuildKit::AddBoldLabel(
+        BuildKit::AddRect("Line", card, Anchor::c_Bottom, {0.f, 110.f}, {760.f, 130.f}),
+        "Leaderboard coming soon.", 40.f);
     line->SetWrap(true);
     line->SetColor(c_Muted);
     return panel;
@@ -362,8 +364,8 @@ PanelUI_Upgrade* BuildUpgradePanel(Transform* _Panels) {
     catcher->SetRaycastTarget(true);
     ScrollRect* scroll = view->GetGameObject()->AddComponent<ScrollRect>();
     RectTransform* content = BuildKit::AddRect("Content", view);
-    content->SetAnchors({0.f, 1.f}, {1.f, 1.f});
-    content->SetPivot({0.5f, 1.f});
+    content->SetAnchors(Anchor::c_TopLeft, Anchor::c_TopRight);
+    content->SetPivot(Anchor::c_Top);
     content->SetSizeDelta({0.f, 0.f});
     auto* column = content->GetGameObject()->AddComponent<VerticalLayoutGroup>();
     column->SetSpacing(30.f);
@@ -378,7 +380,7 @@ PanelUI_Upgrade* BuildUpgradePanel(Transform* _Panels) {
 PanelButtonUI* BuildTab(Transform* _Bar, RectTransform* _BarRect, const std::string& _Name,
                         const std::string& _Icon, const PanelButtonSelectionTuning& _Tuning) {
     RectTransform* root = BuildKit::AddRect(_Name + "Tab", _Bar);
-    root->SetPivot({0.5f, 0.f});
+    root->SetPivot(Anchor::c_Bottom);
     root->SetSizeDelta({300.f, _Tuning.m_SelectionHeight.x});
     PanelButtonUI* tab = root->GetGameObject()->AddComponent<PanelButtonUI>();
     Image* image = BuildKit::AddPanel(root, c_TabUnselected, c_TabCornerRadius, c_Outline);
@@ -391,23 +393,24 @@ PanelButtonUI* BuildTab(Transform* _Bar, RectTransform* _BarRect, const std::str
     // The icon stands on the tab's bottom edge, so it stays put while the tab grows taller; the
     // selection lifts and enlarges it.
     RectTransform* icon =
-        BuildKit::AddRect("Icon", root, {0.5f, 0.f}, {0.f, _Tuning.m_SelectionIconY.x}, {100.f, 100.f});
+        BuildKit::AddRect("Icon", root, Anchor::c_Bottom, {0.f, _Tuning.m_SelectionIconY.x}, {100.f, 100.f});
     tab->m_Icon = BuildKit::AddIcon(icon, _Icon);
-    BuildKit::AddBoldLabel(BuildKit::AddRect("Label", root, {0.5f, 0.f}, {0.f, 32.f}, {300.f, 44.f}), _Name,
-                           32.f);
+    BuildKit::AddBoldLabel(BuildKit::AddRect("Label", root, Anchor::c_Bottom, {0.f, 32.f}, {300.f, 44.f}),
+                           _Name, 32.f);
 
     RectTransform* lock = BuildKit::AddFillingRect("Locked", root);
     // The lock covers the tab's name, which would run into its text.
     BuildKit::AddBackdrop(lock, c_TabLocked, c_TabCornerRadius, c_Outline);
-    BuildKit::AddIcon(BuildKit::AddRect("Lock", lock, {0.5f, 0.5f}, {0.f, 20.f}, {72.f, 84.f}), "icon_lock");
+    BuildKit::AddIcon(BuildKit::AddRect("Lock", lock, Anchor::c_Centre, {0.f, 20.f}, {72.f, 84.f}),
+                      "icon_lock");
     Text* lockedText = BuildKit::AddBoldLabel(
-        BuildKit::AddRect("Text", lock, {0.5f, 0.f}, {0.f, 30.f}, {300.f, 44.f}), "", 30.f);
+        BuildKit::AddRect("Text", lock, Anchor::c_Bottom, {0.f, 30.f}, {300.f, 44.f}), "", 30.f);
     lockedText->SetColor(c_Muted);
     tab->m_LockedContainer = lock->GetGameObject();
     tab->m_LockedText = lockedText;
     lock->GetGameObject()->SetActive(false);
 
-    RectTransform* badge = BuildKit::AddRect("Badge", root, {1.f, 1.f}, {-30.f, -24.f}, {64.f, 64.f});
+    RectTransform* badge = BuildKit::AddRect("Badge", root, Anchor::c_TopRight, {-30.f, -24.f}, {64.f, 64.f});
     BuildKit::AddBackdrop(badge, Palette::c_Enemy, 32.f, c_Outline)->SetShape(ShapeKind::ELLIPSE);
     BuildKit::AddBoldLabel(BuildKit::AddFillingRect("Mark", badge), "!", 44.f);
     tab->m_NotifContainer = badge->GetGameObject();
@@ -468,21 +471,21 @@ void BuildSettingsPopup(Transform* _Canvas, const ScreensSettings& _Settings) {
     SettingsPopup* view =
         BuildKit::AddView<SettingsPopup>("SettingsPopup", _Canvas, _Settings.m_SettingsPopupFades);
     RectTransform* panel = AddPopupFrame(view->GetTransform(), {820.f, 620.f});
-    BuildKit::AddBoldLabel(BuildKit::AddRect("Title", panel, {0.5f, 1.f}, {0.f, -80.f}, {700.f, 90.f}),
+    BuildKit::AddBoldLabel(BuildKit::AddRect("Title", panel, Anchor::c_Top, {0.f, -80.f}, {700.f, 90.f}),
                            "Settings", 68.f);
 
-    RectTransform* row = BuildKit::AddRect("Vibration", panel, {0.5f, 0.5f}, {0.f, 20.f}, {700.f, 150.f});
+    RectTransform* row = BuildKit::AddRect("Vibration", panel, Anchor::c_Centre, {0.f, 20.f}, {700.f, 150.f});
     BuildKit::AddBackdrop(row, Palette::c_Board, 36.f, 0.f);
-    BuildKit::AddIcon(BuildKit::AddRect("Icon", row, {0.f, 0.5f}, {80.f, 0.f}, {100.f, 100.f}),
+    BuildKit::AddIcon(BuildKit::AddRect("Icon", row, Anchor::c_Left, {80.f, 0.f}, {100.f, 100.f}),
                       "icon_vibration");
     BuildKit::AddBoldLabel(BuildKit::AddSpanRect("Label", row, {.left = 150.f, .right = 200.f}), "Vibration",
                            50.f, TextAlign::MIDDLE_LEFT);
     // A switch: the track, and the knob shown while on.
-    RectTransform* track = BuildKit::AddRect("Toggle", row, {1.f, 0.5f}, {-110.f, 0.f}, {160.f, 88.f});
+    RectTransform* track = BuildKit::AddRect("Toggle", row, Anchor::c_Right, {-110.f, 0.f}, {160.f, 88.f});
     BuildKit::AddPanel(track, Palette::c_Slot, 44.f, c_Outline);
-    RectTransform* knob = BuildKit::AddRect("On", track, {0.5f, 0.5f}, {0.f, 0.f}, {160.f, 88.f});
+    RectTransform* knob = BuildKit::AddRect("On", track, Anchor::c_Centre, {0.f, 0.f}, {160.f, 88.f});
     Image* on = BuildKit::AddBackdrop(knob, Palette::c_Energy, 44.f, c_Outline);
-    BuildKit::AddBackdrop(BuildKit::AddRect("Knob", knob, {1.f, 0.5f}, {-44.f, 0.f}, {64.f, 64.f}),
+    BuildKit::AddBackdrop(BuildKit::AddRect("Knob", knob, Anchor::c_Right, {-44.f, 0.f}, {64.f, 64.f}),
                           Color::white(), 32.f, c_Outline)
         ->SetShape(ShapeKind::ELLIPSE);
     Toggle* toggle = track->GetGameObject()->AddComponent<Toggle>();
@@ -490,7 +493,7 @@ void BuildSettingsPopup(Transform* _Canvas, const ScreensSettings& _Settings) {
     toggle->onValueChanged.Subscribe(view, &SettingsPopup::OnVibrationStatusChanged);
     view->m_VibrationToggle = toggle;
 
-    RectTransform* close = BuildKit::AddRect("Close", panel, {0.5f, 0.f}, {0.f, 100.f}, {380.f, 120.f});
+    RectTransform* close = BuildKit::AddRect("Close", panel, Anchor::c_Bottom, {0.f, 100.f}, {380.f, 120.f});
     AddTextButton(close, "Close", Palette::c_Player, 56.f)
         ->onClick.Subscribe(view, &SettingsPopup::OnCloseButton);
     BuildKit::WakeView(view);
@@ -502,39 +505,40 @@ void BuildCardPopup(Transform* _Canvas, const ScreensSettings& _Settings) {
     view->m_StatUITemplate = Template<CardStatUI>(ScreenTemplates::c_CardStatUI);
 
     view->m_NameText = BuildKit::AddBoldLabel(
-        BuildKit::AddRect("Name", panel, {0.5f, 1.f}, {0.f, -80.f}, {620.f, 96.f}), "", 70.f);
+        BuildKit::AddRect("Name", panel, Anchor::c_Top, {0.f, -80.f}, {620.f, 96.f}), "", 70.f);
     AddCostBadge(panel, {0.f, 1.f}, {90.f, -86.f}, 110.f, view->m_EnergyIcon, view->m_EnergyText);
-    RectTransform* art = BuildKit::AddRect("Art", panel, {0.5f, 1.f}, {0.f, -320.f}, {300.f, 300.f});
+    RectTransform* art = BuildKit::AddRect("Art", panel, Anchor::c_Top, {0.f, -320.f}, {300.f, 300.f});
     BuildKit::AddBackdrop(art, Palette::c_Board, 40.f, c_Outline);
     view->m_Icon = BuildKit::AddIcon(BuildKit::AddFillingRect("Icon", art, {-40.f, -40.f}), "");
-    RectTransform* level = BuildKit::AddRect("Level", panel, {0.5f, 1.f}, {0.f, -510.f}, {260.f, 70.f});
+    RectTransform* level = BuildKit::AddRect("Level", panel, Anchor::c_Top, {0.f, -510.f}, {260.f, 70.f});
     BuildKit::AddBackdrop(level, Palette::c_Gold, 35.f, c_Outline);
     view->m_LevelText = BuildKit::AddBoldLabel(level, "Lvl 1", 44.f);
     Text* desc = BuildKit::AddBoldLabel(
-        BuildKit::AddRect("Desc", panel, {0.5f, 1.f}, {0.f, -620.f}, {800.f, 130.f}), "", 38.f);
+        BuildKit::AddRect("Desc", panel, Anchor::c_Top, {0.f, -620.f}, {800.f, 130.f}), "", 38.f);
     desc->SetWrap(true);
     desc->SetBold(false);
     desc->SetColor(c_Muted);
     view->m_DescText = desc;
 
-    RectTransform* stats = BuildKit::AddRect("Stats", panel, {0.5f, 1.f}, {0.f, -700.f}, {780.f, 300.f});
-    stats->SetPivot({0.5f, 1.f});
+    RectTransform* stats = BuildKit::AddRect("Stats", panel, Anchor::c_Top, {0.f, -700.f}, {780.f, 300.f});
+    stats->SetPivot(Anchor::c_Top);
     auto* column = stats->GetGameObject()->AddComponent<VerticalLayoutGroup>();
     column->SetSpacing(12.f);
     column->SetChildAlignment(TextAlign::UPPER_CENTER);
     view->m_StatContainer = stats;
 
-    RectTransform* shards = BuildKit::AddRect("Shards", panel, {0.5f, 0.f}, {0.f, 300.f}, {700.f, 70.f});
+    RectTransform* shards = BuildKit::AddRect("Shards", panel, Anchor::c_Bottom, {0.f, 300.f}, {700.f, 70.f});
     view->m_ShardContainer = shards->GetGameObject();
     view->m_ShardFill = AddBar(shards, c_ShardFill, 30.f);
-    BuildKit::AddIcon(BuildKit::AddRect("Shard", shards, {0.f, 0.5f}, {0.f, 0.f}, {70.f, 84.f}),
+    BuildKit::AddIcon(BuildKit::AddRect("Shard", shards, Anchor::c_Left, {0.f, 0.f}, {70.f, 84.f}),
                       "icon_shard");
     view->m_ShardText = BuildKit::AddBoldLabel(BuildKit::AddFillingRect("Count", shards), "0/2", 40.f);
     view->m_ShardFillColor = c_ShardFill;
     view->m_ShardCompleteColor = c_ShardComplete;
 
     // Equip and Upgrade side by side, centred: either may be hidden.
-    RectTransform* actions = BuildKit::AddRect("Actions", panel, {0.5f, 0.f}, {0.f, 186.f}, {800.f, 120.f});
+    RectTransform* actions =
+        BuildKit::AddRect("Actions", panel, Anchor::c_Bottom, {0.f, 186.f}, {800.f, 120.f});
     auto* row = actions->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
     row->SetSpacing(40.f);
     row->SetChildAlignment(TextAlign::MIDDLE_CENTER);
@@ -546,7 +550,7 @@ void BuildCardPopup(Transform* _Canvas, const ScreensSettings& _Settings) {
     upgrade->SetSizeDelta({360.f, 120.f});
     view->m_UpgradeButton = AddTextButton(upgrade, "Upgrade", Palette::c_Energy, 54.f);
     view->m_UpgradeButton.Get()->onClick.Subscribe(view, &CardPopup::OnUpgradeButton);
-    RectTransform* close = BuildKit::AddRect("Close", panel, {0.5f, 0.f}, {0.f, 52.f}, {300.f, 84.f});
+    RectTransform* close = BuildKit::AddRect("Close", panel, Anchor::c_Bottom, {0.f, 52.f}, {300.f, 84.f});
     view->m_CloseButton = AddTextButton(close, "Close", Palette::c_Slot, 44.f);
     view->m_CloseButton.Get()->onClick.Subscribe(view, &CardPopup::OnCloseButton);
     BuildKit::WakeView(view);

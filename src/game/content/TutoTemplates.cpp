@@ -39,10 +39,10 @@ TutoMask* BuildTutoMask() {
     };
     const float w = c_FrameWidth;
     const Bar bars[] = {
-        {"Top", {0.f, 1.f}, {1.f, 1.f}, {0.f, w * 0.5f}, {2.f * w, w}},
-        {"Bottom", {0.f, 0.f}, {1.f, 0.f}, {0.f, -w * 0.5f}, {2.f * w, w}},
-        {"Left", {0.f, 0.f}, {0.f, 1.f}, {-w * 0.5f, 0.f}, {w, 0.f}},
-        {"Right", {1.f, 0.f}, {1.f, 1.f}, {w * 0.5f, 0.f}, {w, 0.f}},
+        {"Top", Anchor::c_TopLeft, Anchor::c_TopRight, {0.f, w * 0.5f}, {2.f * w, w}},
+        {"Bottom", Anchor::c_BottomLeft, Anchor::c_BottomRight, {0.f, -w * 0.5f}, {2.f * w, w}},
+        {"Left", Anchor::c_BottomLeft, Anchor::c_TopLeft, {-w * 0.5f, 0.f}, {w, 0.f}},
+        {"Right", Anchor::c_BottomRight, Anchor::c_TopRight, {w * 0.5f, 0.f}, {w, 0.f}},
     };
     for (const Bar& bar : bars) {
         RectTransform* rect = BuildKit::AddRect(bar.name, root);
@@ -104,7 +104,7 @@ TutoView* BuildTutoView(const TutoSettings& _Settings) {
     view->m_MaskContainer = BuildKit::AddFillingRect("Masks", root);
 
     RectTransform* box =
-        BuildKit::AddRect("TextBox", root, {0.5f, 0.f}, {0.f, 960.f}, {c_TextBoxWidth, 300.f});
+        BuildKit::AddRect("TextBox", root, Anchor::c_Bottom, {0.f, 960.f}, {c_TextBoxWidth, 300.f});
     Image* boxImage = BuildKit::AddPanel(box, Palette::c_Panel, 40.f, c_Outline);
     boxImage->SetRaycastTarget(false);
     view->m_TutoTextContainer = box;
@@ -113,8 +113,8 @@ TutoView* BuildTutoView(const TutoSettings& _Settings) {
     Text* text = BuildKit::AddLabel(textRect, "", 46.f, TextAlign::MIDDLE_LEFT);
     text->SetWrap(true);
     view->m_TutoText = text;
-    RectTransform* tutor =
-        BuildKit::AddRect("Tutor", box, {0.f, 0.5f}, {c_TutorSize * 0.5f, 30.f}, {c_TutorSize, c_TutorSize});
+    RectTransform* tutor = BuildKit::AddRect("Tutor", box, Anchor::c_Left, {c_TutorSize * 0.5f, 30.f},
+                                             {c_TutorSize, c_TutorSize});
     Image* tutorImage = tutor->GetGameObject()->AddComponent<Image>();
     tutorImage->SetSprite(_Settings.m_CharacterSprites.front());
     tutorImage->SetPreserveAspect(true);
@@ -122,7 +122,7 @@ TutoView* BuildTutoView(const TutoSettings& _Settings) {
     view->m_CharacterImage = tutorImage;
 
     // OK sits on the box's lower edge, at its right end.
-    RectTransform* ok = BuildKit::AddRect("ValidationButton", box, {1.f, 0.f},
+    RectTransform* ok = BuildKit::AddRect("ValidationButton", box, Anchor::c_BottomRight,
                                           {-c_ValidationSize.x * 0.5f - 40.f, 0.f}, c_ValidationSize);
     BuildKit::AddPanel(ok, Palette::c_Gold, 40.f, c_Outline);
     Button* okButton = ok->GetGameObject()->AddComponent<Button>();
