@@ -78,6 +78,9 @@ public:
     // The rect's text, white with the game's dark outline; presses go through it.
     static Text* AddLabel(RectTransform* _Rect, const std::string& _Text, float _FontSize,
                           TextAlign _Alignment = TextAlign::MIDDLE_CENTER);
+    // The thickness of the dark outline around the screens' panels, buttons and badges, in
+    // canvas units.
+    static constexpr float c_PanelOutline = 6.f;
     // The thickness of the outline of the screens' bold numbers and words, in canvas units.
     static constexpr float c_BoldOutline = 5.f;
     // The screens' numbers and words: a label in bold, on one line, with the thick outline.

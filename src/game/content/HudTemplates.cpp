@@ -34,7 +34,7 @@ constexpr float c_CardsTop = 330.f;
 constexpr float c_GaugeBottom = 20.f;
 constexpr float c_GaugeHeight = 50.f;
 constexpr float c_CapWidth = 196.f;
-constexpr float c_OutlineWidth = 6.f;
+constexpr float c_OutlineWidth = BuildKit::c_PanelOutline;
 
 constexpr const char* c_CardActiveSprite = "card_board_active";
 constexpr const char* c_CardInactiveSprite = "card_board_inactive";

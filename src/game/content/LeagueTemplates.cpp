@@ -17,7 +17,7 @@
 #include "game/screens/LeagueRankingUI.h"
 
 namespace {
-constexpr float c_Outline = 6.f;
+constexpr float c_Outline = BuildKit::c_PanelOutline;
 // Space between two rows' backgrounds, and between a row and the board's sides.
 constexpr float c_RowGap = 12.f;
 constexpr float c_RowMargin = 28.f;

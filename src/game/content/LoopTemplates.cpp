@@ -30,11 +30,8 @@
 namespace {
 // Over the preparation screen, under the popups (which announce unlocks over everything).
 constexpr int c_LoopCanvasSortOrder = 20;
-constexpr float c_Outline = 6.f;
+constexpr float c_Outline = BuildKit::c_PanelOutline;
 
-constexpr Color c_Muted = Color::FromHex(0xAAB6D6);
-constexpr Color c_ShardFill = Color::FromHex(0xB77BFF);
-constexpr Color c_ShardComplete = Color::FromHex(0x2EE6A6);
 constexpr Color c_Shade = Palette::c_Board;
 
 constexpr Vec2 c_LoadingCardSize{460.f, 130.f};
@@ -60,7 +57,7 @@ Button* AddTextButton(RectTransform* _Rect, const std::string& _Word, const Colo
                       Text** _Label = nullptr) {
     BuildKit::AddBackdrop(
         BuildKit::AddRect("Shadow", _Rect, Anchor::c_Centre, {0.f, -12.f}, _Rect->GetSizeDelta()),
-        {0.f, 0.f, 0.f, 0.35f}, 44.f, 0.f);
+        Palette::c_Shadow, 44.f, 0.f);
     BuildKit::AddPanel(_Rect, _Color, 44.f, c_Outline);
     Button* button = _Rect->GetGameObject()->AddComponent<Button>();
     Text* label = BuildKit::AddBoldLabel(BuildKit::AddFillingRect("Label", _Rect), _Word, _FontSize);
@@ -71,8 +68,8 @@ Button* AddTextButton(RectTransform* _Rect, const std::string& _Word, const Colo
 // A shard bar: the dark track, the fill from the left, the count over both.
 void AddShardBar(RectTransform* _Rect, Ref<Image>& _Fill, Ref<Text>& _Count, float _FontSize) {
     BuildKit::AddBackdrop(_Rect, Palette::c_Outline, 14.f, 0.f);
-    Image* fill =
-        BuildKit::AddBackdrop(BuildKit::AddFillingRect("Fill", _Rect, {-8.f, -8.f}), c_ShardFill, 10.f, 0.f);
+    Image* fill = BuildKit::AddBackdrop(BuildKit::AddFillingRect("Fill", _Rect, {-8.f, -8.f}),
+                                        Palette::c_Shard, 10.f, 0.f);
     fill->SetType(ImageType::FILLED);
     fill->SetFillMethod(FillMethod::HORIZONTAL);
     fill->SetFillOrigin(FillOrigin::LEFT);
@@ -102,8 +99,8 @@ CardRewardUI* BuildCardRewardUI() {
     RectTransform* root = BuildKit::AddRect("CardRewardUI", nullptr);
     root->SetSizeDelta(c_RewardCardSize);
     CardRewardUI* card = root->GetGameObject()->AddComponent<CardRewardUI>();
-    card->m_ShardFillColor = c_ShardFill;
-    card->m_ShardCompleteColor = c_ShardComplete;
+    card->m_ShardFillColor = Palette::c_Shard;
+    card->m_ShardCompleteColor = Palette::c_Energy;
     Image* frame = root->GetGameObject()->AddComponent<Image>();
     frame->SetSprite("card_frame");
     frame->SetColor(Palette::c_Gold);
@@ -123,7 +120,7 @@ CardRewardUI* BuildCardRewardUI() {
     // The shards it got, on a badge over the top corner.
     RectTransform* amount =
         BuildKit::AddRect("Amount", root, Anchor::c_TopRight, {-20.f, -10.f}, {112.f, 72.f});
-    BuildKit::AddBackdrop(amount, c_ShardFill, 36.f, c_Outline);
+    BuildKit::AddBackdrop(amount, Palette::c_Shard, 36.f, c_Outline);
     card->m_AmountText = BuildKit::AddBoldLabel(amount, "x0", 40.f);
     return card;
 }
@@ -133,7 +130,7 @@ void BuildUserPanel(Transform* _Root, LoadingView::UserContainer& _User, Vec2 _P
     // The side's colour as a rim around the panel, and its shadow, outside the panel's clipping.
     BuildKit::AddBackdrop(BuildKit::AddRect("Shadow", _Root, Anchor::c_Centre, _Position + Vec2{10.f, -16.f},
                                             c_UserPanelSize + Vec2{20.f, 20.f}),
-                          {0.f, 0.f, 0.f, 0.35f}, 58.f, 0.f);
+                          Palette::c_Shadow, 58.f, 0.f);
     BuildKit::AddBackdrop(
         BuildKit::AddRect("Rim", _Root, Anchor::c_Centre, _Position, c_UserPanelSize + Vec2{20.f, 20.f}),
         _Accent, 58.f, c_Outline);
@@ -149,7 +146,7 @@ void BuildUserPanel(Transform* _Root, LoadingView::UserContainer& _User, Vec2 _P
                       "icon_search");
     BuildKit::AddBoldLabel(BuildKit::AddRect("Text", waiting, Anchor::c_Centre, {0.f, -90.f}, {900.f, 80.f}),
                            _WaitingText, 48.f)
-        ->SetColor(c_Muted);
+        ->SetColor(Palette::c_Muted);
 
     RectTransform* content = BuildKit::AddFillingRect("Content", frame);
     _User.m_Container = content;

@@ -13,4 +13,10 @@ struct Palette final {
     static constexpr Color c_Enemy = Color::FromHex(0xFF4D5E);
     static constexpr Color c_Energy = Color::FromHex(0x2EE6A6);
     static constexpr Color c_Gold = Color::FromHex(0xFFC83D);
+    // The screens' quieter words: captions, descriptions, a locked tab's text.
+    static constexpr Color c_Muted = Color::FromHex(0xAAB6D6);
+    // Card shards gathered towards the next level (a full bar turns c_Energy).
+    static constexpr Color c_Shard = Color::FromHex(0xB77BFF);
+    // The shadow a raised panel or button casts on the screen.
+    static constexpr Color c_Shadow{0.f, 0.f, 0.f, 0.35f};
 };

@@ -40,7 +40,7 @@ namespace {
 // bar over the bottom, the panel between them.
 constexpr float c_HeaderHeight = 190.f;
 constexpr float c_TabBarHeight = 236.f;
-constexpr float c_Outline = 6.f;
+constexpr float c_Outline = BuildKit::c_PanelOutline;
 constexpr float c_TabCornerRadius = 40.f;
 
 // The card views' sizes: a collection card and a deck slot.
@@ -53,16 +53,13 @@ constexpr Color c_AttackFrame = Color::FromHex(0xFF7A45);
 constexpr Color c_DefenseFrame = Color::FromHex(0x7D9BC4);
 constexpr Color c_UtilFrame = Color::FromHex(0x57D46A);
 constexpr Color c_SpellAttackFrame = Color::FromHex(0xB77BFF);
-constexpr Color c_SpellFrame = Color::FromHex(0xFFC83D);
+constexpr Color c_SpellFrame = Palette::c_Gold;
 constexpr Color c_LockedFrame = Color::FromHex(0x6B7390);
 
 constexpr Color c_Dim{0.f, 0.f, 0.f, 0.62f};
-constexpr Color c_TabSelected = Color::FromHex(0x3D8BFF);
-constexpr Color c_TabUnselected = Color::FromHex(0x3A4A7A);
+constexpr Color c_TabSelected = Palette::c_Player;
+constexpr Color c_TabUnselected = Palette::c_Slot;
 constexpr Color c_TabLocked = Color::FromHex(0x262E4C);
-constexpr Color c_ShardFill = Color::FromHex(0xB77BFF);
-constexpr Color c_ShardComplete = Color::FromHex(0x2EE6A6);
-constexpr Color c_Muted = Color::FromHex(0xAAB6D6);
 
 // A bar's background with a fill inside it, filled from the left.
 Image* AddBar(RectTransform* _Rect, const Color& _FillColor, float _Radius) {
@@ -90,7 +87,7 @@ RectTransform* AddPopupFrame(Transform* _Root, Vec2 _Size) {
     BuildKit::AddPanel(dim, c_Dim);
     RectTransform* panel = BuildKit::AddRect("Panel", _Root, Anchor::c_Centre, {0.f, 0.f}, _Size);
     BuildKit::AddBackdrop(BuildKit::AddRect("Shadow", panel, Anchor::c_Centre, {10.f, -14.f}, _Size),
-                          {0.f, 0.f, 0.f, 0.35f}, 48.f, 0.f);
+                          Palette::c_Shadow, 48.f, 0.f);
     BuildKit::AddPanel(panel, Palette::c_Panel, 48.f, c_Outline);
     return panel;
 }
@@ -137,10 +134,10 @@ CardUI* BuildCardUI() {
     RectTransform* shards = BuildKit::AddRect("Shards", unlocked);
     shards->SetAnchors({0.1f, 0.03f}, {0.9f, 0.15f});
     shards->SetSizeDelta({0.f, 0.f});
-    card->m_ShardFill = AddBar(shards, c_ShardFill, 16.f);
+    card->m_ShardFill = AddBar(shards, Palette::c_Shard, 16.f);
     card->m_ShardText = BuildKit::AddBoldLabel(BuildKit::AddFillingRect("Count", shards), "0/2", 26.f);
-    card->m_ShardFillColor = c_ShardFill;
-    card->m_ShardCompleteColor = c_ShardComplete;
+    card->m_ShardFillColor = Palette::c_Shard;
+    card->m_ShardCompleteColor = Palette::c_Energy;
 
     RectTransform* locked = BuildKit::AddFillingRect("Locked", root);
     card->m_LockedContainer = locked->GetGameObject();
@@ -290,7 +287,7 @@ PanelUI_Combat* BuildCombatPanel(Transform* _Panels) {
     // The big PLAY button.
     RectTransform* play = BuildKit::AddRect("Play", root, {0.5f, 0.3f}, {0.f, 0.f}, {660.f, 250.f});
     BuildKit::AddBackdrop(BuildKit::AddRect("Shadow", play, Anchor::c_Centre, {0.f, -16.f}, {660.f, 250.f}),
-                          {0.f, 0.f, 0.f, 0.35f}, 70.f, 0.f);
+                          Palette::c_Shadow, 70.f, 0.f);
     AddTextButton(play, "PLAY", Palette::c_Player, 120.f)
         ->onClick.Subscribe(panel, &PanelUI_Combat::OnPlayButton);
     return panel;
@@ -328,7 +325,7 @@ PanelUI_League* BuildLeaguePanel(Transform* _Panels) {
         BuildKit::AddRect("Line", card, Anchor::c_Bottom, {0.f, 110.f}, {760.f, 130.f}),
         "Leaderboard coming soon.", 40.f);
     line->SetWrap(true);
-    line->SetColor(c_Muted);
+    line->SetColor(Palette::c_Muted);
     return panel;
 }
 
@@ -405,7 +402,7 @@ PanelButtonUI* BuildTab(Transform* _Bar, RectTransform* _BarRect, const std::str
                       "icon_lock");
     Text* lockedText = BuildKit::AddBoldLabel(
         BuildKit::AddRect("Text", lock, Anchor::c_Bottom, {0.f, 30.f}, {300.f, 44.f}), "", 30.f);
-    lockedText->SetColor(c_Muted);
+    lockedText->SetColor(Palette::c_Muted);
     tab->m_LockedContainer = lock->GetGameObject();
     tab->m_LockedText = lockedText;
     lock->GetGameObject()->SetActive(false);
@@ -517,7 +514,7 @@ void BuildCardPopup(Transform* _Canvas, const ScreensSettings& _Settings) {
         BuildKit::AddRect("Desc", panel, Anchor::c_Top, {0.f, -620.f}, {800.f, 130.f}), "", 38.f);
     desc->SetWrap(true);
     desc->SetBold(false);
-    desc->SetColor(c_Muted);
+    desc->SetColor(Palette::c_Muted);
     view->m_DescText = desc;
 
     RectTransform* stats = BuildKit::AddRect("Stats", panel, Anchor::c_Top, {0.f, -700.f}, {780.f, 300.f});
@@ -529,12 +526,12 @@ void BuildCardPopup(Transform* _Canvas, const ScreensSettings& _Settings) {
 
     RectTransform* shards = BuildKit::AddRect("Shards", panel, Anchor::c_Bottom, {0.f, 300.f}, {700.f, 70.f});
     view->m_ShardContainer = shards->GetGameObject();
-    view->m_ShardFill = AddBar(shards, c_ShardFill, 30.f);
+    view->m_ShardFill = AddBar(shards, Palette::c_Shard, 30.f);
     BuildKit::AddIcon(BuildKit::AddRect("Shard", shards, Anchor::c_Left, {0.f, 0.f}, {70.f, 84.f}),
                       "icon_shard");
     view->m_ShardText = BuildKit::AddBoldLabel(BuildKit::AddFillingRect("Count", shards), "0/2", 40.f);
-    view->m_ShardFillColor = c_ShardFill;
-    view->m_ShardCompleteColor = c_ShardComplete;
+    view->m_ShardFillColor = Palette::c_Shard;
+    view->m_ShardCompleteColor = Palette::c_Energy;
 
     // Equip and Upgrade side by side, centred: either may be hidden.
     RectTransform* actions =

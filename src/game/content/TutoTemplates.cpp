@@ -16,7 +16,7 @@
 #include "game/tutorial/TutoView.h"
 
 namespace {
-constexpr float c_Outline = 6.f;
+constexpr float c_Outline = BuildKit::c_PanelOutline;
 // The frame around a framed area: gold, this thick, canvas units.
 constexpr float c_FrameWidth = 10.f;
 // The text box: as wide as the screen less a margin; the tutor stands at its left end.
