@@ -40,8 +40,21 @@ namespace {
 // bar over the bottom, the panel between them.
 constexpr float c_HeaderHeight = 190.f;
 constexpr float c_TabBarHeight = 236.f;
+// The space between the panel and the header or the tab bar.
+constexpr float c_PanelGap = 10.f;
+// The tab bar's back reaches this far below the screen, out of sight with its lower corners.
+constexpr float c_BarBelowScreen = 60.f;
 constexpr float c_Outline = BuildKit::c_PanelOutline;
-constexpr float c_TabCornerRadius = 40.f;
+// Rounded corners: the screen's panels and tabs, the popups (and a card standing alone on a
+// panel), the buttons.
+constexpr float c_PanelRadius = 40.f;
+constexpr float c_TabCornerRadius = c_PanelRadius;
+constexpr float c_PopupRadius = 48.f;
+constexpr float c_ButtonRadius = 36.f;
+// The screen's panels keep this far from its sides.
+constexpr float c_PanelMargin = 24.f;
+// How far a bar's fill sits inside its dark track.
+constexpr float c_BarInset = 6.f;
 
 // The card views' sizes: a collection card and a deck slot.
 constexpr Vec2 c_CardCell{232.f, 300.f};
@@ -64,8 +77,9 @@ constexpr Color c_TabLocked = Color::FromHex(0x262E4C);
 // A bar's background with a fill inside it, filled from the left.
 Image* AddBar(RectTransform* _Rect, const Color& _FillColor, float _Radius) {
     BuildKit::AddBackdrop(_Rect, Palette::c_Outline, _Radius, 0.f);
-    Image* fill = BuildKit::AddBackdrop(BuildKit::AddFillingRect("Fill", _Rect, {-12.f, -12.f}), _FillColor,
-                                        _Radius - 6.f, 0.f);
+    Image* fill =
+        BuildKit::AddBackdrop(BuildKit::AddFillingRect("Fill", _Rect, {-2.f * c_BarInset, -2.f * c_BarInset}),
+                              _FillColor, _Radius - c_BarInset, 0.f);
     fill->SetType(ImageType::FILLED);
     fill->SetFillMethod(FillMethod::HORIZONTAL);
     fill->SetFillOrigin(FillOrigin::LEFT);
@@ -75,7 +89,7 @@ Image* AddBar(RectTransform* _Rect, const Color& _FillColor, float _Radius) {
 
 // A rounded button with its word on it; the panel takes the presses.
 Button* AddTextButton(RectTransform* _Rect, const std::string& _Word, const Color& _Color, float _FontSize) {
-    BuildKit::AddPanel(_Rect, _Color, 36.f, c_Outline);
+    BuildKit::AddPanel(_Rect, _Color, c_ButtonRadius, c_Outline);
     Button* button = _Rect->GetGameObject()->AddComponent<Button>();
     BuildKit::AddBoldLabel(BuildKit::AddFillingRect("Label", _Rect), _Word, _FontSize);
     return button;
@@ -87,8 +101,8 @@ RectTransform* AddPopupFrame(Transform* _Root, Vec2 _Size) {
     BuildKit::AddPanel(dim, c_Dim);
     RectTransform* panel = BuildKit::AddRect("Panel", _Root, Anchor::c_Centre, {0.f, 0.f}, _Size);
     BuildKit::AddBackdrop(BuildKit::AddRect("Shadow", panel, Anchor::c_Centre, {10.f, -14.f}, _Size),
-                          Palette::c_Shadow, 48.f, 0.f);
-    BuildKit::AddPanel(panel, Palette::c_Panel, 48.f, c_Outline);
+                          Palette::c_Shadow, c_PopupRadius, 0.f);
+    BuildKit::AddPanel(panel, Palette::c_Panel, c_PopupRadius, c_Outline);
     return panel;
 }
 
@@ -171,9 +185,13 @@ CardSlotUI* BuildCardSlotUI() {
     return slot;
 }
 
+// A tier of the collection: its name over its cards, four to a row.
+constexpr float c_TierWidth = 1000.f;
+constexpr int c_TierColumns = 4;
+
 CardTierUI* BuildCardTierUI() {
     RectTransform* root = BuildKit::AddRect("CardTierUI", nullptr);
-    root->SetSizeDelta({1000.f, 100.f});
+    root->SetSizeDelta({c_TierWidth, 100.f});
     auto* column = root->GetGameObject()->AddComponent<VerticalLayoutGroup>();
     column->SetSpacing(14.f);
     column->SetChildAlignment(TextAlign::UPPER_CENTER);
@@ -181,19 +199,22 @@ CardTierUI* BuildCardTierUI() {
     CardTierUI* tier = root->GetGameObject()->AddComponent<CardTierUI>();
     tier->m_CardUITemplate = Template<CardUI>(ScreenTemplates::c_CardUI);
     RectTransform* header = BuildKit::AddRect("Header", root);
-    header->SetSizeDelta({1000.f, 70.f});
+    header->SetSizeDelta({c_TierWidth, 70.f});
     tier->m_HeaderText = BuildKit::AddBoldLabel(header, "", 46.f, TextAlign::MIDDLE_LEFT);
     RectTransform* grid = BuildKit::AddRect("Cards", root);
-    grid->SetSizeDelta({1000.f, 0.f});
+    grid->SetSizeDelta({c_TierWidth, 0.f});
     auto* cells = grid->GetGameObject()->AddComponent<GridLayoutGroup>();
     cells->SetCellSize(c_CardCell);
     cells->SetSpacing({18.f, 22.f});
-    cells->SetConstraint(GridLayoutGroup::Constraint::FIXED_COLUMN_COUNT, 4);
+    cells->SetConstraint(GridLayoutGroup::Constraint::FIXED_COLUMN_COUNT, c_TierColumns);
     cells->SetChildAlignment(TextAlign::UPPER_CENTER);
     cells->SetFitContent(false, true);
     tier->m_Container = grid;
     return tier;
 }
+
+// A stat's row in the card popup: the icon, the name on the left, the value on the right.
+constexpr float c_StatFontSize = 36.f;
 
 CardStatUI* BuildCardStatUI() {
     RectTransform* root = BuildKit::AddRect("CardStatUI", nullptr);
@@ -203,16 +224,21 @@ CardStatUI* BuildCardStatUI() {
     stat->m_Icon =
         BuildKit::AddIcon(BuildKit::AddRect("Icon", root, Anchor::c_Left, {52.f, 0.f}, {60.f, 60.f}), "");
     stat->m_NameText = BuildKit::AddBoldLabel(
-        BuildKit::AddSpanRect("Name", root, {.anchorMax = Anchor::c_Top, .left = 100.f}), "", 36.f,
+        BuildKit::AddSpanRect("Name", root, {.anchorMax = Anchor::c_Top, .left = 100.f}), "", c_StatFontSize,
         TextAlign::MIDDLE_LEFT);
     Text* value = BuildKit::AddBoldLabel(
-        BuildKit::AddSpanRect("Value", root, {.anchorMin = {0.45f, 0.f}, .right = 28.f}), "", 36.f,
+        BuildKit::AddSpanRect("Value", root, {.anchorMin = {0.45f, 0.f}, .right = 28.f}), "", c_StatFontSize,
         TextAlign::MIDDLE_RIGHT);
     // The value is the card's own display text, which colours the next level's gain.
     value->SetRichText(true);
     stat->m_ValueText = value;
     return stat;
 }
+
+// The header: the level badge on the left, then the caption over the XP bar, in the header's
+// own font size.
+constexpr float c_HeaderTextLeft = 226.f;
+constexpr float c_HeaderFontSize = 40.f;
 
 // The level and the XP count are the player manager's to write: nothing is shown before.
 void BuildPlayerHeader(Transform* _Canvas, const ScreensSettings& _Settings) {
@@ -225,7 +251,7 @@ void BuildPlayerHeader(Transform* _Canvas, const ScreensSettings& _Settings) {
                                                 .bottom = -c_HeaderHeight,
                                                 .right = -c_Outline,
                                                 .top = -c_Outline});
-    BuildKit::AddBackdrop(bar, Palette::c_Panel, 40.f, c_Outline);
+    BuildKit::AddBackdrop(bar, Palette::c_Panel, c_PanelRadius, c_Outline);
 
     RectTransform* badge =
         BuildKit::AddRect("LevelBadge", bar, Anchor::c_Left, {120.f, -4.f}, {150.f, 164.f});
@@ -234,17 +260,26 @@ void BuildPlayerHeader(Transform* _Canvas, const ScreensSettings& _Settings) {
         BuildKit::AddRect("Level", badge, Anchor::c_Centre, {0.f, 6.f}, {140.f, 90.f}), "", 72.f);
 
     BuildKit::AddBoldLabel(
-        BuildKit::AddSpanRect("Caption", bar,
-                              {.anchorMin = Anchor::c_Left, .left = 226.f, .right = 40.f, .top = 16.f}),
-        "Level", 40.f, TextAlign::MIDDLE_LEFT);
+        BuildKit::AddSpanRect(
+            "Caption", bar,
+            {.anchorMin = Anchor::c_Left, .left = c_HeaderTextLeft, .right = 40.f, .top = 16.f}),
+        "Level", c_HeaderFontSize, TextAlign::MIDDLE_LEFT);
     RectTransform* xp = BuildKit::AddSpanRect(
         "XPBar", bar,
-        {.anchorMax = Anchor::c_Right, .left = 226.f, .bottom = 26.f, .right = 48.f, .top = 6.f});
+        {.anchorMax = Anchor::c_Right, .left = c_HeaderTextLeft, .bottom = 26.f, .right = 48.f, .top = 6.f});
     view->m_Fill = AddBar(xp, Palette::c_Gold, 28.f);
     BuildKit::AddIcon(BuildKit::AddRect("Star", xp, Anchor::c_Left, {4.f, 0.f}, {84.f, 84.f}), "icon_star");
-    view->m_ProgressText = BuildKit::AddBoldLabel(BuildKit::AddFillingRect("Progress", xp), "", 40.f);
+    view->m_ProgressText =
+        BuildKit::AddBoldLabel(BuildKit::AddFillingRect("Progress", xp), "", c_HeaderFontSize);
     BuildKit::WakeView(view);
 }
+
+// COMBAT: the title, the pseudonym's caption over its field, PLAY. The field's text keeps this
+// far from its sides.
+constexpr Vec2 c_PseudoAnchor{0.5f, 0.62f};
+constexpr float c_PseudoWidth = 760.f;
+constexpr float c_FieldPadding = 30.f;
+constexpr Vec2 c_PlaySize{660.f, 250.f};
 
 PanelUI_Combat* BuildCombatPanel(Transform* _Panels) {
     RectTransform* root = BuildKit::AddFillingRect("CombatPanel", _Panels);
@@ -253,7 +288,7 @@ PanelUI_Combat* BuildCombatPanel(Transform* _Panels) {
     // The settings button in the top-right corner.
     RectTransform* gear =
         BuildKit::AddRect("Settings", root, Anchor::c_TopRight, {-100.f, -90.f}, {128.f, 128.f});
-    BuildKit::AddPanel(gear, Palette::c_Panel, 36.f, c_Outline);
+    BuildKit::AddPanel(gear, Palette::c_Panel, c_ButtonRadius, c_Outline);
     BuildKit::AddIcon(BuildKit::AddRect("Icon", gear, Anchor::c_Centre, {0.f, 0.f}, {96.f, 96.f}),
                       "icon_settings");
     gear->GetGameObject()->AddComponent<Button>()->onClick.Subscribe(panel,
@@ -265,19 +300,22 @@ PanelUI_Combat* BuildCombatPanel(Transform* _Panels) {
     title->SetOutline(9.f, Palette::c_Outline);
 
     // The pseudonym: a caption over a white field.
-    BuildKit::AddBoldLabel(BuildKit::AddRect("NameCaption", root, {0.5f, 0.62f}, {0.f, 110.f}, {760.f, 70.f}),
-                           "Your name", 42.f);
+    BuildKit::AddBoldLabel(
+        BuildKit::AddRect("NameCaption", root, c_PseudoAnchor, {0.f, 110.f}, {c_PseudoWidth, 70.f}),
+        "Your name", 42.f);
     RectTransform* fieldRect =
-        BuildKit::AddRect("PseudoField", root, {0.5f, 0.62f}, {0.f, 0.f}, {760.f, 130.f});
+        BuildKit::AddRect("PseudoField", root, c_PseudoAnchor, {0.f, 0.f}, {c_PseudoWidth, 130.f});
     BuildKit::AddPanel(fieldRect, Color::white(), 34.f, c_Outline);
     InputField* field = fieldRect->GetGameObject()->AddComponent<InputField>();
-    Text* typed = BuildKit::AddLabel(BuildKit::AddFillingRect("Text", fieldRect, {-60.f, 0.f}), "", 56.f);
+    Text* typed = BuildKit::AddLabel(
+        BuildKit::AddFillingRect("Text", fieldRect, {-2.f * c_FieldPadding, 0.f}), "", 56.f);
     typed->SetColor(Palette::c_Outline);
     typed->SetOutline(0.f, Palette::c_Outline);
     typed->SetBold(true);
     typed->SetWrap(false);
-    Text* placeholder = BuildKit::AddLabel(BuildKit::AddFillingRect("Placeholder", fieldRect, {-60.f, 0.f}),
-                                           "Pick a name", 52.f);
+    Text* placeholder =
+        BuildKit::AddLabel(BuildKit::AddFillingRect("Placeholder", fieldRect, {-2.f * c_FieldPadding, 0.f}),
+                           "Pick a name", 52.f);
     placeholder->SetColor(Color::grey());
     placeholder->SetOutline(0.f, Palette::c_Outline);
     field->SetTextComponent(typed);
@@ -285,8 +323,8 @@ PanelUI_Combat* BuildCombatPanel(Transform* _Panels) {
     panel->m_PseudoField = field;
 
     // The big PLAY button.
-    RectTransform* play = BuildKit::AddRect("Play", root, {0.5f, 0.3f}, {0.f, 0.f}, {660.f, 250.f});
-    BuildKit::AddBackdrop(BuildKit::AddRect("Shadow", play, Anchor::c_Centre, {0.f, -16.f}, {660.f, 250.f}),
+    RectTransform* play = BuildKit::AddRect("Play", root, {0.5f, 0.3f}, {0.f, 0.f}, c_PlaySize);
+    BuildKit::AddBackdrop(BuildKit::AddRect("Shadow", play, Anchor::c_Centre, {0.f, -16.f}, c_PlaySize),
                           Palette::c_Shadow, 70.f, 0.f);
     AddTextButton(play, "PLAY", Palette::c_Player, 120.f)
         ->onClick.Subscribe(panel, &PanelUI_Combat::OnPlayButton);
@@ -305,9 +343,9 @@ PanelUI_League* BuildLeaguePanel(Transform* _Panels) {
         BuildKit::AddRect("Name", league, Anchor::c_Top, {0.f, -290.f}, {900.f, 90.f}), "", 72.f);
     // The leaderboard under them, on a well of its own: nine rows of the default height, so
     // that the still board shows whole rows around the player's.
-    RectTransform* board =
-        BuildKit::AddSpanRect("Board", league, {.left = 24.f, .bottom = 16.f, .right = 24.f, .top = 354.f});
-    BuildKit::AddBackdrop(board, Palette::c_Panel, 40.f, c_Outline);
+    RectTransform* board = BuildKit::AddSpanRect(
+        "Board", league, {.left = c_PanelMargin, .bottom = 16.f, .right = c_PanelMargin, .top = 354.f});
+    BuildKit::AddBackdrop(board, Palette::c_Panel, c_PanelRadius, c_Outline);
     panel->m_LeagueRankScrolling =
         BuildLeagueRankScrolling(BuildKit::AddFillingRect("Rows", board, {-12.f, -24.f}));
 
@@ -315,7 +353,7 @@ PanelUI_League* BuildLeaguePanel(Transform* _Panels) {
     RectTransform* empty = BuildKit::AddFillingRect("Empty", root);
     panel->m_EmptyContainer = empty->GetGameObject();
     RectTransform* card = BuildKit::AddRect("Card", empty, {0.5f, 0.55f}, {0.f, 0.f}, {860.f, 560.f});
-    BuildKit::AddBackdrop(card, Palette::c_Panel, 48.f, c_Outline);
+    BuildKit::AddBackdrop(card, Palette::c_Panel, c_PopupRadius, c_Outline);
     BuildKit::AddIcon(BuildKit::AddRect("Trophy", card, Anchor::c_Top, {0.f, -150.f}, {200.f, 200.f}),
                       "icon_tab_league")
         ->SetColor({1.f, 1.f, 1.f, 0.55f});
@@ -329,6 +367,11 @@ PanelUI_League* BuildLeaguePanel(Transform* _Panels) {
     return panel;
 }
 
+// UPGRADE: the deck's panel ends this far under the panel's top and starts this gap under it;
+// the collection starts the same gap under the deck.
+constexpr float c_DeckBottom = 356.f;
+constexpr float c_DeckGap = 20.f;
+
 PanelUI_Upgrade* BuildUpgradePanel(Transform* _Panels) {
     RectTransform* root = BuildKit::AddFillingRect("UpgradePanel", _Panels);
     PanelUI_Upgrade* panel = root->GetGameObject()->AddComponent<PanelUI_Upgrade>();
@@ -336,10 +379,13 @@ PanelUI_Upgrade* BuildUpgradePanel(Transform* _Panels) {
     panel->m_CardTierUITemplate = Template<CardTierUI>(ScreenTemplates::c_CardTierUI);
 
     // The deck: six slots in a row on a panel of their own.
-    RectTransform* deck = BuildKit::AddSpanRect(
-        "Deck", root,
-        {.anchorMin = Anchor::c_TopLeft, .left = 24.f, .bottom = -356.f, .right = 24.f, .top = 20.f});
-    BuildKit::AddBackdrop(deck, Palette::c_Panel, 40.f, c_Outline);
+    RectTransform* deck = BuildKit::AddSpanRect("Deck", root,
+                                                {.anchorMin = Anchor::c_TopLeft,
+                                                 .left = c_PanelMargin,
+                                                 .bottom = -c_DeckBottom,
+                                                 .right = c_PanelMargin,
+                                                 .top = c_DeckGap});
+    BuildKit::AddBackdrop(deck, Palette::c_Panel, c_PanelRadius, c_Outline);
     BuildKit::AddBoldLabel(
         BuildKit::AddSpanRect(
             "Title", deck,
@@ -353,8 +399,9 @@ PanelUI_Upgrade* BuildUpgradePanel(Transform* _Panels) {
     panel->m_SlotContainer = slots;
 
     // The collection, scrolling under the deck.
-    RectTransform* view = BuildKit::AddSpanRect("Collection", root,
-                                                {.left = 24.f, .bottom = 12.f, .right = 24.f, .top = 376.f});
+    RectTransform* view = BuildKit::AddSpanRect(
+        "Collection", root,
+        {.left = c_PanelMargin, .bottom = 12.f, .right = c_PanelMargin, .top = c_DeckBottom + c_DeckGap});
     view->GetGameObject()->AddComponent<RectMask>();
     // The scroll view catches drags anywhere over it, between the cards too.
     Image* catcher = BuildKit::AddPanel(view, {0.f, 0.f, 0.f, 0.f});
@@ -374,11 +421,15 @@ PanelUI_Upgrade* BuildUpgradePanel(Transform* _Panels) {
     return panel;
 }
 
+// A tab: its name, or the locked tab's text, on a line this size near its bottom edge.
+constexpr float c_TabWidth = 300.f;
+constexpr Vec2 c_TabLabelSize{c_TabWidth, 44.f};
+
 PanelButtonUI* BuildTab(Transform* _Bar, RectTransform* _BarRect, const std::string& _Name,
                         const std::string& _Icon, const PanelButtonSelectionTuning& _Tuning) {
     RectTransform* root = BuildKit::AddRect(_Name + "Tab", _Bar);
     root->SetPivot(Anchor::c_Bottom);
-    root->SetSizeDelta({300.f, _Tuning.m_SelectionHeight.x});
+    root->SetSizeDelta({c_TabWidth, _Tuning.m_SelectionHeight.x});
     PanelButtonUI* tab = root->GetGameObject()->AddComponent<PanelButtonUI>();
     Image* image = BuildKit::AddPanel(root, c_TabUnselected, c_TabCornerRadius, c_Outline);
     tab->m_ButtonImage = image;
@@ -392,7 +443,7 @@ PanelButtonUI* BuildTab(Transform* _Bar, RectTransform* _BarRect, const std::str
     RectTransform* icon =
         BuildKit::AddRect("Icon", root, Anchor::c_Bottom, {0.f, _Tuning.m_SelectionIconY.x}, {100.f, 100.f});
     tab->m_Icon = BuildKit::AddIcon(icon, _Icon);
-    BuildKit::AddBoldLabel(BuildKit::AddRect("Label", root, Anchor::c_Bottom, {0.f, 32.f}, {300.f, 44.f}),
+    BuildKit::AddBoldLabel(BuildKit::AddRect("Label", root, Anchor::c_Bottom, {0.f, 32.f}, c_TabLabelSize),
                            _Name, 32.f);
 
     RectTransform* lock = BuildKit::AddFillingRect("Locked", root);
@@ -401,7 +452,7 @@ PanelButtonUI* BuildTab(Transform* _Bar, RectTransform* _BarRect, const std::str
     BuildKit::AddIcon(BuildKit::AddRect("Lock", lock, Anchor::c_Centre, {0.f, 20.f}, {72.f, 84.f}),
                       "icon_lock");
     Text* lockedText = BuildKit::AddBoldLabel(
-        BuildKit::AddRect("Text", lock, Anchor::c_Bottom, {0.f, 30.f}, {300.f, 44.f}), "", 30.f);
+        BuildKit::AddRect("Text", lock, Anchor::c_Bottom, {0.f, 30.f}, c_TabLabelSize), "", 30.f);
     lockedText->SetColor(Palette::c_Muted);
     tab->m_LockedContainer = lock->GetGameObject();
     tab->m_LockedText = lockedText;
@@ -432,7 +483,7 @@ void BuildPreparationView(Transform* _Canvas, const ScreensSettings& _Settings) 
     BuildKit::AddPanel(BuildKit::AddFillingRect("Background", root), Palette::c_Board);
 
     RectTransform* panels = BuildKit::AddSpanRect(
-        "Panels", root, {.bottom = c_TabBarHeight + 10.f, .top = c_HeaderHeight + 10.f});
+        "Panels", root, {.bottom = c_TabBarHeight + c_PanelGap, .top = c_HeaderHeight + c_PanelGap});
     view->m_UpgradePanel = BuildUpgradePanel(panels);
     view->m_CombatPanel = BuildCombatPanel(panels);
     view->m_LeaguePanel = BuildLeaguePanel(panels);
@@ -442,9 +493,9 @@ void BuildPreparationView(Transform* _Canvas, const ScreensSettings& _Settings) 
     RectTransform* barBack = BuildKit::AddSpanRect("TabBarBack", root,
                                                    {.anchorMax = Anchor::c_BottomRight,
                                                     .left = -c_Outline,
-                                                    .bottom = -60.f,
+                                                    .bottom = -c_BarBelowScreen,
                                                     .right = -c_Outline,
-                                                    .top = -(c_TabBarHeight - 60.f)});
+                                                    .top = -(c_TabBarHeight - c_BarBelowScreen)});
     BuildKit::AddBackdrop(barBack, Palette::c_Board, 44.f, c_Outline);
     RectTransform* bar = BuildKit::AddSpanRect(
         "TabBar", root, {.anchorMax = Anchor::c_BottomRight, .bottom = 14.f, .top = -c_TabBarHeight});
@@ -464,26 +515,36 @@ void BuildPreparationView(Transform* _Canvas, const ScreensSettings& _Settings) 
     BuildKit::WakeView(view);
 }
 
+// The settings popup: its title over the vibration row, as wide as the row; the row's switch,
+// its knob standing in the track's round end.
+constexpr float c_SettingsRowWidth = 700.f;
+constexpr Vec2 c_SwitchSize{160.f, 88.f};
+constexpr float c_SwitchRadius = c_SwitchSize.y / 2.f;
+constexpr float c_KnobSize = 64.f;
+
 void BuildSettingsPopup(Transform* _Canvas, const ScreensSettings& _Settings) {
     SettingsPopup* view =
         BuildKit::AddView<SettingsPopup>("SettingsPopup", _Canvas, _Settings.m_SettingsPopupFades);
     RectTransform* panel = AddPopupFrame(view->GetTransform(), {820.f, 620.f});
-    BuildKit::AddBoldLabel(BuildKit::AddRect("Title", panel, Anchor::c_Top, {0.f, -80.f}, {700.f, 90.f}),
-                           "Settings", 68.f);
+    BuildKit::AddBoldLabel(
+        BuildKit::AddRect("Title", panel, Anchor::c_Top, {0.f, -80.f}, {c_SettingsRowWidth, 90.f}),
+        "Settings", 68.f);
 
-    RectTransform* row = BuildKit::AddRect("Vibration", panel, Anchor::c_Centre, {0.f, 20.f}, {700.f, 150.f});
+    RectTransform* row =
+        BuildKit::AddRect("Vibration", panel, Anchor::c_Centre, {0.f, 20.f}, {c_SettingsRowWidth, 150.f});
     BuildKit::AddBackdrop(row, Palette::c_Board, 36.f, 0.f);
     BuildKit::AddIcon(BuildKit::AddRect("Icon", row, Anchor::c_Left, {80.f, 0.f}, {100.f, 100.f}),
                       "icon_vibration");
     BuildKit::AddBoldLabel(BuildKit::AddSpanRect("Label", row, {.left = 150.f, .right = 200.f}), "Vibration",
                            50.f, TextAlign::MIDDLE_LEFT);
     // A switch: the track, and the knob shown while on.
-    RectTransform* track = BuildKit::AddRect("Toggle", row, Anchor::c_Right, {-110.f, 0.f}, {160.f, 88.f});
-    BuildKit::AddPanel(track, Palette::c_Slot, 44.f, c_Outline);
-    RectTransform* knob = BuildKit::AddRect("On", track, Anchor::c_Centre, {0.f, 0.f}, {160.f, 88.f});
-    Image* on = BuildKit::AddBackdrop(knob, Palette::c_Energy, 44.f, c_Outline);
-    BuildKit::AddBackdrop(BuildKit::AddRect("Knob", knob, Anchor::c_Right, {-44.f, 0.f}, {64.f, 64.f}),
-                          Color::white(), 32.f, c_Outline)
+    RectTransform* track = BuildKit::AddRect("Toggle", row, Anchor::c_Right, {-110.f, 0.f}, c_SwitchSize);
+    BuildKit::AddPanel(track, Palette::c_Slot, c_SwitchRadius, c_Outline);
+    RectTransform* knob = BuildKit::AddRect("On", track, Anchor::c_Centre, {0.f, 0.f}, c_SwitchSize);
+    Image* on = BuildKit::AddBackdrop(knob, Palette::c_Energy, c_SwitchRadius, c_Outline);
+    BuildKit::AddBackdrop(
+        BuildKit::AddRect("Knob", knob, Anchor::c_Right, {-c_SwitchRadius, 0.f}, {c_KnobSize, c_KnobSize}),
+        Color::white(), c_KnobSize / 2.f, c_Outline)
         ->SetShape(ShapeKind::ELLIPSE);
     Toggle* toggle = track->GetGameObject()->AddComponent<Toggle>();
     toggle->SetCheckmark(on);
@@ -495,6 +556,10 @@ void BuildSettingsPopup(Transform* _Canvas, const ScreensSettings& _Settings) {
         ->onClick.Subscribe(view, &SettingsPopup::OnCloseButton);
     BuildKit::WakeView(view);
 }
+
+// The card popup's Equip and Upgrade, side by side.
+constexpr Vec2 c_ActionSize{360.f, 120.f};
+constexpr float c_ActionFontSize = 54.f;
 
 void BuildCardPopup(Transform* _Canvas, const ScreensSettings& _Settings) {
     CardPopup* view = BuildKit::AddView<CardPopup>("CardPopup", _Canvas, _Settings.m_CardPopupFades);
@@ -535,17 +600,17 @@ void BuildCardPopup(Transform* _Canvas, const ScreensSettings& _Settings) {
 
     // Equip and Upgrade side by side, centred: either may be hidden.
     RectTransform* actions =
-        BuildKit::AddRect("Actions", panel, Anchor::c_Bottom, {0.f, 186.f}, {800.f, 120.f});
+        BuildKit::AddRect("Actions", panel, Anchor::c_Bottom, {0.f, 186.f}, {800.f, c_ActionSize.y});
     auto* row = actions->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
     row->SetSpacing(40.f);
     row->SetChildAlignment(TextAlign::MIDDLE_CENTER);
     RectTransform* equip = BuildKit::AddRect("Equip", actions);
-    equip->SetSizeDelta({360.f, 120.f});
-    view->m_EquipButton = AddTextButton(equip, "Equip", Palette::c_Player, 54.f);
+    equip->SetSizeDelta(c_ActionSize);
+    view->m_EquipButton = AddTextButton(equip, "Equip", Palette::c_Player, c_ActionFontSize);
     view->m_EquipButton.Get()->onClick.Subscribe(view, &CardPopup::OnEquipButton);
     RectTransform* upgrade = BuildKit::AddRect("Upgrade", actions);
-    upgrade->SetSizeDelta({360.f, 120.f});
-    view->m_UpgradeButton = AddTextButton(upgrade, "Upgrade", Palette::c_Energy, 54.f);
+    upgrade->SetSizeDelta(c_ActionSize);
+    view->m_UpgradeButton = AddTextButton(upgrade, "Upgrade", Palette::c_Energy, c_ActionFontSize);
     view->m_UpgradeButton.Get()->onClick.Subscribe(view, &CardPopup::OnUpgradeButton);
     RectTransform* close = BuildKit::AddRect("Close", panel, Anchor::c_Bottom, {0.f, 52.f}, {300.f, 84.f});
     view->m_CloseButton = AddTextButton(close, "Close", Palette::c_Slot, 44.f);
