@@ -27,6 +27,8 @@ namespace {
 // The match screen at the 1080 x 1920 reference: the clock at the top, the board cards, the next
 // card and the energy gauge over the bottom of the screen. Canvas units, y up.
 constexpr float c_BoardHeight = 344.f;
+// The board's panel reaches this far below the screen, out of sight with its lower corners.
+constexpr float c_PanelBelowScreen = 60.f;
 constexpr float c_Margin = 24.f;
 constexpr float c_NextColumnWidth = 164.f;
 constexpr float c_CardsBottom = 86.f;
@@ -86,13 +88,19 @@ EnergyPackUI* BuildEnergyPackUI() {
     return cell;
 }
 
+// The clock's pill and the energy-boost badge beside it hang this far under the screen's top.
+constexpr float c_ClockY = -62.f;
+// The extra-time banner: the title fills its content above this fraction of the height, the
+// energy line below it.
+constexpr float c_BannerTitleFrom = 0.45f;
+
 void BuildTimerView(Transform* _Canvas, const HudSettings& _Settings) {
     TimerView* view = BuildKit::AddView<TimerView>("TimerView", _Canvas, _Settings.m_TimerViewFades);
     view->m_Tuning = _Settings.m_TimerView;
     Transform* root = view->GetTransform();
 
     // The clock in its pill at the top.
-    RectTransform* pill = BuildKit::AddRect("Clock", root, Anchor::c_Top, {0.f, -62.f}, {344.f, 100.f});
+    RectTransform* pill = BuildKit::AddRect("Clock", root, Anchor::c_Top, {0.f, c_ClockY}, {344.f, 100.f});
     BuildKit::AddBackdrop(pill, Palette::c_Board, 58.f, c_OutlineWidth);
     BuildKit::AddIcon(BuildKit::AddRect("ClockIcon", pill, Anchor::c_Left, {52.f, 0.f}, {70.f, 70.f}),
                       "icon_clock");
@@ -101,7 +109,7 @@ void BuildTimerView(Transform* _Canvas, const HudSettings& _Settings) {
 
     // The energy-boost badge beside it, throbbing for the rest of the match.
     RectTransform* badge =
-        BuildKit::AddRect("EnergyBoost", root, Anchor::c_Top, {264.f, -62.f}, {144.f, 88.f});
+        BuildKit::AddRect("EnergyBoost", root, Anchor::c_Top, {264.f, c_ClockY}, {144.f, 88.f});
     BuildKit::AddBackdrop(badge, Palette::c_Energy, 48.f, c_OutlineWidth);
     BuildKit::AddIcon(BuildKit::AddRect("Bolt", badge, Anchor::c_Left, {42.f, 0.f}, {68.f, 68.f}),
                       c_EnergySprite);
@@ -117,11 +125,11 @@ void BuildTimerView(Transform* _Canvas, const HudSettings& _Settings) {
     BuildKit::AddIcon(banner, "banner_extra_time")->SetPreserveAspect(false);
     view->m_ExtraTimeContainer = banner->GetGameObject();
     RectTransform* inner = BuildKit::AddRect("Content", banner, Anchor::c_Centre, {0.f, 0.f}, {900.f, 230.f});
-    Text* title = BuildKit::AddBoldLabel(BuildKit::AddSpanRect("Title", inner, {.anchorMin = {0.f, 0.45f}}),
-                                         "EXTRA TIME", 104.f);
+    Text* title = BuildKit::AddBoldLabel(
+        BuildKit::AddSpanRect("Title", inner, {.anchorMin = {0.f, c_BannerTitleFrom}}), "EXTRA TIME", 104.f);
     title->SetColor(Palette::c_Gold);
     title->SetOutline(8.f, Palette::c_Outline);
-    RectTransform* line = BuildKit::AddSpanRect("Energy", inner, {.anchorMax = {1.f, 0.45f}});
+    RectTransform* line = BuildKit::AddSpanRect("Energy", inner, {.anchorMax = {1.f, c_BannerTitleFrom}});
     BuildKit::AddIcon(BuildKit::AddRect("Bolt", line, Anchor::c_Centre, {-200.f, 2.f}, {72.f, 72.f}),
                       c_EnergySprite);
     BuildKit::AddBoldLabel(BuildKit::AddRect("Text", line, Anchor::c_Centre, {40.f, 0.f}, {400.f, 90.f}),
@@ -141,7 +149,7 @@ void BuildCardBoardView(Transform* _Canvas, const HudSettings& _Settings) {
     RectTransform* panel = BuildKit::AddSpanRect("Panel", root,
                                                  {.anchorMax = Anchor::c_BottomRight,
                                                   .left = -c_OutlineWidth,
-                                                  .bottom = -60.f,
+                                                  .bottom = -c_PanelBelowScreen,
                                                   .right = -c_OutlineWidth,
                                                   .top = -c_BoardHeight});
     BuildKit::AddPanel(panel, Palette::c_Panel, 44.f, c_OutlineWidth);
