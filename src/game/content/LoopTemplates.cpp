@@ -31,6 +31,9 @@ namespace {
 // Over the preparation screen, under the popups (which announce unlocks over everything).
 constexpr int c_LoopCanvasSortOrder = 20;
 constexpr float c_Outline = BuildKit::c_PanelOutline;
+// Rounded corners: the panels (the players' and the league's) and the buttons.
+constexpr float c_PanelRadius = 48.f;
+constexpr float c_ButtonRadius = 44.f;
 
 constexpr Color c_Shade = Palette::c_Board;
 
@@ -44,6 +47,9 @@ constexpr Vec2 c_ChestSize{340.f, 300.f};
 constexpr float c_RankTop = 500.f;
 constexpr float c_RankHeaderHeight = 124.f;
 constexpr float c_RankBottomMargin = 16.f;
+constexpr float c_RankSideMargin = 24.f;
+// The league's name on a line this high, centred on the header like the icon and the points.
+constexpr float c_RankNameHeight = 90.f;
 constexpr int c_EndBoardRows = 5;
 // Narrow enough that the player's row, grown while the board scrolls, stays on the screen.
 constexpr float c_RankWidth = 900.f;
@@ -57,19 +63,23 @@ Button* AddTextButton(RectTransform* _Rect, const std::string& _Word, const Colo
                       Text** _Label = nullptr) {
     BuildKit::AddBackdrop(
         BuildKit::AddRect("Shadow", _Rect, Anchor::c_Centre, {0.f, -12.f}, _Rect->GetSizeDelta()),
-        Palette::c_Shadow, 44.f, 0.f);
-    BuildKit::AddPanel(_Rect, _Color, 44.f, c_Outline);
+        Palette::c_Shadow, c_ButtonRadius, 0.f);
+    BuildKit::AddPanel(_Rect, _Color, c_ButtonRadius, c_Outline);
     Button* button = _Rect->GetGameObject()->AddComponent<Button>();
     Text* label = BuildKit::AddBoldLabel(BuildKit::AddFillingRect("Label", _Rect), _Word, _FontSize);
     if (_Label) *_Label = label;
     return button;
 }
 
-// A shard bar: the dark track, the fill from the left, the count over both.
+// A shard bar: the dark track, the fill from the left this far inside it, the count over both.
+constexpr float c_ShardBarRadius = 14.f;
+constexpr float c_ShardBarInset = 4.f;
+
 void AddShardBar(RectTransform* _Rect, Ref<Image>& _Fill, Ref<Text>& _Count, float _FontSize) {
-    BuildKit::AddBackdrop(_Rect, Palette::c_Outline, 14.f, 0.f);
-    Image* fill = BuildKit::AddBackdrop(BuildKit::AddFillingRect("Fill", _Rect, {-8.f, -8.f}),
-                                        Palette::c_Shard, 10.f, 0.f);
+    BuildKit::AddBackdrop(_Rect, Palette::c_Outline, c_ShardBarRadius, 0.f);
+    Image* fill = BuildKit::AddBackdrop(
+        BuildKit::AddFillingRect("Fill", _Rect, {-2.f * c_ShardBarInset, -2.f * c_ShardBarInset}),
+        Palette::c_Shard, c_ShardBarRadius - c_ShardBarInset, 0.f);
     fill->SetType(ImageType::FILLED);
     fill->SetFillMethod(FillMethod::HORIZONTAL);
     fill->SetFillOrigin(FillOrigin::LEFT);
@@ -125,18 +135,22 @@ CardRewardUI* BuildCardRewardUI() {
     return card;
 }
 
+// A player's panel on the match-making screen, inside a rim of its side's colour this wide.
+constexpr float c_RimWidth = 10.f;
+constexpr float c_RimRadius = 58.f;
+
 void BuildUserPanel(Transform* _Root, LoadingView::UserContainer& _User, Vec2 _Position, const Color& _Accent,
                     const LoadingSlideTuning& _Slide, const std::string& _WaitingText) {
     // The side's colour as a rim around the panel, and its shadow, outside the panel's clipping.
-    BuildKit::AddBackdrop(BuildKit::AddRect("Shadow", _Root, Anchor::c_Centre, _Position + Vec2{10.f, -16.f},
-                                            c_UserPanelSize + Vec2{20.f, 20.f}),
-                          Palette::c_Shadow, 58.f, 0.f);
+    const Vec2 rimSize = c_UserPanelSize + Vec2{2.f * c_RimWidth, 2.f * c_RimWidth};
     BuildKit::AddBackdrop(
-        BuildKit::AddRect("Rim", _Root, Anchor::c_Centre, _Position, c_UserPanelSize + Vec2{20.f, 20.f}),
-        _Accent, 58.f, c_Outline);
+        BuildKit::AddRect("Shadow", _Root, Anchor::c_Centre, _Position + Vec2{10.f, -16.f}, rimSize),
+        Palette::c_Shadow, c_RimRadius, 0.f);
+    BuildKit::AddBackdrop(BuildKit::AddRect("Rim", _Root, Anchor::c_Centre, _Position, rimSize), _Accent,
+                          c_RimRadius, c_Outline);
     RectTransform* frame =
         BuildKit::AddRect("UserPanel", _Root, Anchor::c_Centre, _Position, c_UserPanelSize);
-    BuildKit::AddBackdrop(frame, Palette::c_Panel, 48.f, c_Outline);
+    BuildKit::AddBackdrop(frame, Palette::c_Panel, c_PanelRadius, c_Outline);
     // The details slide in inside the frame, which clips them.
     frame->GetGameObject()->AddComponent<RectMask>();
 
@@ -177,6 +191,12 @@ void BuildUserPanel(Transform* _Root, LoadingView::UserContainer& _User, Vec2 _P
     info->GetGameObject()->SetActive(false);
 }
 
+// The match-making screen: the search line over the top, the opponent's panel over the
+// player's, VS halfway between them.
+constexpr float c_SearchWidth = 1040.f;
+constexpr Vec2 c_EnemyPanelPosition{0.f, 290.f};
+constexpr Vec2 c_PlayerPanelPosition{0.f, -440.f};
+
 void BuildLoadingView(Transform* _Canvas, const LoopSettings& _Settings) {
     LoadingView* view = BuildKit::AddView<LoadingView>("LoadingView", _Canvas, _Settings.m_LoadingViewFades);
     view->m_Tuning = _Settings.m_LoadingView;
@@ -185,19 +205,23 @@ void BuildLoadingView(Transform* _Canvas, const LoopSettings& _Settings) {
     // The screen covers what is behind it and keeps presses from reaching it.
     BuildKit::AddPanel(BuildKit::AddFillingRect("Background", root), Palette::c_Board);
 
-    RectTransform* header = BuildKit::AddRect("Header", root, Anchor::c_Top, {0.f, -170.f}, {1040.f, 260.f});
+    RectTransform* header =
+        BuildKit::AddRect("Header", root, Anchor::c_Top, {0.f, -170.f}, {c_SearchWidth, 260.f});
     view->m_HeaderContainer = header->GetGameObject();
     BuildKit::AddIcon(BuildKit::AddRect("Icon", header, Anchor::c_Top, {0.f, -64.f}, {120.f, 120.f}),
                       "icon_search");
-    BuildKit::AddBoldLabel(BuildKit::AddRect("Text", header, Anchor::c_Bottom, {0.f, 60.f}, {1040.f, 100.f}),
-                           "Searching for an opponent...", 58.f);
+    BuildKit::AddBoldLabel(
+        BuildKit::AddRect("Text", header, Anchor::c_Bottom, {0.f, 60.f}, {c_SearchWidth, 100.f}),
+        "Searching for an opponent...", 58.f);
 
     // The opponent at the top, the player at the bottom, as on the board.
-    BuildUserPanel(root, view->m_EnemyContainer, {0.f, 290.f}, Palette::c_Enemy, view->m_Tuning.m_EnemySlide,
-                   "Searching...");
-    BuildUserPanel(root, view->m_PlayerContainer, {0.f, -440.f}, Palette::c_Player,
+    BuildUserPanel(root, view->m_EnemyContainer, c_EnemyPanelPosition, Palette::c_Enemy,
+                   view->m_Tuning.m_EnemySlide, "Searching...");
+    BuildUserPanel(root, view->m_PlayerContainer, c_PlayerPanelPosition, Palette::c_Player,
                    view->m_Tuning.m_PlayerSlide, "Getting ready...");
-    RectTransform* versus = BuildKit::AddRect("Versus", root, Anchor::c_Centre, {0.f, -75.f}, {170.f, 120.f});
+    RectTransform* versus =
+        BuildKit::AddRect("Versus", root, Anchor::c_Centre,
+                          (c_EnemyPanelPosition + c_PlayerPanelPosition) / 2.f, {170.f, 120.f});
     BuildKit::AddBackdrop(versus, Palette::c_Gold, 60.f, c_Outline);
     BuildKit::AddBoldLabel(versus, "VS", 64.f);
     BuildKit::WakeView(view);
@@ -235,18 +259,19 @@ void BuildEndView(Transform* _Canvas, const LoopSettings& _Settings) {
     const float rankHeight = c_RankHeaderHeight + boardHeight + c_RankBottomMargin;
     RectTransform* rank = BuildKit::AddRect("Rank", root, Anchor::c_Top, {0.f, -c_RankTop - rankHeight / 2.f},
                                             {c_RankWidth, rankHeight});
-    BuildKit::AddBackdrop(rank, Palette::c_Panel, 48.f, c_Outline);
+    BuildKit::AddBackdrop(rank, Palette::c_Panel, c_PanelRadius, c_Outline);
     view->m_RankContainer = rank;
     const float headerY = -c_RankHeaderHeight / 2.f;
     view->m_LeagueIcon = BuildKit::AddIcon(
         BuildKit::AddRect("Icon", rank, Anchor::c_TopLeft, {100.f, headerY}, {116.f, 116.f}), "");
-    view->m_LeagueName = BuildKit::AddBoldLabel(BuildKit::AddSpanRect("Name", rank,
-                                                                      {.anchorMin = Anchor::c_TopLeft,
-                                                                       .left = 180.f,
-                                                                       .bottom = headerY - 45.f,
-                                                                       .right = 290.f,
-                                                                       .top = -headerY - 45.f}),
-                                                "", 42.f, TextAlign::MIDDLE_LEFT);
+    view->m_LeagueName =
+        BuildKit::AddBoldLabel(BuildKit::AddSpanRect("Name", rank,
+                                                     {.anchorMin = Anchor::c_TopLeft,
+                                                      .left = 180.f,
+                                                      .bottom = headerY - c_RankNameHeight / 2.f,
+                                                      .right = 290.f,
+                                                      .top = -headerY - c_RankNameHeight / 2.f}),
+                               "", 42.f, TextAlign::MIDDLE_LEFT);
     CurrencyLine* points = Instantiate(view->m_RewardTemplate, rank);
     if (points) {
         auto* pointsRect = static_cast<RectTransform*>(points->GetTransform());
@@ -255,9 +280,11 @@ void BuildEndView(Transform* _Canvas, const LoopSettings& _Settings) {
         pointsRect->SetLocalScale({0.8f, 0.8f, 0.8f});
         view->m_LeaguePoints = points;
     }
-    RectTransform* board = BuildKit::AddSpanRect(
-        "Leaderboard", rank,
-        {.left = 24.f, .bottom = c_RankBottomMargin, .right = 24.f, .top = c_RankHeaderHeight});
+    RectTransform* board = BuildKit::AddSpanRect("Leaderboard", rank,
+                                                 {.left = c_RankSideMargin,
+                                                  .bottom = c_RankBottomMargin,
+                                                  .right = c_RankSideMargin,
+                                                  .top = c_RankHeaderHeight});
     view->m_RankScrollingContainer = board;
     view->m_RankScolling =
         Instantiate(Template<LeagueRankScrolling>(LeagueTemplates::c_LeagueRankScrolling), board);
@@ -278,6 +305,11 @@ void BuildBonusFeedbacksView(Transform* _Canvas, const LoopSettings& _Settings) 
     view->m_BonusContainerTr = BuildKit::AddFillingRect("Bonus", view->GetTransform());
     BuildKit::WakeView(view);
 }
+
+// Open, and Collect in its place once the cards have flown.
+constexpr Vec2 c_ChestButtonPosition{0.f, 190.f};
+constexpr Vec2 c_ChestButtonSize{460.f, 150.f};
+constexpr float c_ChestButtonFontSize = 72.f;
 
 void BuildChestOpeningView(Transform* _Canvas, const LoopSettings& _Settings) {
     ChestOpeningView* view =
@@ -304,18 +336,19 @@ void BuildChestOpeningView(Transform* _Canvas, const LoopSettings& _Settings) {
                       "chest_glow");
     BuildKit::AddIcon(BuildKit::AddRect("Base", chest, Anchor::c_Centre, {0.f, -50.f}, {320.f, 200.f}),
                       "chest_base");
-    RectTransform* lid =
-        BuildKit::AddRect("Lid", chest, Anchor::c_Centre, {0.f, tuning.m_ChestTopYRange.x}, {340.f, 150.f});
+    RectTransform* lid = BuildKit::AddRect("Lid", chest, Anchor::c_Centre, {0.f, tuning.m_ChestTopYRange.x},
+                                           {c_ChestSize.x, 150.f});
     BuildKit::AddIcon(lid, "chest_lid");
     view->m_ChestTopPart = lid;
 
-    RectTransform* open = BuildKit::AddRect("Open", root, Anchor::c_Bottom, {0.f, 190.f}, {460.f, 150.f});
-    AddTextButton(open, "Open", Palette::c_Gold, 72.f)
+    RectTransform* open =
+        BuildKit::AddRect("Open", root, Anchor::c_Bottom, c_ChestButtonPosition, c_ChestButtonSize);
+    AddTextButton(open, "Open", Palette::c_Gold, c_ChestButtonFontSize)
         ->onClick.Subscribe(view, &ChestOpeningView::OnOpenChestButton);
     view->m_OpenContainer = open->GetGameObject();
     RectTransform* collect =
-        BuildKit::AddRect("Collect", root, Anchor::c_Bottom, {0.f, 190.f}, {460.f, 150.f});
-    AddTextButton(collect, "Collect", Palette::c_Energy, 72.f)
+        BuildKit::AddRect("Collect", root, Anchor::c_Bottom, c_ChestButtonPosition, c_ChestButtonSize);
+    AddTextButton(collect, "Collect", Palette::c_Energy, c_ChestButtonFontSize)
         ->onClick.Subscribe(view, &ChestOpeningView::OnCollectButton);
     view->m_CollectContainer = collect->GetGameObject();
     BuildKit::WakeView(view);
