@@ -23,6 +23,12 @@ constexpr float c_RowGap = 12.f;
 constexpr float c_RowMargin = 28.f;
 // How far the player's gold mark stands out around the row.
 constexpr float c_MarkWidth = 12.f;
+// The row's background and the veil over it.
+constexpr float c_RowRadius = 30.f;
+// The rank in a column this wide at the row's left, the name after it; the name and the score
+// in one size.
+constexpr float c_RankColumnWidth = 196.f;
+constexpr float c_RowFontSize = 48.f;
 
 // One row: the gold mark of the player's row behind the background, then the rank, the name and
 // the score with its icon. The board sizes and places it.
@@ -38,23 +44,23 @@ LeagueRankingUI* BuildRankingUI() {
     BuildKit::AddPanel(mark, Palette::c_Gold, 40.f, c_Outline)->SetRaycastTarget(false);
     row->m_PlayerContainer = mark->GetGameObject();
     mark->GetGameObject()->SetActive(false);
-    Image* background = BuildKit::AddPanel(body, Color::white(), 30.f, c_Outline);
+    Image* background = BuildKit::AddPanel(body, Color::white(), c_RowRadius, c_Outline);
     background->SetRaycastTarget(false);
     // The league's colour shows through a dark veil, so that white names read on every league.
-    BuildKit::AddPanel(BuildKit::AddFillingRect("Veil", body), {0.06f, 0.08f, 0.16f, 0.38f}, 30.f, 0.f)
+    BuildKit::AddPanel(BuildKit::AddFillingRect("Veil", body), {0.06f, 0.08f, 0.16f, 0.38f}, c_RowRadius, 0.f)
         ->SetRaycastTarget(false);
     row->m_BackgroundImage = background;
 
     row->m_RankingText = BuildKit::AddBoldLabel(
-        BuildKit::AddSpanRect("Rank", body, {.anchorMax = Anchor::c_TopLeft, .right = -196.f}), "", 50.f,
-        TextAlign::MIDDLE_CENTER);
-    row->m_PseudoText =
-        BuildKit::AddBoldLabel(BuildKit::AddSpanRect("Pseudo", body, {.left = 206.f, .right = 270.f}), "",
-                               48.f, TextAlign::MIDDLE_LEFT);
+        BuildKit::AddSpanRect("Rank", body, {.anchorMax = Anchor::c_TopLeft, .right = -c_RankColumnWidth}),
+        "", 50.f, TextAlign::MIDDLE_CENTER);
+    row->m_PseudoText = BuildKit::AddBoldLabel(
+        BuildKit::AddSpanRect("Pseudo", body, {.left = c_RankColumnWidth + 10.f, .right = 270.f}), "",
+        c_RowFontSize, TextAlign::MIDDLE_LEFT);
     row->m_ScoreText = BuildKit::AddBoldLabel(
         BuildKit::AddSpanRect("Score", body,
                               {.anchorMin = Anchor::c_BottomRight, .left = -260.f, .right = 96.f}),
-        "", 48.f, TextAlign::MIDDLE_RIGHT);
+        "", c_RowFontSize, TextAlign::MIDDLE_RIGHT);
     RectTransform* icon = BuildKit::AddRect("ScoreIcon", body, Anchor::c_Right, {-52.f, 0.f}, {76.f, 76.f});
     Image* image = icon->GetGameObject()->AddComponent<Image>();
     image->SetSprite("icon_league_point");
