@@ -17,6 +17,8 @@
 
 namespace {
 constexpr float c_Outline = BuildKit::c_PanelOutline;
+// The text box's and its OK button's rounded corners.
+constexpr float c_CornerRadius = 40.f;
 // The frame around a framed area: gold, this thick, canvas units.
 constexpr float c_FrameWidth = 10.f;
 // The text box: as wide as the screen less a margin; the tutor stands at its left end.
@@ -105,7 +107,7 @@ TutoView* BuildTutoView(const TutoSettings& _Settings) {
 
     RectTransform* box =
         BuildKit::AddRect("TextBox", root, Anchor::c_Bottom, {0.f, 960.f}, {c_TextBoxWidth, 300.f});
-    Image* boxImage = BuildKit::AddPanel(box, Palette::c_Panel, 40.f, c_Outline);
+    Image* boxImage = BuildKit::AddPanel(box, Palette::c_Panel, c_CornerRadius, c_Outline);
     boxImage->SetRaycastTarget(false);
     view->m_TutoTextContainer = box;
     RectTransform* textRect = BuildKit::AddFillingRect("Text", box, {-c_TextLeftPadding - 40.f, -60.f});
@@ -124,7 +126,7 @@ TutoView* BuildTutoView(const TutoSettings& _Settings) {
     // OK sits on the box's lower edge, at its right end.
     RectTransform* ok = BuildKit::AddRect("ValidationButton", box, Anchor::c_BottomRight,
                                           {-c_ValidationSize.x * 0.5f - 40.f, 0.f}, c_ValidationSize);
-    BuildKit::AddPanel(ok, Palette::c_Gold, 40.f, c_Outline);
+    BuildKit::AddPanel(ok, Palette::c_Gold, c_CornerRadius, c_Outline);
     Button* okButton = ok->GetGameObject()->AddComponent<Button>();
     BuildKit::AddLabel(BuildKit::AddFillingRect("Label", ok), "OK", 54.f);
     okButton->onClick.Subscribe(view, &TutoView::OnValidationButton);
