@@ -1,6 +1,7 @@
 #include "engine/core/Object.h"
 
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 
 std::uint32_t ObjectTable::Acquire(Object* _Object) {
     std::uint32_t slot;
@@ -56,5 +57,15 @@ void Object::Destroy(Object* _Object, float _Delay) {
         Destroy(_Object);
         return;
     }
-    Scene::DestroyObjectLater(_Object, _Delay);
+    Scene::DestroyObjectLater(_Object, Time::timeAsDouble() + _Delay, false);
+}
+
+void Object::DestroyOncePast(Object* _Object, double _GameTime) {
+    if (!_Object || _Object->m_Destroyed) return;
+    // NaN is no time: at once, as with a delay that makes no sense.
+    if (!(_GameTime >= Time::timeAsDouble())) {
+        Destroy(_Object);
+        return;
+    }
+    Scene::DestroyObjectLater(_Object, _GameTime, true);
 }

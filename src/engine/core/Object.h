@@ -62,8 +62,11 @@ public:
     // call on it counts as destroyed; its OnDestroy runs and its memory is freed at the end of the
     // frame. Destroying twice, or destroying none, does nothing.
     static void Destroy(Object* _Object);
-    // The same after _Delay seconds of game time.
+    // The same after _Delay seconds of game time: on the first frame that reaches it.
     static void Destroy(Object* _Object, float _Delay);
+    // The same on the first frame whose game time is later than _GameTime (strictly: a frame
+    // that lands on it exactly keeps the object), at once if that time is already past.
+    static void DestroyOncePast(Object* _Object, double _GameTime);
 
     std::uint32_t HandleSlot() const { return m_Slot; }
     std::uint32_t HandleGeneration() const { return m_Generation; }

@@ -147,14 +147,13 @@ void Scene::DestroyObject(Object* _Object) {
     if (scene) scene->QueueDestroy(_Object);
 }
 
-void Scene::DestroyObjectLater(Object* _Object, float _Delay) {
+void Scene::DestroyObjectLater(Object* _Object, double _Time, bool _Strictly) {
     GameObject* go = dynamic_cast<GameObject*>(_Object);
     Component* comp = go ? nullptr : dynamic_cast<Component*>(_Object);
     Scene* scene = go ? go->m_Scene : (comp && comp->m_GameObject ? comp->m_GameObject->m_Scene : nullptr);
     if (!scene) return;
-    const double time = Time::timeAsDouble() + _Delay;
-    scene->m_DelayedDestroy.push_back({Ref<Object>(_Object), time});
-    scene->m_NextDelayedTime = std::min(scene->m_NextDelayedTime, time);
+    scene->m_DelayedDestroy.push_back({Ref<Object>(_Object), _Time, _Strictly});
+    scene->m_NextDelayedTime = std::min(scene->m_NextDelayedTime, _Time);
 }
 
 void Scene::QueueDestroy(Object* _Object) {
@@ -167,7 +166,8 @@ void Scene::ProcessDelayedDestroy() {
     // Destroy may append (a handler can schedule more, always later than now); index loop, then
     // compact, dropping too those whose object went some other way.
     for (std::size_t i = 0; i < m_DelayedDestroy.size(); ++i) {
-        if (m_DelayedDestroy[i].time > now) continue;
+        const Delayed& d = m_DelayedDestroy[i];
+        if (d.time > now || (d.strictly && d.time == now)) continue;
         if (Object* o = m_DelayedDestroy[i].target.Get()) Object::Destroy(o);
         m_DelayedDestroy[i].target.Reset();
     }

@@ -90,7 +90,8 @@ public:
 
     // Engine side (Object::Destroy).
     static void DestroyObject(Object* _Object);
-    static void DestroyObjectLater(Object* _Object, float _Delay);
+    // At game time _Time; _Strictly waits for a frame later than it rather than one reaching it.
+    static void DestroyObjectLater(Object* _Object, double _Time, bool _Strictly);
 
 private:
     friend class GameObject;
@@ -176,6 +177,7 @@ private:
     struct Delayed {
         Ref<Object> target;
         double time;
+        bool strictly;
     };
     std::vector<Delayed> m_DelayedDestroy;
     // The earliest time among them: until then a frame does not read the list (a battle keeps a

@@ -9,7 +9,7 @@ void SelfDestroy::Awake() {
 
 void SelfDestroy::Start() {
     // A reused copy starts again and books its new removal; the booking of its last life held a
-    // handle that no longer reaches it. A delay already over goes at once.
-    const double left = static_cast<double>(m_Tuning.m_Delay) - (Time::timeAsDouble() - m_CreatedAt);
-    Object::Destroy(GetGameObject(), static_cast<float>(left));
+    // handle that no longer reaches it. A delay already over goes at once. The frame that lands
+    // exactly on the delay keeps the object: it goes once more than the delay has passed.
+    Object::DestroyOncePast(GetGameObject(), m_CreatedAt + static_cast<double>(m_Tuning.m_Delay));
 }

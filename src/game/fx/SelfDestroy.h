@@ -9,7 +9,7 @@
 #include "engine/core/Component.h"
 
 struct SelfDestroyTuning {
-    // Seconds of game time after the object's creation; it goes on the first frame from then.
+    // Seconds of game time after the object's creation; it goes on the first frame past them.
     float m_Delay = 1.f;
 };
 

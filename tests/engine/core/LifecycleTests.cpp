@@ -193,6 +193,32 @@ TEST_F(CoreTest, DelayedDestroysGoEachAtItsOwnTime) {
     }
 }
 
+// On a frame that lands exactly on the booked time, a delay is reached (the object goes) but not
+// passed (one booked to go once past that time stays a frame more). A time already past, or one
+// that is no time, goes at once.
+TEST_F(CoreTest, DestroyOncePastWaitsForAFrameLaterThanItsTime) {
+    Frames(2, 0.25f); // game time 0.5
+    GameObject* reached = GameObject::Create("Reached");
+    GameObject* passed = GameObject::Create("Passed");
+    GameObject* late = GameObject::Create("Late");
+    GameObject* odd = GameObject::Create("Odd");
+    const Ref<GameObject> reachedRef = reached, passedRef = passed, lateRef = late, oddRef = odd;
+    Object::Destroy(reached, 0.5f);
+    Object::DestroyOncePast(passed, 1.0);
+    Object::DestroyOncePast(late, 0.25);
+    Object::DestroyOncePast(odd, std::numeric_limits<double>::quiet_NaN());
+    EXPECT_FALSE(lateRef);
+    EXPECT_FALSE(oddRef);
+    Frames(1, 0.25f);
+    EXPECT_TRUE(reachedRef);
+    EXPECT_TRUE(passedRef);
+    Frames(1, 0.25f); // exactly 1.0
+    EXPECT_FALSE(reachedRef);
+    EXPECT_TRUE(passedRef);
+    Frames(1, 0.25f);
+    EXPECT_FALSE(passedRef);
+}
+
 TEST_F(CoreTest, DisabledComponentGetsNoUpdateButItsObjectStays) {
     GameObject* go = GameObject::Create("A");
     auto* j = AddJournal(go);

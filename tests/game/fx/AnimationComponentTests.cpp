@@ -314,6 +314,34 @@ TEST_F(AnimationTest, SelfDestroyAtItsDefaultDelay) {
     EXPECT_FALSE(ref);
 }
 
+// The object stays through the frame at which its delay is exactly reached and goes on the first
+// frame past it. Steps of a quarter and an eighth of a second land on the delay exactly; at 60
+// frames a second the game clock sums float steps and may land a hair either side of it.
+TEST_F(AnimationTest, SelfDestroyGoesOnTheFirstFrameAfterItsDelay) {
+    struct Case {
+        float delay;
+        float step;
+    };
+    const Case cases[] = {{1.f, 0.25f}, {0.5f, 0.125f}, {1.f, 1.f / 60.f}, {0.2f, 1.f / 60.f}, {0.f, 0.25f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "delay " << c.delay << ", step " << c.step);
+        LoadEmptyScene();
+        Frames(3, c.step); // away from time 0
+        GameObject* go = GameObject::Create("Flash");
+        go->AddComponent<SelfDestroy>()->m_Tuning.m_Delay = c.delay;
+        const Ref<GameObject> ref(go);
+        const double created = Time::timeAsDouble();
+        int frames = 0;
+        while (ref && frames < 1000) {
+            EXPECT_LE(Time::timeAsDouble() - created, static_cast<double>(c.delay)) << "kept too long";
+            Frames(1, c.step);
+            ++frames;
+        }
+        EXPECT_FALSE(ref);
+        EXPECT_GT(Time::timeAsDouble() - created, static_cast<double>(c.delay)) << "gone after " << frames;
+    }
+}
+
 // A curve that overshoots does not carry the icon past its target; the icon goes at the end.
 TEST_F(AnimationTest, BonusNeverRisesAboveItsTarget) {
     GameObject* go = GameObject::Create("Energy");
