@@ -16,7 +16,8 @@ void Firerate::RegisterFeature(const std::string& _Key, int _Identifier,
                                std::shared_ptr<std::vector<float>> _Params) {
     if (_Key != Constants::c_FeatureFirerateBoostAround) return;
     if (m_Tuning.m_FirerateBoostFX.IsSet() && !IsBoosted() && !m_FirerateBoostFXInstance) {
-        if (Component* fx = Instantiate(m_Tuning.m_FirerateBoostFX, GetTransform()))
+        Transform* parent = m_BoostFXParent ? m_BoostFXParent.Get() : GetTransform();
+        if (Component* fx = Instantiate(m_Tuning.m_FirerateBoostFX, parent))
             m_FirerateBoostFXInstance = fx->GetGameObject();
     }
     GameSystem::RegisterFeature(m_Features, _Key, _Identifier, std::move(_Params));

@@ -17,6 +17,9 @@ public:
     Firerate() { m_NeedsUpdate = false; }
 
     FirerateTuning m_Tuning;
+    // Where the boost effect hangs: the turret's animated look, so that the effect punches,
+    // fades and is gone with it when the turret dies. This object when unset.
+    Ref<Transform> m_BoostFXParent;
 
     // The period now: boosts do not stack, the smallest multiplier applies. Behaviours read it
     // again at the start of each period, so a boost takes effect from the next one.

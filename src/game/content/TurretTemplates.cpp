@@ -127,10 +127,12 @@ GameObject* AddFrontSpot(const char* _Name, Transform* _Root, Vec2 _Size, bool _
     return BuildKit::AddObject(_Name, _Root, {0.f, front, 0.f});
 }
 
-Firerate* AddFirerate(GameObject* _Root, const FirerateTuning& _Tuning) {
+// _Visual: the turret's animated look, which the boost effect joins.
+Firerate* AddFirerate(GameObject* _Root, GameObject* _Visual, const FirerateTuning& _Tuning) {
     Firerate* firerate = _Root->AddComponent<Firerate>();
     firerate->m_Tuning = _Tuning;
     firerate->m_Tuning.m_FirerateBoostFX = "FX_FirerateBoost";
+    firerate->m_BoostFXParent = _Visual->GetTransform();
     return firerate;
 }
 
@@ -195,9 +197,9 @@ GridTurret* BuildTurret(const Kind& _Kind, bool _IsPlayer) {
         fire->m_BulletSpot = AddFrontSpot("BulletSpot", t, size, _IsPlayer);
         fire->m_Animator = animator;
         fire->m_AttackTrigger = "Attack";
-        fire->m_Firerate =
-            AddFirerate(root, _Kind.behaviour == Behaviour::TRIPLE_SHOT ? settings.m_TripleShotFirerate
-                                                                        : settings.m_Cannon);
+        fire->m_Firerate = AddFirerate(
+            root, visual,
+            _Kind.behaviour == Behaviour::TRIPLE_SHOT ? settings.m_TripleShotFirerate : settings.m_Cannon);
         turret->m_Behaviour = fire;
         break;
     }
@@ -209,7 +211,7 @@ GridTurret* BuildTurret(const Kind& _Kind, bool _IsPlayer) {
         units->m_UnitSpot = AddFrontSpot("UnitSpot", t, size, _IsPlayer);
         units->m_Animator = animator;
         units->m_GenTrigger = "Generate";
-        units->m_Firerate = AddFirerate(root, settings.m_BarracksFirerate);
+        units->m_Firerate = AddFirerate(root, visual, settings.m_BarracksFirerate);
         turret->m_Behaviour = units;
         break;
     }
@@ -228,7 +230,7 @@ GridTurret* BuildTurret(const Kind& _Kind, bool _IsPlayer) {
         if (!settings.m_Laser.m_LoadingSprites.empty())
             charge->SetSprite(settings.m_Laser.m_LoadingSprites[0]);
         laser->m_LoadingRenderer = charge;
-        laser->m_Firerate = AddFirerate(root, settings.m_LaserFirerate);
+        laser->m_Firerate = AddFirerate(root, visual, settings.m_LaserFirerate);
         turret->m_Behaviour = laser;
         break;
     }
@@ -237,7 +239,7 @@ GridTurret* BuildTurret(const Kind& _Kind, bool _IsPlayer) {
         energy->m_Tuning = settings.m_Generator;
         energy->m_IsPlayer = _IsPlayer;
         energy->m_EnergyEffect = "FX_Energy";
-        energy->m_Firerate = AddFirerate(root, settings.m_GeneratorFirerate);
+        energy->m_Firerate = AddFirerate(root, visual, settings.m_GeneratorFirerate);
         turret->m_Behaviour = energy;
         break;
     }

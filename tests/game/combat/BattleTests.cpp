@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/FrameRenderer.h"
 #include "game/cards/EnergyManager.h"
 #include "game/combat/Bullet.h"
 #include "game/combat/FireLaser.h"
@@ -171,6 +173,31 @@ TEST_F(BattleTest, TheStrongestBoostWinsAndIsWithdrawnWhenItsBoosterDies) {
     Frames(1);
     EXPECT_FLOAT_EQ(firerate->GetValue(), base);
     EXPECT_EQ(firerate->GetBoostFXInstance(), nullptr);
+}
+
+// The glow of a boosted turret is part of its look: it fades out with the turret's death rather
+// than staying on an empty slot until the dead turret is cleared away.
+TEST_F(BattleTest, ABoostedTurretsGlowFadesWithItsDeath) {
+    GridTurret* cannon = Place("Cannon", true, {1, 1});
+    GridTurret* booster = Place("FirerateBoostTurrer", true, {0, 1});
+    ASSERT_TRUE(cannon && booster);
+    NoWear(booster);
+    Frames(1);
+    ASSERT_NE(cannon->GetGameObject()->GetComponent<Firerate>()->GetBoostFXInstance(), nullptr);
+    // The most opaque of the glows drawn this frame; -1 when none is.
+    const auto glowAlpha = [] {
+        DrawList list;
+        FrameRenderer::Build(list);
+        float alpha = -1.f;
+        for (const DrawCommand& c : list.Commands())
+            if (const auto* s = std::get_if<SpriteCommand>(&c); s && s->sprite == "fx_overclock")
+                alpha = std::max(alpha, s->color.a);
+        return alpha;
+    };
+    ASSERT_GT(glowAlpha(), 0.5f);
+    cannon->Die();
+    Seconds(0.6f); // the death animation takes half a second; the turret goes at 2 s
+    EXPECT_LE(glowAlpha(), 0.f);
 }
 
 class GeneratorTest : public BattleTest, public ::testing::WithParamInterface<bool> {};
