@@ -112,6 +112,13 @@ TEST_F(AssetCheckTest, EachDefectIsNamedOnceAndTheCountCountsProblems) {
              TempDir::Write(_A / "Sprites/icon_star.svg", "<svg width=\"0\" height=\"0\"/>");
          },
          "Sprites/icon_star.svg: declares a size of 0 x 0, which draws nothing"},
+        // The tutor said "Drag the Cannon" over whichever card came first.
+        {"a lesson card key that names no card",
+         [](const fs::path& _A) {
+             Replace(_A / "Settings/Tutorial.json", "\"m_DragAndDropCardKey\": \"Cannon\"",
+                     "\"m_DragAndDropCardKey\": \"Canon\"");
+         },
+         "field \"DragAndDrop.m_DragAndDropCardKey\": no card has the key \"Canon\""},
         {"a folder named as a card",
          [](const fs::path& _A) { fs::create_directories(_A / "Cards/Drafts.json"); },
          "Cards/Drafts.json is a folder, not a regular file; skipped"},

@@ -39,8 +39,13 @@ void Read(const AssetReader& _R, TutoDragAndDropTuning& _T) {
     ReadLine(_R, "m_DragAndDropLine", _T.m_DragAndDropLine);
     _T.m_DragAndDropGridMaskSize = ReadSize(_R, "m_DragAndDropGridMaskSize", _T.m_DragAndDropGridMaskSize);
     const std::string key = _R.String("m_DragAndDropCardKey", _T.m_DragAndDropCardKey);
+    // The lesson finds its card on the board by this key, and its lines name that card: a key
+    // of no card would point the tutor at whatever card is there. A card left out for its own
+    // problem has been named already, and so has a folder without any card.
     if (key.empty())
         _R.Fail("m_DragAndDropCardKey", "must not be empty");
+    else if (!GameAssets::FindCard(key) && GameAssets::HasCardFiles() && !GameAssets::HasCardFile(key))
+        _R.Fail("m_DragAndDropCardKey", "no card has the key \"" + key + "\"");
     else
         _T.m_DragAndDropCardKey = key;
     ReadLine(_R, "m_LifeDepletionLine", _T.m_LifeDepletionLine);

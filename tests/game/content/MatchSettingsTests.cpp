@@ -118,6 +118,12 @@ TEST_F(MatchSettingsTest, EachBadValueIsReportedOnceByFileAndFieldAndTheDefaultS
              return GameSettings::Tutorial().m_DragAndDrop.m_DragAndDropCardKey ==
                     TutoDragAndDropTuning{}.m_DragAndDropCardKey;
          }},
+        {"Tutorial", [](nlohmann::json& j) { j["DragAndDrop"]["m_DragAndDropCardKey"] = "Canon"; },
+         "DragAndDrop.m_DragAndDropCardKey",
+         [] {
+             return GameSettings::Tutorial().m_DragAndDrop.m_DragAndDropCardKey ==
+                    TutoDragAndDropTuning{}.m_DragAndDropCardKey;
+         }},
         {"Tutorial", [](nlohmann::json& j) { j["DragAndDrop"]["m_LifeDepletionDelay"] = -1; },
          "DragAndDrop.m_LifeDepletionDelay",
          [] {
