@@ -112,6 +112,14 @@ TEST_F(AssetCheckTest, EachDefectIsNamedOnceAndTheCountCountsProblems) {
              TempDir::Write(_A / "Sprites/icon_star.svg", "<svg width=\"0\" height=\"0\"/>");
          },
          "Sprites/icon_star.svg: declares a size of 0 x 0, which draws nothing"},
+        // What the designer drew in these was missing from the game, and the check said nothing.
+        {"a sprite with text and a filter",
+         [](const fs::path& _A) {
+             TempDir::Write(
+                 _A / "Sprites/icon_star.svg",
+                 R"x(<svg width="8" height="8"><defs><filter id="f"/></defs><text>*</text></svg>)x");
+         },
+         "Sprites/icon_star.svg: uses <filter> and <text>, which the game does not draw"},
         // The tutor said "Drag the Cannon" over whichever card came first.
         {"a lesson card key that names no card",
          [](const fs::path& _A) {

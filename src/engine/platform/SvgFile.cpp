@@ -57,17 +57,61 @@ bool ViewBox(const char* _Text, float& _Width, float& _Height) {
     return true;
 }
 
+// What SDL_image's rasteriser draws or uses, found by drawing each element on its own: shapes,
+// groups, gradients, style sheets. Past these it skips the element (<text>, <image>, <use>), or
+// draws its content without the effect (<filter>, <clipPath>, <mask>, <pattern>, <symbol>,
+// <foreignObject>), or reads the name as written, so that "svg:rect" draws nothing.
+constexpr const char* c_Drawn[] = {
+    "svg",  "g",    "path",  "rect",           "circle",         "ellipse", "line", "polyline", "polygon",
+    "defs", "stop", "style", "linearGradient", "radialGradient", "title",   "desc", "metadata"};
+
+bool IsDrawn(const char* _Name) {
+    return std::any_of(std::begin(c_Drawn), std::end(c_Drawn),
+                       [&](const char* _Drawn) { return std::strcmp(_Name, _Drawn) == 0; });
+}
+
 struct Parse {
     bool sawRoot = false;
     std::string rootName;
     std::optional<float> width, height;
     bool hasViewBox = false;
     float viewWidth = 0.f, viewHeight = 0.f;
+    std::vector<std::string> undrawn;
+    int depth = 0;
+    // The depth of the element whose content is not looked at (metadata, an editor's own data,
+    // an element already named); 0 for none.
+    int quietFrom = 0;
 };
+
+// An element below the root: an editor's own (sodipodi:namedview, inkscape:grid) and what the
+// metadata holds draw nothing and are meant to; an SVG element the rasteriser does not draw is
+// noted.
+void Look(Parse& _Parse, const XML_Char* _Name) {
+    const char* colon = std::strchr(_Name, ':');
+    const bool foreign = colon && std::strncmp(_Name, "svg:", 4) != 0;
+    if (foreign || std::strcmp(_Name, "metadata") == 0) {
+        _Parse.quietFrom = _Parse.depth;
+        return;
+    }
+    if (IsDrawn(_Name)) return;
+    if (std::find(_Parse.undrawn.begin(), _Parse.undrawn.end(), _Name) == _Parse.undrawn.end())
+        _Parse.undrawn.emplace_back(_Name);
+    _Parse.quietFrom = _Parse.depth;
+}
+
+void OnEnd(void* _Data, const XML_Char*) {
+    auto* parse = static_cast<Parse*>(_Data);
+    if (parse->quietFrom == parse->depth) parse->quietFrom = 0;
+    --parse->depth;
+}
 
 void OnStart(void* _Data, const XML_Char* _Name, const XML_Char** _Attributes) {
     auto* parse = static_cast<Parse*>(_Data);
-    if (parse->sawRoot) return;
+    ++parse->depth;
+    if (parse->sawRoot) {
+        if (parse->quietFrom == 0) Look(*parse, _Name);
+        return;
+    }
     parse->sawRoot = true;
     parse->rootName = _Name;
     // A namespace prefix ("svg:svg") still names an SVG root.
@@ -99,7 +143,7 @@ SvgFile::Info SvgFile::Inspect(const std::string& _Text) {
         return info;
     }
     XML_SetUserData(parser, &parse);
-    XML_SetStartElementHandler(parser, OnStart);
+    XML_SetElementHandler(parser, OnStart, OnEnd);
     // Fed in pieces: XML_Parse takes an int length.
     constexpr std::size_t c_Piece = 1 << 20;
     bool ok = true;
@@ -126,6 +170,7 @@ SvgFile::Info SvgFile::Inspect(const std::string& _Text) {
     info.ok = true;
     info.width = parse.width;
     info.height = parse.height;
+    info.undrawn = std::move(parse.undrawn);
     if (parse.hasViewBox) {
         if (!info.width) info.width = parse.viewWidth;
         if (!info.height) info.height = parse.viewHeight;
@@ -142,6 +187,16 @@ std::string SvgFile::SizeProblem(const Info& _Info) {
         return "declares a size of " + size + ", beyond " + Number(c_MaxDeclaredSide) + " x " +
                Number(c_MaxDeclaredSide);
     return {};
+}
+
+std::string SvgFile::ContentProblem(const Info& _Info) {
+    if (_Info.undrawn.empty()) return {};
+    std::string names;
+    for (std::size_t i = 0; i < _Info.undrawn.size(); ++i) {
+        if (i > 0) names += i + 1 == _Info.undrawn.size() ? " and " : ", ";
+        names += "<" + _Info.undrawn[i] + ">";
+    }
+    return "uses " + names + ", which the game does not draw";
 }
 
 int SvgFile::CheckFolder(const fs::path& _Folder) {
@@ -164,7 +219,12 @@ int SvgFile::CheckFolder(const fs::path& _Folder) {
                                                                       : "cannot be read (" + file.error + ")";
         } else {
             const Info info = Inspect(file.text);
-            problem = info.ok ? SizeProblem(info) : "is not a usable SVG: " + info.error;
+            if (!info.ok) {
+                problem = "is not a usable SVG: " + info.error;
+            } else {
+                const std::string size = SizeProblem(info), content = ContentProblem(info);
+                problem = size.empty() || content.empty() ? size + content : size + "; " + content;
+            }
         }
         if (problem.empty()) continue;
         AssetProblems::Report(path.string() + ": " + problem);

@@ -62,6 +62,38 @@ TEST(SvgFileTest, NamesWhatMakesAFileNoUsableSprite) {
     }
 }
 
+// What the game would leave out of the picture is named, each element once and without what it
+// holds; what an editor keeps for itself and what draws nothing by nature pass.
+TEST(SvgFileTest, NamesTheElementsTheGameDoesNotDraw) {
+    struct Case {
+        const char* body; // inside <svg width="10" height="10">
+        const char* problem;
+    };
+    const Case cases[] = {
+        {R"x(<g><rect width="4" height="4"/><circle r="2"/><path d="M0 0L4 4"/></g>)x", ""},
+        {R"x(<defs><radialGradient id="g"><stop offset="0"/></radialGradient></defs><ellipse rx="2" ry="1" fill="url(#g)"/>)x",
+         ""},
+        {R"x(<style>.a{fill:red}</style><polygon class="a" points="0,0 4,0 4,4"/>)x", ""},
+        {R"x(<title>coin</title><desc>a coin</desc><metadata><rdf:RDF><cc:Work/></rdf:RDF></metadata>)x", ""},
+        {R"x(<sodipodi:namedview><inkscape:grid/></sodipodi:namedview><line x2="4"/><polyline points="0,0 1,1"/>)x",
+         ""},
+        {R"x(<text>Score<tspan>!</tspan></text>)x", "uses <text>, which the game does not draw"},
+        {R"x(<defs><filter id="b"><feGaussianBlur/></filter></defs><rect filter="url(#b)"/><image href="a.png"/><text>x</text>)x",
+         "uses <filter>, <image> and <text>, which the game does not draw"},
+        {R"x(<image/><g><image/></g>)x", "uses <image>, which the game does not draw"},
+        {R"x(<clipPath id="c"><rect/></clipPath><mask id="m"/><use href="#c"/>)x",
+         "uses <clipPath>, <mask> and <use>, which the game does not draw"},
+        {R"x(<svg:rect width="4" height="4"/>)x", "uses <svg:rect>, which the game does not draw"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        const SvgFile::Info info =
+            SvgFile::Inspect(std::string(R"(<svg width="10" height="10">)") + c.body + "</svg>");
+        ASSERT_TRUE(info.ok) << info.error;
+        EXPECT_EQ(SvgFile::ContentProblem(info), c.problem);
+    }
+}
+
 TEST(SvgFileTest, TheFolderCheckNamesEachBadFileOnce) {
     TempDir dir;
     const fs::path sprites = dir / "Sprites";
@@ -70,19 +102,21 @@ TEST(SvgFileTest, TheFolderCheckNamesEachBadFileOnce) {
     TempDir::Write(sprites / "notes.txt", "not a sprite");
     TempDir::Write(sprites / "empty.svg", "");
     TempDir::Write(sprites / "huge.svg", R"(<svg width="20000" height="20000"/>)");
+    TempDir::Write(sprites / "label.svg", R"(<svg width="10" height="10"><text>10</text></svg>)");
     fs::create_directories(sprites / "folder.svg");
     FifoGuard fifo(sprites / "pipe.svg");
     LogCapture log;
     AssetProblems check;
 
-    EXPECT_EQ(SvgFile::CheckFolder(sprites), 4);
+    EXPECT_EQ(SvgFile::CheckFolder(sprites), 5);
 
     EXPECT_EQ(check.Problems(),
               (std::vector<std::string>{
                   (sprites / "empty.svg").string() + ": is not a usable SVG: the file is empty",
                   (sprites / "folder.svg").string() + ": is a folder, not a regular file",
                   (sprites / "huge.svg").string() + ": declares a size of 20000 x 20000, beyond 4096 x 4096",
+                  (sprites / "label.svg").string() + ": uses <text>, which the game does not draw",
                   (sprites / "pipe.svg").string() + ": is a FIFO (named pipe), not a regular file"}));
-    EXPECT_EQ(log.Count(LogLevel::ERROR), 4);
+    EXPECT_EQ(log.Count(LogLevel::ERROR), 5);
     EXPECT_FALSE(fifo.WasOpened());
 }
