@@ -35,6 +35,7 @@ RemoteConfig& Platform::Remote() {
 
 void Platform::SetPrefs(std::unique_ptr<PrefsStore> _Prefs) {
     s_Prefs = std::move(_Prefs);
+    ++s_PrefsInstalls;
 }
 void Platform::SetHaptics(std::unique_ptr<Haptics> _Haptics) {
     s_Haptics = std::move(_Haptics);

@@ -7,6 +7,7 @@
 //
 // Install services before any scene runs: references handed out earlier dangle once a service
 // is replaced. Main thread only.
+#include <cstdint>
 #include <memory>
 
 #include "engine/platform/Haptics.h"
@@ -23,6 +24,9 @@ public:
 
     // Passing null removes the service.
     static void SetPrefs(std::unique_ptr<PrefsStore> _Prefs);
+    // Counts the stores installed so far: what is remembered about one store's values (a warning
+    // already given) can tell when another has taken its place, even at the same address.
+    static std::uint64_t PrefsInstalls() { return s_PrefsInstalls; }
     static void SetHaptics(std::unique_ptr<Haptics> _Haptics);
     static void SetSdk(std::unique_ptr<PublisherSdk> _Sdk);
     static void SetRemoteConfig(std::unique_ptr<RemoteConfig> _RemoteConfig);
@@ -39,6 +43,7 @@ public:
 
 private:
     static inline std::unique_ptr<PrefsStore> s_Prefs;
+    static inline std::uint64_t s_PrefsInstalls = 0;
     static inline std::unique_ptr<Haptics> s_Haptics;
     static inline std::unique_ptr<PublisherSdk> s_Sdk;
     static inline std::unique_ptr<RemoteConfig> s_RemoteConfig;

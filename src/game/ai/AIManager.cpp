@@ -35,8 +35,7 @@ std::string NameOf(const Component* _Component) {
 } // namespace
 
 float AIManager::BalancingLevel::GetLevel() const {
-    if (!SaveManager::HasBalancingLevel(m_SaveKey)) return m_DefaultValue;
-    return std::clamp(SaveManager::GetBalancingLevel(m_SaveKey), m_LevelRange.x, m_LevelRange.y);
+    return SaveManager::GetBalancingLevel(m_SaveKey, m_DefaultValue, m_LevelRange.x, m_LevelRange.y);
 }
 
 void AIManager::BalancingLevel::Save(float _Level) const {

@@ -15,11 +15,9 @@ int ClampToInt(std::int64_t _Value) {
 } // namespace
 
 int ShardableData::GetLevel() const {
-    const int stored = SaveManager::GetShardableLevel(m_Key);
     const int maxLevel = GetMaxLevel();
-    if (stored < 0) return 0;
-    if (maxLevel >= 1 && stored > maxLevel - 1) return maxLevel - 1;
-    return stored;
+    return SaveManager::GetShardableLevel(m_Key,
+                                          maxLevel >= 1 ? maxLevel - 1 : std::numeric_limits<int>::max());
 }
 
 void ShardableData::SetLevel(int _Level) {

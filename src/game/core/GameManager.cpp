@@ -257,7 +257,7 @@ void GameManager::OnMainObjectCollapsed(bool _HasPlayerWon) {
 
 void GameManager::EndLevel(bool _IsWon) {
     Platform::Sdk().GameFinished(_IsWon, 0);
-    if (_IsWon) SaveManager::SetWinCount(SaveManager::GetWinCount() + 1);
+    if (_IsWon) SaveManager::AddWin();
 
     // The league manager owns the leagues and what they give. Without it, or without any league
     // (--validate-assets names that), the match gives nothing and the end screen shows no league.

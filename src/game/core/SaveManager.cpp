@@ -1,6 +1,35 @@
 #include "game/core/SaveManager.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+#include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
+
+namespace {
+constexpr int c_IntMax = std::numeric_limits<int>::max();
+
+std::string FloatText(float _Value) {
+    if (std::isnan(_Value)) return "NaN";
+    if (std::isinf(_Value)) return _Value > 0.f ? "Infinity" : "-Infinity";
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(_Value));
+    return text;
+}
+
+// The values named so far, by key, for the store they were read from.
+std::map<std::string, std::string>& Named() {
+    static std::uint64_t s_Store = 0;
+    static std::map<std::string, std::string> s_Named;
+    if (s_Store != Platform::PrefsInstalls()) {
+        s_Store = Platform::PrefsInstalls();
+        s_Named.clear();
+    }
+    return s_Named;
+}
+} // namespace
 
 bool SaveManager::GetFlag(const std::string& _Key) {
     PrefsStore& prefs = Platform::Prefs();
@@ -19,10 +48,14 @@ void SaveManager::SetVibrationEnabled(bool _Enable) {
 }
 
 int SaveManager::GetWinCount() {
-    return GetInt(c_WinCountKey, 0);
+    return GetIntWithin(c_WinCountKey, 0, 0, c_IntMax);
 }
 void SaveManager::SetWinCount(int _Count) {
     SetInt(c_WinCountKey, _Count);
+}
+void SaveManager::AddWin() {
+    const int count = GetWinCount();
+    SetWinCount(count == c_IntMax ? count : count + 1);
 }
 
 bool SaveManager::IsTutoDone() {
@@ -40,7 +73,7 @@ void SaveManager::SetTutoStepDone(const std::string& _TutoStepKey) {
 }
 
 int SaveManager::GetPlayerLevel() {
-    return GetInt(c_PlayerKey + c_LevelSuffix, 0);
+    return GetIntWithin(c_PlayerKey + c_LevelSuffix, 0, 0, c_MaxPlayerLevel);
 }
 void SaveManager::SetPlayerLevel(int _Level) {
     SetInt(c_PlayerKey + c_LevelSuffix, _Level);
@@ -60,12 +93,15 @@ bool SaveManager::HasBalancingLevel(const std::string& _Key) {
 float SaveManager::GetBalancingLevel(const std::string& _Key) {
     return GetFloat(c_BalancingLevelPrefix + _Key, 0.f);
 }
+float SaveManager::GetBalancingLevel(const std::string& _Key, float _Default, float _Min, float _Max) {
+    return GetFloatWithin(c_BalancingLevelPrefix + _Key, _Default, _Min, _Max);
+}
 void SaveManager::SetBalancingLevel(const std::string& _Key, float _Level) {
     SetFloat(c_BalancingLevelPrefix + _Key, _Level);
 }
 
 int SaveManager::GetCurrency(const std::string& _SaveKey) {
-    return GetInt(_SaveKey, 0);
+    return GetIntWithin(_SaveKey, 0, 0, c_IntMax);
 }
 void SaveManager::SetCurrency(const std::string& _SaveKey, int _Amount) {
     SetInt(_SaveKey, _Amount);
@@ -85,21 +121,22 @@ void SaveManager::SetCardOnSlot(int _SlotIndex, const std::string& _Key) {
     SetString(c_CardPrefix + std::to_string(_SlotIndex), _Key);
 }
 
-int SaveManager::GetShardableLevel(const std::string& _SaveKey) {
-    return GetInt(_SaveKey + c_LevelSuffix, 0);
+int SaveManager::GetShardableLevel(const std::string& _SaveKey, int _MaxLevel) {
+    return GetIntWithin(_SaveKey + c_LevelSuffix, 0, 0, std::max(_MaxLevel, 0));
 }
 void SaveManager::SetShardableLevel(const std::string& _SaveKey, int _Level) {
     SetInt(_SaveKey + c_LevelSuffix, _Level);
 }
 
 int SaveManager::GetShardableShardCount(const std::string& _SaveKey) {
-    return GetInt(_SaveKey + c_ShardCountSuffixKey, 0);
+    return GetIntWithin(_SaveKey + c_ShardCountSuffixKey, 0, 0, c_IntMax);
 }
 void SaveManager::SetShardableShardCount(const std::string& _SaveKey, int _ShardCount) {
     SetInt(_SaveKey + c_ShardCountSuffixKey, _ShardCount);
 }
 
 int SaveManager::GetCurrentLeague() {
+    // Checked against the leagues there are by the league manager, which names it.
     return GetInt(c_CurrentLeagueKey, 0);
 }
 void SaveManager::SetCurrentLeague(int _LeagueIndex) {
@@ -133,4 +170,32 @@ void SaveManager::SetFloat(const std::string& _Key, float _Value) {
 }
 void SaveManager::SetString(const std::string& _Key, const std::string& _Value) {
     Platform::Prefs().SetString(_Key, _Value);
+}
+
+int SaveManager::GetIntWithin(const std::string& _Key, int _Default, int _Min, int _Max) {
+    if (!Holds(_Key, PrefsType::INT)) return _Default;
+    const int stored = GetInt(_Key, _Default);
+    const int used = std::clamp(stored, _Min, _Max);
+    if (used != stored) ReportUnusable(_Key, std::to_string(stored), std::to_string(used));
+    return used;
+}
+
+float SaveManager::GetFloatWithin(const std::string& _Key, float _Default, float _Min, float _Max) {
+    if (!Holds(_Key, PrefsType::FLOAT)) return _Default;
+    const float stored = GetFloat(_Key, _Default);
+    const float used = std::isnan(stored) ? _Default : std::clamp(stored, _Min, _Max);
+    if (!(used == stored)) ReportUnusable(_Key, FloatText(stored), FloatText(used));
+    return used;
+}
+
+void SaveManager::ReportUnusable(const std::string& _Key, const std::string& _Stored,
+                                 const std::string& _Used) {
+    std::map<std::string, std::string>& named = Named();
+    const auto [it, isNew] = named.try_emplace(_Key, _Stored);
+    if (!isNew) {
+        if (it->second == _Stored) return;
+        it->second = _Stored;
+    }
+    Log::Warning("progress: \"" + _Key + "\" holds " + _Stored + ", which the game cannot use; using " +
+                 _Used);
 }

@@ -7,6 +7,11 @@
 // their progress in any scene, or with no scene at all. The component still lives in the game
 // scene as the other managers do. Values go to Platform::Prefs(); a write is visible at once and
 // reaches storage at the next ForceSave (or the platform's own flush on quit).
+//
+// Numbers are checked as they are read against what the game can use: a count below zero, a
+// level the game cannot count one past, NaN. One warning names the key and the value used
+// instead, the nearest sound one; the stored value is left as it was until the game writes it.
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,10 +34,15 @@ public:
     static inline const std::string c_CardPrefix = "Card_";
     static inline const std::string c_CurrentLeagueKey = "CurrentLeague";
 
+    // The player's level goes up to this: the level shown is one more, still an int.
+    static constexpr int c_MaxPlayerLevel = std::numeric_limits<int>::max() - 1;
+
     static bool IsVibrationEnabled();
     static void SetVibrationEnabled(bool _Enable);
     static int GetWinCount();
     static void SetWinCount(int _Count);
+    // One win more; the count stays at int's end once there.
+    static void AddWin();
     static bool IsTutoDone();
     static void SetTutoDone();
     static bool IsTutoStepDone(const std::string& _TutoStepKey);
@@ -46,6 +56,8 @@ public:
     // own default, so it counts as absent.
     static bool HasBalancingLevel(const std::string& _Key);
     static float GetBalancingLevel(const std::string& _Key);
+    // The same held to _Min.._Max (NaN reads as _Default), an absent one as _Default.
+    static float GetBalancingLevel(const std::string& _Key, float _Default, float _Min, float _Max);
     static void SetBalancingLevel(const std::string& _Key, float _Level);
     static int GetCurrency(const std::string& _SaveKey);
     static void SetCurrency(const std::string& _SaveKey, int _Amount);
@@ -53,7 +65,9 @@ public:
     static void UnlockCard(const std::string& _Key);
     static std::string GetCardOnSlot(int _SlotIndex);
     static void SetCardOnSlot(int _SlotIndex, const std::string& _Key);
-    static int GetShardableLevel(const std::string& _SaveKey);
+    // At most _MaxLevel: the last level of the card's data.
+    static int GetShardableLevel(const std::string& _SaveKey,
+                                 int _MaxLevel = std::numeric_limits<int>::max());
     static void SetShardableLevel(const std::string& _SaveKey, int _Level);
     static int GetShardableShardCount(const std::string& _SaveKey);
     static void SetShardableShardCount(const std::string& _SaveKey, int _ShardCount);
@@ -69,6 +83,14 @@ public:
     static void SetInt(const std::string& _Key, int _Value);
     static void SetFloat(const std::string& _Key, float _Value);
     static void SetString(const std::string& _Key, const std::string& _Value);
+
+    // An int held to _Min.._Max, a float too (NaN reads as _Default); an absent key or a value of
+    // another type reads as _Default without a word.
+    static int GetIntWithin(const std::string& _Key, int _Default, int _Min, int _Max);
+    static float GetFloatWithin(const std::string& _Key, float _Default, float _Min, float _Max);
+    // Names a stored value the game cannot use and what it uses instead, once per key and value
+    // for the installed store: a screen that reads the value every frame does not repeat it.
+    static void ReportUnusable(const std::string& _Key, const std::string& _Stored, const std::string& _Used);
 
 private:
     // Flags are stored as 1 or 0 and read as set only when they hold exactly 1.

@@ -30,9 +30,9 @@ bool CurrencyManager::HasCurrency(GameCurrencyType _Type, int _Amount) const {
 }
 
 void CurrencyManager::Store(GameCurrencyType _Type, long long _Balance) {
-    // Sums are made in 64 bits and held to an int, so a balance never wraps around.
-    const long long held =
-        std::clamp<long long>(_Balance, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    // Sums are made in 64 bits and held to 0 .. int's end, so a balance never wraps around and
+    // never goes below nothing.
+    const long long held = std::clamp<long long>(_Balance, 0, std::numeric_limits<int>::max());
     SaveManager::SetCurrency(GetSaveKey(_Type), static_cast<int>(held));
 }
 

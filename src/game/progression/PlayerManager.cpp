@@ -83,8 +83,9 @@ void PlayerManager::OnCurrencyChanged(GameCurrencyType _CurrencyType) {
     m_IsLevelingUp = true;
     bool gained = false;
     // A goal below 1 would level up for nothing, for ever: the settings refuse such values, and
-    // the pass stops at one all the same.
-    while (m_LevelGoal >= 1 && currency->GetCurrency(GameCurrencyType::XP) >= m_LevelGoal) {
+    // the pass stops at one all the same. At the last level the XP stays banked.
+    while (m_CurrentLevel < SaveManager::c_MaxPlayerLevel && m_LevelGoal >= 1 &&
+           currency->GetCurrency(GameCurrencyType::XP) >= m_LevelGoal) {
         currency->SpendCurrency(GameCurrencyType::XP, m_LevelGoal);
         ++m_CurrentLevel;
         SaveManager::SetPlayerLevel(m_CurrentLevel);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "engine/core/GameObject.h"
@@ -148,7 +149,9 @@ int LeagueRankScrolling::ScoreAt(int _RankIndex) const {
     if (span == 0) return _RankIndex < rmin ? smax : smin;
     const float share =
         std::clamp(static_cast<float>(_RankIndex - rmin) / static_cast<float>(span), 0.f, 1.f);
-    return RoundToInt(static_cast<float>(smin) + static_cast<float>(smax - smin) * (1.f - share));
+    // The scores' gap in 64 bits: scores at both ends of int's range are 2^32 apart.
+    const auto gap = static_cast<std::int64_t>(smax) - smin;
+    return RoundToInt(static_cast<float>(smin) + static_cast<float>(gap) * (1.f - share));
 }
 
 void LeagueRankScrolling::RefreshContent(float _Y, float _Offset) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -393,6 +394,27 @@ TEST_F(MatchTest, TheEnemyLevelFollowsTheStoredBalancingLevelAndSetsTheBasesLife
         EXPECT_FLOAT_EQ(side.base->m_Life->GetStat(Constants::c_StatTotalLife),
                         s.m_MainObjectBaseLife + s.m_MainObjectLifeOffset * static_cast<float>(side.level));
     }
+}
+
+// A player whose counts are at int's end wins a match: each stays at the most there can be (the
+// level at the last one the game counts, the league points promote), and what is saved is never
+// a wrapped-around number.
+TEST_F(MatchTest, AWinWithEveryCountAtItsEndKeepsThemThere) {
+    constexpr int c_Max = std::numeric_limits<int>::max();
+    SaveManager::SetWinCount(c_Max);
+    SaveManager::SetPlayerLevel(c_Max);
+    SaveManager::SetCurrency(Constants::c_XPSaveKey, c_Max);
+    SaveManager::SetCurrency(Constants::c_LeaguePointSaveKey, c_Max);
+    GameManager* game = LoadMatch();
+    // The bases' life grows with the player's level.
+    game->GetEnemyMainObject()->TakeDamage(std::numeric_limits<float>::max());
+    ASSERT_TRUE(PlayUntil(GamePhase::SUCCESS, 10.f));
+    Frames(240);
+    EXPECT_EQ(Prefs().Values().at("WinCount"), PrefsValue(c_Max));
+    EXPECT_EQ(SaveManager::GetPlayerLevel(), SaveManager::c_MaxPlayerLevel);
+    EXPECT_EQ(SaveManager::GetCurrency(Constants::c_XPSaveKey), c_Max);
+    // Rank 1 of its league: a promotion starts the next one's points afresh.
+    EXPECT_GE(SaveManager::GetCurrency(Constants::c_LeaguePointSaveKey), 0);
 }
 
 TEST_F(MatchTest, TheEndButtonsStartTheSceneAfresh) {

@@ -2,8 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
+
+#include "engine/core/Log.h"
 
 #include "game/core/Constants.h"
 #include "game/core/SaveManager.h"
@@ -106,6 +111,97 @@ TEST_F(SaveManagerTest, ValuesOfAnotherTypeReadAsAbsent) {
     EXPECT_EQ(SaveManager::GetWinCount(), 0);
     Prefs().SetFloat("Card_0", 3.f);
     EXPECT_EQ(SaveManager::GetCardOnSlot(0), "");
+}
+
+// A stored number the game cannot use reads as the nearest one it can, named in one warning that
+// holds the key, however often it is read; a usable one reads as stored, without a word, and is
+// never written over by reading.
+TEST_F(SaveManagerTest, EachStoredNumberIsHeldToWhatTheGameCanUse) {
+    constexpr int c_IntMax = std::numeric_limits<int>::max();
+    constexpr float c_Nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float c_Inf = std::numeric_limits<float>::infinity();
+    // The enemy's balancing level as the AI reads it: default 0.8, within 0.5 .. 1.5.
+    const auto balancing = [] { return SaveManager::GetBalancingLevel("EnemyLevel", 0.8f, 0.5f, 1.5f); };
+    struct Case {
+        const char* key;
+        PrefsValue stored;
+        std::function<double()> read;
+        double used;
+        bool warned;
+    };
+    const std::vector<Case> cases{
+        {"WinCount", -5, [] { return SaveManager::GetWinCount(); }, 0, true},
+        {"WinCount", c_IntMax, [] { return SaveManager::GetWinCount(); }, c_IntMax, false},
+        {"Player_Level", -7, [] { return SaveManager::GetPlayerLevel(); }, 0, true},
+        {"Player_Level", c_IntMax, [] { return SaveManager::GetPlayerLevel(); }, c_IntMax - 1, true},
+        {"Player_Level", c_IntMax - 1, [] { return SaveManager::GetPlayerLevel(); }, c_IntMax - 1, false},
+        {"XP", -500, [] { return SaveManager::GetCurrency(Constants::c_XPSaveKey); }, 0, true},
+        {"LeaguePoint", -50, [] { return SaveManager::GetCurrency(Constants::c_LeaguePointSaveKey); }, 0,
+         true},
+        {"LeaguePoint", c_IntMax, [] { return SaveManager::GetCurrency(Constants::c_LeaguePointSaveKey); },
+         c_IntMax, false},
+        {"Cannon_Level", -1, [] { return SaveManager::GetShardableLevel("Cannon"); }, 0, true},
+        {"Cannon_Level", 999, [] { return SaveManager::GetShardableLevel("Cannon", 9); }, 9, true},
+        {"Cannon_Level", 9, [] { return SaveManager::GetShardableLevel("Cannon", 9); }, 9, false},
+        {"Cannon_ShardCount", -40, [] { return SaveManager::GetShardableShardCount("Cannon"); }, 0, true},
+        {"BalancingLevel_EnemyLevel", c_Nan, balancing, 0.8f, true},
+        {"BalancingLevel_EnemyLevel", c_Inf, balancing, 1.5f, true},
+        {"BalancingLevel_EnemyLevel", -c_Inf, balancing, 0.5f, true},
+        {"BalancingLevel_EnemyLevel", 2.f, balancing, 1.5f, true},
+        {"BalancingLevel_EnemyLevel", 1.25f, balancing, 1.25f, false},
+        // A value of another type is no number at all: the default, as for an absent key.
+        {"BalancingLevel_EnemyLevel", 7, balancing, 0.8f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.key << " " << ::testing::PrintToString(c.stored));
+        Prefs().DeleteAll();
+        std::visit(
+            [&](const auto& _V) {
+                using T = std::decay_t<decltype(_V)>;
+                if constexpr (std::is_same_v<T, int>)
+                    Prefs().SetInt(c.key, _V);
+                else if constexpr (std::is_same_v<T, float>)
+                    Prefs().SetFloat(c.key, _V);
+                else
+                    Prefs().SetString(c.key, _V);
+            },
+            c.stored);
+        LogCapture log;
+        EXPECT_DOUBLE_EQ(c.read(), c.used);
+        EXPECT_DOUBLE_EQ(c.read(), c.used);
+        EXPECT_EQ(log.Count(LogLevel::WARNING), c.warned ? 1 : 0);
+        EXPECT_EQ(log.Count(LogLevel::WARNING, std::string("\"") + c.key + "\""), c.warned ? 1 : 0);
+        // Printed, so that a NaN left in place compares equal to itself.
+        EXPECT_EQ(::testing::PrintToString(Prefs().Values().at(c.key)), ::testing::PrintToString(c.stored));
+    }
+}
+
+// Another value under the same key is named again; so is the same value in a store installed
+// afresh (another run).
+TEST_F(SaveManagerTest, EachUnusableValueIsNamedOncePerStore) {
+    LogCapture log;
+    SaveManager::SetWinCount(-1);
+    SaveManager::GetWinCount();
+    SaveManager::SetWinCount(-2);
+    SaveManager::GetWinCount();
+    SaveManager::GetWinCount();
+    EXPECT_EQ(
+        log.Messages(LogLevel::WARNING),
+        (std::vector<std::string>{"progress: \"WinCount\" holds -1, which the game cannot use; using 0",
+                                  "progress: \"WinCount\" holds -2, which the game cannot use; using 0"}));
+    Platform::InstallTestDoubles();
+    SaveManager::SetWinCount(-2);
+    SaveManager::GetWinCount();
+    EXPECT_EQ(log.Count(LogLevel::WARNING), 3);
+}
+
+// At int's end a win is still counted as the most there can be, never as a negative count.
+TEST_F(SaveManagerTest, AWinAtTheLargestCountKeepsIt) {
+    for (const int count : {0, std::numeric_limits<int>::max() - 1, std::numeric_limits<int>::max()}) {
+        SaveManager::SetWinCount(count);
+        SaveManager::AddWin();
+        EXPECT_EQ(SaveManager::GetWinCount(), count == std::numeric_limits<int>::max() ? count : count + 1);
+    }
 }
 
 TEST_F(SaveManagerTest, WritesAreVisibleAtOnceAndReachStorageOnForceSave) {

@@ -4,6 +4,8 @@
 // centre and moves at the ends, and a scroll runs its phases.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -308,6 +310,27 @@ TEST_F(LeagueRankScrollingTest, ASpanOfNoRankSplitsTheScoresAtThePlayer) {
         }
     }
     ExpectNoGap(*board, 700.f, 100, {});
+}
+
+// Scores as far apart as ints go: each row shows a score between the two ends, the better rank
+// never the lower one, and nothing on the way wraps around.
+TEST_F(LeagueRankScrollingTest, ScoresAtTheEndsOfIntsRangeStayBetweenThem) {
+    constexpr int c_Max = std::numeric_limits<int>::max();
+    for (const auto& [from, to] :
+         {std::pair{-50, c_Max}, std::pair{std::numeric_limits<int>::min(), c_Max}, std::pair{c_Max, 0}}) {
+        SCOPED_TRACE(::testing::Message() << from << " to " << to);
+        LeagueRankScrolling* board = Board(700.f);
+        board->Init("Me", Color::white(), 40, 10, from, to, 100);
+        const std::vector<Shown> shown = Ranks(*board);
+        ASSERT_GT(shown.size(), 3u);
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_GE(shown[i].score, std::min(from, to)) << "rank " << shown[i].rank;
+            EXPECT_LE(shown[i].score, std::max(from, to)) << "rank " << shown[i].rank;
+            if (i > 0 && !shown[i].player && !shown[i - 1].player) {
+                EXPECT_GE(shown[i - 1].score, shown[i].score) << "rank " << shown[i].rank;
+            }
+        }
+    }
 }
 
 // Names of ranks that stay in view survive from frame to frame; a rank that left the view and

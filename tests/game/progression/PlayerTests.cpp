@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "game/content/GameSettings.h"
+#include "game/core/Constants.h"
 #include "game/core/SaveManager.h"
 #include "game/progression/CurrencyManager.h"
 #include "game/progression/PlayerManager.h"
@@ -91,6 +93,45 @@ TEST_F(PlayerTest, ALevelGoalBelowOneStopsThePassInsteadOfLevellingForEver) {
     currency->EarnCurrency(GameCurrencyType::XP, 5, false, false);
     EXPECT_EQ(player->GetPlayerLevel(), 0);
     EXPECT_EQ(currency->GetCurrency(GameCurrencyType::XP), 5);
+}
+
+// A stored level and XP the game cannot use show as the nearest it can: no level below the first,
+// no XP below nothing, no full bar for a negative goal, and no level past what an int counts. At
+// the last level XP is banked, saturating, and the level stays.
+TEST_F(PlayerTest, StoredLevelsAndXPShowAsTheNearestTheGameCanUse) {
+    constexpr int c_Max = std::numeric_limits<int>::max();
+    const PlayerManagerTuning goals{100, 40};
+    struct Case {
+        int level, xp;
+        const char* levelText;
+        std::string progressText;
+        float fill;
+    };
+    const Case cases[] = {
+        {-7, -500, "1", "0/100", 0.f},
+        {c_Max, c_Max - 5, "2147483647", "2147483642/" + std::to_string(c_Max), 1.f},
+        {c_Max - 1, 0, "2147483647", "0/" + std::to_string(c_Max), 0.f},
+        {2, 90, "3", "90/180", 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        GameTest::TearDown();
+        GameTest::SetUp();
+        LoadEmptyScene();
+        SaveManager::SetPlayerLevel(c.level);
+        SaveManager::SetCurrency(Constants::c_XPSaveKey, c.xp);
+        CurrencyManager* currency = GameObject::Create("CurrencyManager")->AddComponent<CurrencyManager>();
+        PlayerManager* player = CreatePlayer(goals);
+        EXPECT_EQ(player->GetLevelText(), c.levelText);
+        EXPECT_EQ(player->GetProgressText(), c.progressText);
+        EXPECT_FLOAT_EQ(player->GetProgressFill(), c.fill);
+        // A gain that covers the goal, at the last level too.
+        currency->EarnCurrency(GameCurrencyType::XP, c_Max, false, false);
+        EXPECT_GE(SaveManager::GetPlayerLevel(), std::clamp(c.level, 0, SaveManager::c_MaxPlayerLevel));
+        EXPECT_LE(SaveManager::GetPlayerLevel(), SaveManager::c_MaxPlayerLevel);
+        EXPECT_GE(currency->GetCurrency(GameCurrencyType::XP), 0);
+        EXPECT_EQ(player->GetLevelText(), std::to_string(SaveManager::GetPlayerLevel() + 1));
+    }
 }
 
 TEST(PseudoTest, TypedTextIsCleanedIntoAPseudonym) {
