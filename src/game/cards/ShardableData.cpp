@@ -16,8 +16,7 @@ int ClampToInt(std::int64_t _Value) {
 
 int ShardableData::GetLevel() const {
     const int maxLevel = GetMaxLevel();
-    return SaveManager::GetShardableLevel(m_Key,
-                                          maxLevel >= 1 ? maxLevel - 1 : std::numeric_limits<int>::max());
+    return SaveManager::GetShardableLevel(m_Key, maxLevel >= 1 ? maxLevel - 1 : c_LastLevel);
 }
 
 void ShardableData::SetLevel(int _Level) {
@@ -65,7 +64,7 @@ void ShardableData::LevelUp() {
     if (IsMax()) return;
     const int level = GetLevel();
     SetShardCount(ClampToInt(static_cast<std::int64_t>(GetShardCount()) - GetShardGoal(level)));
-    SetLevel(level == std::numeric_limits<int>::max() ? level : level + 1);
+    SetLevel(level >= c_LastLevel ? level : level + 1);
 }
 
 bool ShardableData::CanGiveShards(int _Amount, int& _MaxAmount) const {

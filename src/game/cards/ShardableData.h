@@ -2,6 +2,7 @@
 // ShardableData: an item that levels up with shards (every card). The asset holds the designer
 // rules for its shard goals; its level and shard count live in the persistent store under m_Key
 // and are read and written there on every call, never cached.
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,8 @@ public:
     // The stored level, kept within 0 .. GetMaxLevel() - 1 (from 0 up without a maximum): a store
     // edited by hand or written by an older build must not give a card more levels than it has.
     int GetLevel() const;
+    // The last level of a card without a maximum: the level shown is one more, still an int.
+    static constexpr int c_LastLevel = std::numeric_limits<int>::max() - 1;
     bool IsMax() const;
 
 protected:

@@ -43,7 +43,9 @@ int GameManager::ComputeEnemyLevel(int _PlayerLevel, float _EnemyBalancingLevel)
     const float b = std::clamp(_EnemyBalancingLevel, 0.f, 1.f);
     const float maxDiff = static_cast<float>(Constants::c_AILevelMaxDiff);
     const int offset = RoundToInt(b * 2.f * maxDiff - maxDiff);
-    return std::max(0, _PlayerLevel + offset);
+    // In 64 bits, held to the levels the game counts: the level shown is one more.
+    return static_cast<int>(std::clamp<long long>(static_cast<long long>(_PlayerLevel) + offset, 0,
+                                                  SaveManager::c_MaxPlayerLevel));
 }
 
 std::string GameManager::FormatTime(float _RemainingSeconds) {

@@ -193,8 +193,11 @@ TEST_F(CardDataTest, StoredLevelOutsideTheCardsLevelsIsKeptWithinThem) {
     Prefs().SetInt("TestCard_Level", std::numeric_limits<int>::max());
     CardData_GridObject card = MakeCard(-1);
     card.m_Stats = {MakeStat(1.f, true)};
-    card.LevelUp(); // must not wrap round
-    EXPECT_EQ(card.GetLevel(), std::numeric_limits<int>::max());
+    // The last level a card without a maximum counts (its level shown is one more): a level-up
+    // must not wrap round.
+    EXPECT_EQ(card.GetLevel(), ShardableData::c_LastLevel);
+    card.LevelUp();
+    EXPECT_EQ(card.GetLevel(), ShardableData::c_LastLevel);
 }
 
 TEST_F(CardDataTest, DisplayedStat) {

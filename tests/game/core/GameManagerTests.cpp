@@ -87,11 +87,21 @@ TEST(EnemyLevelTest, ThePlayerLevelMovesByTheBalancingLevelAtMostTwoAndNeverBelo
         int enemy;
     };
     const std::vector<Case> cases{
-        {5, 0.5f, 5},   {5, 0.625f, 5},                 // 0.5 rounds to even: 0
-        {5, 0.875f, 7},                                 // 1.5 rounds to even: 2
-        {5, 0.f, 3},    {5, 1.f, 7},    {5, 0.375f, 5}, // -0.5 rounds to 0
-        {5, 1.7f, 7},   {5, -3.f, 3},                   // clamped to 0..1 first
-        {0, 0.f, 0},    {1, 0.f, 0},    {1, 0.25f, 0},
+        {5, 0.5f, 5},
+        {5, 0.625f, 5}, // 0.5 rounds to even: 0
+        {5, 0.875f, 7}, // 1.5 rounds to even: 2
+        {5, 0.f, 3},
+        {5, 1.f, 7},
+        {5, 0.375f, 5}, // -0.5 rounds to 0
+        {5, 1.7f, 7},
+        {5, -3.f, 3}, // clamped to 0..1 first
+        {0, 0.f, 0},
+        {1, 0.f, 0},
+        {1, 0.25f, 0},
+        // At the last level the game counts, the enemy goes no higher.
+        {SaveManager::c_MaxPlayerLevel, 1.f, SaveManager::c_MaxPlayerLevel},
+        {SaveManager::c_MaxPlayerLevel - 1, 1.f, SaveManager::c_MaxPlayerLevel},
+        {SaveManager::c_MaxPlayerLevel, 0.f, SaveManager::c_MaxPlayerLevel - 2},
     };
     for (const Case& c : cases)
         EXPECT_EQ(GameManager::ComputeEnemyLevel(c.player, c.balancing), c.enemy)
