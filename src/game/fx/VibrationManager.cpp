@@ -9,7 +9,11 @@ bool VibrationManager::IsVibrationEnabled() const {
 }
 
 void VibrationManager::EnableVibrations(bool _Enable) {
-    SaveManager::SetVibrationEnabled(_Enable);
+    // The player's choice is on disk when it is made, not at the next match's end.
+    if (_Enable != IsVibrationEnabled()) {
+        SaveManager::SetVibrationEnabled(_Enable);
+        SaveManager::ForceSave();
+    }
     m_CanPlayHaptic = _Enable;
     // Off means silent at once: an impact still waiting for its interval or its turn goes too.
     if (!_Enable) {

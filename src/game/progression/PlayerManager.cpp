@@ -134,7 +134,11 @@ void PlayerManager::ShowPseudoInField() {
 void PlayerManager::OnPseudoEdited(std::string _Pseudo) {
     const std::string pseudo = CleanPseudo(_Pseudo);
     if (!pseudo.empty()) {
-        SaveManager::SetPlayerPseudo(pseudo);
+        // On disk at once: a player who renames and quits, or whose game is killed, keeps it.
+        if (pseudo != GetPlayerPseudo()) {
+            SaveManager::SetPlayerPseudo(pseudo);
+            SaveManager::ForceSave();
+        }
         onPseudoChanged.Raise();
     }
     // The field shows what is kept: the saved name after an empty edit, the cleaned one else.

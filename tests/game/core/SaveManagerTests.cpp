@@ -3,12 +3,19 @@
 
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <variant>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/platform/JsonPrefsStore.h"
+#include "engine/ui/InputField.h"
+#include "game/fx/VibrationManager.h"
+#include "game/progression/PlayerManager.h"
+#include "tests/engine/platform/TempDir.h"
 
 #include "game/core/Constants.h"
 #include "game/core/SaveManager.h"
@@ -201,6 +208,52 @@ TEST_F(SaveManagerTest, AWinAtTheLargestCountKeepsIt) {
         SaveManager::SetWinCount(count);
         SaveManager::AddWin();
         EXPECT_EQ(SaveManager::GetWinCount(), count == std::numeric_limits<int>::max() ? count : count + 1);
+    }
+}
+
+// A change the player makes is in the progress file as soon as it is made: a game killed right
+// after (nothing else saved since) keeps it.
+TEST_F(SaveManagerTest, EachChangeThePlayerMakesIsOnDiskAtOnce) {
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        const char* key;
+        PrefsValue value;
+    };
+    const std::vector<Case> cases{
+        {"a new pseudonym",
+         [] {
+             InputField* field = GameObject::Create("PseudoField")->AddComponent<InputField>();
+             PlayerManager::Instance()->SetPseudoField(field);
+             field->onEndEdit.Raise(" Nova ");
+         },
+         "PlayerPseudo", std::string("Nova")},
+        {"vibration on", [] { VibrationManager::Instance()->EnableVibrations(true); }, "VibrationEnabled", 1},
+        {"vibration off",
+         [] {
+             VibrationManager::Instance()->EnableVibrations(true);
+             VibrationManager::Instance()->EnableVibrations(false);
+         },
+         "VibrationEnabled", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        Platform::SetPrefs(std::make_unique<JsonPrefsStore>(dir / "prefs.json"));
+        MarkTutorialDone();
+        LoadGameScene();
+        Frames(2);
+        c.change();
+        // What a fresh start reads from disk.
+        const JsonPrefsStore disk(dir / "prefs.json");
+        ASSERT_TRUE(disk.HasKey(c.key));
+        if (const int* number = std::get_if<int>(&c.value)) {
+            EXPECT_EQ(disk.GetInt(c.key, -1), *number);
+        } else {
+            EXPECT_EQ(disk.GetString(c.key, ""), std::get<std::string>(c.value));
+        }
+        TearDown();
+        SetUp();
     }
 }
 
