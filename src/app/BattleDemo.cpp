@@ -12,18 +12,15 @@
 #include "engine/ui/RectTransform.h"
 #include "game/cards/CardBoardUI.h"
 #include "game/cards/CardBoardView.h"
-#include "game/cards/CardData_GridObject.h"
-#include "game/cards/CardData_Spell.h"
+#include "game/cards/CardData.h"
 #include "game/cards/CardManager.h"
+#include "game/cards/CardPlay.h"
 #include "game/cards/EnergyManager.h"
-#include "game/combat/GameSystem.h"
-#include "game/combat/Spell.h"
 #include "game/content/GameAssets.h"
 #include "game/content/GameScenes.h"
 #include "game/core/Constants.h"
 #include "game/core/GameManager.h"
 #include "game/core/MainCamera.h"
-#include "game/grid/GridEntity.h"
 #include "game/grid/GridManager.h"
 #include "game/grid/GridMatrix.h"
 #include "game/grid/GridSlot.h"
@@ -59,40 +56,22 @@ GridMatrix* Grid(bool _IsPlayer) {
     return _IsPlayer ? grids->GetPlayerGrid() : grids->GetEnemyGrid();
 }
 
-// The card's grid object on the slot, made the way a drop or the opponent makes it.
+// The card's grid object on the slot, played the way a drop or the opponent plays it.
 void Place(const Placement& _Placement, bool _IsPlayer) {
-    auto* card = dynamic_cast<CardData_GridObject*>(GameAssets::FindCard(_Placement.card));
+    CardData* card = GameAssets::FindCard(_Placement.card);
     GridSlot* slot = Grid(_IsPlayer)->GetSlot(_Placement.coords);
-    if (!card || !slot) {
+    if (!card || !card->GetEntityTemplate(_IsPlayer) || !slot) {
         Log::Warning(std::string("battle-demo: cannot place ") + _Placement.card);
         return;
     }
-    const Template<GridEntity>& entityTemplate =
-        _IsPlayer ? card->m_PlayerEntityTemplate : card->m_EnemyEntityTemplate;
-    GridEntity* entity = Instantiate(entityTemplate, slot->GetTransform()->GetPosition());
-    if (!entity) return;
-    GameSystem::ApplyCardStats(entity->GetGameObject(), card, _IsPlayer);
-    entity->SetCardData(card);
-    entity->SetLevel(std::to_string((_IsPlayer ? card->GetLevel() : card->GetAILevel()) + 1));
-    std::vector<GridSlot*> covered;
-    if (!entity->CanAttachTo(slot, covered)) {
+    if (!CardPlay(*CardManager::Instance()).PlayCard(_IsPlayer, *card, slot).m_Played)
         Log::Warning(std::string("battle-demo: ") + _Placement.card + " does not fit where it was put");
-        Object::Destroy(entity->GetGameObject());
-        return;
-    }
-    entity->Attach(slot, true);
-    CardManager* cards = CardManager::Instance();
-    (_IsPlayer ? cards->onPlayerCardPlayed : cards->onEnemyCardPlayed).Raise(card, _Placement.coords, entity);
 }
 
 void CastMeteor() {
-    auto* card = dynamic_cast<CardData_Spell*>(GameAssets::FindCard("Meteor"));
+    CardData* card = GameAssets::FindCard("Meteor");
     GridSlot* slot = Grid(false)->GetSlot(c_MeteorCoords);
-    if (!card || !slot) return;
-    if (Spell* spell = Instantiate(card->m_PlayerSpell, slot->GetTransform()->GetPosition())) {
-        GameSystem::ApplyCardStats(spell->GetGameObject(), card, true);
-        spell->Play(slot);
-    }
+    if (card && slot) CardPlay(*CardManager::Instance()).PlayCard(true, *card, slot);
 }
 
 Vec2 ScreenOf(const GridSlot* _Slot) {
@@ -114,7 +93,7 @@ private:
         co_await NextFrame();
         for (int i = 0; i < Constants::c_BoardCardCount; ++i) {
             CardBoardUI* ui = CardBoardView::Instance()->GetCardBoardUI(i);
-            if (!ui || !dynamic_cast<CardData_GridObject*>(ui->GetCardData())) continue;
+            if (!ui || !ui->GetCardData() || !ui->GetCardData()->GetEntityTemplate(true)) continue;
             const auto* rect = dynamic_cast<const RectTransform*>(ui->GetTransform());
             if (!rect) continue;
             Input::InjectPointerDown(rect->GetWorldCenter());

@@ -1,10 +1,8 @@
 #include "tests/support/BattleFixture.h"
 
-#include <vector>
-
-#include "game/cards/CardData_GridObject.h"
+#include "game/cards/CardData.h"
 #include "game/cards/CardManager.h"
-#include "game/combat/GameSystem.h"
+#include "game/cards/CardPlay.h"
 #include "game/content/GameAssets.h"
 #include "game/core/Constants.h"
 #include "game/core/GameManager.h"
@@ -48,28 +46,14 @@ float BattleTest::LifeOf(const GridTurret* _Turret) {
 }
 
 GridTurret* BattleTest::Place(const std::string& _CardKey, bool _IsPlayer, Vec2i _Coords) {
-    auto* card = dynamic_cast<CardData_GridObject*>(Card(_CardKey));
-    EXPECT_NE(card, nullptr) << "no grid-object card " << _CardKey;
-    if (!card) return nullptr;
-    GridSlot* slot = Slot(_IsPlayer, _Coords);
-    const Template<GridEntity>& entityTemplate =
-        _IsPlayer ? card->m_PlayerEntityTemplate : card->m_EnemyEntityTemplate;
-    GridEntity* entity = Instantiate(entityTemplate, slot->GetTransform()->GetPosition());
-    auto* turret = dynamic_cast<GridTurret*>(entity);
-    EXPECT_NE(turret, nullptr) << entityTemplate.GetName();
-    if (!turret) return nullptr;
-    GameSystem::ApplyCardStats(turret->GetGameObject(), card, _IsPlayer);
-    turret->SetCardData(card);
-    turret->SetLevel(std::to_string((_IsPlayer ? card->GetLevel() : card->GetAILevel()) + 1));
-    std::vector<GridSlot*> validated;
-    const bool fits = turret->CanAttachTo(slot, validated);
-    EXPECT_TRUE(fits) << _CardKey << " does not fit at " << _Coords.x << "," << _Coords.y;
-    if (!fits) {
-        Object::Destroy(turret->GetGameObject());
-        return nullptr;
-    }
-    turret->Attach(slot, true);
-    CardManager* cards = CardManager::Instance();
-    (_IsPlayer ? cards->onPlayerCardPlayed : cards->onEnemyCardPlayed).Raise(card, _Coords, turret);
+    CardData* card = Card(_CardKey);
+    EXPECT_TRUE(card && card->GetEntityTemplate(_IsPlayer)) << "no grid-object card " << _CardKey;
+    if (!card || !card->GetEntityTemplate(_IsPlayer)) return nullptr;
+    const CardPlay::Played played =
+        CardPlay(*CardManager::Instance()).PlayCard(_IsPlayer, *card, Slot(_IsPlayer, _Coords));
+    EXPECT_TRUE(played.m_Played) << _CardKey << " does not fit at " << _Coords.x << "," << _Coords.y;
+    auto* turret = dynamic_cast<GridTurret*>(played.m_Entity);
+    EXPECT_TRUE(turret || !played.m_Played)
+        << card->GetEntityTemplate(_IsPlayer)->GetName() << " is no turret";
     return turret;
 }

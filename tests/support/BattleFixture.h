@@ -1,8 +1,8 @@
 #pragma once
 // BattleTest: the game scene in a match, with both grids empty, and a way to put any card's grid
-// object on either side the way a drop or the opponent does: made from the side's template, the
-// card's stats at the side's level, its card and level set, attached, and its side's card-played
-// event raised (supporters around it re-apply on that).
+// object on either side through the one card play that a drop and the opponent use: made from
+// the side's template, the card's stats at the side's level, its card and level set, attached,
+// and its side's card-played event raised (supporters around it re-apply on that).
 #include <string>
 
 #include "engine/math/Vec2i.h"

@@ -10,13 +10,10 @@
 #include "game/ai/AIProfileData.h"
 #include "game/ai/AIText.h"
 #include "game/cards/CardData.h"
-#include "game/cards/CardData_GridObject.h"
-#include "game/cards/CardData_Spell.h"
 #include "game/cards/CardManager.h"
-#include "game/combat/GameSystem.h"
+#include "game/cards/CardPlay.h"
 #include "game/combat/Life.h"
 #include "game/combat/MainObject.h"
-#include "game/combat/Spell.h"
 #include "game/content/GameAssets.h"
 #include "game/core/FSMManager.h"
 #include "game/core/GameManager.h"
@@ -318,39 +315,15 @@ void AIManager::CheckEvents() {
 void AIManager::PlayChoice(const AICardChoice& _Choice) {
     if (!m_IsPlaying || !_Choice.m_CardData) return;
     CardData* card = _Choice.m_CardData;
-    Vec2i coords{0, 0};
-    GridEntity* entity = nullptr;
-    GridSlot* slot = _Choice.m_Slot.Get();
-    if (const auto* gridObject = dynamic_cast<const CardData_GridObject*>(card)) {
-        if (!slot) return;
-        coords = slot->GetCoords();
-        entity = Instantiate(gridObject->m_EnemyEntityTemplate, slot->GetTransform()->GetPosition());
-        if (!entity) return;
-        GameSystem::ApplyCardStats(entity->GetGameObject(), card, false);
-        entity->SetCardData(card);
-        entity->SetLevel(std::to_string(card->GetAILevel() + 1));
-        entity->Attach(slot, true);
-    } else if (const auto* spellCard = dynamic_cast<const CardData_Spell*>(card)) {
-        Spell* spell = nullptr;
-        if (card->m_Type == CardType::SPELL_ATTACK) {
-            if (!slot) return;
-            coords = slot->GetCoords();
-            spell = Instantiate(spellCard->m_EnemySpell, slot->GetTransform()->GetPosition());
-        } else {
-            // Where the template stands.
-            spell = spellCard->m_EnemySpell.Build();
-            slot = nullptr;
-        }
-        if (!spell) return;
-        GameSystem::ApplyCardStats(spell->GetGameObject(), card, false);
-        spell->Play(slot);
-    } else {
-        return;
-    }
+    // Grid objects and attack spells go on the chosen slot; other spells are cast where their
+    // template stands.
+    const bool targetless = card->GetSpellTemplate(false) && card->m_Type != CardType::SPELL_ATTACK;
+    GridSlot* slot = targetless ? nullptr : _Choice.m_Slot.Get();
+    if (!targetless && !slot) return;
+    CardManager* cards = CardManager::Instance();
+    if (!cards || !CardPlay(*cards).PlayBoardCard(false, _Choice.m_CardIndex, *card, slot).m_Played) return;
     Log::Debug("AI plays " + card->m_Key +
-               (slot ? " on " + CoordsText(coords) : std::string(" without target")));
-    if (CardManager* cards = CardManager::Instance())
-        cards->UseEnemyCard(_Choice.m_CardIndex, coords, entity);
+               (slot ? " on " + CoordsText(slot->GetCoords()) : std::string(" without target")));
 }
 
 float AIManager::PickDelay(float _AILevel) const {

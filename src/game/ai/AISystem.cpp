@@ -6,10 +6,8 @@
 #include "engine/core/Random.h"
 #include "engine/math/Mathf.h"
 #include "game/cards/CardData.h"
-#include "game/cards/CardData_GridObject.h"
-#include "game/cards/CardData_Spell.h"
 #include "game/combat/Life.h"
-#include "game/combat/Spell_EffectOnGrid.h"
+#include "game/combat/Spell.h"
 #include "game/grid/GridEntity.h"
 #include "game/grid/GridManager.h"
 #include "game/grid/GridMatrix.h"
@@ -39,8 +37,8 @@ bool IsListed(std::initializer_list<CardType> _Types, CardType _Type) {
 }
 
 const GridEntity* EntityPrototype(const CardData* _CardData) {
-    const auto* gridObject = dynamic_cast<const CardData_GridObject*>(_CardData);
-    return gridObject ? gridObject->m_EnemyEntityTemplate.Prototype() : nullptr;
+    const Template<GridEntity>* entity = _CardData ? _CardData->GetEntityTemplate(false) : nullptr;
+    return entity ? entity->Prototype() : nullptr;
 }
 
 // Row tables of the placement rules (rows 0, 1, 2 from the back of the enemy grid); the column
@@ -361,9 +359,8 @@ void AISystem::GenerateChoice_SpellAttackCard(float _Level, AICardChoice& _Choic
 
 AISystem::SpellArea AISystem::GetSpellArea(const CardData* _CardData) {
     // Attack spells rate their targets by the area of their enemy spell template.
-    const auto* spellCard = dynamic_cast<const CardData_Spell*>(_CardData);
-    const Spell_EffectOnGrid* effect =
-        spellCard ? dynamic_cast<const Spell_EffectOnGrid*>(spellCard->m_EnemySpell.Prototype()) : nullptr;
-    if (!effect) return {};
+    const Template<Spell>* spell = _CardData ? _CardData->GetSpellTemplate(false) : nullptr;
+    const Spell* effect = spell ? spell->Prototype() : nullptr;
+    if (!effect || effect->GetAim() == CardAim::NO_TARGET) return {};
     return [effect](GridSlot* _Slot, std::vector<GridSlot*>& _Slots) { effect->AppendSlots(_Slot, _Slots); };
 }

@@ -11,6 +11,11 @@
 #include "game/cards/ShardableData.h"
 
 class AssetReader;
+class GridEntity;
+class GridObjectPreview;
+class GridSlot;
+class Spell;
+template <class T> class Template;
 
 // A template a card names, with the kind of template it must be, for the asset checks.
 struct NamedTemplate {
@@ -54,6 +59,25 @@ public:
     // The templates this card names, for the asset checks.
     virtual std::vector<NamedTemplate> NamedTemplates() const { return {}; }
 
+    // What the card does on the battlefield: each kind of card answers for itself, so that the
+    // input, the opponent and the one way of playing a card (CardPlay) need not ask which kind
+    // it is.
+
+    // The grid object the side's copy of the card places; none for a card that places none.
+    virtual const Template<GridEntity>* GetEntityTemplate(bool) const { return nullptr; }
+    // The spell the side's copy of the card casts; none for a card that casts none.
+    virtual const Template<Spell>* GetSpellTemplate(bool) const { return nullptr; }
+    // What follows the finger while the player holds the card; none for a card without one.
+    virtual const Template<GridObjectPreview>* GetPreviewTemplate() const { return nullptr; }
+    // Where the player aims the card once it is picked up from the board.
+    virtual CardAim GetPlayerAim() const { return CardAim::UNPLAYABLE; }
+    // Whether the side's copy of the card can be played on _Slot. The slots it would cover or
+    // act on are appended to _Slots; after a no, a grid object leaves there the slots it tried
+    // before it met the one that failed.
+    virtual bool CanPlayOn(bool, GridSlot*, std::vector<GridSlot*>&) const { return false; }
+    // Held over a slot where it fits, the card lights the selectors of the eight slots around.
+    virtual bool HasAroundZone() const { return false; }
+
     // Reads a card of any type; the type field chooses the class. Returns none only when the
     // file is not an object; check the reader's Ok() for every other problem.
     static std::unique_ptr<CardData> FromAsset(const AssetReader& _Reader);
@@ -63,5 +87,13 @@ protected:
     void ReadCard(const AssetReader& _Reader);
 
 private:
+    friend class CardPlay;
+    // Makes the side's object of the card and plays it on _Slot (none: a spell cast where its
+    // template stands): a grid object is given the card's stats at the side's level, the card
+    // and its level, and attached to the slot; a spell is given the stats and cast. The caller
+    // has checked that the card can go there. Whether anything was played; _Placed is the grid
+    // object placed (none for a spell). Only CardPlay calls it, which tells the card manager.
+    virtual bool PlayOn(bool, GridSlot*, GridEntity*&) { return false; }
+
     int m_AILevel = 0;
 };

@@ -1,7 +1,12 @@
 #include "game/cards/CardData_GridObject.h"
 
+#include <string>
+
 #include "engine/platform/AssetReader.h"
+#include "game/combat/GameSystem.h"
 #include "game/core/TemplateKinds.h"
+#include "game/grid/GridEntity.h"
+#include "game/grid/GridSlot.h"
 
 namespace {
 // The kinds of template this card names.
@@ -24,4 +29,21 @@ void CardData_GridObject::ReadGridObject(const AssetReader& _Reader) {
         TemplateKinds::Read(_Reader, "m_EnemyEntityTemplate", c_EntityKind).value_or(""));
     m_PreviewTemplate = Template<GridObjectPreview>(
         TemplateKinds::Read(_Reader, "m_PreviewTemplate", c_PreviewKind).value_or(""));
+}
+
+bool CardData_GridObject::CanPlayOn(bool _IsPlayer, GridSlot* _Slot, std::vector<GridSlot*>& _Slots) const {
+    const GridEntity* entity = GetEntityTemplate(_IsPlayer)->Prototype();
+    return entity && entity->CanAttachTo(_Slot, _Slots);
+}
+
+bool CardData_GridObject::PlayOn(bool _IsPlayer, GridSlot* _Slot, GridEntity*& _Placed) {
+    if (!_Slot) return false;
+    GridEntity* entity = Instantiate(*GetEntityTemplate(_IsPlayer), _Slot->GetTransform()->GetPosition());
+    if (!entity) return false;
+    GameSystem::ApplyCardStats(entity->GetGameObject(), this, _IsPlayer);
+    entity->SetCardData(this);
+    entity->SetLevel(std::to_string((_IsPlayer ? GetLevel() : GetAILevel()) + 1));
+    entity->Attach(_Slot, true);
+    _Placed = entity;
+    return true;
 }

@@ -16,8 +16,17 @@ public:
     Template<GridObjectPreview> m_PreviewTemplate;
 
     std::vector<NamedTemplate> NamedTemplates() const override;
+    const Template<GridEntity>* GetEntityTemplate(bool _IsPlayer) const override {
+        return _IsPlayer ? &m_PlayerEntityTemplate : &m_EnemyEntityTemplate;
+    }
+    const Template<GridObjectPreview>* GetPreviewTemplate() const override { return &m_PreviewTemplate; }
+    // On the own grid, wherever its shape fits.
+    CardAim GetPlayerAim() const override { return CardAim::OWN_GRID; }
+    bool CanPlayOn(bool _IsPlayer, GridSlot* _Slot, std::vector<GridSlot*>& _Slots) const override;
+    bool HasAroundZone() const override { return m_HasAroundZone; }
 
 private:
     friend class CardData;
+    bool PlayOn(bool _IsPlayer, GridSlot* _Slot, GridEntity*& _Placed) override;
     void ReadGridObject(const AssetReader& _Reader);
 };

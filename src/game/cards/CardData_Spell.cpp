@@ -1,7 +1,10 @@
 #include "game/cards/CardData_Spell.h"
 
 #include "engine/platform/AssetReader.h"
+#include "game/combat/GameSystem.h"
+#include "game/combat/Spell.h"
 #include "game/core/TemplateKinds.h"
+#include "game/grid/GridSlot.h"
 
 namespace {
 // The kinds of template this card names.
@@ -21,4 +24,26 @@ void CardData_Spell::ReadSpell(const AssetReader& _Reader) {
     m_EnemySpell = Template<Spell>(TemplateKinds::Read(_Reader, "m_EnemySpell", c_SpellKind).value_or(""));
     m_PreviewTemplate = Template<GridObjectPreview>(
         TemplateKinds::Read(_Reader, "m_PreviewTemplate", c_PreviewKind).value_or(""));
+}
+
+CardAim CardData_Spell::GetPlayerAim() const {
+    if (!m_PlayerSpell.IsSet()) return CardAim::UNPLAYABLE;
+    const Spell* spell = m_PlayerSpell.Prototype();
+    return spell ? spell->GetAim() : CardAim::UNPLAYABLE;
+}
+
+bool CardData_Spell::CanPlayOn(bool _IsPlayer, GridSlot* _Slot, std::vector<GridSlot*>& _Slots) const {
+    if (const Spell* spell = GetSpellTemplate(_IsPlayer)->Prototype()) spell->AppendSlots(_Slot, _Slots);
+    return true;
+}
+
+bool CardData_Spell::PlayOn(bool _IsPlayer, GridSlot* _Slot, GridEntity*&) {
+    const Template<Spell>& spellTemplate = *GetSpellTemplate(_IsPlayer);
+    // A spell without target comes where its template stands.
+    Spell* spell =
+        _Slot ? Instantiate(spellTemplate, _Slot->GetTransform()->GetPosition()) : spellTemplate.Build();
+    if (!spell) return false;
+    GameSystem::ApplyCardStats(spell->GetGameObject(), this, _IsPlayer);
+    spell->Play(_Slot);
+    return true;
 }

@@ -13,8 +13,17 @@ public:
     Template<GridObjectPreview> m_PreviewTemplate;
 
     std::vector<NamedTemplate> NamedTemplates() const override;
+    const Template<Spell>* GetSpellTemplate(bool _IsPlayer) const override {
+        return _IsPlayer ? &m_PlayerSpell : &m_EnemySpell;
+    }
+    const Template<GridObjectPreview>* GetPreviewTemplate() const override { return &m_PreviewTemplate; }
+    // Where the player's spell is aimed; unplayable while the card names no spell that builds.
+    CardAim GetPlayerAim() const override;
+    // Anywhere: the spell's area around _Slot is appended.
+    bool CanPlayOn(bool _IsPlayer, GridSlot* _Slot, std::vector<GridSlot*>& _Slots) const override;
 
 private:
     friend class CardData;
+    bool PlayOn(bool _IsPlayer, GridSlot* _Slot, GridEntity*& _Placed) override;
     void ReadSpell(const AssetReader& _Reader);
 };

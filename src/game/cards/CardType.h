@@ -1,5 +1,6 @@
 #pragma once
-// The kinds of card: three kinds of grid object, then the two kinds of spell.
+// The kinds of card: three kinds of grid object, then the two kinds of spell; and where a card
+// is aimed.
 #include <optional>
 #include <string_view>
 
@@ -17,3 +18,8 @@ const char* CardTypeName(CardType _Type);
 inline bool IsSpellType(CardType _Type) {
     return _Type == CardType::SPELL_ATTACK || _Type == CardType::SPELL;
 }
+
+// Where the player aims a card picked up from the board: at a slot of the own grid or of the
+// opposing grid, or nowhere (the card plays the moment it is picked up); or nowhere at all (the
+// card cannot be played).
+enum class CardAim { UNPLAYABLE, OWN_GRID, OPPOSING_GRID, NO_TARGET };

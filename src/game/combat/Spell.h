@@ -1,7 +1,10 @@
 #pragma once
 // Spell: what a spell card creates and plays once, for one side. Area spells act on a set of
 // slots of the opposing grid around the slot aimed at; direct spells need no target.
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "game/cards/CardType.h"
 
 class GridSlot;
 
@@ -15,6 +18,11 @@ public:
     // Casts the spell on _Slot (none for a spell without target). Called once, right after the
     // card's stats were applied to the spell.
     virtual void Play(GridSlot* _Slot) = 0;
+    // Where its caster aims it: a grid (area spells), or no target (direct spells).
+    virtual CardAim GetAim() const = 0;
+    // The slots it acts on when aimed at _Slot, appended to _Slots; nothing for a spell without
+    // target.
+    virtual void AppendSlots(GridSlot*, std::vector<GridSlot*>&) const {}
 
 protected:
     Spell() { m_NeedsUpdate = false; }

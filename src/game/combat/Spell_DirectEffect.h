@@ -6,6 +6,7 @@
 class Spell_DirectEffect : public Spell {
 public:
     void Play(GridSlot* _Slot) override;
+    CardAim GetAim() const override { return CardAim::NO_TARGET; }
 
 protected:
     virtual void Apply(GridSlot* _Slot) = 0;

@@ -34,13 +34,17 @@ public:
     // Acts on the area around _Slot; the spell object stays (its template removes itself).
     void Play(GridSlot* _Slot) override;
 
+    CardAim GetAim() const override {
+        return m_Tuning.m_OnSelfGrid ? CardAim::OWN_GRID : CardAim::OPPOSING_GRID;
+    }
+
     // The area around the coordinates of _Slot, on the grid this spell acts on (the enemy's for
     // the player's spell, the player's otherwise, whichever grid _Slot belongs to). Row first,
     // then column, then the cross, each slot once, clipped to the grid. Empty for no slot.
     std::vector<GridSlot*> GetSlots(GridSlot* _Slot) const;
     // The same, appended to _Slots (skipping slots already there) without any other allocation:
     // the drag calls it every frame.
-    void AppendSlots(GridSlot* _Slot, std::vector<GridSlot*>& _Slots) const;
+    void AppendSlots(GridSlot* _Slot, std::vector<GridSlot*>& _Slots) const override;
     // The grid the area lies on; none outside a match scene.
     GridMatrix* GetTargetGrid() const;
 

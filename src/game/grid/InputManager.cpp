@@ -1,22 +1,16 @@
 #include "game/grid/InputManager.h"
 
-#include <string>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "game/cards/CardBoardView.h"
-#include "game/cards/CardData_GridObject.h"
-#include "game/cards/CardData_Spell.h"
+#include "game/cards/CardData.h"
 #include "game/cards/CardManager.h"
-#include "game/combat/GameSystem.h"
-#include "game/combat/Spell_DirectEffect.h"
-#include "game/combat/Spell_EffectOnGrid.h"
+#include "game/cards/CardPlay.h"
 #include "game/core/GameManager.h"
 #include "game/core/MainCamera.h"
-#include "game/grid/GridEntity.h"
 #include "game/grid/GridManager.h"
 #include "game/grid/GridMatrix.h"
 #include "game/grid/GridSlot.h"
@@ -58,17 +52,19 @@ void InputManager::OnHoldCard(int _CardIndex, CardData* _CardData) {
     GameManager* game = GameManager::Instance();
     if (game && game->IsMatchDecided()) return;
 
-    if (dynamic_cast<CardData_GridObject*>(_CardData)) {
+    switch (_CardData->GetPlayerAim()) {
+    case CardAim::OWN_GRID:
         StartHolding(_CardIndex, _CardData, true);
-        return;
+        break;
+    case CardAim::OPPOSING_GRID:
+        StartHolding(_CardIndex, _CardData, false);
+        break;
+    case CardAim::NO_TARGET:
+        PlayCard(_CardIndex, *_CardData, nullptr);
+        break;
+    case CardAim::UNPLAYABLE:
+        break;
     }
-    auto* spellCard = dynamic_cast<CardData_Spell*>(_CardData);
-    if (!spellCard || !spellCard->m_PlayerSpell.IsSet()) return;
-    Spell* spell = spellCard->m_PlayerSpell.Prototype();
-    if (auto* area = dynamic_cast<Spell_EffectOnGrid*>(spell))
-        StartHolding(_CardIndex, _CardData, area->m_Tuning.m_OnSelfGrid);
-    else if (dynamic_cast<Spell_DirectEffect*>(spell))
-        PlayDirectSpell(_CardIndex, _CardData);
 }
 
 void InputManager::StartHolding(int _CardIndex, CardData* _CardData, bool _OnPlayerGrid) {
@@ -78,22 +74,14 @@ void InputManager::StartHolding(int _CardIndex, CardData* _CardData, bool _OnPla
     m_HoldingCardData = _CardData;
     // The held card's widget is empty while the card is under the finger.
     if (CardBoardView* board = CardBoardView::Instance()) board->EnableCard(_CardIndex, false);
-    const Template<GridObjectPreview>* preview = nullptr;
-    if (auto* gridCard = dynamic_cast<CardData_GridObject*>(_CardData))
-        preview = &gridCard->m_PreviewTemplate;
-    else if (auto* spellCard = dynamic_cast<CardData_Spell*>(_CardData))
-        preview = &spellCard->m_PreviewTemplate;
+    const Template<GridObjectPreview>* preview = _CardData->GetPreviewTemplate();
     if (preview && preview->IsSet()) m_HoldingPreview = preview->Build();
     RefreshHoldingCard();
 }
 
-void InputManager::PlayDirectSpell(int _CardIndex, CardData* _CardData) {
-    auto* card = static_cast<CardData_Spell*>(_CardData);
-    Spell* spell = card->m_PlayerSpell.Build();
-    if (!spell) return;
-    GameSystem::ApplyCardStats(spell->GetGameObject(), card, true);
-    spell->Play(nullptr);
-    if (CardManager* cards = CardManager::Instance()) cards->UsePlayerCard(_CardIndex, {0, 0}, nullptr);
+void InputManager::PlayCard(int _CardIndex, CardData& _CardData, GridSlot* _Slot) {
+    if (CardManager* cards = CardManager::Instance())
+        CardPlay(*cards).PlayBoardCard(true, _CardIndex, _CardData, _Slot);
 }
 
 void InputManager::ClearHoldingState() {
@@ -126,27 +114,20 @@ void InputManager::RefreshHoldingCard() {
     GridSlot* slot = hit.GetGameObject()->GetComponent<GridSlot>();
     if (!slot) return;
 
-    if (auto* gridCard = dynamic_cast<CardData_GridObject*>(m_HoldingCardData)) {
-        GridEntity* entity = gridCard->m_PlayerEntityTemplate.Prototype();
-        if (entity && entity->CanAttachTo(slot, m_ElligibleSlots)) {
-            m_ElligibleSlot = slot;
-            GridManager* grids = GridManager::Instance();
-            GridMatrix* grid = grids ? grids->GetPlayerGrid() : nullptr;
-            if (gridCard->m_HasAroundZone && grid) {
-                const Vec2i centre = slot->GetCoords();
-                for (int x = centre.x - 1; x <= centre.x + 1; ++x)
-                    for (int y = centre.y - 1; y <= centre.y + 1; ++y) {
-                        if ((x == centre.x && y == centre.y) || !grid->IsInside({x, y})) continue;
-                        GridSlot* around = grid->GetSlot({x, y});
-                        around->EnableSelector(true);
-                        m_SelectorSlots.push_back(around);
-                    }
-            }
-        }
-    } else if (auto* spellCard = dynamic_cast<CardData_Spell*>(m_HoldingCardData)) {
+    if (m_HoldingCardData->CanPlayOn(true, slot, m_ElligibleSlots)) {
         m_ElligibleSlot = slot;
-        if (auto* area = dynamic_cast<Spell_EffectOnGrid*>(spellCard->m_PlayerSpell.Prototype()))
-            area->AppendSlots(slot, m_ElligibleSlots);
+        GridManager* grids = GridManager::Instance();
+        GridMatrix* grid = grids ? grids->GetPlayerGrid() : nullptr;
+        if (m_HoldingCardData->HasAroundZone() && grid) {
+            const Vec2i centre = slot->GetCoords();
+            for (int x = centre.x - 1; x <= centre.x + 1; ++x)
+                for (int y = centre.y - 1; y <= centre.y + 1; ++y) {
+                    if ((x == centre.x && y == centre.y) || !grid->IsInside({x, y})) continue;
+                    GridSlot* around = grid->GetSlot({x, y});
+                    around->EnableSelector(true);
+                    m_SelectorSlots.push_back(around);
+                }
+        }
     }
     for (GridSlot* lit : m_ElligibleSlots)
         lit->Highlight(true);
@@ -166,29 +147,7 @@ void InputManager::Drop() {
     if (GridObjectPreview* preview = m_HoldingPreview.Get()) Object::Destroy(preview->GetGameObject());
     m_HoldingPreview = nullptr;
 
-    if (GridSlot* slot = m_ElligibleSlot) {
-        const Vec3 position = slot->GetTransform()->GetPosition();
-        GridEntity* placed = nullptr;
-        bool played = false;
-        if (auto* gridCard = dynamic_cast<CardData_GridObject*>(m_HoldingCardData)) {
-            if (GridEntity* entity = Instantiate(gridCard->m_PlayerEntityTemplate, position)) {
-                GameSystem::ApplyCardStats(entity->GetGameObject(), gridCard, true);
-                entity->SetCardData(gridCard);
-                entity->SetLevel(std::to_string(gridCard->GetLevel() + 1));
-                entity->Attach(slot, true);
-                placed = entity;
-                played = true;
-            }
-        } else if (auto* spellCard = dynamic_cast<CardData_Spell*>(m_HoldingCardData)) {
-            if (Spell* spell = Instantiate(spellCard->m_PlayerSpell, position)) {
-                GameSystem::ApplyCardStats(spell->GetGameObject(), spellCard, true);
-                spell->Play(slot);
-                played = true;
-            }
-        }
-        if (CardManager* cards = CardManager::Instance(); cards && played)
-            cards->UsePlayerCard(m_HoldingCardIndex, slot->GetCoords(), placed);
-    }
+    if (GridSlot* slot = m_ElligibleSlot) PlayCard(m_HoldingCardIndex, *m_HoldingCardData, slot);
     if (CardBoardView* board = CardBoardView::Instance()) board->EnableCard(m_HoldingCardIndex, true);
     ClearHoldingState();
 }

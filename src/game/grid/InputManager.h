@@ -53,7 +53,8 @@ protected:
 
 private:
     void StartHolding(int _CardIndex, CardData* _CardData, bool _OnPlayerGrid);
-    void PlayDirectSpell(int _CardIndex, CardData* _CardData);
+    // Board card _CardIndex on _Slot (none for a spell without target).
+    void PlayCard(int _CardIndex, CardData& _CardData, GridSlot* _Slot);
     // Recomputes from scratch what the card would do under the pointer.
     void RefreshHoldingCard();
     void Drop();

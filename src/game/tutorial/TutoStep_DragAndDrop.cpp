@@ -5,7 +5,6 @@
 #include "game/cards/CardBoardUI.h"
 #include "game/cards/CardBoardView.h"
 #include "game/cards/CardData.h"
-#include "game/cards/CardData_GridObject.h"
 #include "game/cards/CardManager.h"
 #include "game/core/GameManager.h"
 #include "game/grid/GridEntity.h"
@@ -59,7 +58,8 @@ int TutoStep_DragAndDrop::GetPlayableCardIndex() const {
     if (!cards) return -1;
     const CardManager::Board& board = cards->GetPlayerBoard();
     const auto playable = [&](int _Index) {
-        return _Index >= 0 && dynamic_cast<const CardData_GridObject*>(board[_Index]) &&
+        // The lesson drags a grid object onto the own grid.
+        return _Index >= 0 && board[_Index] && board[_Index]->GetEntityTemplate(true) &&
                cards->IsPlayerCardInteractable(_Index);
     };
     if (const int index = GetCardIndex(); playable(index)) return index;
