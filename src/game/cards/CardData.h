@@ -15,6 +15,7 @@ class GridEntity;
 class GridObjectPreview;
 class GridSlot;
 class Spell;
+struct TurretDesign;
 template <class T> class Template;
 
 // A template a card names, with the kind of template it must be, for the asset checks.
@@ -77,6 +78,9 @@ public:
     virtual bool CanPlayOn(bool, GridSlot*, std::vector<GridSlot*>&) const { return false; }
     // Held over a slot where it fits, the card lights the selectors of the eight slots around.
     virtual bool HasAroundZone() const { return false; }
+    // The turret the card describes in its file, whose templates it defines; none for a card
+    // that names templates the game builds.
+    virtual const TurretDesign* GetTurretDesign() const { return nullptr; }
 
     // Reads a card of any type; the type field chooses the class. Returns none only when the
     // file is not an object; check the reader's Ok() for every other problem.

@@ -12,10 +12,13 @@
 #include "game/ai/AIProfileData.h"
 #include "game/cards/CardData.h"
 #include "game/cards/LeagueData.h"
+#include "game/cards/TurretDesign.h"
 #include "game/combat/GameSystem.h"
 #include "game/combat/IStatModifier.h"
 #include "game/content/AITemplates.h"
 #include "game/content/GameSettings.h"
+#include "game/content/PreviewTemplates.h"
+#include "game/content/TurretTemplates.h"
 #include "game/core/PseudoPool.h"
 #include "game/core/TemplateKinds.h"
 
@@ -79,28 +82,64 @@ void CheckStatsAreTaken(const AssetReader& _Reader, const CardData& _Card,
     }
 }
 
+// A card that describes its turret names two templates of its own: neither may be one the game
+// builds, nor one another card of the folder describes already (_Defined: the file of each).
+// The turret's art must be there for both sides. When all is well, the turrets are registered;
+// whether they are.
+bool DefineTurret(const AssetReader& _Reader, const CardData& _Card,
+                  std::map<std::string, std::string>& _Defined) {
+    const TurretDesign& design = *_Card.GetTurretDesign();
+    // The first missing side is enough to name a wrong art.
+    if (GameAssets::CheckSprite(_Reader, "m_TurretArt", design.m_Art + "_player", true))
+        GameAssets::CheckSprite(_Reader, "m_TurretArt", design.m_Art + "_enemy", true);
+    const std::string file = std::filesystem::path(_Reader.FileName()).filename().string();
+    for (bool isPlayer : {true, false}) {
+        const std::string& name = _Card.GetEntityTemplate(isPlayer)->GetName();
+        const char* field = isPlayer ? "m_PlayerEntityTemplate" : "m_EnemyEntityTemplate";
+        // One name for both sides has been named by the card's read.
+        if (name.empty() || (!isPlayer && name == _Card.GetEntityTemplate(true)->GetName())) continue;
+        if (auto [it, fresh] = _Defined.emplace(name, file); !fresh)
+            _Reader.Fail(field, "template \"" + name + "\" is also described by " + it->second);
+        else if (TemplateLibrary::Has(name) && !IsCardTurret(name))
+            _Reader.Fail(field, "template \"" + name +
+                                    "\" is one the game builds; a card that describes its turret names "
+                                    "templates of its own");
+    }
+    if (!_Reader.Ok()) return false;
+    RegisterCardTurrets(_Card);
+    return true;
+}
+
 void LoadCards(Store& _Store) {
     _Store.cardsLoaded = true;
     std::map<std::string, std::string> keyFiles;
+    std::map<std::string, std::string> turretFiles;
     _Store.startCards = 0;
     for (const AssetFile& file : AssetFolder::LoadAll(GameAssets::c_CardsFolder)) {
         AssetReader reader(file);
-        if (const auto key = file.json.find("m_Key"); key != file.json.end() && key->is_string())
+        if (const auto key = file.json.find("m_Key"); key != file.json.end() && key->is_string()) {
             _Store.cardFileKeys.insert(key->get<std::string>());
+            RegisterCardPreview(key->get<std::string>());
+        }
         std::unique_ptr<CardData> card = CardData::FromAsset(reader);
         reader.ReportUnknownFields();
         if (!card) continue;
+        const bool describesTurret = TurretDesign::IsDescribed(reader);
+        const bool describedTurretMade = card->GetTurretDesign() && DefineTurret(reader, *card, turretFiles);
         const auto unlock = file.json.find("m_UnlockAtStart");
         if (unlock == file.json.end() || !unlock->is_boolean())
             _Store.startCards.reset(); // the card's read has named the field
         else if (_Store.startCards && card->m_UnlockAtStart)
             ++*_Store.startCards;
         // The card's read has checked every template name it holds; a wrong one was left empty.
-        std::vector<NamedTemplate> receivers; // the built ones that take the card's stats
-        for (const NamedTemplate& t : card->NamedTemplates())
-            if (!t.name.empty() && t.receivesStats && TemplateKinds::IsDeclared(t.kind))
-                receivers.push_back(t);
-        CheckStatsAreTaken(reader, *card, receivers);
+        // A turret the card describes but that could not be made has been named already.
+        if (!describesTurret || describedTurretMade) {
+            std::vector<NamedTemplate> receivers; // the built ones that take the card's stats
+            for (const NamedTemplate& t : card->NamedTemplates())
+                if (!t.name.empty() && t.receivesStats && TemplateKinds::IsDeclared(t.kind))
+                    receivers.push_back(t);
+            CheckStatsAreTaken(reader, *card, receivers);
+        }
         GameAssets::CheckSprite(reader, "m_Icon", card->m_Icon.name, true);
         if (reader.Has("m_GreyIcon"))
             GameAssets::CheckSprite(reader, "m_GreyIcon", card->m_GreyIcon.name, true);
@@ -189,6 +228,18 @@ void LoadPseudos(Store& _Store) {
     }
 }
 } // namespace
+
+void GameAssets::RegisterCardTemplates() {
+    Store& s = Current();
+    if (!s.cardsLoaded) {
+        LoadCards(s);
+        return;
+    }
+    for (const std::string& key : s.cardFileKeys)
+        RegisterCardPreview(key);
+    for (const CardData* card : s.cardViews)
+        RegisterCardTurrets(*card);
+}
 
 const std::vector<CardData*>& GameAssets::Cards() {
     Store& s = Current();

@@ -58,6 +58,12 @@ public:
     static bool CheckSprite(const AssetReader& _Reader, std::string_view _Field, const std::string& _Name,
                             bool _Required);
 
+    // The templates the card files make: each card file's preview and the turrets the cards
+    // describe. They are registered as the cards load; this loads the cards if they are not
+    // yet, or registers again those of the cards loaded (after the template library was
+    // cleared).
+    static void RegisterCardTemplates();
+
     // Forgets everything loaded, settings included: the next access reads the folders again
     // (tests, another root).
     // Pointers handed out before stay valid until the end of the run.

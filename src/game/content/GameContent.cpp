@@ -40,6 +40,8 @@ void RegisterGameContent() {
     RegisterLoopTemplates();
     RegisterTutoTemplates();
     RegisterGameScenes();
+    // Last: a card's read checks the names of the templates registered above.
+    GameAssets::RegisterCardTemplates();
 }
 
 namespace {
@@ -84,11 +86,12 @@ void CheckAssetSet() {
 } // namespace
 
 int ValidateGameAssets() {
-    RegisterGameContent();
     // Every problem is an error line; the same problem met by several loaders is written once,
-    // and counting the distinct lines counts the problems.
+    // and counting the distinct lines counts the problems. The registration reads the cards
+    // already.
     LogCapture capture(true);
     AssetProblems once;
+    RegisterGameContent();
     GameAssets::Reload();
     CheckAssetSet();
     GameSettings::Validate();

@@ -1,7 +1,8 @@
 #pragma once
 // The game's content, for the program to install at start-up:
 //   RegisterGameContent()  names the game's physics layers, registers every template and both
-//                          scenes ("Preload" starts the game).
+//                          scenes ("Preload" starts the game); the cards' own templates (their
+//                          previews and turrets) come from their files, which it loads.
 //   ValidateGameAssets()   the game's part of --validate-assets: loads every card, league,
 //                          pseudonym pool and settings file, reports each problem (file and
 //                          field) once on stderr, and returns the number of problems found (0: all

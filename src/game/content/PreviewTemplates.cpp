@@ -18,10 +18,6 @@ constexpr float c_PreviewAlpha = 0.7f;
 constexpr Vec2 c_IconSize{1.7f, 1.7f};
 constexpr Vec2 c_RingSize{2.0f, 2.0f};
 
-const char* const c_CardKeys[] = {"Cannon",     "TripleShot", "Barracks",        "Laser",
-                                  "Wall",       "MirrorWall", "EnergyGenerator", "FirerateBoostTurrer",
-                                  "HealTurret", "Meteor",     "Lightning",       "Repair"};
-
 GridObjectPreview* BuildPreview(const std::string& _Key) {
     GameObject* root = BuildKit::AddObject("Preview_" + _Key, nullptr);
     GridObjectPreview* preview = root->AddComponent<GridObjectPreview>();
@@ -39,7 +35,9 @@ GridObjectPreview* BuildPreview(const std::string& _Key) {
 } // namespace
 
 void RegisterPreviewTemplates() {
-    for (const char* key : c_CardKeys)
-        TemplateLibrary::Register(std::string("Preview_") + key, [key] { return BuildPreview(key); });
     TemplateKinds::Declare<GridObjectPreview>("GridObjectPreview");
+}
+
+void RegisterCardPreview(const std::string& _Key) {
+    TemplateLibrary::Register("Preview_" + _Key, [_Key] { return BuildPreview(_Key); });
 }

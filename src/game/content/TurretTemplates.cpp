@@ -1,5 +1,6 @@
 #include "game/content/TurretTemplates.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/cards/CardData.h"
+#include "game/cards/TurretDesign.h"
 #include "game/combat/Bullet.h"
 #include "game/combat/FireBullets.h"
 #include "game/combat/FireLaser.h"
@@ -49,33 +52,14 @@ std::string Art(const std::string& _Name, bool _IsPlayer) {
     return _Name + (_IsPlayer ? "_player" : "_enemy");
 }
 
-// How many slots a grid object covers, from its main block: one, the main one and the one to its
-// right, or the main one and the one below it.
-enum class Shape { SINGLE, WIDE, TALL };
+using Shape = TurretDesign::Footprint;
+using Behaviour = TurretDesign::Behaviour;
 
-enum class Behaviour { NONE, BULLETS, TRIPLE_SHOT, UNITS, LASER, ENERGY, BOOST, HEAL };
-
-struct Kind {
-    const char* key;
-    const char* art;
-    Shape shape;
-    Behaviour behaviour;
-    bool isMirror = false;
-};
-
-const std::vector<Kind>& Kinds() {
-    static const std::vector<Kind> s_Kinds{
-        {"Cannon", "turret_cannon", Shape::SINGLE, Behaviour::BULLETS},
-        {"TripleShot", "turret_triple_shot", Shape::SINGLE, Behaviour::TRIPLE_SHOT},
-        {"Barracks", "turret_barracks", Shape::SINGLE, Behaviour::UNITS},
-        {"Laser", "turret_laser", Shape::TALL, Behaviour::LASER},
-        {"Wall", "turret_wall", Shape::WIDE, Behaviour::NONE},
-        {"MirrorWall", "turret_mirror_wall", Shape::SINGLE, Behaviour::NONE, true},
-        {"EnergyGenerator", "turret_generator", Shape::SINGLE, Behaviour::ENERGY},
-        {"FirerateBoostTurrer", "turret_overclock", Shape::SINGLE, Behaviour::BOOST},
-        {"HealTurret", "turret_medic", Shape::SINGLE, Behaviour::HEAL},
-    };
-    return s_Kinds;
+// The names the cards gave the turrets they describe, as registered; every other turret name is
+// the game's own.
+std::set<std::string, std::less<>>& CardTurretNames() {
+    static std::set<std::string, std::less<>> s_Names;
+    return s_Names;
 }
 
 Vec2 SlotSize(bool _IsPlayer) {
@@ -136,19 +120,20 @@ Firerate* AddFirerate(GameObject* _Root, GameObject* _Visual, const FirerateTuni
     return firerate;
 }
 
-GridTurret* BuildTurret(const Kind& _Kind, bool _IsPlayer) {
+GridTurret* BuildTurret(const std::string& _Name, const TurretDesign& _Design, bool _IsPlayer) {
     const TurretSettings& settings = GameSettings::Turrets();
     const Vec2 slot = SlotSize(_IsPlayer);
-    const Vec2 size = ShapeSize(_Kind.shape, slot);
+    const Shape shape = _Design.m_Footprint;
+    const Behaviour behaviour = _Design.m_Behaviour;
+    const Vec2 size = ShapeSize(shape, slot);
 
-    GameObject* root =
-        BuildKit::AddObject(std::string("Turret_") + _Kind.key + "_" + Side(_IsPlayer), nullptr);
+    GameObject* root = BuildKit::AddObject(_Name, nullptr);
     root->SetLayer(_IsPlayer ? GameLayers::c_Player : GameLayers::c_Enemy);
     // The turret comes first: whoever asks a turret for its ILife gets the turret, so hits animate,
     // reflect and kill; its Life comes next, then the behaviour and its fire rate.
     GridTurret* turret = nullptr;
     GridTurret_MirrorWall* mirror = nullptr;
-    if (_Kind.isMirror) {
+    if (behaviour == Behaviour::MIRROR) {
         mirror = root->AddComponent<GridTurret_MirrorWall>();
         turret = mirror;
     } else {
@@ -169,23 +154,23 @@ GridTurret* BuildTurret(const Kind& _Kind, bool _IsPlayer) {
     GameAnimations::AddStates(*animator);
     turret->m_Animator = animator;
     const float artSide = std::min(size.x, size.y) * c_ArtShare;
-    const Vec2 artSize = _Kind.shape == Shape::WIDE   ? Vec2{size.x * c_ArtShare, slot.y * c_ArtShare}
-                         : _Kind.shape == Shape::TALL ? Vec2{slot.x * 0.62f, size.y * c_ArtShare}
-                                                      : Vec2{artSide, artSide};
+    const Vec2 artSize = shape == Shape::WIDE   ? Vec2{size.x * c_ArtShare, slot.y * c_ArtShare}
+                         : shape == Shape::TALL ? Vec2{slot.x * 0.62f, size.y * c_ArtShare}
+                                                : Vec2{artSide, artSide};
     SpriteRenderer* art = BuildKit::AddSprite("Art", visual->GetTransform(), Vec3::zero(),
-                                              Art(_Kind.art, _IsPlayer), artSize, c_TurretSortingOrder);
+                                              Art(_Design.m_Art, _IsPlayer), artSize, c_TurretSortingOrder);
     // The art faces up the board; the opponent's faces down.
     art->SetFlipY(!_IsPlayer);
 
     root->AddComponent<BoxCollider>()->SetSize(
         {size.x - slot.x * (1.f - c_ColliderShare), size.y - slot.y * (1.f - c_ColliderShare), 1.f});
-    AddBlocks(turret, _Kind.shape, slot);
+    AddBlocks(turret, shape, slot);
 
-    switch (_Kind.behaviour) {
+    switch (behaviour) {
     case Behaviour::BULLETS:
     case Behaviour::TRIPLE_SHOT: {
         FireBullets* fire = nullptr;
-        if (_Kind.behaviour == Behaviour::TRIPLE_SHOT) {
+        if (behaviour == Behaviour::TRIPLE_SHOT) {
             TripleShotBullets* triple = root->AddComponent<TripleShotBullets>();
             triple->m_Tuning = settings.m_TripleShot;
             fire = triple;
@@ -197,9 +182,9 @@ GridTurret* BuildTurret(const Kind& _Kind, bool _IsPlayer) {
         fire->m_BulletSpot = AddFrontSpot("BulletSpot", t, size, _IsPlayer);
         fire->m_Animator = animator;
         fire->m_AttackTrigger = "Attack";
-        fire->m_Firerate = AddFirerate(
-            root, visual,
-            _Kind.behaviour == Behaviour::TRIPLE_SHOT ? settings.m_TripleShotFirerate : settings.m_Cannon);
+        fire->m_Firerate = AddFirerate(root, visual,
+                                       behaviour == Behaviour::TRIPLE_SHOT ? settings.m_TripleShotFirerate
+                                                                           : settings.m_Cannon);
         turret->m_Behaviour = fire;
         break;
     }
@@ -257,6 +242,7 @@ GridTurret* BuildTurret(const Kind& _Kind, bool _IsPlayer) {
         break;
     }
     case Behaviour::NONE:
+    case Behaviour::MIRROR:
         break;
     }
 
@@ -315,13 +301,23 @@ ParticleEffect* BuildBurst(const char* _Name, Color _Color, int _Count, float _S
 }
 } // namespace
 
-void RegisterTurretTemplates() {
-    for (const Kind& kind : Kinds()) {
-        for (bool isPlayer : {true, false}) {
-            const std::string name = std::string("Turret_") + kind.key + "_" + Side(isPlayer);
-            TemplateLibrary::Register(name, [&kind, isPlayer] { return BuildTurret(kind, isPlayer); });
-        }
+void RegisterCardTurrets(const CardData& _Card) {
+    const TurretDesign* design = _Card.GetTurretDesign();
+    if (!design) return;
+    for (bool isPlayer : {true, false}) {
+        const std::string& name = _Card.GetEntityTemplate(isPlayer)->GetName();
+        if (name.empty()) continue;
+        CardTurretNames().insert(name);
+        TemplateLibrary::Register(
+            name, [name, design = *design, isPlayer] { return BuildTurret(name, design, isPlayer); });
     }
+}
+
+bool IsCardTurret(std::string_view _Name) {
+    return CardTurretNames().count(_Name) != 0;
+}
+
+void RegisterTurretTemplates() {
     TemplateKinds::Declare<GridEntity>("GridEntity");
 
     for (bool isPlayer : {true, false}) {

@@ -119,10 +119,15 @@ TEST_F(TurretSettingsTest, AValueThatWouldBreakATurretIsReportedOnceAndKeepsItsD
     }
 }
 
+// A card that does not describe its turret names one the game builds.
 TEST_F(TurretSettingsTest, ACardNamingNoTurretTemplateIsRefusedByFileAndField) {
     for (const char* field : {"m_PlayerEntityTemplate", "m_EnemyEntityTemplate"}) {
         SCOPED_TRACE(field);
-        UseEdited("Cards", "Cannon", [&](json& _J) { _J[field] = "Turret_Nothing"; });
+        UseEdited("Cards", "Cannon", [&](json& _J) {
+            for (const char* design : {"m_Footprint", "m_TurretBehaviour", "m_TurretArt"})
+                _J.erase(design);
+            _J[field] = "Turret_Nothing";
+        });
         LogCapture log;
         EXPECT_EQ(GameAssets::FindCard("Cannon"), nullptr);
         EXPECT_EQ(log.Count(LogLevel::ERROR, std::string("Cannon.json: field \"") + field +
