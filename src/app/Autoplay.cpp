@@ -26,14 +26,12 @@
 #include "game/cards/CardBoardUI.h"
 #include "game/cards/CardBoardView.h"
 #include "game/cards/CardData.h"
-#include "game/cards/CardData_GridObject.h"
-#include "game/cards/CardData_Spell.h"
 #include "game/cards/CardManager.h"
 #include "game/cards/EnergyManager.h"
 #include "game/cards/LeagueData.h"
 #include "game/combat/Life.h"
 #include "game/combat/MainObject.h"
-#include "game/combat/Spell_EffectOnGrid.h"
+#include "game/combat/Spell.h"
 #include "game/core/Constants.h"
 #include "game/core/FSMManager.h"
 #include "game/core/GameManager.h"
@@ -754,20 +752,24 @@ GridSlot* AutoplayBot::ChooseTarget(const CardData* _Card, const std::vector<Gri
         if (card && card->m_Type == CardType::ATTACK) ++attackers[lane];
     }
 
-    if (const auto* spell = dynamic_cast<const CardData_Spell*>(_Card)) {
+    if (const Template<Spell>* spell = _Card->GetSpellTemplate(true)) {
         // An attack spell goes where its area holds the most of the opponent's objects, centred
         // on one; with nothing to hit it is kept.
-        const auto* area = dynamic_cast<const Spell_EffectOnGrid*>(spell->m_PlayerSpell.Prototype());
-        if (_Card->m_Type != CardType::SPELL_ATTACK || !area) return nullptr;
+        const Spell* area = spell->Prototype();
+        if (_Card->m_Type != CardType::SPELL_ATTACK || !area || area->GetAim() == CardAim::NO_TARGET)
+            return nullptr;
+        std::vector<GridSlot*> hitSlots;
         for (GridSlot* slot : enemy->GetAllSlots()) {
             int hit = 0;
-            for (const GridSlot* s : area->GetSlots(slot))
+            hitSlots.clear();
+            area->AppendSlots(slot, hitSlots);
+            for (const GridSlot* s : hitSlots)
                 hit += s->IsBusy() ? 1 : 0;
             if (hit > 0)
                 consider(slot, static_cast<float>(hit) + (slot->IsBusy() ? 0.5f : 0.f) + Uniform(0.f, 0.1f));
         }
-    } else if (const auto* object = dynamic_cast<const CardData_GridObject*>(_Card)) {
-        const GridEntity* entity = object->m_PlayerEntityTemplate.Prototype();
+    } else if (const Template<GridEntity>* object = _Card->GetEntityTemplate(true)) {
+        const GridEntity* entity = object->Prototype();
         if (!entity) return nullptr;
         const Vec2i size = own->GetSize();
         std::vector<GridSlot*> covered;
