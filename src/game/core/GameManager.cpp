@@ -171,7 +171,7 @@ void GameManager::PlayMatchMaking() {
     static const std::vector<CardData*> s_NoDeck;
     loading->Show();
     Ref<GameManager> self = this;
-    loading->Play(SaveManager::GetPlayerPseudo(), m_PlayerLevel, cards ? cards->GetPlayerDeck() : s_NoDeck,
+    loading->Play(PlayerManager::GetPlayerPseudo(), m_PlayerLevel, cards ? cards->GetPlayerDeck() : s_NoDeck,
                   enemyPseudo, m_EnemyLevel, cards ? cards->GetEnemyDeck() : s_NoDeck, [self] {
                       if (GameManager* game = self.Get()) game->OnLoadingEnded();
                   });

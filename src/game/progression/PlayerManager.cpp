@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Utf8.h"
@@ -45,9 +47,20 @@ int PlayerManager::LevelGoal(const PlayerManagerTuning& _Tuning, int _Level) {
 }
 
 void PlayerManager::Awake() {
-    if (!SaveManager::GetPlayerPseudo()) {
+    // A progress file edited by hand, or a replay's, can hold any text under the name: it is read
+    // as the name field would have kept it. The saved text is left as it was until the player
+    // types a name; one that keeps nothing is replaced as a missing one is.
+    const std::optional<std::string> saved = SaveManager::GetPlayerPseudo();
+    const std::string pseudo = saved ? CleanPseudo(*saved) : std::string();
+    if (pseudo.empty()) {
+        if (saved)
+            Log::Warning("Saved \"" + SaveManager::c_PlayerPseudoKey + "\" holds no usable name (" +
+                         std::to_string(saved->size()) + " bytes); making a new one");
         SaveManager::SetPlayerPseudo(c_DefaultPseudoPrefix + std::to_string(Random::Range(1000, 10000)));
         SaveManager::ForceSave();
+    } else if (pseudo != *saved) {
+        Log::Warning("Saved \"" + SaveManager::c_PlayerPseudoKey + "\" is not a name the field would keep (" +
+                     std::to_string(saved->size()) + " bytes); showing \"" + pseudo + "\"");
     }
     m_CurrentLevel = SaveManager::GetPlayerLevel();
     m_LevelGoal = LevelGoal(m_Tuning, m_CurrentLevel);
@@ -114,7 +127,7 @@ void PlayerManager::RefreshPlayerUI() {
 }
 
 std::string PlayerManager::GetPlayerPseudo() {
-    return SaveManager::GetPlayerPseudo().value_or(std::string());
+    return CleanPseudo(SaveManager::GetPlayerPseudo().value_or(std::string()));
 }
 
 void PlayerManager::SetPseudoField(InputField* _Field) {

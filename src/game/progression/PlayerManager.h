@@ -51,7 +51,8 @@ public:
     float GetProgressFill() const;
     std::string GetProgressText() const;
 
-    // The saved pseudonym, empty when there is none. Plain text: escape it for a Text.
+    // The saved pseudonym as the field keeps a typed one (CleanPseudo), whatever the progress
+    // file holds; empty when there is none. Plain text: escape it for a Text.
     static std::string GetPlayerPseudo();
     // The combat panel's pseudonym field: it shows the saved pseudonym at once, and its edits
     // come here.

@@ -13,6 +13,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/cards/CardData.h"
 #include "game/cards/CardManager.h"
@@ -33,6 +34,7 @@
 #include "game/screens/LeagueRankingUI.h"
 #include "game/screens/LoadingCardUI.h"
 #include "game/screens/LoadingView.h"
+#include "game/screens/PanelUI_Combat.h"
 #include "game/screens/PanelUI_League.h"
 #include "game/screens/PreparationView.h"
 #include "tests/game/loop/LoopFixture.h"
@@ -287,7 +289,7 @@ TEST_F(LoopScreenTest, ALossGivesTheLeagueManagersShareOfTheWinXP) {
 // A name the player typed is a name wherever the loop shows it, even one that looks like
 // markup: on the LEAGUE panel's board, the match-making panel and the end screen's board.
 TEST_F(LoopScreenTest, ATypedNameThatLooksLikeMarkupIsShownAsTyped) {
-    const std::string typed = "<color=#ff0000>Red</color>";
+    const std::string typed = "<color=red>Ace";
     SaveManager::SetPlayerPseudo(typed);
     LogCapture log;
     OpenPreparation();
@@ -303,6 +305,48 @@ TEST_F(LoopScreenTest, ATypedNameThatLooksLikeMarkupIsShownAsTyped) {
     EndMatch(false);
     EXPECT_EQ(shown(EndView::Instance()->m_RankScolling.Get()), typed);
     EXPECT_EQ(log.Count(LogLevel::WARNING, "tag"), 0);
+}
+
+// A progress file edited by hand (or a replay's) can hold any text as the name: the loop shows
+// it as the name field would have kept it, on the COMBAT panel's field, the LEAGUE panel's board
+// and the match-making panel, with one warning naming the key. The saved text stays as it was
+// until the player types a name, unless it keeps nothing: then it is a missing name.
+TEST_F(LoopScreenTest, ASavedNameIsShownAsTheNameFieldWouldHaveKeptIt) {
+    const std::string sixteen(PlayerManager::c_PseudoMaxLength, 'W');
+    const struct {
+        const char* what;
+        std::string saved;
+        std::string shown; // empty: a new default name
+    } cases[]{
+        {"a thousand characters", std::string(1000, 'W'), sixteen},
+        {"control characters", "\x1b[2J\tAce\r\n", "[2JAce"},
+        {"broken UTF-8 around spaces", "\xff  Bj\xc3\xb6rn \xc3", "Bj\xc3\xb6rn"},
+        {"nothing but controls", "\n\t\x7f", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Prefs().DeleteAll();
+        SaveManager::SetPlayerPseudo(c.saved);
+        LogCapture log;
+        OpenPreparation();
+        const std::string name = PlayerManager::GetPlayerPseudo();
+        if (c.shown.empty()) {
+            EXPECT_EQ(name.rfind(PlayerManager::c_DefaultPseudoPrefix, 0), 0u) << name;
+            EXPECT_EQ(SaveManager::GetPlayerPseudo(), name);
+        } else {
+            EXPECT_EQ(name, c.shown);
+            EXPECT_EQ(SaveManager::GetPlayerPseudo(), c.saved);
+        }
+        EXPECT_EQ(log.Count(LogLevel::WARNING, SaveManager::c_PlayerPseudoKey), 1);
+        const InputField* field = PreparationView::Instance()->m_CombatPanel.Get()->m_PseudoField.Get();
+        EXPECT_EQ(field->GetText(), name);
+        const LeagueRankingUI* row =
+            PreparationView::Instance()->m_LeaguePanel.Get()->m_LeagueRankScrolling.Get()->GetPlayerRow();
+        EXPECT_EQ(row->m_PseudoText.Get()->GetDisplayedText(), name);
+        Tap(PlayButton());
+        ASSERT_EQ(Phase(), GamePhase::LOADING);
+        EXPECT_EQ(LoadingView::Instance()->m_PlayerContainer.m_PseudoText.Get()->GetDisplayedText(), name);
+    }
 }
 
 TEST_F(LoopScreenTest, ContinueAfterALossReturnsToThePreparationScreen) {
