@@ -11,8 +11,9 @@
 //     0..1; the tint multiplies the sprite's own pixels, and is the fill colour of a shape).
 //   - AddText(TextCommand) draws runs of already-parsed UTF-8 text, each with its colour (the
 //     rich-text parser is the UI's), laid out inside `rect`: aligned, wrapped at rect.width when
-//     `wrap` is set, "\n" breaks lines. Unwrapped text wider than its rect overflows it; clip it
-//     with a clip rect if it must not. TextMetrics measures text for layout.
+//     `wrap` is set, "\n" breaks lines. A line wider than the rect ends with an ellipsis at its
+//     edge, and lines below the ones the rect's height holds are left out (the backend allows a
+//     little slack for rounding). TextMetrics measures text for layout.
 //   - PushClip(rect) / PopClip() nest (each new clip is intersected with the one in force).
 //     Every command records the clip in force when it was added (and its own optional `clip`),
 //     so the backend needs no stack. Pops without a push are ignored with a warning.

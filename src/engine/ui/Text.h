@@ -20,7 +20,8 @@ public:
     void SetFontSize(float _Size) { m_FontSize = _Size; }
     TextAlign GetAlignment() const { return m_Alignment; }
     void SetAlignment(TextAlign _Alignment) { m_Alignment = _Alignment; }
-    // Words wrap at the rect's width; off, a long line overflows the rect.
+    // Words wrap at the rect's width; off, a long line is cut with an ellipsis at the rect's
+    // edge (as is a word too long for it, and the last line the rect's height holds).
     bool GetWrap() const { return m_Wrap; }
     void SetWrap(bool _Wrap) { m_Wrap = _Wrap; }
     bool GetBold() const { return m_Bold; }

@@ -129,6 +129,95 @@ TEST_F(BackendTest, TextIsRenderedOnceAndReusedUntilItChanges) {
     EXPECT_EQ(text.TextureCount(), 1);
 }
 
+// A raster holds what its rect shows, whatever the text: a long line is cut with an ellipsis at
+// the rect's edge, lines the rect has no room for are left out, and a text that fits (or misses
+// by a rounding pixel) is drawn whole. Before, a raster was as large as the whole text: a name of
+// a million characters asked for gigabytes.
+TEST_F(BackendTest, TextIsCutAtItsRectAndItsRasterIsNeverLargerThanWhatItShows) {
+    Open();
+    TextRenderer& text = m_Backend.Drawer()->Text();
+    const TextMetrics& m = TextMetrics::Get();
+    constexpr float c_Size = 32.f;
+    std::string words;
+    for (int i = 0; i < 50000; ++i)
+        words += "word ";
+    const float fits = m.Measure("Reach level 5", c_Size, false).x;
+    const float line = m.LineHeight(c_Size, false);
+    const struct {
+        const char* what;
+        std::string text;
+        Rect rect;
+        bool wrap;
+        bool whole;    // drawn at its own size
+        bool cutInRun; // a run of W ended by an ellipsis
+    } cases[]{
+        {"a line far wider than its rect", std::string(100000, 'W'), {10, 10, 300, 60}, false, false, true},
+        {"a word wider than its wrapped rect", std::string(5000, 'W'), {10, 10, 300, 300}, true, false, true},
+        {"more wrapped lines than the rect holds", words, {10, 10, 300, 3 * line}, true, false, false},
+        {"more lines than the rect holds",
+         std::string(100000, '\n') + "x",
+         {0, 0, 300, 2 * line},
+         false,
+         false,
+         false},
+        {"a world label as wide as its text",
+         std::string(1000000, 'W'),
+         {0, 0, 3e7f, 40},
+         false,
+         false,
+         true},
+        {"a text that fits", "Reach level 5", {0, 0, fits + 20.f, 60}, false, true, false},
+        {"a text a pixel wider than its rect", "Reach level 5", {0, 0, fits - 1.f, 60}, false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TextCommand command;
+        command.runs.push_back({c.text, Color::white()});
+        command.rect = c.rect;
+        command.fontSize = c_Size;
+        command.wrap = c.wrap;
+        TextQuad quad;
+        ASSERT_TRUE(text.Prepare(command, quad));
+        const float width = std::min(c.rect.width, static_cast<float>(TextRenderer::c_MaxSide));
+        // A tenth of an em beyond the rect at most, and a quarter of a line below it.
+        EXPECT_LE(quad.dst.w, width + 0.1f * c_Size + 2.f);
+        EXPECT_LE(quad.dst.h, std::max(c.rect.height + 0.25f * line, line + 1.f));
+        if (c.whole) {
+            const Vec2 own = m.Measure(c.text, c_Size, false, c.wrap ? c.rect.width : 0.f);
+            EXPECT_EQ(quad.dst.w, own.x);
+            EXPECT_EQ(quad.dst.h, own.y);
+        }
+        if (c.cutInRun) {
+            bool matched = false;
+            for (int n = 0; n < 200 && !matched; ++n)
+                matched = m.Measure(std::string(n, 'W') + "\xE2\x80\xA6", c_Size, false).x == quad.dst.w;
+            EXPECT_TRUE(matched) << quad.dst.w << " is no run of W ended by an ellipsis";
+            // It reaches the edge: less than a W and an ellipsis short of it.
+            EXPECT_GT(quad.dst.w, width - m.Measure("W\xE2\x80\xA6", c_Size, false).x);
+        }
+    }
+
+    // A cut raster serves its own rect only; a whole one serves any rect that holds it.
+    TextCommand label;
+    label.runs.push_back({std::string(60, 'W'), Color::white()});
+    label.rect = {0, 0, 300, 60};
+    label.fontSize = c_Size;
+    label.wrap = false;
+    TextQuad narrow, wide;
+    ASSERT_TRUE(text.Prepare(label, narrow));
+    label.rect.width = 600;
+    const long long rendered = text.RenderedCount();
+    ASSERT_TRUE(text.Prepare(label, wide));
+    EXPECT_EQ(text.RenderedCount(), rendered + 1);
+    EXPECT_GT(wide.dst.w, narrow.dst.w + 250.f);
+    label.runs[0].text = "Reach level 6";
+    ASSERT_TRUE(text.Prepare(label, wide));
+    EXPECT_EQ(text.RenderedCount(), rendered + 2);
+    label.rect.width = fits + 50.f;
+    ASSERT_TRUE(text.Prepare(label, narrow));
+    EXPECT_EQ(text.RenderedCount(), rendered + 2);
+}
+
 TEST_F(BackendTest, FontMetricsWrapAndAlignLikeTheDrawing) {
     Open();
     const TextMetrics& m = TextMetrics::Get();

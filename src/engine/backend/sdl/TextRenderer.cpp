@@ -1,13 +1,39 @@
 #include "engine/backend/sdl/TextRenderer.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
+#include "engine/ui/Utf8.h"
 
 namespace {
 constexpr std::size_t c_MaxOpenFonts = 48;
+constexpr const char* c_Ellipsis = "\xE2\x80\xA6";
+
+// Pixels a line may exceed its rect by before it is cut: a tenth of an em, two at least.
+int WidthSlack(int _FontSize) {
+    return std::max(2, static_cast<int>(std::lround(_FontSize * 0.1f)));
+}
+
+// The runs with at most _Characters code points in all; whether some were left out.
+std::vector<TextRun> Shortened(const std::vector<TextRun>& _Runs, std::size_t _Characters, bool& _Short) {
+    std::vector<TextRun> out;
+    std::size_t left = _Characters;
+    _Short = false;
+    for (const TextRun& run : _Runs) {
+        const std::size_t cut =
+            Utf8::Offset(run.text, static_cast<int>(std::min<std::size_t>(left, INT_MAX)));
+        out.push_back({run.text.substr(0, cut), run.color});
+        if (cut < run.text.size()) {
+            _Short = true;
+            break;
+        }
+        left -= static_cast<std::size_t>(Utf8::Length(run.text));
+    }
+    return out;
+}
 
 int ToByte(float _V) {
     return static_cast<int>(std::lround(Mathf::Clamp01(_V) * 255.f));
@@ -242,13 +268,93 @@ Vec2 TextRenderer::Measure(std::string_view _Utf8, float _FontSize, bool _Bold, 
             static_cast<float>((n - 1) * TTF_FontLineSkip(f) + TTF_FontHeight(f))};
 }
 
-bool TextRenderer::Render(const TextCommand& _Command, float _Alpha, Cached& _Out) {
+TextRenderer::Bounds TextRenderer::BoundsOf(const TextCommand& _Command, TTF_Font* _Font, int _Margin) const {
+    const int size = std::clamp(static_cast<int>(std::lround(_Command.fontSize)), 1, c_MaxFontSize);
+    const int room = c_MaxSide - 2 * _Margin;
+    const int height = TTF_FontHeight(_Font);
+    const int skip =
+        std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(_Font) * _Command.lineSpacing)));
+    Bounds b;
+    b.width = std::clamp(static_cast<int>(std::min(_Command.rect.width, static_cast<float>(c_MaxSide))) +
+                             WidthSlack(size),
+                         1, std::max(1, room));
+    // A line more when a quarter of it at most would stand out of the rect; one line always.
+    const float below =
+        std::min(_Command.rect.height, static_cast<float>(c_MaxSide)) + 0.25f * height - height;
+    b.lines = 1 + std::max(0, static_cast<int>(std::floor(below / static_cast<float>(skip))));
+    b.lines = std::min(b.lines, 1 + std::max(0, (room - height) / skip));
+    // Twice a pixel a character, for the spaces a wrap swallows at the ends of lines.
+    b.characters = 2 * static_cast<std::size_t>(b.lines) * static_cast<std::size_t>(b.width) + 16;
+    return b;
+}
+
+void TextRenderer::Ellipsise(Line& _Line, TTF_Font* _Font, int _Width) const {
+    auto width = [&](const std::string& _Text) {
+        int w = 0, h = 0;
+        if (!_Text.empty()) TTF_SizeUTF8(_Font, _Text.c_str(), &w, &h);
+        return w;
+    };
+    const int room = std::max(0, _Width - width(c_Ellipsis));
+    std::vector<Piece> kept;
+    int used = 0;
+    for (Piece& p : _Line.pieces) {
+        if (used + p.width <= room) {
+            used += p.width;
+            kept.push_back(std::move(p));
+            continue;
+        }
+        int extent = 0, count = 0;
+        if (room - used <= 0 || TTF_MeasureUTF8(_Font, p.text.c_str(), room - used, &extent, &count) != 0)
+            count = 0;
+        p.text.resize(Utf8::Offset(p.text, count));
+        kept.push_back(std::move(p));
+        break;
+    }
+    if (kept.empty())
+        kept.push_back({std::string(), _Line.pieces.empty() ? Color::white() : _Line.pieces[0].color});
+    Piece& last = kept.back();
+    // No space before the ellipsis: "Reach level…", not "Reach level …".
+    while (!last.text.empty() && last.text.back() == ' ')
+        last.text.pop_back();
+    last.text += c_Ellipsis;
+    // Kerning against the ellipsis may add a pixel or two: a character less until it fits.
+    const std::size_t mark = std::char_traits<char>::length(c_Ellipsis);
+    for (;;) {
+        _Line.width = 0;
+        for (Piece& p : kept) {
+            p.width = width(p.text);
+            _Line.width += p.width;
+        }
+        const std::string_view body(last.text.data(), last.text.size() - mark);
+        if (_Line.width <= _Width || body.empty()) break;
+        const std::size_t from = Utf8::Offset(body, Utf8::Length(body) - 1);
+        last.text.erase(from, body.size() - from);
+    }
+    _Line.pieces = std::move(kept);
+}
+
+bool TextRenderer::Render(const TextCommand& _Command, const std::vector<TextRun>& _Runs, bool _Shortened,
+                          const Bounds& _Bounds, float _Alpha, Cached& _Out) {
     const int size = std::clamp(static_cast<int>(std::lround(_Command.fontSize)), 1, c_MaxFontSize);
     TTF_Font* font = Font(size, _Command.bold, 0);
     if (!font) return false;
     const int outline = std::max(0, static_cast<int>(std::lround(_Command.outlineWidth)));
     TTF_Font* outlineFont = outline > 0 ? Font(size, _Command.bold, outline) : nullptr;
-    const std::vector<Line> lines = Layout(_Command.runs, font, _Command.wrap ? _Command.rect.width : 0.f);
+    std::vector<Line> lines = Layout(_Runs, font, _Command.wrap ? _Command.rect.width : 0.f);
+    int naturalWidth = 0;
+    for (const Line& l : lines)
+        naturalWidth = std::max(naturalWidth, l.width);
+    const int naturalLines = static_cast<int>(lines.size());
+    bool cut = _Shortened;
+    if (naturalLines > _Bounds.lines) {
+        lines.resize(static_cast<std::size_t>(_Bounds.lines));
+        cut = true;
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].width > _Bounds.width || (cut && i + 1 == lines.size())) {
+            Ellipsise(lines[i], font, _Bounds.width);
+            cut = true;
+        }
     int widest = 0;
     for (const Line& l : lines)
         widest = std::max(widest, l.width);
@@ -288,7 +394,7 @@ bool TextRenderer::Render(const TextCommand& _Command, float _Alpha, Cached& _Ou
     const AtlasRegion region = m_Atlas.Add(canvas);
     SDL_FreeSurface(canvas);
     if (!region) return false;
-    _Out = {region, w, h, margin, m_Frame};
+    _Out = {region, w, h, margin, m_Frame, naturalWidth, naturalLines, cut, _Bounds};
     return true;
 }
 
@@ -317,6 +423,20 @@ bool TextRenderer::Prepare(const TextCommand& _Command, TextQuad& _Quad) {
         alpha = std::max(alpha, Mathf::Clamp01(r.color.a));
     if (alpha <= 0.f) return false;
 
+    const int size = std::clamp(static_cast<int>(std::lround(_Command.fontSize)), 1, c_MaxFontSize);
+    TTF_Font* font = Font(size, _Command.bold, 0);
+    if (!font) return false;
+    const int outline = std::max(0, static_cast<int>(std::lround(_Command.outlineWidth)));
+    const Bounds bounds = BoundsOf(_Command, font, outline);
+    // Text beyond what the bounds could show is never laid out, nor even copied into the key.
+    std::size_t bytes = 0;
+    for (const TextRun& r : _Command.runs)
+        bytes += r.text.size();
+    bool shortened = false;
+    std::vector<TextRun> shortRuns;
+    if (bytes > bounds.characters) shortRuns = Shortened(_Command.runs, bounds.characters, shortened);
+    const std::vector<TextRun>& runs = shortened ? shortRuns : _Command.runs;
+
     std::string key;
     key.reserve(64);
     auto add = [&key](int _V) {
@@ -336,22 +456,35 @@ bool TextRenderer::Prepare(const TextCommand& _Command, TextQuad& _Quad) {
     add(static_cast<int>(std::lround(_Command.lineSpacing * 100.f)));
     add(static_cast<int>(std::lround(_Command.outlineWidth)));
     if (_Command.outlineWidth >= 0.5f) addColor(_Command.outlineColor);
-    for (const TextRun& r : _Command.runs) {
+    add(shortened);
+    for (const TextRun& r : runs) {
         addColor(r.color);
         add(static_cast<int>(r.text.size()));
         key += r.text;
     }
 
+    // A raster serves other bounds that hold the whole text; a cut one only its own.
+    auto serves = [&bounds](const Cached& _C) {
+        return _C.cut ? _C.bounds == bounds
+                      : _C.naturalWidth <= bounds.width && _C.naturalLines <= bounds.lines;
+    };
     Cached* cached = nullptr;
-    if (auto it = m_Textures.find(key); it != m_Textures.end()) {
+    auto it = m_Textures.find(key);
+    if (it != m_Textures.end() && serves(it->second)) {
         cached = &it->second;
         cached->lastUsed = m_Frame;
     } else {
         Cached fresh;
-        if (!Render(_Command, alpha, fresh)) return false;
+        if (!Render(_Command, runs, shortened, bounds, alpha, fresh)) return false;
         ++m_RenderedThisFrame;
         ++m_RenderedCount;
-        cached = &m_Textures.emplace(std::move(key), fresh).first->second;
+        if (it != m_Textures.end()) {
+            m_Atlas.Release(it->second.region);
+            it->second = fresh;
+            cached = &it->second;
+        } else {
+            cached = &m_Textures.emplace(std::move(key), fresh).first->second;
+        }
     }
 
     const Rect& r = _Command.rect;

@@ -4,6 +4,12 @@
 // texture (outline behind the glyphs) and reuses it until the text, size, colours or wrap
 // change; textures not drawn for a while are freed. It also measures text for the UI's layout.
 //
+// A raster holds what its rect shows, never more, wherever the text came from: a line wider
+// than the rect ends with an ellipsis at the rect's edge, and the lines below the ones the rect's
+// height holds are left out (the last one shown ends with an ellipsis). The rect may be exceeded
+// by a little slack, so that a text fitted to its rect at one window size still fits at another,
+// where the font's pixel size rounds differently; and no raster is more than c_MaxSide a side.
+//
 // Without the font files it says so once, clearly, and draws an outlined box where each text
 // would stand, so the game stays usable and the problem visible.
 #include <SDL.h>
@@ -34,6 +40,7 @@ public:
     static constexpr const char* c_BoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
     static constexpr long long c_MaxUnusedFrames = 120;
     static constexpr int c_MaxFontSize = 512;
+    static constexpr int c_MaxSide = 4096;
 
     TextRenderer(SDL_Renderer* _Renderer, TextureAtlas& _Atlas, std::string _RegularPath = c_RegularFont,
                  std::string _BoldPath = c_BoldFont);
@@ -66,17 +73,35 @@ private:
         std::vector<Piece> pieces;
         int width = 0;
     };
+    // What one raster of a command may hold: line widths in pixels, lines, and the characters
+    // worth laying out (each shown character takes a pixel at least).
+    struct Bounds {
+        int width = 0;
+        int lines = 0;
+        std::size_t characters = 0;
+        bool operator==(const Bounds&) const = default;
+    };
     struct Cached {
         AtlasRegion region;
         int width = 0; // raster size
         int height = 0;
         int margin = 0; // outline margin on every side
         long long lastUsed = 0;
+        // The text's own size, before any cut; the raster serves any bounds that hold it whole.
+        int naturalWidth = 0;
+        int naturalLines = 0;
+        // Cut to these bounds, it serves only the same bounds.
+        bool cut = false;
+        Bounds bounds;
     };
 
     TTF_Font* Font(int _Size, bool _Bold, int _Outline) const;
     std::vector<Line> Layout(const std::vector<TextRun>& _Runs, TTF_Font* _Font, float _WrapWidth) const;
-    bool Render(const TextCommand& _Command, float _Alpha, Cached& _Out);
+    Bounds BoundsOf(const TextCommand& _Command, TTF_Font* _Font, int _Margin) const;
+    // Ends the line with an ellipsis within _Width pixels, cutting what does not fit before it.
+    void Ellipsise(Line& _Line, TTF_Font* _Font, int _Width) const;
+    bool Render(const TextCommand& _Command, const std::vector<TextRun>& _Runs, bool _Shortened,
+                const Bounds& _Bounds, float _Alpha, Cached& _Out);
 
     SDL_Renderer* m_Renderer;
     TextureAtlas& m_Atlas;
