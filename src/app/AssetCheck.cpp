@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <set>
 
+#include "engine/backend/sdl/SpriteCache.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AssetFolder.h"
 #include "engine/platform/AssetProblems.h"
@@ -14,7 +15,7 @@ int CheckAssets() {
     {
         LogCapture capture(true);
         AssetProblems once;
-        SvgFile::CheckFolder(AssetFolder::Root() / "Sprites");
+        SvgFile::CheckFolder(AssetFolder::Root() / "Sprites", SpriteCache::CheckDrawing);
         const std::vector<std::string> errors = capture.Messages(LogLevel::ERROR);
         problems = static_cast<int>(std::set<std::string>(errors.begin(), errors.end()).size());
     }

@@ -107,6 +107,14 @@ TEST_F(AssetCheckTest, EachDefectIsNamedOnceAndTheCountCountsProblems) {
              TempDir::Write(_A / "Sprites/icon_star.svg", "<svg width=\"20000\" height=\"20000\"/>");
          },
          "Sprites/icon_star.svg: declares a size of 20000 x 20000, beyond 4096 x 4096"},
+        {"a sprite of too many path segments",
+         [](const fs::path& _A) {
+             std::string svg = "<svg width=\"4\" height=\"4\"><path d=\"M0 0";
+             for (int i = 0; i < 25000; ++i)
+                 svg += " l1 0";
+             TempDir::Write(_A / "Sprites/icon_star.svg", svg + "\"/></svg>");
+         },
+         "Sprites/icon_star.svg: draws 25001 path segments, beyond the 20000 a sprite may have"},
         {"a sprite declaring no pixels",
          [](const fs::path& _A) {
              TempDir::Write(_A / "Sprites/icon_star.svg", "<svg width=\"0\" height=\"0\"/>");

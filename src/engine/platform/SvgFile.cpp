@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <expat.h>
+#include <string_view>
 #include <vector>
 
 #include "engine/platform/AssetProblems.h"
@@ -70,7 +71,66 @@ bool IsDrawn(const char* _Name) {
                        [&](const char* _Drawn) { return std::strcmp(_Name, _Drawn) == 0; });
 }
 
+// Counts the numbers of a path's or a polygon's data ("M10-5.5.5e-2" holds four), one
+// character at a time.
+struct Numbers {
+    std::size_t count = 0;
+    bool inNumber = false, sawDot = false, sawExponent = false;
+    char last = 0;
+    // False when the character is no part of a number (a command letter, a separator).
+    bool Feed(char _C) {
+        const char before = last;
+        last = _C;
+        const bool digit = _C >= '0' && _C <= '9';
+        const bool sign = _C == '-' || _C == '+';
+        if (inNumber) {
+            if (digit) return true;
+            if (_C == '.' && !sawDot && !sawExponent) return sawDot = true;
+            if ((_C == 'e' || _C == 'E') && !sawExponent) return sawExponent = true;
+            if (sign && (before == 'e' || before == 'E')) return true;
+            inNumber = false;
+        }
+        if (!digit && !sign && _C != '.') return false;
+        ++count;
+        inNumber = true;
+        sawDot = _C == '.';
+        sawExponent = false;
+        return true;
+    }
+};
+
+// The segments of a path's data: each command draws one for each group of its arguments.
+std::size_t PathSegments(const char* _Data) {
+    static constexpr const char* c_Commands = "MmLlHhVvCcSsQqTtAaZz";
+    static constexpr int c_Arity[] = {2, 2, 2, 2, 1, 1, 1, 1, 6, 6, 4, 4, 4, 4, 2, 2, 7, 7, 0, 0};
+    std::size_t segments = 0, before = 0;
+    Numbers numbers;
+    int arity = 0;
+    auto close = [&] {
+        if (arity > 0) segments += std::max<std::size_t>(1, (numbers.count - before) / arity);
+    };
+    for (const char* p = _Data; *p; ++p) {
+        if (numbers.Feed(*p)) continue;
+        const char* command = std::strchr(c_Commands, *p);
+        if (!command) continue;
+        close();
+        arity = c_Arity[command - c_Commands];
+        before = numbers.count;
+        if (arity == 0) ++segments;
+    }
+    close();
+    return segments;
+}
+
+std::size_t PointSegments(const char* _Points) {
+    Numbers numbers;
+    for (const char* p = _Points; *p; ++p)
+        numbers.Feed(*p);
+    return numbers.count / 2;
+}
+
 struct Parse {
+    std::size_t segments = 0;
     bool sawRoot = false;
     std::string rootName;
     std::optional<float> width, height;
@@ -105,9 +165,29 @@ void OnEnd(void* _Data, const XML_Char*) {
     --parse->depth;
 }
 
+void CountSegments(Parse& _Parse, std::string_view _Name, const XML_Char** _Attributes) {
+    if (const auto colon = _Name.rfind(':'); colon != std::string_view::npos) _Name.remove_prefix(colon + 1);
+    if (_Name == "path" || _Name == "polygon" || _Name == "polyline") {
+        const char* attribute = _Name == "path" ? "d" : "points";
+        for (const XML_Char** a = _Attributes; a[0] && a[1]; a += 2)
+            if (std::strcmp(a[0], attribute) == 0)
+                _Parse.segments += _Name == "path" ? PathSegments(a[1]) : PointSegments(a[1]);
+    } else if (_Name == "rect") {
+        bool rounded = false;
+        for (const XML_Char** a = _Attributes; a[0] && a[1]; a += 2)
+            rounded |= std::strcmp(a[0], "rx") == 0 || std::strcmp(a[0], "ry") == 0;
+        _Parse.segments += rounded ? 8 : 4;
+    } else if (_Name == "circle" || _Name == "ellipse") {
+        _Parse.segments += 4;
+    } else if (_Name == "line") {
+        _Parse.segments += 1;
+    }
+}
+
 void OnStart(void* _Data, const XML_Char* _Name, const XML_Char** _Attributes) {
     auto* parse = static_cast<Parse*>(_Data);
     ++parse->depth;
+    CountSegments(*parse, _Name, _Attributes);
     if (parse->sawRoot) {
         if (parse->quietFrom == 0) Look(*parse, _Name);
         return;
@@ -136,6 +216,11 @@ std::string Number(float _Value) {
 
 SvgFile::Info SvgFile::Inspect(const std::string& _Text) {
     Info info;
+    if (_Text.size() > c_MaxBytes) {
+        info.error = "the file is " + std::to_string(_Text.size()) + " bytes, beyond the " +
+                     std::to_string(c_MaxBytes) + " a sprite may have";
+        return info;
+    }
     Parse parse;
     XML_Parser parser = XML_ParserCreate(nullptr);
     if (!parser) {
@@ -168,6 +253,7 @@ SvgFile::Info SvgFile::Inspect(const std::string& _Text) {
         return info;
     }
     info.ok = true;
+    info.segments = parse.segments;
     info.width = parse.width;
     info.height = parse.height;
     info.undrawn = std::move(parse.undrawn);
@@ -199,7 +285,13 @@ std::string SvgFile::ContentProblem(const Info& _Info) {
     return "uses " + names + ", which the game does not draw";
 }
 
-int SvgFile::CheckFolder(const fs::path& _Folder) {
+std::string SvgFile::CostProblem(const Info& _Info) {
+    if (_Info.segments <= c_MaxSegments) return {};
+    return "draws " + std::to_string(_Info.segments) + " path segments, beyond the " +
+           std::to_string(c_MaxSegments) + " a sprite may have";
+}
+
+int SvgFile::CheckFolder(const fs::path& _Folder, const DrawCheck& _Draw) {
     std::error_code ec;
     if (!fs::is_directory(_Folder, ec)) {
         AssetProblems::Report(_Folder.string() + ": no such folder");
@@ -225,6 +317,8 @@ int SvgFile::CheckFolder(const fs::path& _Folder) {
                 const std::string size = SizeProblem(info), content = ContentProblem(info);
                 problem = size.empty() || content.empty() ? size + content : size + "; " + content;
             }
+            if (problem.empty()) problem = CostProblem(info);
+            if (problem.empty() && _Draw) problem = _Draw(file.text, info);
         }
         if (problem.empty()) continue;
         AssetProblems::Report(path.string() + ": " + problem);

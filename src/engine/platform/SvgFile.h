@@ -5,7 +5,9 @@
 // proportions from here rather than from a trial raster at the declared size, which for a file
 // declaring 20000 x 20000 cost seconds and gigabytes; the asset check names bad files with it,
 // and with the elements in it that the rasteriser leaves out of the picture.
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +16,13 @@ class SvgFile final {
 public:
     // Sides beyond this are no sane sprite: they are named by the asset check and capped when drawn.
     static constexpr float c_MaxDeclaredSide = 4096.f;
+    // The most path segments a sprite may draw. A raster's cost follows the segments, and the
+    // rasteriser reads the whole drawing again at every size a sprite is drawn at: the shipped
+    // art has a few dozen a sprite, and a drawing of ten million took minutes for one screen.
+    static constexpr std::size_t c_MaxSegments = 20000;
+    // The largest sprite file, in bytes: a bigger one is not even parsed (the largest shipped
+    // sprite is under 10 KB).
+    static constexpr std::size_t c_MaxBytes = 1 << 20;
 
     struct Info {
         bool ok = false;
@@ -27,6 +36,9 @@ public:
         // (<text>, <image>, <filter>, <use>, <clipPath>...), as written, each once, in the order
         // met; what lies inside one of them is not looked at again.
         std::vector<std::string> undrawn;
+        // The drawing's path segments: each of a path's lines, curves and arcs, a polygon's
+        // points, four for a rectangle, a circle or an ellipse (eight for a rounded rectangle).
+        std::size_t segments = 0;
 
         bool HasSize() const { return width.has_value() && height.has_value(); }
     };
@@ -40,8 +52,16 @@ public:
     // Empty when fine.
     static std::string ContentProblem(const Info& _Info);
 
+    // The problem with a sprite's drawing, if any: more than c_MaxSegments. Empty when fine.
+    static std::string CostProblem(const Info& _Info);
+
+    // Draws a sprite that passed every other check once (the asset check rasterises it at its
+    // declared size); the problem if that fails, empty when it drew.
+    using DrawCheck = std::function<std::string(const std::string& _Svg, const Info& _Info)>;
+
     // Checks every *.svg in _Folder (the assets' Sprites): each that is not a regular file, cannot
-    // be read, does not parse, is not an SVG, declares an unusable size or holds elements the game
-    // does not draw is one asset problem naming the file. Returns how many files had a problem.
-    static int CheckFolder(const std::filesystem::path& _Folder);
+    // be read, does not parse, is not an SVG, declares an unusable size, holds elements the game
+    // does not draw, draws too much or (with _Draw) cannot be drawn is one asset problem naming
+    // the file. Returns how many files had a problem.
+    static int CheckFolder(const std::filesystem::path& _Folder, const DrawCheck& _Draw = {});
 };

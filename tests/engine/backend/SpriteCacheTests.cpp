@@ -73,9 +73,19 @@ TEST_F(BackendTest, SpritesThatAreNotUsableSvgFilesDrawThePlaceholderWithOneWarn
         {"unclosed", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"><g>", "line 1"},
         {"fifo", nullptr, "is a FIFO (named pipe), not a regular file"},
         {"folder", nullptr, "is a folder, not a regular file"},
+        // Before, each size such a drawing was drawn at read it all again: the tab bar of a
+        // sprite of ten million segments took 19 s and 1.2 GB to show.
+        {"dense", nullptr, "draws 25001 path segments, beyond the 20000 a sprite may have"},
+        {"big", nullptr, "bytes, beyond the 1048576 a sprite may have"},
     };
     for (const Case& c : cases)
         if (c.svg) WriteFile(std::string("Sprites/") + c.name + ".svg", c.svg);
+    std::string dense = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"><path d=\"M0 0";
+    for (int i = 0; i < 25000; ++i)
+        dense += " l1 0";
+    WriteFile("Sprites/dense.svg", dense + "\"/></svg>");
+    WriteFile("Sprites/big.svg",
+              "<svg width=\"10\" height=\"10\"><!--" + std::string(2000000, ' ') + "--></svg>");
     FifoGuard fifo(m_Dir / "Sprites" / "fifo.svg");
     std::filesystem::create_directories(m_Dir / "Sprites" / "folder.svg");
     SdlBackendOptions options;

@@ -94,6 +94,35 @@ TEST(SvgFileTest, NamesTheElementsTheGameDoesNotDraw) {
     }
 }
 
+// A raster costs what the drawing holds: its segments are counted however the path data is
+// written (implicit repeats, numbers run together, exponents, namespaces).
+TEST(SvgFileTest, CountsTheSegmentsADrawingHolds) {
+    const struct {
+        const char* drawing;
+        std::size_t segments;
+    } cases[]{
+        {R"(<path d="M0 0 L10 10 20 20 Z"/>)", 4},
+        {R"(<path d="M0 0 10 10 20 20"/>)", 3},
+        {R"(<path d="M10-5.5.5e-2-1"/>)", 2},
+        {R"(<path d="m0,0c1,1,2,2,3,3,4,4,5,5,6,6h5v5a5 5 0 0 1 10 10"/>)", 6},
+        {R"(<polygon points="0,0 10,0 10,10"/><polyline points="0 0 1 1"/>)", 5}, // one a point
+        {R"(<rect width="4" height="4"/><rect width="4" height="4" rx="1"/>)", 12},
+        {R"(<circle r="2"/><ellipse rx="2" ry="1"/><line x2="5"/>)", 9},
+        {R"(<svg:path d="M0 0 L1 1"/>)", 2},
+        {R"(<g><path/><path d=""/></g>)", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.drawing);
+        const SvgFile::Info info = SvgFile::Inspect(
+            std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:svg="http://www.w3.org/2000/svg" )"
+                        R"(width="10" height="10">)") +
+            c.drawing + "</svg>");
+        ASSERT_TRUE(info.ok) << info.error;
+        EXPECT_EQ(info.segments, c.segments);
+        EXPECT_EQ(SvgFile::CostProblem(info), "");
+    }
+}
+
 TEST(SvgFileTest, TheFolderCheckNamesEachBadFileOnce) {
     TempDir dir;
     const fs::path sprites = dir / "Sprites";
@@ -103,20 +132,37 @@ TEST(SvgFileTest, TheFolderCheckNamesEachBadFileOnce) {
     TempDir::Write(sprites / "empty.svg", "");
     TempDir::Write(sprites / "huge.svg", R"(<svg width="20000" height="20000"/>)");
     TempDir::Write(sprites / "label.svg", R"(<svg width="10" height="10"><text>10</text></svg>)");
+    std::string dense = R"(<svg width="10" height="10"><polyline points=")";
+    for (int i = 0; i <= SvgFile::c_MaxSegments; ++i)
+        dense += "1 1 ";
+    TempDir::Write(sprites / "dense.svg", dense + R"("/></svg>)");
+    TempDir::Write(sprites / "undrawable.svg",
+                   R"(<svg width="12" height="10"><rect width="10" height="10"/></svg>)");
     fs::create_directories(sprites / "folder.svg");
     FifoGuard fifo(sprites / "pipe.svg");
     LogCapture log;
     AssetProblems check;
 
-    EXPECT_EQ(SvgFile::CheckFolder(sprites), 5);
+    // The drawing check sees only files that passed every other check, each once.
+    std::vector<std::string> drawn;
+    const auto draw = [&drawn](const std::string& _Svg, const SvgFile::Info& _Info) {
+        drawn.push_back(_Svg);
+        return *_Info.width == 12.f ? std::string("cannot be drawn at 12 x 10") : std::string();
+    };
+
+    EXPECT_EQ(SvgFile::CheckFolder(sprites, draw), 7);
 
     EXPECT_EQ(check.Problems(),
               (std::vector<std::string>{
+                  (sprites / "dense.svg").string() +
+                      ": draws 20001 path segments, beyond the 20000 a sprite may have",
                   (sprites / "empty.svg").string() + ": is not a usable SVG: the file is empty",
                   (sprites / "folder.svg").string() + ": is a folder, not a regular file",
                   (sprites / "huge.svg").string() + ": declares a size of 20000 x 20000, beyond 4096 x 4096",
                   (sprites / "label.svg").string() + ": uses <text>, which the game does not draw",
-                  (sprites / "pipe.svg").string() + ": is a FIFO (named pipe), not a regular file"}));
-    EXPECT_EQ(log.Count(LogLevel::ERROR), 5);
+                  (sprites / "pipe.svg").string() + ": is a FIFO (named pipe), not a regular file",
+                  (sprites / "undrawable.svg").string() + ": cannot be drawn at 12 x 10"}));
+    EXPECT_EQ(log.Count(LogLevel::ERROR), 7);
+    EXPECT_EQ(drawn.size(), 2u);
     EXPECT_FALSE(fifo.WasOpened());
 }

@@ -3,10 +3,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/platform/RegularFile.h"
-#include "engine/platform/SvgFile.h"
 
 namespace {
 void Desaturate(SDL_Surface* _Surface) {
@@ -78,17 +78,15 @@ const SpriteCache::Source& SpriteCache::Load(const std::string& _Name) {
         std::string problem = info.ok ? std::string() : info.error;
         if (info.ok && info.HasSize() && (*info.width <= 0.f || *info.height <= 0.f))
             problem = SvgFile::SizeProblem(info);
-        if (problem.empty()) {
-            // A trial raster, tiny whatever the file declares, tells a file the rasteriser cannot
-            // make sense of from a good one, once.
-            SDL_RWops* rw = SDL_RWFromConstMem(src.svg.data(), static_cast<int>(src.svg.size()));
-            SDL_Surface* probe = rw ? IMG_LoadSizedSVG_RW(rw, c_ProbeSide, c_ProbeSide) : nullptr;
-            if (rw) SDL_RWclose(rw);
-            if (!probe) problem = std::string("the rasteriser cannot read it (") + SDL_GetError() + ")";
-            if (probe) SDL_FreeSurface(probe);
-        }
-        src.ok = problem.empty();
-        if (!src.ok) {
+        // Each size drawn reads the whole drawing again: one that costs too much is never drawn.
+        const std::string cost = problem.empty() ? SvgFile::CostProblem(info) : std::string();
+        // A trial raster, tiny whatever the file declares, tells a file the rasteriser cannot
+        // make sense of from a good one, once.
+        if (problem.empty() && cost.empty()) problem = TryRasterize(src.svg, c_ProbeSide, c_ProbeSide);
+        src.ok = problem.empty() && cost.empty();
+        if (!cost.empty()) {
+            Log::Warning(where + path + " " + cost + "; drawing a placeholder");
+        } else if (!src.ok) {
             Log::Warning(where + path + " is not a valid SVG (" + problem + "); drawing a placeholder");
         } else {
             // The proportions come from the declaration; no raster is ever made at its size.
@@ -101,6 +99,26 @@ const SpriteCache::Source& SpriteCache::Load(const std::string& _Name) {
         }
     }
     return m_Sources.emplace(_Name, std::move(src)).first->second;
+}
+
+std::string SpriteCache::TryRasterize(const std::string& _Svg, int _Width, int _Height) {
+    SDL_RWops* rw = SDL_RWFromConstMem(_Svg.data(), static_cast<int>(_Svg.size()));
+    SDL_Surface* raster = rw ? IMG_LoadSizedSVG_RW(rw, _Width, _Height) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!raster) return std::string("the rasteriser cannot read it (") + SDL_GetError() + ")";
+    SDL_FreeSurface(raster);
+    return {};
+}
+
+std::string SpriteCache::CheckDrawing(const std::string& _Svg, const SvgFile::Info& _Info) {
+    const auto side = [](const std::optional<float>& _Side) {
+        return _Side ? std::clamp(static_cast<int>(std::lround(*_Side)), 1, c_MaxSide) : c_MaxSide;
+    };
+    const int width = side(_Info.width), height = side(_Info.height);
+    const std::string problem = TryRasterize(_Svg, width, height);
+    return problem.empty() ? problem
+                           : "cannot be drawn at " + std::to_string(width) + " x " + std::to_string(height) +
+                                 ": " + problem;
 }
 
 bool SpriteCache::IsValid(const std::string& _Name) {

@@ -7,7 +7,8 @@
 // A sprite costs what it is drawn at, never what its file declares: its proportions are read from
 // the declaration (SvgFile), and the only other raster besides the drawn sizes is a tiny trial one.
 // A declaration beyond SvgFile::c_MaxDeclaredSide gets one warning; drawn sizes are capped at
-// c_MaxSide.
+// c_MaxSide. The file is read and parsed once a run; the rasteriser reads it again at each size,
+// so a drawing of more than SvgFile::c_MaxSegments path segments is refused like a broken file.
 //
 // Rasterising an SVG costs far more than drawing it, so a frame rasterises at most a few new
 // sizes of sprites it already has (an animated punch asks for a new size every frame); over
@@ -18,6 +19,7 @@
 #include <unordered_map>
 
 #include "engine/backend/sdl/TextureCache.h"
+#include "engine/platform/SvgFile.h"
 
 class SpriteCache final {
 public:
@@ -43,6 +45,12 @@ public:
     // Width over height of the sprite as its file draws it; 0 when it cannot be read.
     float Aspect(const std::string& _Name);
     bool IsPlaceholder(const AtlasRegion& _Region) const { return _Region.texture == m_Placeholder; }
+
+    // Rasterises the SVG once at _Width x _Height and drops the raster: the problem if it
+    // cannot, empty when it can.
+    static std::string TryRasterize(const std::string& _Svg, int _Width, int _Height);
+    // The asset check's drawing of a sprite: once, at its declared size (each side 1 to c_MaxSide).
+    static std::string CheckDrawing(const std::string& _Svg, const SvgFile::Info& _Info);
 
     void BeginFrame(long long _Frame);
     int TextureCount() const { return m_Textures.Count(); }
