@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "engine/core/Application.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/AssetFolder.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
 #include "game/content/GameAssets.h"
 #include "game/content/GameContent.h"
@@ -35,6 +38,33 @@ inline std::filesystem::path Root(const char* _Folder, std::initializer_list<con
     std::filesystem::remove_all(root / _Folder, ec);
     std::filesystem::create_directories(root / _Folder);
     return root;
+}
+
+// The game scene played headless as a returning player goes through its screens: the screen it
+// opens on, the UPGRADE and LEAGUE tabs, COMBAT, then PLAY and _AfterPlay frames of the
+// match-making screen and of the match it starts (it takes four seconds to find the opponent).
+// The taps land where the 540 x 960 window shows the tabs and the PLAY button, on whatever is
+// there: a lesson or a popup gets them instead.
+inline void PlayScreens(int _AfterPlay) {
+    SceneManager::LoadSceneImmediate("Game");
+    const auto frames = [](int _N) {
+        for (int i = 0; i < _N; ++i)
+            Application::Step(1.f / 60.f);
+    };
+    // A window pixel from its top-left, as --tap takes it.
+    const auto tap = [&](float _X, float _Y) {
+        Input::InjectClick({_X, 960.f - _Y});
+        frames(2);
+    };
+    frames(2);
+    tap(75.f, 910.f);
+    frames(20);
+    tap(460.f, 910.f);
+    frames(20);
+    tap(270.f, 910.f);
+    frames(10);
+    tap(270.f, 616.f);
+    frames(_AfterPlay);
 }
 
 // The input cut at its NUL bytes (no JSON text holds one), at most _Max parts: one file each.

@@ -68,7 +68,7 @@ fi
 runs=$out/runs
 rm -rf "$runs"
 mkdir -p "$runs"
-if [ -d "$seeds/prefs" ] || [ -d "$seeds/app_replay" ]; then
+if [ -d "$seeds/prefs" ] || [ -d "$seeds/app_replay" ] || [ -d "$seeds/game_progress_screens" ]; then
     cmake --preset release >/dev/null
     cmake --build --preset release -j "$jobs" --target lanebreaker >/dev/null
     cp docs/loop-prefs.json "$runs/loop.json"
@@ -86,6 +86,23 @@ if [ -d "$seeds/prefs" ]; then
     cp "$runs/loop.json" "$seeds/prefs/game_loop.json"
     cp docs/loop-prefs.json "$seeds/prefs/docs_loop-prefs.json"
     printf '%s' '{"int": {"TutoDragAndDrop": 1, "XP": 35}, "float": {"BalancingLevel_Attack": 0.5, "x": "NaN"}, "string": {"PlayerPseudo": "Player_4242", "Card_0": "Cannon"}}' >"$seeds/prefs/hand.json"
+fi
+if [ -d "$seeds/game_progress_screens" ]; then
+    # The progress files the game saved, the README's, and one a hand edited: a long name, a
+    # league, a card level and counts no play reaches.
+    cp "$runs/new.json" "$seeds/game_progress_screens/game_new.json"
+    cp "$runs/loop.json" "$seeds/game_progress_screens/game_loop.json"
+    cp docs/loop-prefs.json "$seeds/game_progress_screens/docs_loop-prefs.json"
+    printf '{"int": {"TutoDone": 1, "TutoDragAndDrop": 1, "TutoUpgrade": 1, "Player_Level": 7, "XP": -5, "WinCount": 12, "LeaguePoint": -100, "CurrentLeague": 99, "Cannon_Level": 999}, "float": {"BalancingLevel_CardLevel": 1e30}, "string": {"PlayerPseudo": "%s", "Card_0": "Cannon", "Card_1": "Nothing"}}' \
+        "$(head -c 3000 /dev/zero | tr '\0' W)" >"$seeds/game_progress_screens/hand.json"
+fi
+if [ -d "$seeds/game_asset_screens" ]; then
+    # Each shipped card and settings file, after the byte that picks it.
+    i=0
+    while read -r name; do
+        { printf "\\$(printf '%03o' "$i")"; cat "assets/$name"; } >"$seeds/game_asset_screens/${name//\//_}"
+        i=$((i + 1))
+    done < <(LB_FUZZ_LIST_KINDS=1 "$out/fuzz_game_asset_screens")
 fi
 if [ -d "$seeds/app_replay" ]; then
     # The runs' replays, and a short one with an event of every kind.
@@ -178,7 +195,7 @@ run() {
     # the rest of the run (what it handed out stays valid): the heap grows a little at every
     # input, so the leak check after each input would scan it every time. Leaks are still
     # looked for when the target exits.
-    case $t in game_card | game_leagues | game_settings) extra=(-detect_leaks=0) ;; esac
+    case $t in game_card | game_leagues | game_settings | game_asset_screens) extra=(-detect_leaks=0) ;; esac
     # A hang is an input that takes more than 10 s; a leak or any sanitizer report stops the run.
     if "$out/fuzz_$t" "$corpus" "$seeds/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -artifact_prefix="$findings/" -print_final_stats=1 -dict="$(dict_of "$t")" "${extra[@]}" >"$findings/log" 2>&1; then
