@@ -170,11 +170,11 @@ fs::path JsonPrefsStore::DefaultPathFrom(const char* _XdgDataHome, const char* _
 }
 
 void JsonPrefsStore::Load() {
-    const JsonFile::Result file = JsonFile::Read(m_Path);
+    const RegularFile::Result file = RegularFile::Read(m_Path);
     switch (file.status) {
-    case JsonFile::Status::OK:
+    case RegularFile::Status::OK:
         break;
-    case JsonFile::Status::MISSING:
+    case RegularFile::Status::MISSING:
         if (const std::string why = RegularFile::WhyNotRegular(m_Path); !why.empty()) {
             Refuse(why);
             return;
@@ -182,20 +182,28 @@ void JsonPrefsStore::Load() {
         RemoveStrayTemporary();
         Log::Debug("prefs: no file at " + Show(m_Path) + "; starting fresh");
         return;
-    case JsonFile::Status::NOT_A_FILE:
+    case RegularFile::Status::NOT_REGULAR:
         Refuse(file.error);
         return;
-    case JsonFile::Status::UNREADABLE:
+    case RegularFile::Status::UNREADABLE:
+        // A file the player keeps from the game (or whose folder the game may not enter) is
+        // theirs, not damaged: setting it aside would look to them as if their progress was reset.
+        if (file.errnum == EACCES || file.errnum == EPERM) {
+            Refuse("cannot be read (" + file.error + ")");
+            return;
+        }
         RemoveStrayTemporary();
         SetAside("cannot be read (" + file.error + ")");
         return;
-    case JsonFile::Status::BAD_JSON:
+    }
+    const JsonFile::Result parsed = JsonFile::Parse(file.text);
+    if (parsed.status != JsonFile::Status::OK) {
         RemoveStrayTemporary();
-        SetAside("does not parse (" + file.error + ")");
+        SetAside("does not parse (" + parsed.error + ")");
         return;
     }
     RemoveStrayTemporary();
-    const nlohmann::json& root = file.json;
+    const nlohmann::json& root = parsed.json;
     if (!root.is_object()) {
         SetAside("is not a JSON object");
         return;
@@ -209,12 +217,16 @@ void JsonPrefsStore::Load() {
     }
 
     const std::string where = "prefs " + Show(m_Path) + ": ";
+    int dropped = 0;
     for (const auto& [name, _] : root.items()) {
-        if (name != c_IntSection && name != c_FloatSection && name != c_StringSection)
+        if (name != c_IntSection && name != c_FloatSection && name != c_StringSection) {
             Log::Warning(where + "unknown section \"" + name + "\" skipped");
+            ++dropped;
+        }
     }
     auto skip = [&](const char* _Section, const std::string& _Key, const std::string& _Why) {
         Log::Warning(where + "key \"" + _Key + "\" in section \"" + _Section + "\" " + _Why + "; skipped");
+        ++dropped;
     };
     auto claim = [&](const char* _Section, const std::string& _Key) {
         if (!m_Values.HasKey(_Key)) return true;
@@ -248,6 +260,8 @@ void JsonPrefsStore::Load() {
                 m_Values.SetString(key, value.get<std::string>());
         }
     }
+    // The first save writes only what was read: what was skipped would be gone for good.
+    if (dropped > 0) m_UnusedText = file.text;
 }
 
 void JsonPrefsStore::Refuse(const std::string& _What) {
@@ -293,24 +307,100 @@ bool JsonPrefsStore::MoveWithoutReplacing(const fs::path& _From, const fs::path&
     return false;
 }
 
-void JsonPrefsStore::SetAside(const std::string& _Reason) {
-    // Every unreadable file is kept: the first as <file>.bad, later ones as <file>.bad.1, .2...
-    int err = 0;
+std::optional<fs::path> JsonPrefsStore::KeepUnderFreeName(const KeepFunction& _Keep, int& _Errno) const {
     for (int n = 0; n < c_MaxBadFiles; ++n) {
         fs::path bad = m_Path;
         bad += n == 0 ? std::string(".bad") : ".bad." + std::to_string(n);
-        if (MoveWithoutReplacing(m_Path, bad, err)) {
-            Log::Warning("prefs: " + Show(m_Path) + " " + _Reason + "; kept it as " + Show(bad) +
-                         " and started fresh");
-            return;
-        }
-        if (err != EEXIST) break;
+        if (_Keep(bad, _Errno)) return bad;
+        if (_Errno != EEXIST) return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+void JsonPrefsStore::SetAside(const std::string& _Reason) {
+    // Every unreadable file is kept: the first as <file>.bad, later ones as <file>.bad.1, .2...
+    int err = 0;
+    const auto move = [&](const fs::path& _Bad, int& _Errno) {
+        return MoveWithoutReplacing(m_Path, _Bad, _Errno);
+    };
+    if (const std::optional<fs::path> bad = KeepUnderFreeName(move, err)) {
+        Log::Warning("prefs: " + Show(m_Path) + " " + _Reason + "; kept it as " + Show(*bad) +
+                     " and started fresh");
+        return;
     }
     // Saving now would overwrite the only copy of whatever the file holds.
     m_Refused = true;
     Log::Error("prefs: " + Show(m_Path) + " " + _Reason + ", and it could not be set aside (" +
                (err == EEXIST ? "too many kept bad files beside it" : ErrnoText(err)) +
                "); it is left as it is and progress will not be kept this run");
+}
+
+bool JsonPrefsStore::KeepUnusedValues() {
+    // The copy is as private as the file it copies.
+    struct stat s {};
+    const mode_t mode = ::stat(m_Path.c_str(), &s) == 0 ? (s.st_mode & 07777) : 0600;
+    int err = 0;
+    const auto write = [&](const fs::path& _Bad, int& _Errno) {
+        return WriteNewFile(_Bad, *m_UnusedText, mode, _Errno);
+    };
+    if (const std::optional<fs::path> bad = KeepUnderFreeName(write, err)) {
+        Log::Warning("prefs: " + Show(m_Path) +
+                     " held values the game could not use (named above); kept a copy "
+                     "of it as " +
+                     Show(*bad) + " before saving over it");
+        m_UnusedText.reset();
+        return true;
+    }
+    if (err == EEXIST) {
+        m_Refused = true;
+        Log::Error("prefs: could not save " + Show(m_Path) +
+                   ": it holds values the game could not use, and no "
+                   "copy of them can be kept (too many kept bad files beside it); it is left as it is and "
+                   "progress will not be kept this run");
+    } else {
+        Log::Error("prefs: could not save " + Show(m_Path) +
+                   ": cannot keep a copy of the values the game could "
+                   "not use (" +
+                   ErrnoText(err) + "); nothing was written");
+    }
+    return false;
+}
+
+bool JsonPrefsStore::WriteNewFile(const fs::path& _Path, const std::string& _Text, mode_t _Mode,
+                                  int& _Errno) {
+    // O_EXCL: a name that is taken is never written over, and reports EEXIST.
+    const int fd = ::open(_Path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        _Errno = errno;
+        return false;
+    }
+    bool written = WriteAll(fd, _Text, _Errno);
+    if (written && (::fchmod(fd, _Mode) != 0 || ::fsync(fd) != 0)) {
+        _Errno = errno;
+        written = false;
+    }
+    if (::close(fd) != 0 && written) {
+        _Errno = errno;
+        written = false;
+    }
+    if (!written) ::unlink(_Path.c_str());
+    return written;
+}
+
+bool JsonPrefsStore::WriteAll(int _Fd, const std::string& _Text, int& _Errno) {
+    const char* data = _Text.data();
+    std::size_t left = _Text.size();
+    while (left > 0) {
+        const ssize_t n = ::write(_Fd, data, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            _Errno = errno;
+            return false;
+        }
+        data += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
 }
 
 std::string JsonPrefsStore::Serialize() const {
@@ -339,6 +429,7 @@ std::string JsonPrefsStore::Serialize() const {
 bool JsonPrefsStore::Save() {
     if (m_Refused) return false;
     if (!m_Dirty) return true;
+    if (m_UnusedText && !KeepUnusedValues()) return false;
     if (!WriteAtomically(Serialize())) return false;
     m_Dirty = false;
     return true;
@@ -360,15 +451,21 @@ bool JsonPrefsStore::WriteAtomically(const std::string& _Text) {
     fs::create_directories(folder, ec);
     if (ec) return fail("cannot create folder " + Show(folder) + " (" + ec.message() + ")");
 
+    // The new file gets the old one's permissions: a progress file the player made private stays
+    // private. It is made private first, so that its text is never more open than the old one's.
+    struct stat old {};
+    const bool replacing = ::stat(m_Path.c_str(), &old) == 0;
+    const mode_t createMode = replacing ? 0600 : 0644;
+
     // O_EXCL | O_NOFOLLOW: the temporary file is always one we just made, never a FIFO, device
     // or link that someone left under its name.
     const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-    int fd = ::open(temp.c_str(), flags, 0644);
+    int fd = ::open(temp.c_str(), flags, createMode);
     if (fd < 0 && errno == EEXIST) {
         struct stat s {};
         if (::lstat(temp.c_str(), &s) == 0 && S_ISREG(s.st_mode)) {
             ::unlink(temp.c_str());
-            fd = ::open(temp.c_str(), flags, 0644);
+            fd = ::open(temp.c_str(), flags, createMode);
         } else {
             return fail(Show(temp) + " " + RegularFile::WhyNotRegular(temp) + "; left untouched");
         }
@@ -380,17 +477,10 @@ bool JsonPrefsStore::WriteAtomically(const std::string& _Text) {
         ::unlink(temp.c_str());
         return fail(_What + " " + Show(temp) + " (" + ErrnoText(_Errno) + ")");
     };
-    const char* data = _Text.data();
-    std::size_t left = _Text.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, data, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return failWithTemp("cannot write", errno);
-        }
-        data += n;
-        left -= static_cast<std::size_t>(n);
-    }
+    int err = 0;
+    if (!WriteAll(fd, _Text, err)) return failWithTemp("cannot write", err);
+    if (replacing && ::fchmod(fd, old.st_mode & 07777) != 0)
+        return failWithTemp("cannot set the mode of", errno);
     if (::fsync(fd) != 0) return failWithTemp("cannot flush", errno);
     if (::close(fd) != 0) {
         const int err = errno;

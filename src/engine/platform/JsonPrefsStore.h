@@ -15,7 +15,10 @@
 // for a double included), or whose top level or a section is not an object, is moved aside with a
 // warning naming where it went, and the store starts empty. Each such file is kept: the first as
 // "<file>.bad", later ones as "<file>.bad.1", "<file>.bad.2"... A single value of the wrong type,
-// or an unknown section, is skipped with a warning naming it; the rest of the file still loads.
+// or an unknown section, is skipped with a warning naming it; the rest of the file still loads,
+// and the first save keeps a copy of the file under the next such name before replacing it. A
+// file the game may not read (its permissions) is the player's choice, not damage: it is refused
+// as below and left where it is.
 //
 // Only a regular file is read, moved or replaced. Anything else at the path (a folder, a FIFO, a
 // device such as /dev/null, a dangling link) is refused with one warning saying what it is: it is
@@ -24,8 +27,13 @@
 //
 // Save writes atomically (a temporary "<file>.tmp" in the same folder, flushed to disk, then
 // renamed over the old file), so a crash mid-save leaves the previous file intact; a temporary
-// file left by such a crash is removed at the next start.
+// file left by such a crash is removed at the next start. The new file keeps the old one's
+// permissions.
 #include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <sys/types.h>
 
 #include "engine/platform/MemoryPrefsStore.h"
 
@@ -69,8 +77,19 @@ public:
 
 private:
     void Load();
+    // Makes a kept file under _Bad; false with EEXIST in _Errno when that name is taken.
+    using KeepFunction = std::function<bool(const std::filesystem::path& _Bad, int& _Errno)>;
+    // Keeps a file under the first free name of <file>.bad, <file>.bad.1, .2...; none when every
+    // name is taken (EEXIST) or the keeping failed (_Errno says why).
+    std::optional<std::filesystem::path> KeepUnderFreeName(const KeepFunction& _Keep, int& _Errno) const;
     // Moves the unusable file aside so a later save cannot overwrite the player's progress.
     void SetAside(const std::string& _Reason);
+    // Before the first save over a file that held values the game could not use: keeps a copy of
+    // it, so that those values are not lost with it.
+    bool KeepUnusedValues();
+    static bool WriteNewFile(const std::filesystem::path& _Path, const std::string& _Text, mode_t _Mode,
+                             int& _Errno);
+    static bool WriteAll(int _Fd, const std::string& _Text, int& _Errno);
     void Refuse(const std::string& _What);
     void RemoveStrayTemporary();
     std::filesystem::path TemporaryPath() const;
@@ -83,4 +102,6 @@ private:
     MemoryPrefsStore m_Values;
     bool m_Dirty = false;
     bool m_Refused = false;
+    // The loaded file's text while it holds values that were skipped and no copy of it is kept.
+    std::optional<std::string> m_UnusedText;
 };

@@ -30,7 +30,10 @@ RegularFile::Result Check(const fs::path& _Path) {
         const int err = errno;
         const bool missing = err == ENOENT || err == ENOTDIR;
         r.status = missing ? RegularFile::Status::MISSING : RegularFile::Status::UNREADABLE;
-        if (!missing) r.error = std::strerror(err);
+        if (!missing) {
+            r.error = std::strerror(err);
+            r.errnum = err;
+        }
         return r;
     }
     struct stat target {};
@@ -46,13 +49,13 @@ RegularFile::Result Check(const fs::path& _Path) {
                       ? "is a symbolic link to \"" + to + "\", which " + NotRegular(target.st_mode)
                       : NotRegular(target.st_mode);
     else if (!S_ISLNK(link.st_mode))
-        r = {RegularFile::Status::UNREADABLE, {}, std::strerror(err)};
+        r = {RegularFile::Status::UNREADABLE, {}, std::strerror(err), err};
     else if (err == ELOOP)
         r.error = "is a symbolic link that loops";
     else if (err == ENOENT || err == ENOTDIR)
         r.error = "is a symbolic link to \"" + to + "\", which does not exist";
     else
-        r = {RegularFile::Status::UNREADABLE, {}, std::strerror(err)};
+        r = {RegularFile::Status::UNREADABLE, {}, std::strerror(err), err};
     return r;
 }
 } // namespace
@@ -74,8 +77,9 @@ RegularFile::Result RegularFile::Read(const fs::path& _Path) {
     // Never blocks, even if a FIFO took the file's place since the check.
     const int fd = ::open(_Path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        result.status = errno == ENOENT ? Status::MISSING : Status::UNREADABLE;
-        result.error = std::strerror(errno);
+        result.errnum = errno;
+        result.status = result.errnum == ENOENT ? Status::MISSING : Status::UNREADABLE;
+        result.error = std::strerror(result.errnum);
         return result;
     }
     struct stat opened {};
@@ -93,7 +97,8 @@ RegularFile::Result RegularFile::Read(const fs::path& _Path) {
         if (n < 0) {
             if (errno == EINTR) continue;
             result.status = Status::UNREADABLE;
-            result.error = std::strerror(errno);
+            result.errnum = errno;
+            result.error = std::strerror(result.errnum);
             result.text.clear();
             break;
         }

@@ -21,6 +21,8 @@ public:
         std::string text;
         // Why it failed: "is a FIFO (named pipe), not a regular file", or the system's reason.
         std::string error;
+        // The system's error number behind UNREADABLE (EACCES for a file we may not read).
+        int errnum = 0;
     };
 
     static Result Read(const std::filesystem::path& _Path);

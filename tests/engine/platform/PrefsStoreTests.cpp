@@ -11,6 +11,7 @@
 
 #include "FifoGuard.h"
 #include "TempDir.h"
+#include "Unprivileged.h"
 #include "engine/core/Log.h"
 #include "engine/platform/JsonPrefsStore.h"
 #include "engine/platform/MemoryPrefsStore.h"
@@ -371,6 +372,106 @@ TEST_F(JsonPrefsStoreTest, ValuesOfAWrongTypeAreSkippedByNameAndTheRestLoads) {
     EXPECT_EQ(m_Log.Count(LogLevel::WARNING), 8);
     EXPECT_TRUE(fs::exists(PrefsPath()));
     EXPECT_FALSE(fs::exists(BadPath()));
+}
+
+// A file read with values skipped used to be overwritten by the first save, and what was
+// skipped (a whole file of mistyped values, a section of a later version) was gone.
+TEST_F(JsonPrefsStoreTest, AFileWithValuesTheGameCannotUseIsCopiedBeforeTheFirstSaveReplacesIt) {
+    struct Case {
+        const char* what;
+        const char* text;
+        const char* copy; // the name the copy is kept under; null: nothing to keep
+        bool oldBadFile = false;
+    };
+    const Case cases[] = {
+        {"every value of the wrong type", R"({"int": {"WinCount": "3", "XP": 1.5}, "string": {"Card_0": 7}})",
+         "prefs.json.bad"},
+        {"a section of a later version", R"({"int": {"WinCount": 3}, "bool": {"Music": true}})",
+         "prefs.json.bad"},
+        {"a key in two sections", R"({"int": {"WinCount": 3}, "float": {"WinCount": 3.5}})",
+         "prefs.json.bad"},
+        {"beside a kept bad file", R"({"int": {"WinCount": "3"}})", "prefs.json.bad.1", true},
+        {"nothing skipped", R"({"int": {"WinCount": 3}})", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const fs::path prefs = dir / "prefs.json";
+        TempDir::Write(prefs, c.text);
+        fs::permissions(prefs, fs::perms::owner_read | fs::perms::owner_write);
+        if (c.oldBadFile) TempDir::Write(dir / "prefs.json.bad", "older");
+        LogCapture log;
+
+        JsonPrefsStore store(prefs);
+        EXPECT_EQ(TempDir::List(dir.Path()).size(), c.oldBadFile ? 2u : 1u) << "nothing is copied by reading";
+        store.SetInt("Player_Level", 2);
+        ASSERT_TRUE(store.Save());
+        store.SetInt("Player_Level", 3);
+        ASSERT_TRUE(store.Save());
+
+        std::set<std::string> expected{"prefs.json"};
+        if (c.oldBadFile) expected.insert("prefs.json.bad");
+        if (c.copy) expected.insert(c.copy);
+        EXPECT_EQ(TempDir::List(dir.Path()), expected) << "one copy, made by the first save";
+        EXPECT_EQ(JsonPrefsStore(prefs).GetInt("Player_Level", 0), 3);
+        if (!c.copy) continue;
+        EXPECT_EQ(TempDir::Read(dir / c.copy), c.text);
+        EXPECT_EQ(fs::status(dir / c.copy).permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(log.Count(LogLevel::WARNING, "kept a copy of it as " + (dir / c.copy).string()), 1);
+        if (c.oldBadFile) {
+            EXPECT_EQ(TempDir::Read(dir / "prefs.json.bad"), "older");
+        }
+    }
+}
+
+// Every save wrote the file anew with the permissions of a new file: a progress file the player
+// had made private became readable by all.
+TEST_F(JsonPrefsStoreTest, ASaveKeepsTheFilesPermissions) {
+    using fs::perms;
+    const perms modes[] = {perms::owner_read | perms::owner_write,
+                           perms::owner_read | perms::owner_write | perms::group_read,
+                           perms::owner_read | perms::owner_write | perms::group_all | perms::others_all,
+                           perms::owner_read | perms::group_read};
+    for (const perms mode : modes) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        TempDir dir;
+        const fs::path prefs = dir / "prefs.json";
+        TempDir::Write(prefs, R"({"int": {"WinCount": 3}})");
+        fs::permissions(prefs, mode);
+
+        JsonPrefsStore store(prefs);
+        store.SetInt("WinCount", 4);
+        ASSERT_TRUE(store.Save());
+
+        EXPECT_EQ(fs::status(prefs).permissions() & perms::all, mode);
+        EXPECT_EQ(JsonPrefsStore(prefs).GetInt("WinCount", 0), 4);
+    }
+}
+
+// A file the player keeps from the game was set aside as damaged: the player would have seen
+// their progress reset, and the next save would have put a fresh file in its place.
+TEST_F(JsonPrefsStoreTest, AFileTheGameMayNotReadIsRefusedAndLeftInPlace) {
+    const fs::path prefs = m_Dir / "prefs.json";
+    TempDir::Write(prefs, R"({"int": {"WinCount": 30}})");
+    fs::permissions(prefs, fs::perms::none);
+    RunUnprivileged(m_Dir.Path(), [&] {
+        LogCapture log;
+        JsonPrefsStore store(prefs);
+        store.SetInt("WinCount", 1);
+
+        EXPECT_FALSE(store.Save());
+        EXPECT_FALSE(store.KeepsProgress());
+        EXPECT_EQ(TempDir::List(m_Dir.Path()), std::set<std::string>{"prefs.json"});
+        EXPECT_EQ(fs::status(prefs).permissions() & fs::perms::all, fs::perms::none);
+        ASSERT_EQ(log.Count(LogLevel::WARNING), 1);
+        const std::string warning = log.Messages(LogLevel::WARNING)[0];
+        EXPECT_NE(warning.find(prefs.string() + " cannot be read (Permission denied)"), std::string::npos)
+            << warning;
+        EXPECT_NE(warning.find("left untouched and progress will not be kept"), std::string::npos) << warning;
+    });
+    fs::permissions(prefs, fs::perms::owner_read);
+    EXPECT_EQ(TempDir::Read(prefs), R"({"int": {"WinCount": 30}})");
 }
 
 TEST_F(JsonPrefsStoreTest, AFailedSaveIsAnErrorAndKeepsTheValuesForALaterSave) {
