@@ -1,5 +1,6 @@
 #include "engine/platform/JsonPrefsStore.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -30,6 +31,30 @@ constexpr const char* c_StringSection = "string";
 std::string ErrnoText(int _Errno) {
     return std::strerror(_Errno);
 }
+
+// What a failed system call means for the player, in the words of the notice that follows
+// "Progress cannot be saved: ".
+std::string ProblemFor(int _Errno) {
+    switch (_Errno) {
+    case ENOSPC:
+    case EDQUOT:
+        return "the disk is full";
+    case EROFS:
+        return "the disk is read-only";
+    case EACCES:
+    case EPERM:
+        return "the game may not write in its folder";
+    case EIO:
+        return "the disk reported an error";
+    default: {
+        std::string text = ErrnoText(_Errno);
+        if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+        return text;
+    }
+    }
+}
+
+constexpr const char* c_NotAFileProblem = "its place is taken by something that is not a file";
 
 json FloatToJson(float _Value) {
     if (std::isnan(_Value)) return "NaN";
@@ -176,20 +201,20 @@ void JsonPrefsStore::Load() {
         break;
     case RegularFile::Status::MISSING:
         if (const std::string why = RegularFile::WhyNotRegular(m_Path); !why.empty()) {
-            Refuse(why);
+            Refuse(why, c_NotAFileProblem);
             return;
         }
         RemoveStrayTemporary();
         Log::Debug("prefs: no file at " + Show(m_Path) + "; starting fresh");
         return;
     case RegularFile::Status::NOT_REGULAR:
-        Refuse(file.error);
+        Refuse(file.error, c_NotAFileProblem);
         return;
     case RegularFile::Status::UNREADABLE:
         // A file the player keeps from the game (or whose folder the game may not enter) is
         // theirs, not damaged: setting it aside would look to them as if their progress was reset.
         if (file.errnum == EACCES || file.errnum == EPERM) {
-            Refuse("cannot be read (" + file.error + ")");
+            Refuse("cannot be read (" + file.error + ")", "the game may not read the progress file");
             return;
         }
         RemoveStrayTemporary();
@@ -264,8 +289,9 @@ void JsonPrefsStore::Load() {
     if (dropped > 0) m_UnusedText = file.text;
 }
 
-void JsonPrefsStore::Refuse(const std::string& _What) {
+void JsonPrefsStore::Refuse(const std::string& _What, const std::string& _Problem) {
     m_Refused = true;
+    m_Problem = _Problem;
     Log::Warning("prefs: " + Show(m_Path) + " " + _What +
                  "; it is left untouched and progress will not be kept this run");
 }
@@ -330,6 +356,7 @@ void JsonPrefsStore::SetAside(const std::string& _Reason) {
     }
     // Saving now would overwrite the only copy of whatever the file holds.
     m_Refused = true;
+    m_Problem = "a damaged progress file is in the way";
     Log::Error("prefs: " + Show(m_Path) + " " + _Reason + ", and it could not be set aside (" +
                (err == EEXIST ? "too many kept bad files beside it" : ErrnoText(err)) +
                "); it is left as it is and progress will not be kept this run");
@@ -351,6 +378,7 @@ bool JsonPrefsStore::KeepUnusedValues() {
         m_UnusedText.reset();
         return true;
     }
+    m_Problem = err == EEXIST ? "too many damaged progress files are kept beside it" : ProblemFor(err);
     if (err == EEXIST) {
         m_Refused = true;
         Log::Error("prefs: could not save " + Show(m_Path) +
@@ -432,24 +460,28 @@ bool JsonPrefsStore::Save() {
     if (m_UnusedText && !KeepUnusedValues()) return false;
     if (!WriteAtomically(Serialize())) return false;
     m_Dirty = false;
+    m_Problem.clear();
     return true;
 }
 
 bool JsonPrefsStore::WriteAtomically(const std::string& _Text) {
     const fs::path folder = m_Path.has_parent_path() ? m_Path.parent_path() : fs::path(".");
     const fs::path temp = TemporaryPath();
-    auto fail = [&](const std::string& _What) {
+    auto fail = [&](const std::string& _What, const std::string& _Problem) {
         Log::Error("prefs: could not save " + Show(m_Path) + ": " + _What);
+        m_Problem = _Problem;
         return false;
     };
 
     // Whatever took the file's place since the start is not ours to replace.
     if (const std::string why = RegularFile::WhyNotRegular(m_Path); !why.empty())
-        return fail("it " + why + "; left untouched");
+        return fail("it " + why + "; left untouched", c_NotAFileProblem);
 
     std::error_code ec;
     fs::create_directories(folder, ec);
-    if (ec) return fail("cannot create folder " + Show(folder) + " (" + ec.message() + ")");
+    if (ec)
+        return fail("cannot create folder " + Show(folder) + " (" + ec.message() + ")",
+                    "its folder cannot be made");
 
     // The new file gets the old one's permissions: a progress file the player made private stays
     // private. It is made private first, so that its text is never more open than the old one's.
@@ -467,15 +499,19 @@ bool JsonPrefsStore::WriteAtomically(const std::string& _Text) {
             ::unlink(temp.c_str());
             fd = ::open(temp.c_str(), flags, createMode);
         } else {
-            return fail(Show(temp) + " " + RegularFile::WhyNotRegular(temp) + "; left untouched");
+            return fail(Show(temp) + " " + RegularFile::WhyNotRegular(temp) + "; left untouched",
+                        "something that is not a file is in the way");
         }
     }
-    if (fd < 0) return fail("cannot create " + Show(temp) + " (" + ErrnoText(errno) + ")");
+    if (fd < 0) {
+        const int err = errno;
+        return fail("cannot create " + Show(temp) + " (" + ErrnoText(err) + ")", ProblemFor(err));
+    }
 
     auto failWithTemp = [&](const std::string& _What, int _Errno) {
         ::close(fd);
         ::unlink(temp.c_str());
-        return fail(_What + " " + Show(temp) + " (" + ErrnoText(_Errno) + ")");
+        return fail(_What + " " + Show(temp) + " (" + ErrnoText(_Errno) + ")", ProblemFor(_Errno));
     };
     int err = 0;
     if (!WriteAll(fd, _Text, err)) return failWithTemp("cannot write", err);
@@ -485,12 +521,12 @@ bool JsonPrefsStore::WriteAtomically(const std::string& _Text) {
     if (::close(fd) != 0) {
         const int err = errno;
         ::unlink(temp.c_str());
-        return fail("cannot close " + Show(temp) + " (" + ErrnoText(err) + ")");
+        return fail("cannot close " + Show(temp) + " (" + ErrnoText(err) + ")", ProblemFor(err));
     }
     if (::rename(temp.c_str(), m_Path.c_str()) != 0) {
         const int err = errno;
         ::unlink(temp.c_str());
-        return fail("cannot rename " + Show(temp) + " over it (" + ErrnoText(err) + ")");
+        return fail("cannot rename " + Show(temp) + " over it (" + ErrnoText(err) + ")", ProblemFor(err));
     }
     // The rename itself lives in the folder; flushing the folder makes it survive a power cut.
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

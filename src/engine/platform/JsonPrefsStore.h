@@ -57,6 +57,7 @@ public:
     // Writes the file if anything changed since the last load or successful save; creates the
     // folder. A failure is an error line, and the changes stay pending for the next Save.
     bool Save() override;
+    std::string SaveProblem() const override { return m_Problem; }
 
     const std::filesystem::path& Path() const { return m_Path; }
     bool HasPendingChanges() const { return m_Dirty; }
@@ -90,7 +91,7 @@ private:
     static bool WriteNewFile(const std::filesystem::path& _Path, const std::string& _Text, mode_t _Mode,
                              int& _Errno);
     static bool WriteAll(int _Fd, const std::string& _Text, int& _Errno);
-    void Refuse(const std::string& _What);
+    void Refuse(const std::string& _What, const std::string& _Problem);
     void RemoveStrayTemporary();
     std::filesystem::path TemporaryPath() const;
     static bool MoveWithoutReplacing(const std::filesystem::path& _From, const std::filesystem::path& _To,
@@ -104,4 +105,6 @@ private:
     bool m_Refused = false;
     // The loaded file's text while it holds values that were skipped and no copy of it is kept.
     std::optional<std::string> m_UnusedText;
+    // Why the last save failed, or why progress is not kept at all; empty while saves succeed.
+    std::string m_Problem;
 };

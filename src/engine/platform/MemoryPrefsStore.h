@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "engine/platform/PrefsStore.h"
@@ -29,6 +30,9 @@ public:
     // Nothing to write; counts the calls so tests can check when the game flushes.
     bool Save() override;
     int SaveCount() const { return m_SaveCount; }
+    std::string SaveProblem() const override { return m_FailingSaves; }
+    // For tests: every Save fails with this reason from now on (empty: saves succeed again).
+    void FailSaves(std::string _Problem) { m_FailingSaves = std::move(_Problem); }
 
     // Every key in key order, for stores that persist the table.
     const PrefsTable& Values() const { return m_Values; }
@@ -39,4 +43,5 @@ private:
 
     PrefsTable m_Values;
     int m_SaveCount = 0;
+    std::string m_FailingSaves;
 };

@@ -35,7 +35,10 @@ public:
     virtual void SetString(std::string_view _Key, std::string_view _Value) = 0;
 
     // Writes every pending change to storage. Returns false when that failed (the failure is
-    // logged and the values stay in memory, so a later Save can still succeed). The game itself
-    // treats the store as trusted and ignores the result.
+    // logged and the values stay in memory, so a later Save can still succeed).
     virtual bool Save() = 0;
+    // Why progress is not being kept, in a few words a player can read after "Progress cannot be
+    // saved: " ("the disk is full"); empty while it is. A failed Save sets it and a successful
+    // one clears it; a store that cannot keep progress at all says why from its creation on.
+    virtual std::string SaveProblem() const = 0;
 };

@@ -10,6 +10,7 @@
 #include "game/content/LeagueTemplates.h"
 #include "game/content/LoopTemplates.h"
 #include "game/content/MatchScene.h"
+#include "game/content/NoticeTemplates.h"
 #include "game/content/Palette.h"
 #include "game/content/ScreenTemplates.h"
 #include "game/content/TutoTemplates.h"
@@ -56,6 +57,7 @@ void BuildGameScene() {
     BuildLeagueManager();
     BuildLoopScreens();
     BuildTutorial();
+    BuildNoticeScreen();
 }
 
 void RegisterGameScenes() {

@@ -144,7 +144,13 @@ void SaveManager::SetCurrentLeague(int _LeagueIndex) {
 }
 
 void SaveManager::ForceSave() {
+    // The store logs the failure; the player hears of it through whoever listens.
     Platform::Prefs().Save();
+    onSaveResult.Raise(GetSaveProblem());
+}
+
+std::string SaveManager::GetSaveProblem() {
+    return Platform::Prefs().SaveProblem();
 }
 
 bool SaveManager::HasKey(const std::string& _Key) {

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Event.h"
 #include "engine/platform/PrefsStore.h"
 #include "game/core/SingletonMB.h"
 
@@ -73,7 +74,13 @@ public:
     static void SetShardableShardCount(const std::string& _SaveKey, int _ShardCount);
     static int GetCurrentLeague();
     static void SetCurrentLeague(int _LeagueIndex);
+    // Writes the progress to storage now, then raises onSaveResult.
     static void ForceSave();
+    // Why progress is not being kept, in words that follow "Progress cannot be saved: " (see
+    // PrefsStore::SaveProblem); empty while it is.
+    static std::string GetSaveProblem();
+    // Raised after every ForceSave with GetSaveProblem (empty: the save went through).
+    static inline StaticEvent<const std::string&> onSaveResult;
 
     static bool HasKey(const std::string& _Key);
     static void ClearKey(const std::string& _Key);

@@ -280,6 +280,7 @@ TEST_F(JsonPrefsStoreTest, APathThatIsNotARegularFileIsRefusedAndTouchedInNoWay)
 
         EXPECT_FALSE(saved);
         EXPECT_FALSE(store.KeepsProgress());
+        EXPECT_EQ(store.SaveProblem(), "its place is taken by something that is not a file");
         EXPECT_EQ(store.GetInt("WinCount", 0), 2);
         ASSERT_EQ(log.Lines().size(), 1u);
         const std::string& line = log.Lines()[0].message;
@@ -462,6 +463,7 @@ TEST_F(JsonPrefsStoreTest, AFileTheGameMayNotReadIsRefusedAndLeftInPlace) {
 
         EXPECT_FALSE(store.Save());
         EXPECT_FALSE(store.KeepsProgress());
+        EXPECT_EQ(store.SaveProblem(), "the game may not read the progress file");
         EXPECT_EQ(TempDir::List(m_Dir.Path()), std::set<std::string>{"prefs.json"});
         EXPECT_EQ(fs::status(prefs).permissions() & fs::perms::all, fs::perms::none);
         ASSERT_EQ(log.Count(LogLevel::WARNING), 1);
@@ -479,13 +481,15 @@ TEST_F(JsonPrefsStoreTest, AFailedSaveIsAnErrorAndKeepsTheValuesForALaterSave) {
         const char* what;
         std::function<void(const fs::path&)> block; // makes saving to the path impossible
         std::function<void(const fs::path&)> unblock;
+        const char* problem; // what the player is told
     };
     const Case cases[] = {
         {"folder path is a file", [](const fs::path& _P) { TempDir::Write(_P.parent_path(), "a file"); },
-         [](const fs::path& _P) { fs::remove(_P.parent_path()); }},
+         [](const fs::path& _P) { fs::remove(_P.parent_path()); }, "its folder cannot be made"},
         {"the temporary path is a folder",
          [](const fs::path& _P) { fs::create_directories(_P.string() + ".tmp"); },
-         [](const fs::path& _P) { fs::remove(_P.string() + ".tmp"); }},
+         [](const fs::path& _P) { fs::remove(_P.string() + ".tmp"); },
+         "something that is not a file is in the way"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -500,9 +504,11 @@ TEST_F(JsonPrefsStoreTest, AFailedSaveIsAnErrorAndKeepsTheValuesForALaterSave) {
         EXPECT_EQ(store.GetInt("WinCount", 0), 4);
         EXPECT_TRUE(store.HasPendingChanges());
         EXPECT_FALSE(fs::is_regular_file(path.string() + ".tmp")); // no half-written file left
+        EXPECT_EQ(store.SaveProblem(), c.problem);
 
         c.unblock(path);
         EXPECT_TRUE(store.Save());
+        EXPECT_EQ(store.SaveProblem(), "");
         EXPECT_EQ(JsonPrefsStore(path).GetInt("WinCount", 0), 4);
     }
 }
