@@ -3,6 +3,7 @@
 // fresh load.
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -10,6 +11,7 @@
 #include "FuzzSupport.h"
 #include "engine/core/Log.h"
 #include "engine/platform/JsonPrefsStore.h"
+#include "engine/platform/MemoryPrefsStore.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -50,6 +52,17 @@ void ExpectSame(const PrefsStore& _Before, const PrefsStore& _After, const std::
         break;
     }
 }
+// The values of _Keys in _Store, kept once the store itself is gone.
+MemoryPrefsStore Snapshot(const PrefsStore& _Store, const std::set<std::string>& _Keys) {
+    MemoryPrefsStore copy;
+    for (const std::string& key : _Keys) {
+        const auto type = _Store.TypeOf(key);
+        if (type == PrefsType::INT) copy.SetInt(key, _Store.GetInt(key, 0));
+        if (type == PrefsType::FLOAT) copy.SetFloat(key, _Store.GetFloat(key, 0.f));
+        if (type == PrefsType::STRING) copy.SetString(key, _Store.GetString(key, ""));
+    }
+    return copy;
+}
 } // namespace
 
 // With LB_FUZZ_SAVE_PREFS=<path>, saves there a progress file of every kind of value, as the
@@ -83,7 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* _Data, std::size_t _Si
     FuzzSupport::WriteFile(path, bytes);
 
     LogCapture quiet;
-    JsonPrefsStore loaded(path);
+    std::optional<JsonPrefsStore> store(std::in_place, path);
+    JsonPrefsStore& loaded = *store;
     if (!loaded.KeepsProgress()) FuzzSupport::Fail("a regular file at the path was refused");
     // Moved aside or not, the player's bytes are still on disk.
     std::string kept;
@@ -100,6 +114,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* _Data, std::size_t _Si
     loaded.SetInt("fuzz.marker", 0);
     loaded.DeleteKey("fuzz.marker");
     if (!loaded.Save()) FuzzSupport::Fail("saving what was loaded failed");
+    // The file is held by the store that has it open: the reload is the next run's.
+    const MemoryPrefsStore before = Snapshot(loaded, keys);
+    store.reset();
 
     LogCapture reading;
     JsonPrefsStore reloaded(path);
@@ -107,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* _Data, std::size_t _Si
     if (reading.Count(LogLevel::WARNING) + reading.Count(LogLevel::ERROR) > 0)
         FuzzSupport::Fail("reading the saved file said: " + reading.Lines().front().message);
     for (const std::string& key : keys)
-        ExpectSame(loaded, reloaded, key);
+        ExpectSame(before, reloaded, key);
     // Nothing appeared that was not in the file.
     const std::set<std::string> saved = [&] {
         std::ifstream in(path, std::ios::binary);

@@ -122,3 +122,29 @@ TEST(ProcessTest, AFifoAsTheProgressFileNeitherHangsNorStopsTheGame) {
     EXPECT_FALSE(fifo.WasOpened());
     EXPECT_TRUE(fifo.StillThere());
 }
+
+// The lock on the progress file is the kernel's: a copy killed outright leaves it free.
+TEST(ProcessTest, ASecondCopyOnAProgressFileSaysItDoesNotSaveAndAKillOfTheFirstFreesTheFile) {
+    TempDir dir;
+    const std::string prefs = (dir / "prefs.json").string();
+    TempDir::Write(prefs, "{\"int\": {\"WinCount\": 3}}");
+    Game first({"--headless", "--verbose", "--prefs", prefs});
+    ASSERT_TRUE(first.WaitFor("PublisherSdk: init finished", 60)) << first.Output();
+
+    Game second({"--headless", "--frames", "30", "--prefs", prefs});
+    const std::optional<int> secondStatus = second.Wait(60);
+    ASSERT_TRUE(secondStatus) << "hung";
+    EXPECT_TRUE(WIFEXITED(*secondStatus) && WEXITSTATUS(*secondStatus) == 0) << second.Output();
+    const std::string& said = second.Output();
+    const std::string line = "is in use by another copy of the game; this copy plays on without saving";
+    EXPECT_NE(said.find(line), std::string::npos) << said;
+    EXPECT_EQ(said.find(line), said.rfind(line)) << "said once: " << said;
+
+    first.Signal(SIGKILL);
+    ASSERT_TRUE(first.Wait(60));
+    Game third({"--headless", "--frames", "5", "--prefs", prefs});
+    const std::optional<int> thirdStatus = third.Wait(60);
+    ASSERT_TRUE(thirdStatus) << "hung";
+    EXPECT_TRUE(WIFEXITED(*thirdStatus) && WEXITSTATUS(*thirdStatus) == 0) << third.Output();
+    EXPECT_EQ(third.Output().find("another copy"), std::string::npos) << third.Output();
+}

@@ -1,5 +1,6 @@
 #include "engine/platform/JsonPrefsStore.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -9,8 +10,10 @@
 #include <fcntl.h>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/JsonFile.h"
@@ -127,6 +130,10 @@ JsonPrefsStore::JsonPrefsStore(fs::path _Path) : m_Path(FollowLinkToRegularFile(
     Load();
 }
 
+JsonPrefsStore::~JsonPrefsStore() {
+    if (m_LockFd >= 0) ::close(m_LockFd);
+}
+
 bool JsonPrefsStore::HasKey(std::string_view _Key) const {
     return m_Values.HasKey(_Key);
 }
@@ -195,6 +202,10 @@ fs::path JsonPrefsStore::DefaultPathFrom(const char* _XdgDataHome, const char* _
 }
 
 void JsonPrefsStore::Load() {
+    // Held before anything is read or cleaned up, so that a second copy touches nothing.
+    if (RegularFile::Exists(m_Path) && RegularFile::WhyNotRegular(m_Path).empty() && !TakeLock())
+        BecomeHeld("prefs: " + Show(m_Path) + " is in use by another copy of the game; this copy plays on " +
+                   "without saving, so that neither overwrites the other's progress");
     const RegularFile::Result file = RegularFile::Read(m_Path);
     switch (file.status) {
     case RegularFile::Status::OK:
@@ -205,6 +216,7 @@ void JsonPrefsStore::Load() {
             return;
         }
         RemoveStrayTemporary();
+        m_CreatesFile = true;
         Log::Debug("prefs: no file at " + Show(m_Path) + "; starting fresh");
         return;
     case RegularFile::Status::NOT_REGULAR:
@@ -296,27 +308,85 @@ void JsonPrefsStore::Refuse(const std::string& _What, const std::string& _Proble
                  "; it is left untouched and progress will not be kept this run");
 }
 
+bool JsonPrefsStore::TakeLock() {
+    // A save of the copy that holds the file puts a new file in its place: a lock taken on the
+    // old one, just replaced, holds nothing, so the lock counts only on what is at the path.
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const int fd = ::open(m_Path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+        // Gone, or not ours to read: reading it says which.
+        if (fd < 0) return true;
+        struct stat opened {};
+        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+            ::close(fd);
+            return true;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int err = errno;
+            ::close(fd);
+            // EWOULDBLOCK: another copy holds it. Anything else is a file system without locks,
+            // where the game saves as it always did.
+            return err != EWOULDBLOCK;
+        }
+        struct stat now {};
+        if (::stat(m_Path.c_str(), &now) == 0 && now.st_dev == opened.st_dev && now.st_ino == opened.st_ino) {
+            m_LockFd = fd;
+            return true;
+        }
+        ::close(fd);
+    }
+    return true;
+}
+
+void JsonPrefsStore::BecomeHeld(const std::string& _Line) {
+    m_Held = true;
+    m_Problem = "another copy of the game is using it";
+    Log::Warning(_Line);
+}
+
 void JsonPrefsStore::RemoveStrayTemporary() {
-    const fs::path temp = TemporaryPath();
-    if (!RegularFile::Exists(temp)) return;
-    // Only a file of our own making goes; anything else there is named and left alone (a save
-    // will then fail and say so).
-    struct stat s {};
-    if (::lstat(temp.c_str(), &s) == 0 && S_ISREG(s.st_mode)) {
+    if (m_Held) return;
+    const fs::path folder = m_Path.has_parent_path() ? m_Path.parent_path() : fs::path(".");
+    const std::string own = m_Path.filename().string() + ".tmp";
+    // <file>.tmp, an older game's name for it, and <file>.tmp.<process id>.
+    const auto isTemporary = [&](const std::string& _Name) {
+        if (_Name.compare(0, own.size(), own) != 0) return false;
+        if (_Name.size() == own.size()) return true;
+        return _Name.size() > own.size() + 1 && _Name[own.size()] == '.' &&
+               _Name.find_first_not_of("0123456789", own.size() + 1) == std::string::npos;
+    };
+    std::vector<fs::path> temps;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (isTemporary(it->path().filename().string())) temps.push_back(it->path());
+    std::sort(temps.begin(), temps.end());
+    for (const fs::path& temp : temps) {
+        // Only a file of our own making goes; anything else there is named and left alone (a save
+        // to that name would then fail and say so).
+        struct stat s {};
+        if (::lstat(temp.c_str(), &s) != 0) continue;
+        if (!S_ISREG(s.st_mode)) {
+            Log::Warning("prefs: " + Show(temp) + " " + RegularFile::WhyNotRegular(temp) +
+                         "; left untouched");
+            continue;
+        }
+        // A save holds its temporary file locked until it is renamed: one still locked is being
+        // written by a copy that is alive (one that made the file while we found none).
+        const int fd = ::open(temp.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+        const bool inUse = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        if (fd >= 0) ::close(fd);
+        if (inUse) continue;
         if (::unlink(temp.c_str()) == 0)
             Log::Warning("prefs: removed " + Show(temp) + ", left by a save that was interrupted; " +
                          Show(m_Path) + " still holds the last complete save");
         else
             Log::Warning("prefs: cannot remove " + Show(temp) + ", left by an interrupted save (" +
                          ErrnoText(errno) + ")");
-        return;
     }
-    Log::Warning("prefs: " + Show(temp) + " " + RegularFile::WhyNotRegular(temp) + "; left untouched");
 }
 
 fs::path JsonPrefsStore::TemporaryPath() const {
     fs::path temp = m_Path;
-    temp += ".tmp";
+    temp += ".tmp." + std::to_string(::getpid());
     return temp;
 }
 
@@ -344,12 +414,21 @@ std::optional<fs::path> JsonPrefsStore::KeepUnderFreeName(const KeepFunction& _K
 }
 
 void JsonPrefsStore::SetAside(const std::string& _Reason) {
+    if (m_Held) {
+        Log::Warning("prefs: " + Show(m_Path) + " " + _Reason +
+                     "; the copy of the game that holds it deals with it, and this one starts fresh");
+        return;
+    }
     // Every unreadable file is kept: the first as <file>.bad, later ones as <file>.bad.1, .2...
     int err = 0;
     const auto move = [&](const fs::path& _Bad, int& _Errno) {
         return MoveWithoutReplacing(m_Path, _Bad, _Errno);
     };
     if (const std::optional<fs::path> bad = KeepUnderFreeName(move, err)) {
+        // The path is free: the first save makes a new file there.
+        if (m_LockFd >= 0) ::close(m_LockFd);
+        m_LockFd = -1;
+        m_CreatesFile = true;
         Log::Warning("prefs: " + Show(m_Path) + " " + _Reason + "; kept it as " + Show(*bad) +
                      " and started fresh");
         return;
@@ -455,7 +534,7 @@ std::string JsonPrefsStore::Serialize() const {
 }
 
 bool JsonPrefsStore::Save() {
-    if (m_Refused) return false;
+    if (m_Refused || m_Held) return false;
     if (!m_Dirty) return true;
     if (m_UnusedText && !KeepUnusedValues()) return false;
     if (!WriteAtomically(Serialize())) return false;
@@ -507,6 +586,9 @@ bool JsonPrefsStore::WriteAtomically(const std::string& _Text) {
         const int err = errno;
         return fail("cannot create " + Show(temp) + " (" + ErrnoText(err) + ")", ProblemFor(err));
     }
+    // Locked from the start: renamed, it is the file this copy holds; left by a kill, the lock
+    // goes with the process and the next start knows it for a leftover.
+    const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
 
     auto failWithTemp = [&](const std::string& _What, int _Errno) {
         ::close(fd);
@@ -518,16 +600,35 @@ bool JsonPrefsStore::WriteAtomically(const std::string& _Text) {
     if (replacing && ::fchmod(fd, old.st_mode & 07777) != 0)
         return failWithTemp("cannot set the mode of", errno);
     if (::fsync(fd) != 0) return failWithTemp("cannot flush", errno);
-    if (::close(fd) != 0) {
+    if (m_CreatesFile) {
+        // There was no file to hold: another copy that started meanwhile may have made one, which
+        // this copy never read and must not replace.
+        int err = 0;
+        if (!MoveWithoutReplacing(temp, m_Path, err)) {
+            ::close(fd);
+            ::unlink(temp.c_str());
+            if (err != EEXIST)
+                return fail("cannot rename " + Show(temp) + " to it (" + ErrnoText(err) + ")",
+                            ProblemFor(err));
+            BecomeHeld("prefs: could not save " + Show(m_Path) +
+                       ": another copy of the game made it since this " +
+                       "one started; this copy plays on without saving, so as not to overwrite it");
+            return false;
+        }
+        m_CreatesFile = false;
+    } else if (::rename(temp.c_str(), m_Path.c_str()) != 0) {
         const int err = errno;
-        ::unlink(temp.c_str());
-        return fail("cannot close " + Show(temp) + " (" + ErrnoText(err) + ")", ProblemFor(err));
-    }
-    if (::rename(temp.c_str(), m_Path.c_str()) != 0) {
-        const int err = errno;
+        ::close(fd);
         ::unlink(temp.c_str());
         return fail("cannot rename " + Show(temp) + " over it (" + ErrnoText(err) + ")", ProblemFor(err));
     }
+    // The new file is the one held from now on; the old one's lock goes with it.
+    if (m_LockFd >= 0) ::close(m_LockFd);
+    m_LockFd = -1;
+    if (locked)
+        m_LockFd = fd;
+    else
+        ::close(fd);
     // The rename itself lives in the folder; flushing the folder makes it survive a power cut.
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {

@@ -25,10 +25,21 @@
 // touched in no way, and the store keeps this run's progress in memory only (Save does nothing
 // and returns false). The same holds when an unusable file cannot be moved aside.
 //
-// Save writes atomically (a temporary "<file>.tmp" in the same folder, flushed to disk, then
-// renamed over the old file), so a crash mid-save leaves the previous file intact; a temporary
-// file left by such a crash is removed at the next start. The new file keeps the old one's
-// permissions.
+// Save writes atomically (a temporary "<file>.tmp.<process id>" in the same folder, flushed to
+// disk, then renamed over the old file), so a crash mid-save leaves the previous file intact; a
+// temporary file left by such a crash is removed at the next start. The new file keeps the old
+// one's permissions.
+//
+// One copy of the game at a time keeps a progress file: the store holds an advisory lock (flock)
+// on the file for as long as it lives, moved onto each new file a save puts in its place, and the
+// kernel drops it when the process ends, however it ends. A store that finds the file held by
+// another copy reads it but never writes, moves or cleans up anything beside it: it plays on
+// without saving and says so in one warning, and its SaveProblem tells the player. Playing on
+// rather than stopping is what a player who started the game twice expects: the window they are
+// looking at says what is wrong, where an exit would only say it on a terminal they never see,
+// and closing the other copy is theirs to choose. A store that started with no file at all makes
+// it without replacing one: should another copy have made it meanwhile, the later one stops
+// saving the same way. A file system without locks is saved as before, unguarded.
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -41,6 +52,9 @@ class JsonPrefsStore final : public PrefsStore {
 public:
     // Loads the file at _Path if there is one.
     explicit JsonPrefsStore(std::filesystem::path _Path);
+    ~JsonPrefsStore() override;
+    JsonPrefsStore(const JsonPrefsStore&) = delete;
+    JsonPrefsStore& operator=(const JsonPrefsStore&) = delete;
 
     bool HasKey(std::string_view _Key) const override;
     std::optional<PrefsType> TypeOf(std::string_view _Key) const override;
@@ -61,8 +75,9 @@ public:
 
     const std::filesystem::path& Path() const { return m_Path; }
     bool HasPendingChanges() const { return m_Dirty; }
-    // False when the path was refused: this run's progress lives in memory only.
-    bool KeepsProgress() const { return !m_Refused; }
+    // False when the path was refused or another copy of the game holds the file: this run's
+    // progress lives in memory only.
+    bool KeepsProgress() const { return !m_Refused && !m_Held; }
 
     // How many unusable files are kept beside the prefs before they are no longer set aside.
     static constexpr int c_MaxBadFiles = 1000;
@@ -92,6 +107,11 @@ private:
                              int& _Errno);
     static bool WriteAll(int _Fd, const std::string& _Text, int& _Errno);
     void Refuse(const std::string& _What, const std::string& _Problem);
+    // Locks the file at the path; false when another copy of the game holds it.
+    bool TakeLock();
+    // From now on this copy writes nothing; _Line says why.
+    void BecomeHeld(const std::string& _Line);
+    // Removes what interrupted saves left, never a temporary file a live copy is writing.
     void RemoveStrayTemporary();
     std::filesystem::path TemporaryPath() const;
     static bool MoveWithoutReplacing(const std::filesystem::path& _From, const std::filesystem::path& _To,
@@ -103,6 +123,12 @@ private:
     MemoryPrefsStore m_Values;
     bool m_Dirty = false;
     bool m_Refused = false;
+    // Another copy of the game holds the file.
+    bool m_Held = false;
+    // The locked file, the one at the path; -1 when none is held.
+    int m_LockFd = -1;
+    // No file was there to hold: the next save makes one, and replaces none.
+    bool m_CreatesFile = false;
     // The loaded file's text while it holds values that were skipped and no copy of it is kept.
     std::optional<std::string> m_UnusedText;
     // Why the last save failed, or why progress is not kept at all; empty while saves succeed.

@@ -17,8 +17,11 @@
 #include "engine/platform/MemoryPrefsStore.h"
 #include "engine/platform/RegularFile.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -26,6 +29,11 @@ namespace {
 bool IsCharDevice(const char* _Path) {
     struct stat s {};
     return ::lstat(_Path, &s) == 0 && S_ISCHR(s.st_mode);
+}
+
+// The temporary file a save of this process writes before renaming it over the file.
+std::string OwnTemporary(const fs::path& _Prefs) {
+    return _Prefs.string() + ".tmp." + std::to_string(::getpid());
 }
 } // namespace
 
@@ -328,9 +336,26 @@ TEST_F(JsonPrefsStoreTest, ATemporaryFileLeftByAnInterruptedSaveIsRemovedAtTheNe
     }
 }
 
+// A temporary file a save is writing is locked by the copy of the game writing it.
+TEST_F(JsonPrefsStoreTest, OnlyTheTemporaryFilesOfSavesThatDiedAreRemoved) {
+    const fs::path folder = PrefsPath().parent_path();
+    TempDir::Write(folder / "prefs.json.tmp.424242", "being written");
+    TempDir::Write(folder / "prefs.json.tmp.434343", "left by a kill");
+    TempDir::Write(folder / "prefs.json.tmp.x", "not a name a save makes");
+    const int writing = ::open((folder / "prefs.json.tmp.424242").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(writing, 0);
+    ASSERT_EQ(::flock(writing, LOCK_EX), 0);
+
+    JsonPrefsStore store(PrefsPath());
+    ::close(writing);
+
+    EXPECT_EQ(TempDir::List(folder), (std::set<std::string>{"prefs.json.tmp.424242", "prefs.json.tmp.x"}));
+    EXPECT_EQ(m_Log.Count(LogLevel::WARNING, "removed " + (folder / "prefs.json.tmp.434343").string()), 1);
+}
+
 TEST_F(JsonPrefsStoreTest, ATemporaryPathThatIsNotARegularFileIsLeftAloneAndTheSaveFails) {
     TempDir::Write(PrefsPath(), R"({"int": {"WinCount": 5}})");
-    FifoGuard fifo(PrefsPath().string() + ".tmp");
+    FifoGuard fifo(OwnTemporary(PrefsPath()));
 
     JsonPrefsStore store(PrefsPath());
     store.SetInt("WinCount", 6);
@@ -487,8 +512,8 @@ TEST_F(JsonPrefsStoreTest, AFailedSaveIsAnErrorAndKeepsTheValuesForALaterSave) {
         {"folder path is a file", [](const fs::path& _P) { TempDir::Write(_P.parent_path(), "a file"); },
          [](const fs::path& _P) { fs::remove(_P.parent_path()); }, "its folder cannot be made"},
         {"the temporary path is a folder",
-         [](const fs::path& _P) { fs::create_directories(_P.string() + ".tmp"); },
-         [](const fs::path& _P) { fs::remove(_P.string() + ".tmp"); },
+         [](const fs::path& _P) { fs::create_directories(OwnTemporary(_P)); },
+         [](const fs::path& _P) { fs::remove(OwnTemporary(_P)); },
          "something that is not a file is in the way"},
     };
     for (const Case& c : cases) {
@@ -503,7 +528,7 @@ TEST_F(JsonPrefsStoreTest, AFailedSaveIsAnErrorAndKeepsTheValuesForALaterSave) {
         EXPECT_EQ(m_Log.Count(LogLevel::ERROR, "could not save " + path.string()), 1);
         EXPECT_EQ(store.GetInt("WinCount", 0), 4);
         EXPECT_TRUE(store.HasPendingChanges());
-        EXPECT_FALSE(fs::is_regular_file(path.string() + ".tmp")); // no half-written file left
+        EXPECT_FALSE(fs::is_regular_file(OwnTemporary(path))); // no half-written file left
         EXPECT_EQ(store.SaveProblem(), c.problem);
 
         c.unblock(path);
@@ -536,6 +561,94 @@ TEST_F(JsonPrefsStoreTest, AStringThatIsNotUtf8StillSavesWithEverythingElse) {
     JsonPrefsStore reloaded(PrefsPath());
     EXPECT_EQ(reloaded.GetInt("WinCount", 0), 9);
     EXPECT_EQ(reloaded.GetString("PlayerPseudo", ""), "Zo\xEF\xBF\xBD");
+}
+
+// Two copies of the game on one file each saved over the other (180 wins kept of 356 played),
+// and each deleted the other's temporary file.
+TEST_F(JsonPrefsStoreTest, OnlyOneStoreAtATimeKeepsAProgressFile) {
+    struct Case {
+        const char* what;
+        bool fileAtStart;
+        bool firstSavesBefore; // the first store has saved (and so replaced the file) when the second starts
+    };
+    const Case cases[] = {
+        {"the file both found", true, false},
+        {"the file the first replaced", true, true},
+        {"the file the first made", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const fs::path prefs = dir / "prefs.json";
+        if (c.fileAtStart) TempDir::Write(prefs, R"({"int": {"WinCount": 5}})");
+        {
+            JsonPrefsStore first(prefs);
+            if (c.firstSavesBefore) {
+                first.SetInt("WinCount", 6);
+                ASSERT_TRUE(first.Save());
+            }
+            const std::string before = TempDir::Read(prefs);
+            LogCapture log;
+
+            JsonPrefsStore second(prefs);
+            second.SetInt("WinCount", 99);
+
+            EXPECT_FALSE(second.Save());
+            EXPECT_FALSE(second.KeepsProgress());
+            EXPECT_EQ(second.SaveProblem(), "another copy of the game is using it");
+            ASSERT_EQ(log.Lines().size(), 1u);
+            EXPECT_NE(log.Lines()[0].message.find(prefs.string() + " is in use by another copy of the game"),
+                      std::string::npos)
+                << log.Lines()[0].message;
+            EXPECT_EQ(TempDir::Read(prefs), before);
+            // The first goes on saving as alone.
+            first.SetInt("WinCount", 7);
+            EXPECT_TRUE(first.Save());
+            EXPECT_EQ(JsonPrefsStore(prefs).GetInt("WinCount", 0), 7);
+        }
+        // Once the first is gone, the file is free for the next.
+        LogCapture log;
+        JsonPrefsStore next(prefs);
+        EXPECT_TRUE(next.KeepsProgress());
+        EXPECT_EQ(log.Lines().size(), 0u);
+        next.SetInt("WinCount", 8);
+        EXPECT_TRUE(next.Save());
+    }
+}
+
+TEST_F(JsonPrefsStoreTest, OfTwoStoresThatFoundNoFileTheSecondToSaveStopsSaving) {
+    JsonPrefsStore first(PrefsPath());
+    JsonPrefsStore second(PrefsPath());
+    first.SetInt("WinCount", 1);
+    second.SetInt("WinCount", 2);
+
+    EXPECT_TRUE(first.Save());
+    EXPECT_FALSE(second.Save());
+    second.SetInt("WinCount", 3);
+    EXPECT_FALSE(second.Save());
+
+    EXPECT_EQ(JsonPrefsStore(PrefsPath()).GetInt("WinCount", 0), 1);
+    EXPECT_FALSE(second.KeepsProgress());
+    EXPECT_EQ(second.SaveProblem(), "another copy of the game is using it");
+    EXPECT_EQ(m_Log.Count(LogLevel::WARNING, "another copy of the game made it since this one started"), 1);
+    EXPECT_TRUE(first.KeepsProgress());
+}
+
+// The copy that holds the file is the one to set a damaged file aside and to clean up after its
+// own saves; a second copy doing it would move the file from under it.
+TEST_F(JsonPrefsStoreTest, AStoreOnAFileInUseMovesAndRemovesNothing) {
+    TempDir::Write(PrefsPath(), R"({"int": {"WinCount": 5}})");
+    JsonPrefsStore first(PrefsPath());
+    TempDir::Write(PrefsPath(), "{ damaged in place");
+    TempDir::Write(PrefsPath().string() + ".tmp.434343", "left by a kill");
+    const auto before = TempDir::List(PrefsPath().parent_path());
+
+    JsonPrefsStore second(PrefsPath());
+
+    EXPECT_EQ(TempDir::List(PrefsPath().parent_path()), before);
+    EXPECT_EQ(TempDir::Read(PrefsPath()), "{ damaged in place");
+    EXPECT_FALSE(second.HasKey("WinCount"));
+    EXPECT_EQ(m_Log.Count(LogLevel::WARNING, "the copy of the game that holds it deals with it"), 1);
 }
 
 TEST(JsonPrefsStorePath, FollowsTheXdgDataFolder) {
