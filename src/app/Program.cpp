@@ -1,15 +1,16 @@
 #include "app/Program.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <random>
-#include <sstream>
 
 #include "app/AppScenes.h"
 #include "app/AssetCheck.h"
@@ -25,6 +26,7 @@
 #include "engine/platform/AssetFolder.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/JsonPrefsStore.h"
+#include "engine/platform/RegularFile.h"
 #include "game/content/GameContent.h"
 
 namespace fs = std::filesystem;
@@ -176,16 +178,14 @@ int RunGame(const LaunchOptions& _Options, std::uint64_t _Seed, const std::strin
 
 // The progress file's text, for a recording to start from; none when there is no regular file.
 std::optional<std::string> ReadProgressText(const fs::path& _Path) {
-    std::error_code ec;
-    if (!fs::is_regular_file(_Path, ec)) return std::nullopt;
-    std::ifstream in(_Path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    const RegularFile::Result file = RegularFile::Read(_Path);
+    if (file.status != RegularFile::Status::OK) return std::nullopt;
+    return file.text;
 }
 
-// A replay's progress without --prefs: a file of its own, removed at the end, so that playing a
-// bug report never touches the player's progress.
+// A replay's progress without --prefs: a folder of its own, made by mkdtemp under a name nobody
+// can guess or have taken beforehand, removed at the end, so that playing a bug report never
+// touches the player's progress or anyone else's.
 struct TemporaryProgress {
     fs::path folder;
     ~TemporaryProgress() {
@@ -194,17 +194,27 @@ struct TemporaryProgress {
     }
 };
 
-// Puts the progress the recorded run started from where the replay will read it. A --prefs file
-// that already holds other progress is refused: the replay would overwrite it.
+// Puts the progress the recorded run started from where the replay will read it. A --prefs path
+// follows the game's own rules: only a regular file or nothing is used, and a file that already
+// holds other progress is refused, as the replay would overwrite it.
 bool PrepareReplayProgress(const Replay& _Replay, LaunchOptions& _Run, TemporaryProgress& _Temporary,
                            std::string& _Error) {
     std::error_code ec;
     if (_Run.prefsPath.empty()) {
-        _Temporary.folder =
-            fs::temp_directory_path(ec) / ("lanebreaker-replay-" + std::to_string(::getpid()));
-        fs::create_directories(_Temporary.folder, ec);
+        std::string pattern = (fs::temp_directory_path(ec) / "lanebreaker-replay-XXXXXX").string();
+        if (ec || !::mkdtemp(pattern.data())) {
+            _Error = "cannot make a folder for the replay's progress in " +
+                     fs::temp_directory_path(ec).string() + " (" + std::strerror(errno) +
+                     "); name a file with --prefs";
+            return false;
+        }
+        _Temporary.folder = pattern;
         _Run.prefsPath = (_Temporary.folder / "prefs.json").string();
-    } else if (fs::exists(fs::symlink_status(_Run.prefsPath, ec))) {
+    } else if (const std::string why = RegularFile::WhyNotRegular(_Run.prefsPath); !why.empty()) {
+        _Error = "the progress file \"" + _Run.prefsPath + "\" " + why +
+                 "; it is left untouched (a replay plays on a regular file or a new one)";
+        return false;
+    } else if (RegularFile::Exists(_Run.prefsPath)) {
         if (ReadProgressText(_Run.prefsPath) != _Replay.header.prefs) {
             _Error =
                 "the progress file \"" + _Run.prefsPath +
@@ -212,18 +222,44 @@ bool PrepareReplayProgress(const Replay& _Replay, LaunchOptions& _Run, Temporary
                 "name a new file with --prefs";
             return false;
         }
-    }
-    if (!_Replay.header.prefs) {
-        fs::remove(_Run.prefsPath, ec);
+        // It holds what the replay starts from already.
         return true;
     }
-    std::ofstream out(_Run.prefsPath, std::ios::binary | std::ios::trunc);
-    out << *_Replay.header.prefs;
-    if (!out.flush()) {
-        _Error = "cannot write the replay's progress to \"" + _Run.prefsPath + "\"";
+    if (!_Replay.header.prefs) return true;
+    // O_EXCL | O_NOFOLLOW: only a file made here and now, never one that appeared meanwhile.
+    const int fd = ::open(_Run.prefsPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    bool written = fd >= 0;
+    const char* data = _Replay.header.prefs->data();
+    std::size_t left = _Replay.header.prefs->size();
+    while (written && left > 0) {
+        const ssize_t n = ::write(fd, data, left);
+        if (n < 0 && errno == EINTR) continue;
+        written = n > 0;
+        if (written) {
+            data += n;
+            left -= static_cast<std::size_t>(n);
+        }
+    }
+    const int err = errno;
+    if (fd >= 0 && ::close(fd) != 0) written = false;
+    if (!written) {
+        if (fd >= 0) ::unlink(_Run.prefsPath.c_str());
+        _Error =
+            "cannot write the replay's progress to \"" + _Run.prefsPath + "\" (" + std::strerror(err) + ")";
         return false;
     }
     return true;
+}
+
+// Whether a recording to _Record would write over the progress file at _Prefs (the same path, a
+// link to it, or another name of the same file).
+bool IsSameFile(const fs::path& _Record, const fs::path& _Prefs) {
+    std::error_code ec;
+    if (fs::equivalent(_Record, _Prefs, ec)) return true;
+    const fs::path a = fs::weakly_canonical(_Record, ec);
+    if (ec) return false;
+    const fs::path b = fs::weakly_canonical(_Prefs, ec);
+    return !ec && a == b;
 }
 } // namespace
 
@@ -296,12 +332,18 @@ int RunLanebreaker(int argc, char** argv) {
 
     ReplayRecorder recorder;
     if (!run.recordPath.empty()) {
+        const fs::path prefsPath =
+            run.prefsPath.empty() ? JsonPrefsStore::DefaultPath() : fs::path(run.prefsPath);
+        if (IsSameFile(run.recordPath, prefsPath)) {
+            Say("--record \"" + run.recordPath + "\" would write the replay over the progress file \"" +
+                prefsPath.string() + "\"; name another file");
+            return 2;
+        }
         ReplayHeader header;
         header.assets = AssetsFingerprint(*assets);
         header.seed = *seed;
         header.autoplay = run.autoplay;
-        header.prefs =
-            ReadProgressText(run.prefsPath.empty() ? JsonPrefsStore::DefaultPath() : fs::path(run.prefsPath));
+        header.prefs = ReadProgressText(prefsPath);
         if (!recorder.Open(run.recordPath, header, error)) {
             Say(error);
             return 2;
@@ -309,7 +351,11 @@ int RunLanebreaker(int argc, char** argv) {
         recorder.Install();
     }
     if (player) player->Install();
-    const int rc = RunGame(run, seed.value_or(0), scene);
-    recorder.Close();
+    int rc = RunGame(run, seed.value_or(0), scene);
+    // A replay asked for and not written is a failed run, whatever the game did.
+    if (!recorder.Close(error)) {
+        Say(error);
+        if (rc == 0) rc = 1;
+    }
     return rc;
 }

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cinttypes>
 #include <cmath>
+#include <cstdarg>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -71,6 +72,20 @@ const char* KindWord(InputEvent::Kind _Kind) {
     return "?";
 }
 
+// A replay that went through something that writes Windows line ends (an editor, a mail, a
+// checkout that converts them) plays as it was recorded: each CR LF goes back to the LF it was.
+// The recorder writes LF only, so a first line that ends in CR LF says which kind of file it is;
+// the progress text inside is restored with it, its length announced as recorded.
+std::string WithoutCarriageReturns(std::string _Text) {
+    const std::size_t firstEnd = _Text.find('\n');
+    if (firstEnd == std::string::npos || firstEnd == 0 || _Text[firstEnd - 1] != '\r') return _Text;
+    std::string out;
+    out.reserve(_Text.size());
+    for (std::size_t i = 0; i < _Text.size(); ++i)
+        if (!(_Text[i] == '\r' && i + 1 < _Text.size() && _Text[i + 1] == '\n')) out += _Text[i];
+    return out;
+}
+
 // A finite float, as the recorder writes every position, amount and time step: no window gives
 // a pointer at infinity.
 std::optional<float> ReadFloat(std::istringstream& _In) {
@@ -132,22 +147,36 @@ bool ReplayRecorder::Open(const fs::path& _Path, const ReplayHeader& _Header, st
         _Error = "cannot write the replay \"" + _Path.string() + "\" (" + std::strerror(errno) + ")";
         return false;
     }
-    std::fprintf(m_File, "%s %d\nassets %s\nseed %" PRIu64 "\nautoplay %d\n", c_Magic, c_ReplayVersion,
-                 _Header.assets.c_str(), _Header.seed, _Header.autoplay);
+    m_Path = _Path;
+    m_WriteError = 0;
+    Put("%s %d\nassets %s\nseed %" PRIu64 "\nautoplay %d\n", c_Magic, c_ReplayVersion, _Header.assets.c_str(),
+        _Header.seed, _Header.autoplay);
     if (_Header.prefs) {
-        std::fprintf(m_File, "prefs %zu\n", _Header.prefs->size());
-        std::fwrite(_Header.prefs->data(), 1, _Header.prefs->size(), m_File);
-        std::fputc('\n', m_File);
+        Put("prefs %zu\n", _Header.prefs->size());
+        Check(std::fwrite(_Header.prefs->data(), 1, _Header.prefs->size(), m_File) == _Header.prefs->size());
+        Check(std::fputc('\n', m_File) != EOF);
     } else {
-        std::fputs("prefs none\n", m_File);
+        Check(std::fputs("prefs none\n", m_File) != EOF);
     }
     return true;
+}
+
+void ReplayRecorder::Put(const char* _Format, ...) {
+    va_list args;
+    va_start(args, _Format);
+    const int written = std::vfprintf(m_File, _Format, args);
+    va_end(args);
+    Check(written >= 0);
+}
+
+void ReplayRecorder::Check(bool _Written) {
+    if (!_Written && m_WriteError == 0) m_WriteError = errno != 0 ? errno : EIO;
 }
 
 void ReplayRecorder::Install() {
     Application::SetDeltaFilter([this](float _Delta) {
         if (m_File && (!m_LastDelta || *m_LastDelta != _Delta)) {
-            std::fprintf(m_File, "dt %d %a\n", m_DeltaFrame, static_cast<double>(_Delta));
+            Put("dt %d %a\n", m_DeltaFrame, static_cast<double>(_Delta));
             m_LastDelta = _Delta;
         }
         ++m_DeltaFrame;
@@ -158,39 +187,49 @@ void ReplayRecorder::Install() {
 
 void ReplayRecorder::OnEvents(const std::vector<InputEvent>& _Events) {
     if (!m_File) return;
-    if (m_Frame == 0) std::fprintf(m_File, "screen %d %d\n", Screen::width(), Screen::height());
+    if (m_Frame == 0) Put("screen %d %d\n", Screen::width(), Screen::height());
     for (const InputEvent& e : _Events) {
-        std::fprintf(m_File, "f %d %s", m_Frame, KindWord(e.kind));
+        Put("f %d %s", m_Frame, KindWord(e.kind));
         switch (e.kind) {
         case InputEvent::Kind::MOVE:
         case InputEvent::Kind::DOWN:
         case InputEvent::Kind::UP:
-            std::fprintf(m_File, " %a %a\n", static_cast<double>(e.position.x),
-                         static_cast<double>(e.position.y));
+            Put(" %a %a\n", static_cast<double>(e.position.x), static_cast<double>(e.position.y));
             break;
         case InputEvent::Kind::SCROLL:
-            std::fprintf(m_File, " %a\n", static_cast<double>(e.amount));
+            Put(" %a\n", static_cast<double>(e.amount));
             break;
         case InputEvent::Kind::KEY_DOWN:
         case InputEvent::Kind::KEY_UP:
-            std::fprintf(m_File, " %d\n", static_cast<int>(e.key));
+            Put(" %d\n", static_cast<int>(e.key));
             break;
         case InputEvent::Kind::TEXT:
-            std::fprintf(m_File, " %s\n", Hex(e.text).c_str());
+            Put(" %s\n", Hex(e.text).c_str());
             break;
         }
     }
     ++m_Frame;
 }
 
-void ReplayRecorder::Close() {
-    if (!m_File) return;
+bool ReplayRecorder::Close(std::string& _Error) {
+    if (!m_File) return true;
     // The run is over: the hooks must not write into a closed file.
     Input::SetEventFilter(nullptr);
     Application::SetDeltaFilter(nullptr);
-    std::fprintf(m_File, "end %d\n", m_Frame);
-    std::fclose(m_File);
+    Put("end %d\n", m_Frame);
+    // Most of a file is written when the buffer is flushed: the last of it here.
+    Check(std::fflush(m_File) == 0);
+    Check(std::fclose(m_File) == 0);
     m_File = nullptr;
+    if (m_WriteError == 0) return true;
+    _Error = "cannot write the replay \"" + m_Path.string() + "\" (" + std::strerror(m_WriteError) +
+             "): it is cut short and will not play";
+    return false;
+}
+
+void ReplayRecorder::Close() {
+    std::string ignored;
+    Close(ignored);
 }
 
 // ---- playback ----
@@ -204,7 +243,7 @@ std::optional<Replay> LoadReplay(const fs::path& _Path, const std::string& _Asse
     }
     std::ostringstream all;
     all << in.rdbuf();
-    const std::string text = all.str();
+    const std::string text = WithoutCarriageReturns(all.str());
     std::size_t pos = 0;
     int lineNumber = 0;
     auto nextLine = [&](std::string& _Line) {

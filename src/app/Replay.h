@@ -33,7 +33,8 @@ struct ReplayHeader {
 };
 
 // Writes a run as it plays. Open before the first frame, Install hooks it into the frame loop
-// and the input, Close writes the end line (a destroyed recorder closes itself).
+// and the input, Close writes the end line (a destroyed recorder closes itself). A write that
+// fails (a full disk) is remembered: Close then reports it, and the file is cut short.
 class ReplayRecorder final {
 public:
     ReplayRecorder() = default;
@@ -43,12 +44,20 @@ public:
 
     bool Open(const std::filesystem::path& _Path, const ReplayHeader& _Header, std::string& _Error);
     void Install();
+    // False, with _Error saying why, when any part of the replay could not be written.
+    bool Close(std::string& _Error);
     void Close();
 
 private:
     void OnEvents(const std::vector<InputEvent>& _Events);
+    // fprintf into the file, noting the first failure.
+    [[gnu::format(printf, 2, 3)]] void Put(const char* _Format, ...);
+    void Check(bool _Written);
 
     std::FILE* m_File = nullptr;
+    std::filesystem::path m_Path;
+    // The error number of the first write that failed; 0 while all went through.
+    int m_WriteError = 0;
     int m_Frame = 0; // frames whose input was written
     int m_DeltaFrame = 0;
     std::optional<float> m_LastDelta;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/Program.h"
 #include "app/Services.h"
@@ -369,6 +370,121 @@ TEST_F(ProgramTest, AReplayNeverOverwritesOtherProgress) {
     EXPECT_EQ(Run({"--headless", "--replay", replay.string(), "--prefs", mine.string()}), 2);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("would overwrite it"), std::string::npos);
     EXPECT_EQ(TempDir::Read(mine), "{\"int\": {\"WinCount\": 40}}");
+}
+
+// Without --prefs a replay played in $TMPDIR/lanebreaker-replay-<pid>: a link planted there made
+// it write over the progress file the link led to. It now plays in a folder made by mkdtemp.
+TEST_F(ProgramTest, AReplayWithoutAProgressFilePlaysInAFolderOfItsOwn) {
+    const fs::path replay = m_Dir / "run.replay";
+    ASSERT_EQ(Run({"--headless", "--frames", "20", "--seed", "1", "--prefs", (m_Dir / "p.json").string(),
+                   "--record", replay.string()}),
+              0);
+    const fs::path tmp = m_Dir / "tmp", victim = m_Dir / "victim";
+    fs::create_directories(tmp);
+    TempDir::Write(victim / "prefs.json", "{\"int\": {\"WinCount\": 40}}");
+    // The name the replay's folder had: the tests run the program in this very process.
+    fs::create_directory_symlink(victim, tmp / ("lanebreaker-replay-" + std::to_string(::getpid())));
+    const auto before = Snapshot(m_Dir.Path());
+    ScopedEnv tmpdir("TMPDIR", tmp.c_str());
+    Engine::ResetForTests();
+    Platform::Reset();
+
+    EXPECT_EQ(Run({"--headless", "--replay", replay.string()}), 0);
+
+    EXPECT_EQ(Snapshot(m_Dir.Path()), before) << "nothing outside its own folder, and that folder removed";
+}
+
+// Each of these was deleted and replaced by the replay's progress file.
+TEST_F(ProgramTest, AReplaysProgressPathThatIsNotARegularFileIsRefusedAndLeftUntouched) {
+    const fs::path replay = m_Dir / "run.replay";
+    ASSERT_EQ(Run({"--headless", "--frames", "5", "--seed", "1", "--prefs", (m_Dir / "p.json").string(),
+                   "--record", replay.string()}),
+              0);
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"an empty folder", [](const fs::path& _P) { fs::create_directories(_P); }, "is a folder"},
+        {"a dangling link", [](const fs::path& _P) { fs::create_symlink("gone/prefs.json", _P); },
+         "is a symbolic link to \"gone/prefs.json\", which does not exist"},
+        {"a FIFO", nullptr, "is a FIFO (named pipe)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const fs::path prefs = dir / "prefs.json";
+        std::unique_ptr<FifoGuard> fifo;
+        if (c.make)
+            c.make(prefs);
+        else
+            fifo = std::make_unique<FifoGuard>(prefs);
+        const auto before = Snapshot(dir.Path());
+        Engine::ResetForTests();
+        Platform::Reset();
+        testing::internal::CaptureStderr();
+
+        EXPECT_EQ(Run({"--headless", "--replay", replay.string(), "--prefs", prefs.string()}), 2);
+
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        EXPECT_NE(said.find("left untouched"), std::string::npos) << said;
+        EXPECT_EQ(Snapshot(dir.Path()), before);
+        if (fifo) {
+            EXPECT_FALSE(fifo->WasOpened());
+            EXPECT_TRUE(fifo->StillThere());
+        }
+    }
+}
+
+// The recorder truncated the progress file it was about to read, and the game then set the empty
+// file aside as damaged: the player's progress was gone.
+TEST_F(ProgramTest, RecordingOverTheProgressFileIsRefused) {
+    const std::string progress = "{\"int\": {\"WinCount\": 40}}";
+    const fs::path data = m_Dir / "data", prefs = data / "lanebreaker" / "prefs.json";
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+    };
+    const Case cases[] = {
+        {"the same path", {"--prefs", prefs.string(), "--record", prefs.string()}},
+        {"another spelling of it",
+         {"--prefs", prefs.string(), "--record", (data / "lanebreaker" / "." / "prefs.json").string()}},
+        {"a link to it", {"--prefs", prefs.string(), "--record", (m_Dir / "link.replay").string()}},
+        {"the default progress file", {"--record", prefs.string()}},
+    };
+    fs::create_directories(prefs.parent_path());
+    fs::create_symlink(prefs, m_Dir / "link.replay");
+    ScopedEnv xdg("XDG_DATA_HOME", data.c_str());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir::Write(prefs, progress);
+        std::vector<std::string> args = {"--headless", "--frames", "5", "--seed", "1"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        Engine::ResetForTests();
+        Platform::Reset();
+        testing::internal::CaptureStderr();
+
+        EXPECT_EQ(Run(args), 2);
+
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("would write the replay over the progress file"), std::string::npos) << said;
+        EXPECT_EQ(TempDir::Read(prefs), progress);
+        EXPECT_EQ(TempDir::List(prefs.parent_path()), std::set<std::string>{"prefs.json"});
+    }
+}
+
+// A recording onto a full disk ended with exit code 0 and a file cut short.
+TEST_F(ProgramTest, AReplayThatCannotBeWrittenIsAnError) {
+    if (!IsCharDevice("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run({"--headless", "--frames", "20", "--seed", "1", "--prefs", (m_Dir / "p.json").string(),
+                   "--record", "/dev/full"}),
+              1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("cannot write the replay \"/dev/full\" (No space left on device)"), std::string::npos)
+        << said;
 }
 
 // The scenes the README's pictures are taken in, run as the README runs them (PLAY tapped, its

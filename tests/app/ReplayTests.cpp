@@ -82,3 +82,27 @@ TEST(ReplayTest, ALineNoRecorderWritesIsRefusedByItsNumber) {
         EXPECT_EQ(error, "the replay \"" + (dir / "run.replay").string() + "\" " + c.says);
     }
 }
+
+// A replay with Windows line ends was refused as recorded with other assets, naming the same
+// fingerprint twice (the line's CR was invisible in the message).
+TEST(ReplayTest, AReplayWithWindowsLineEndsReadsAsRecorded) {
+    const std::string text =
+        ReplayText(c_Header, "screen 540 960\ndt 0 0x1p-6\nf 0 d 0x1p+8 0x1p+4\nend 1\n");
+    std::string crlf;
+    for (char c : text)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    TempDir dir;
+    TempDir::Write(dir / "lf.replay", text);
+    TempDir::Write(dir / "crlf.replay", crlf);
+    std::string error;
+    const std::optional<Replay> lf = LoadReplay(dir / "lf.replay", c_Assets, error);
+    ASSERT_TRUE(lf) << error;
+    const std::optional<Replay> read = LoadReplay(dir / "crlf.replay", c_Assets, error);
+    ASSERT_TRUE(read) << error;
+    EXPECT_EQ(read->header.assets, c_Assets);
+    EXPECT_EQ(read->header.prefs, lf->header.prefs);
+    EXPECT_EQ(read->frames, lf->frames);
+    EXPECT_EQ(read->deltas, lf->deltas);
+    ASSERT_EQ(read->events.size(), 1u);
+    EXPECT_EQ(read->events.at(0)[0].position.x, 256.f);
+}
