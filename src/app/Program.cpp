@@ -103,7 +103,10 @@ std::unique_ptr<AutoplayBot> StartAutoplay(const LaunchOptions& _Options, std::u
     return bot;
 }
 
-// A run the bot did not finish (stopped by --frames, a signal or the window) says so.
+// A run the bot did not finish (stopped by --frames, a signal or the window) says so, and ends
+// with exit code 1 however it was stopped: SIGTERM (a time limit, a service manager) ends a plain
+// headless run with 0 as a closed window does, but an autoplay run it cuts short has not played
+// the matches it was asked for, and a script must not take its summary for a whole run's.
 int AutoplayResult(const AutoplayBot* _Bot, int _Rc) {
     if (!_Bot) return _Rc;
     if (!_Bot->IsDone()) {

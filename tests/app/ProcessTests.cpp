@@ -148,3 +148,23 @@ TEST(ProcessTest, ASecondCopyOnAProgressFileSaysItDoesNotSaveAndAKillOfTheFirstF
     EXPECT_TRUE(WIFEXITED(*thirdStatus) && WEXITSTATUS(*thirdStatus) == 0) << third.Output();
     EXPECT_EQ(third.Output().find("another copy"), std::string::npos) << third.Output();
 }
+
+// A stop signal ends a plain headless run with exit code 0, but an autoplay run it stops has not
+// played the matches it was asked for: exit code 1, as when --frames or a closed window cut it
+// short, so that a script never takes a partial run's summary for a whole one.
+TEST(ProcessTest, ASigtermDuringAutoplayStopsItWithExitCodeOneAndSaysHowFarItGot) {
+    TempDir dir;
+    const std::string prefs = (dir / "prefs.json").string();
+    Game game({"--headless", "--verbose", "--autoplay", "1000", "--seed", "1", "--prefs", prefs});
+    ASSERT_TRUE(game.WaitFor("PublisherSdk: init finished", 60)) << game.Output();
+
+    game.Signal(SIGTERM);
+    const std::optional<int> status = game.Wait(60);
+
+    ASSERT_TRUE(status) << "still running after the signal";
+    EXPECT_TRUE(WIFEXITED(*status)) << "ended by the signal itself";
+    EXPECT_EQ(WEXITSTATUS(*status), 1);
+    const std::string& said = game.Output();
+    EXPECT_NE(said.find("SIGTERM received; quitting"), std::string::npos) << said;
+    EXPECT_NE(said.find("autoplay stopped after "), std::string::npos) << said;
+}
