@@ -133,7 +133,7 @@ TEST(SvgFileTest, TheFolderCheckNamesEachBadFileOnce) {
     TempDir::Write(sprites / "huge.svg", R"(<svg width="20000" height="20000"/>)");
     TempDir::Write(sprites / "label.svg", R"(<svg width="10" height="10"><text>10</text></svg>)");
     std::string dense = R"(<svg width="10" height="10"><polyline points=")";
-    for (int i = 0; i <= SvgFile::c_MaxSegments; ++i)
+    for (std::size_t i = 0; i <= SvgFile::c_MaxSegments; ++i)
         dense += "1 1 ";
     TempDir::Write(sprites / "dense.svg", dense + R"("/></svg>)");
     TempDir::Write(sprites / "undrawable.svg",
