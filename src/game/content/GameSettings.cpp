@@ -6,14 +6,14 @@
 #include <optional>
 #include <vector>
 
+#include "engine/platform/AssetFields.h"
 #include "engine/platform/AssetReader.h"
+#include "game/content/ContentFields.h"
 #include "game/content/GameAssets.h"
-#include "game/content/SpellTemplates.h"
-#include "game/core/AssetLimits.h"
-#include "game/core/TemplateKinds.h"
+#include "game/core/GameFields.h"
 
 namespace {
-// The limits of the numbers below, beside AssetLimits::c_WorldExtent for places and sizes.
+// The limits of the numbers below, beside GameFields::c_WorldExtent for places and sizes.
 // More life than any match could take from a base.
 constexpr float c_MaxLife = 1e6f;
 // A base's pulse, shake and collapse are moments: a minute is already far past any of them.
@@ -24,284 +24,11 @@ constexpr float c_MaxPulseFactor = 10.f;
 constexpr float c_MaxHapticInterval = 10.f;
 // A camera showing less than a slot's height shows nothing of the board.
 constexpr float c_MinCameraSize = 1.f;
-constexpr float c_WorldExtent = AssetLimits::c_WorldExtent;
+constexpr float c_WorldExtent = GameFields::c_WorldExtent;
 // Columns or rows of one grid: every slot is built, and searched by the AI.
 constexpr int c_MaxGridSide = 32;
 // A balancing level moves by a share of its whole way at each match.
 constexpr float c_MaxBalancingStep = 1.f;
-
-// A template name of a kind; the default when the name is missing or wrong.
-std::string ReadTemplate(const AssetReader& _Reader, const char* _Field, const std::string& _Kind,
-                         const std::string& _Default) {
-    return TemplateKinds::Read(_Reader, _Field, _Kind).value_or(_Default);
-}
-
-template <class T>
-Template<T> ReadTemplate(const AssetReader& _Reader, const char* _Field, const std::string& _Kind,
-                         const Template<T>& _Default) {
-    return Template<T>(ReadTemplate(_Reader, _Field, _Kind, _Default.GetName()));
-}
-
-void Read(const AssetReader& _R, GameManagerTuning& _S) {
-    _S.m_XSideLimit = AssetLimits::PositiveUpTo(_R, "m_XSideLimit", c_WorldExtent, _S.m_XSideLimit);
-    _S.m_PseudosPool = _R.String("m_PseudosPool", _S.m_PseudosPool);
-    if (_R.Has("m_PseudosPool") && !GameAssets::FindPseudoPool(_S.m_PseudosPool) &&
-        !GameAssets::HasPseudoPoolFile(_S.m_PseudosPool))
-        _R.Fail("m_PseudosPool", "no pool \"" + _S.m_PseudosPool + "\" in " + GameAssets::c_PseudosFolder);
-    _S.m_MainObjectBaseLife =
-        AssetLimits::PositiveUpTo(_R, "m_MainObjectBaseLife", c_MaxLife, _S.m_MainObjectBaseLife);
-    // A base weaker at each level would, some level on, start the match dead.
-    _S.m_MainObjectLifeOffset =
-        AssetLimits::FloatWithin(_R, "m_MainObjectLifeOffset", 0.f, c_MaxLife, _S.m_MainObjectLifeOffset);
-    _S.m_PlayerMainObjectTemplate =
-        ReadTemplate(_R, "m_PlayerMainObjectTemplate", "MainObject", _S.m_PlayerMainObjectTemplate);
-    _S.m_PlayerMainObjectPos =
-        AssetLimits::Vector3Within(_R, "m_PlayerMainObjectPos", c_WorldExtent, _S.m_PlayerMainObjectPos);
-    _S.m_EnemyMainObjectTemplate =
-        ReadTemplate(_R, "m_EnemyMainObjectTemplate", "MainObject", _S.m_EnemyMainObjectTemplate);
-    _S.m_EnemyMainObjectPos =
-        AssetLimits::Vector3Within(_R, "m_EnemyMainObjectPos", c_WorldExtent, _S.m_EnemyMainObjectPos);
-    _S.m_PlacementLessonSaveKey = _R.String("m_PlacementLessonSaveKey", _S.m_PlacementLessonSaveKey);
-    if (_S.m_PlacementLessonSaveKey.empty()) {
-        _R.Fail("m_PlacementLessonSaveKey", "must not be empty");
-        _S.m_PlacementLessonSaveKey = GameManagerTuning{}.m_PlacementLessonSaveKey;
-    }
-}
-
-// A count of columns and rows, each 1 to c_MaxGridSide.
-Vec2i ReadGridSize(const AssetReader& _R, const char* _Field, Vec2i _Default) {
-    const Vec2 v = _R.Vector2(_Field, {static_cast<float>(_Default.x), static_cast<float>(_Default.y)});
-    const auto side = [](float _V) { return _V >= 1.f && _V <= c_MaxGridSide && _V == static_cast<int>(_V); };
-    if (!side(v.x) || !side(v.y)) {
-        _R.Fail(_Field, "expected [columns, rows], whole numbers from 1 to " + std::to_string(c_MaxGridSide));
-        return _Default;
-    }
-    return {static_cast<int>(v.x), static_cast<int>(v.y)};
-}
-
-void ReadSprite(const AssetReader& _R, const char* _Field, std::string& _Sprite) {
-    const std::string name = _R.String(_Field, _Sprite);
-    if (_R.Has(_Field) && GameAssets::CheckSprite(_R, _Field, name, true)) _Sprite = name;
-}
-
-void Read(const AssetReader& _R, GridPlacement& _P) {
-    _P.m_Grid.m_Size = ReadGridSize(_R, "m_Size", _P.m_Grid.m_Size);
-    _P.m_Grid.m_SlotSize = AssetLimits::SizeUpTo(_R, "m_SlotSize", 2.f * c_WorldExtent, _P.m_Grid.m_SlotSize);
-    _P.m_Position = AssetLimits::Vector3Within(_R, "m_Position", c_WorldExtent, _P.m_Position);
-}
-
-void Read(const AssetReader& _R, GridSettings& _S) {
-    const AssetReader player = _R.Object("PlayerGrid");
-    const AssetReader neutral = _R.Object("NeutralGrid");
-    const AssetReader enemy = _R.Object("EnemyGrid");
-    Read(player, _S.m_PlayerGrid);
-    Read(neutral, _S.m_NeutralGrid);
-    Read(enemy, _S.m_EnemyGrid);
-    // Lanes face each other column by column.
-    if (_S.m_PlayerGrid.m_Grid.m_Size.x != _S.m_EnemyGrid.m_Grid.m_Size.x)
-        enemy.Fail("m_Size", "the enemy's grid must have as many columns as the player's");
-    const AssetReader slot = _R.Object("Slot");
-    _S.m_Slot.m_HighlightColor = slot.Colour("m_HighlightColor", _S.m_Slot.m_HighlightColor);
-    GridSlotLook& look = _S.m_SlotLook;
-    ReadSprite(slot, "m_Sprite", look.m_Sprite);
-    look.m_Color = slot.Colour("m_Color", look.m_Color);
-    look.m_NeutralColor = slot.Colour("m_NeutralColor", look.m_NeutralColor);
-    ReadSprite(slot, "m_SelectorSprite", look.m_SelectorSprite);
-    look.m_SelectorColor = slot.Colour("m_SelectorColor", look.m_SelectorColor);
-    // The gap is cut from each slot's art: as wide as the narrowest slot, it leaves no art at all.
-    float narrowest = c_WorldExtent;
-    for (const GridPlacement* grid : {&_S.m_PlayerGrid, &_S.m_NeutralGrid, &_S.m_EnemyGrid})
-        narrowest = std::min({narrowest, grid->m_Grid.m_SlotSize.x, grid->m_Grid.m_SlotSize.y});
-    const float gap = slot.FloatAtLeast("m_Gap", 0.f, look.m_Gap);
-    if (gap < narrowest)
-        look.m_Gap = gap;
-    else
-        slot.Fail("m_Gap", "must be below the narrowest slot side (" + AssetLimits::Text(narrowest) + ")");
-    // Last: checking a slot template builds it, and the template reads the sizes and look above.
-    for (auto [reader, placement] :
-         {std::pair{&player, &_S.m_PlayerGrid}, std::pair{&neutral, &_S.m_NeutralGrid},
-          std::pair{&enemy, &_S.m_EnemyGrid}})
-        placement->m_Grid.m_SlotTemplate =
-            ReadTemplate(*reader, "m_SlotTemplate", "GridSlot", placement->m_Grid.m_SlotTemplate);
-}
-
-void Read(const AssetReader& _R, EnergyManagerTuning& _T) {
-    ReadSprite(_R, "m_EnergySprite", _T.m_EnergySprite.name);
-}
-
-void Read(const AssetReader& _R, AIManager::BalancingLevel& _L) {
-    const std::string key = _R.String("m_SaveKey", _L.m_SaveKey);
-    if (key.empty())
-        _R.Fail("m_SaveKey", "must not be empty");
-    else
-        _L.m_SaveKey = key;
-    // The levels are shares of the way from the weakest opponent to the strongest.
-    const Vec2 range = _R.Range("m_LevelRange", _L.m_LevelRange);
-    if (range.x < 0.f || range.y > 1.f)
-        _R.Fail("m_LevelRange", "must lie within 0..1");
-    else
-        _L.m_LevelRange = range;
-    // The default is the level until a match has moved it, and it is not kept within the range.
-    _L.m_DefaultValue = AssetLimits::FloatWithin(_R, "m_DefaultValue", _L.m_LevelRange.x, _L.m_LevelRange.y,
-                                                 _L.m_DefaultValue);
-    _L.m_WinOffset =
-        AssetLimits::FloatWithin(_R, "m_WinOffset", -c_MaxBalancingStep, c_MaxBalancingStep, _L.m_WinOffset);
-    _L.m_LoseOffset = AssetLimits::FloatWithin(_R, "m_LoseOffset", -c_MaxBalancingStep, c_MaxBalancingStep,
-                                               _L.m_LoseOffset);
-}
-
-void Read(const AssetReader& _R, AIManager::Tuning& _T) {
-    Read(_R.Object("m_EnemyLevel"), _T.m_EnemyLevel);
-    Read(_R.Object("m_CardLevel"), _T.m_CardLevel);
-    Read(_R.Object("m_BehaviourLevel"), _T.m_BehaviourLevel);
-    _T.m_WinStreakGracePeriod = _R.IntAtLeast("m_WinStreakGracePeriod", 0, _T.m_WinStreakGracePeriod);
-    _T.m_BaseBehaviourDelay = _R.FloatAtLeast("m_BaseBehaviourDelay", 0.f, _T.m_BaseBehaviourDelay);
-    const float threshold = _R.Float("m_LowLifeThreshold", _T.m_LowLifeThreshold);
-    if (threshold < 0.f || threshold > 1.f)
-        _R.Fail("m_LowLifeThreshold", "must lie within 0..1");
-    else
-        _T.m_LowLifeThreshold = threshold;
-    for (auto [field, range] : {std::pair{"m_MinDelayRange", &_T.m_MinDelayRange},
-                                std::pair{"m_MaxDelayRange", &_T.m_MaxDelayRange}}) {
-        const Vec2 read = _R.Range(field, *range);
-        if (read.x < 0.f)
-            _R.Fail(field, "must not be negative");
-        else
-            *range = read;
-    }
-}
-
-// The part of a base's tuning both sides share.
-void ReadShared(const AssetReader& _R, MainObjectTuning& _T) {
-    _T.m_HapticOnHit = _R.Bool("m_HapticOnHit", _T.m_HapticOnHit);
-    _T.m_HitPulseDuration =
-        AssetLimits::PositiveUpTo(_R, "m_HitPulseDuration", c_MaxEffectSeconds, _T.m_HitPulseDuration);
-    _T.m_HitPulseFactor =
-        AssetLimits::PositiveUpTo(_R, "m_HitPulseFactor", c_MaxPulseFactor, _T.m_HitPulseFactor);
-    _T.m_HitPulseCurve = _R.FloatCurve("m_HitPulseCurve", _T.m_HitPulseCurve);
-    _T.m_ShakeXAmplitude = AssetLimits::RangeWithin(_R, "m_ShakeXAmplitude", -c_WorldExtent, c_WorldExtent,
-                                                    _T.m_ShakeXAmplitude);
-    _T.m_ShakeYAmplitude = AssetLimits::RangeWithin(_R, "m_ShakeYAmplitude", -c_WorldExtent, c_WorldExtent,
-                                                    _T.m_ShakeYAmplitude);
-    // How long each offset is held: a wait, never a negative one.
-    _T.m_ShakeFrequency =
-        AssetLimits::RangeWithin(_R, "m_ShakeFrequency", 0.f, c_MaxEffectSeconds, _T.m_ShakeFrequency);
-    _T.m_CollapseDelay =
-        AssetLimits::PositiveUpTo(_R, "m_CollapseDelay", c_MaxEffectSeconds, _T.m_CollapseDelay);
-    _T.m_CollapseDuration =
-        AssetLimits::PositiveUpTo(_R, "m_CollapseDuration", c_MaxEffectSeconds, _T.m_CollapseDuration);
-    // The depth the base sinks to; its mask is that much taller than the base.
-    _T.m_CollapseOffset =
-        AssetLimits::FloatWithin(_R, "m_CollapseOffset", 0.f, c_WorldExtent, _T.m_CollapseOffset);
-    _T.m_CollapseCurve = _R.FloatCurve("m_CollapseCurve", _T.m_CollapseCurve);
-}
-
-void Read(const AssetReader& _R, const MainObjectTuning& _Shared, MainObjectSide& _S) {
-    _S.m_Tuning = _Shared;
-    _S.m_Tuning.m_HitOffset =
-        AssetLimits::FloatWithin(_R, "m_HitOffset", -c_WorldExtent, c_WorldExtent, _S.m_Tuning.m_HitOffset);
-    _S.m_Life.m_LifeBarTemplate =
-        ReadTemplate(_R, "m_LifeBarTemplate", "LifeBar", _S.m_Life.m_LifeBarTemplate.GetName());
-    _S.m_Life.m_LifeBarOffset =
-        AssetLimits::Vector3Within(_R, "m_LifeBarOffset", c_WorldExtent, _S.m_Life.m_LifeBarOffset);
-    _S.m_Sprite = _R.String("m_Sprite", _S.m_Sprite);
-    GameAssets::CheckSprite(_R, "m_Sprite", _S.m_Sprite, true);
-    // At most the whole board across.
-    _S.m_SpriteSize = AssetLimits::SizeUpTo(_R, "m_SpriteSize", 2.f * c_WorldExtent, _S.m_SpriteSize);
-    _S.m_ColliderSize = AssetLimits::SizeUpTo(_R, "m_ColliderSize", 2.f * c_WorldExtent, _S.m_ColliderSize);
-}
-
-void Read(const AssetReader& _R, MainObjectSettings& _S) {
-    MainObjectTuning shared;
-    ReadShared(_R, shared);
-    Read(_R.Object("Player"), shared, _S.m_Player);
-    Read(_R.Object("Enemy"), shared, _S.m_Enemy);
-}
-
-void Read(const AssetReader& _R, VibrationTuning& _T) {
-    _T.m_MinLightFrequency =
-        AssetLimits::FloatWithin(_R, "m_MinLightFrequency", 0.f, c_MaxHapticInterval, _T.m_MinLightFrequency);
-    _T.m_MinMediumFrequency = AssetLimits::FloatWithin(_R, "m_MinMediumFrequency", 0.f, c_MaxHapticInterval,
-                                                       _T.m_MinMediumFrequency);
-    _T.m_MinHardFrequency =
-        AssetLimits::FloatWithin(_R, "m_MinHardFrequency", 0.f, c_MaxHapticInterval, _T.m_MinHardFrequency);
-}
-
-void Read(const AssetReader& _R, CameraSettings& _S) {
-    _S.m_OrthographicSize = AssetLimits::FloatWithin(_R, "m_OrthographicSize", c_MinCameraSize, c_WorldExtent,
-                                                     _S.m_OrthographicSize);
-    _S.m_BackgroundColor = _R.Colour("m_BackgroundColor", _S.m_BackgroundColor);
-}
-
-void Read(const AssetReader& _R, SpellSettings& _S) {
-    SpellSettings::Read(_R, AreaSpellKeys(), _S);
-}
-
-void Read(const AssetReader& _R, ViewTuning& _T) {
-    _T.m_FadeInDuration = _R.Positive("m_FadeInDuration", _T.m_FadeInDuration);
-    _T.m_FadeOutDuration = _R.Positive("m_FadeOutDuration", _T.m_FadeOutDuration);
-}
-
-void Read(const AssetReader& _R, TimerViewTuning& _T) {
-    _T.m_ExtraTimeScaleDuration = _R.Positive("m_ExtraTimeScaleDuration", _T.m_ExtraTimeScaleDuration);
-    _T.m_ExtraTimeScaleCurve = _R.FloatCurve("m_ExtraTimeScaleCurve", _T.m_ExtraTimeScaleCurve);
-    _T.m_ExtraTimeInnerPosOffset = _R.Float("m_ExtraTimeInnerPosOffset", _T.m_ExtraTimeInnerPosOffset);
-    _T.m_ExtraTimeInnerPosDuration =
-        _R.Positive("m_ExtraTimeInnerPosDuration", _T.m_ExtraTimeInnerPosDuration);
-    _T.m_ExtraTimeInnerPosCurve = _R.FloatCurve("m_ExtraTimeInnerPosCurve", _T.m_ExtraTimeInnerPosCurve);
-    _T.m_ExtraTimeInnerStayDuration =
-        _R.Positive("m_ExtraTimeInnerStayDuration", _T.m_ExtraTimeInnerStayDuration);
-}
-
-void Read(const AssetReader& _R, PulseAnimUITuning& _T) {
-    _T.m_PlayOnEnable = _R.Bool("m_PlayOnEnable", _T.m_PlayOnEnable);
-    _T.m_Loop = _R.Bool("m_Loop", _T.m_Loop);
-    _T.m_ExeOnUpdate = _R.Bool("m_ExeOnUpdate", _T.m_ExeOnUpdate);
-    _T.m_ScaleFactor = _R.Float("m_ScaleFactor", _T.m_ScaleFactor);
-    _T.m_Duration = _R.Positive("m_Duration", _T.m_Duration);
-    _T.m_Curve = _R.FloatCurve("m_Curve", _T.m_Curve);
-}
-
-void Read(const AssetReader& _R, HudSettings& _S) {
-    const AssetReader timer = _R.Object("TimerView");
-    Read(timer, _S.m_TimerViewFades);
-    Read(timer, _S.m_TimerView);
-    Read(timer.Object("m_EnergyBoostPulse"), _S.m_EnergyBoostPulse);
-    Read(_R.Object("CardBoardView"), _S.m_CardBoardViewFades);
-}
-
-void Read(const AssetReader& _R, PlayerManagerTuning& _T) {
-    // Each level costs XP: a goal of 0 or less would level up for nothing, and for ever.
-    _T.m_BaseLevelGoal = _R.IntAtLeast("m_BaseLevelGoal", 1, _T.m_BaseLevelGoal);
-    _T.m_LevelGoalInc = _R.IntAtLeast("m_LevelGoalInc", 0, _T.m_LevelGoalInc);
-}
-
-void Read(const AssetReader& _R, CurrencyManagerTuning& _T) {
-    // A share of the feedback container on each axis.
-    const Vec2 target = _R.Vector2("m_RewardUITarget", _T.m_RewardUITarget);
-    if (target.x < 0.f || target.x > 1.f || target.y < 0.f || target.y > 1.f)
-        _R.Fail("m_RewardUITarget", "must lie within 0..1 on both axes");
-    else
-        _T.m_RewardUITarget = target;
-    ReadSprite(_R, "m_XPRewardIcon", _T.m_XPRewardIcon.name);
-    ReadSprite(_R, "m_LeaguePointRewardIcon", _T.m_LeaguePointRewardIcon.name);
-    _T.m_CurrencyLineTemplate =
-        ReadTemplate(_R, "m_CurrencyLineTemplate", "CurrencyLine", _T.m_CurrencyLineTemplate);
-}
-
-void Read(const AssetReader& _R, PopupManagerTuning& _T) {
-    _T.m_NewCardUITemplate = ReadTemplate(_R, "m_NewCardUITemplate", "NewCardUI", _T.m_NewCardUITemplate);
-    _T.m_NewLeagueUITemplate =
-        ReadTemplate(_R, "m_NewLeagueUITemplate", "NewLeagueUI", _T.m_NewLeagueUITemplate);
-    Read(_R, _T.m_InfoPopupFades);
-}
-
-void Read(const AssetReader& _R, ProgressionSettings& _S) {
-    Read(_R.Object("Player"), _S.m_Player);
-    Read(_R.Object("Currency"), _S.m_Currency);
-    Read(_R.Object("Popup"), _S.m_Popup);
-}
-
 // An animation of a screen is waited on in real time; a minute is far past any.
 constexpr float c_MaxScreenAnimSeconds = 60.f;
 // Canvas units of the 1080 x 1920 reference screen.
@@ -312,53 +39,329 @@ constexpr float c_MaxIconScale = 10.f;
 constexpr float c_MinPixelMult = 0.01f;
 constexpr float c_MaxPixelMult = 100.f;
 
-// A pair of values, unselected then selected, each within -_Extent .. _Extent.
-Vec2 ReadPair(const AssetReader& _R, std::string_view _Field, float _Extent, Vec2 _Default) {
-    const Vec2 value = _R.Vector2(_Field, _Default);
-    if (std::abs(value.x) <= _Extent && std::abs(value.y) <= _Extent) return value;
-    _R.Fail(_Field, "both values must be within -" + AssetLimits::Text(_Extent) + " .. " +
-                        AssetLimits::Text(_Extent));
-    return _Default;
+// The object itself, for a JSON object whose fields belong to several members.
+constexpr auto c_Self = [](auto& _V) -> auto& {
+    return _V;
+};
+
+const AssetFields<GameManagerTuning>& MatchFields() {
+    using T = GameManagerTuning;
+    static const AssetFields<T> s_Fields{
+        Field("m_XSideLimit", &T::m_XSideLimit, NumberField::Positive(c_WorldExtent)),
+        Field("m_PseudosPool", &T::m_PseudosPool, PoolField()),
+        Field("m_MainObjectBaseLife", &T::m_MainObjectBaseLife, NumberField::Positive(c_MaxLife)),
+        // A base weaker at each level would, some level on, start the match dead.
+        Field("m_MainObjectLifeOffset", &T::m_MainObjectLifeOffset, NumberField::Within(0.f, c_MaxLife)),
+        Field("m_PlayerMainObjectTemplate", &T::m_PlayerMainObjectTemplate, TemplateField("MainObject")),
+        Field("m_PlayerMainObjectPos", &T::m_PlayerMainObjectPos, PointField::Within(c_WorldExtent)),
+        Field("m_EnemyMainObjectTemplate", &T::m_EnemyMainObjectTemplate, TemplateField("MainObject")),
+        Field("m_EnemyMainObjectPos", &T::m_EnemyMainObjectPos, PointField::Within(c_WorldExtent)),
+        Field("m_PlacementLessonSaveKey", &T::m_PlacementLessonSaveKey, TextField::NotEmpty()),
+    };
+    return s_Fields;
 }
 
-void Read(const AssetReader& _R, PanelButtonSelectionTuning& _T) {
-    _T.m_SelectionIconScale =
-        AssetLimits::SizeUpTo(_R, "m_SelectionIconScale", c_MaxIconScale, _T.m_SelectionIconScale);
-    _T.m_SelectionIconY = ReadPair(_R, "m_SelectionIconY", c_ScreenExtent, _T.m_SelectionIconY);
-    // The unselected tabs share what the selected one leaves: it cannot take more than the bar.
-    _T.m_SelectionWidthPercent =
-        AssetLimits::FloatWithin(_R, "m_SelectionWidthPercent", 0.f, 1.f, _T.m_SelectionWidthPercent);
-    _T.m_SelectionHeight =
-        AssetLimits::SizeUpTo(_R, "m_SelectionHeight", c_ScreenExtent, _T.m_SelectionHeight);
-    _T.m_SelectionDuration =
-        AssetLimits::PositiveUpTo(_R, "m_SelectionDuration", c_MaxScreenAnimSeconds, _T.m_SelectionDuration);
-    _T.m_SelectionCurve = _R.FloatCurve("m_SelectionCurve", _T.m_SelectionCurve);
-    _T.m_UnselectedPixelMult = AssetLimits::FloatWithin(_R, "m_UnselectedPixelMult", c_MinPixelMult,
-                                                        c_MaxPixelMult, _T.m_UnselectedPixelMult);
-    _T.m_SelectedPixelMult = AssetLimits::FloatWithin(_R, "m_SelectedPixelMult", c_MinPixelMult,
-                                                      c_MaxPixelMult, _T.m_SelectedPixelMult);
-    _T.m_ButtonSpacing =
-        AssetLimits::FloatWithin(_R, "m_ButtonSpacing", 0.f, c_ScreenExtent, _T.m_ButtonSpacing);
+// A grid's shape and place; its slot template is read after the slots' look (GridSettingsFields).
+const AssetFields<GridPlacement>& GridPlacementFields() {
+    using T = GridPlacement;
+    static const AssetFields<T> s_Fields{
+        Field("m_Size", Path(&T::m_Grid, &GridMatrixTuning::m_Size),
+              CountsField::Within(1, c_MaxGridSide, "[columns, rows]")),
+        Field("m_SlotSize", Path(&T::m_Grid, &GridMatrixTuning::m_SlotSize),
+              SizeField::UpTo(2.f * c_WorldExtent)),
+        Field("m_Position", &T::m_Position, PointField::Within(c_WorldExtent)),
+    };
+    return s_Fields;
 }
 
-void Read(const AssetReader& _R, LeagueSettings& _S) {
-    LeagueSettings::Read(_R, _S);
+// Checking a slot template builds it, and the template reads the sizes and the look: last.
+const AssetFields<GridPlacement>& GridSlotTemplateFields() {
+    using T = GridPlacement;
+    static const AssetFields<T> s_Fields{
+        Field("m_SlotTemplate", Path(&T::m_Grid, &GridMatrixTuning::m_SlotTemplate),
+              TemplateField("GridSlot")),
+    };
+    return s_Fields;
 }
 
-void Read(const AssetReader& _R, ScreensSettings& _S) {
-    Read(_R.Object("m_PreparationViewFades"), _S.m_PreparationViewFades);
-    Read(_R.Object("m_PlayerHeaderViewFades"), _S.m_PlayerHeaderViewFades);
-    Read(_R.Object("m_SettingsPopupFades"), _S.m_SettingsPopupFades);
-    Read(_R.Object("m_CardPopupFades"), _S.m_CardPopupFades);
-    Read(_R.Object("m_TabSelection"), _S.m_TabSelection);
+const AssetFields<GridSettings>& GridSlotFields() {
+    using T = GridSettings;
+    static const AssetFields<T> s_Fields{
+        Field("m_HighlightColor", Path(&T::m_Slot, &GridSlotTuning::m_HighlightColor), ColourField()),
+        Field("m_Sprite", Path(&T::m_SlotLook, &GridSlotLook::m_Sprite), SpriteField()),
+        Field("m_Color", Path(&T::m_SlotLook, &GridSlotLook::m_Color), ColourField()),
+        Field("m_NeutralColor", Path(&T::m_SlotLook, &GridSlotLook::m_NeutralColor), ColourField()),
+        Field("m_SelectorSprite", Path(&T::m_SlotLook, &GridSlotLook::m_SelectorSprite), SpriteField()),
+        Field("m_SelectorColor", Path(&T::m_SlotLook, &GridSlotLook::m_SelectorColor), ColourField()),
+        Field("m_Gap", Path(&T::m_SlotLook, &GridSlotLook::m_Gap), NumberField::AtLeast(0.f)),
+    };
+    return s_Fields;
 }
 
-void Read(const AssetReader& _R, LoopSettings& _S) {
-    LoopSettings::Read(_R, _S);
+const AssetFields<GridSettings>& GridSettingsFields() {
+    using T = GridSettings;
+    static const AssetFields<T> s_Fields{
+        Section("PlayerGrid", &T::m_PlayerGrid, GridPlacementFields()),
+        Section("NeutralGrid", &T::m_NeutralGrid, GridPlacementFields()),
+        Section("EnemyGrid", &T::m_EnemyGrid, GridPlacementFields()),
+        Rule<T>(
+            "the enemy's grid has as many columns as the player's: lanes face each other column by column",
+            [](const AssetReader& _R, T& _S, const T&) {
+                if (_S.m_PlayerGrid.m_Grid.m_Size.x != _S.m_EnemyGrid.m_Grid.m_Size.x)
+                    _R.Fail("EnemyGrid.m_Size", "the enemy's grid must have as many columns as the player's");
+            }),
+        Section<T>("Slot", c_Self, GridSlotFields()),
+        // The gap is cut from each slot's art: as wide as the narrowest slot, it leaves no art at all.
+        Rule<T>(
+            "`Slot.m_Gap` is below the narrowest side of every grid's slots",
+            [](const AssetReader& _R, T& _S, const T& _Before) {
+                float narrowest = c_WorldExtent;
+                for (const GridPlacement* grid : {&_S.m_PlayerGrid, &_S.m_NeutralGrid, &_S.m_EnemyGrid})
+                    narrowest = std::min({narrowest, grid->m_Grid.m_SlotSize.x, grid->m_Grid.m_SlotSize.y});
+                if (_S.m_SlotLook.m_Gap < narrowest) return;
+                _R.Fail("Slot.m_Gap",
+                        "must be below the narrowest slot side (" + FieldBoundText(narrowest) + ")");
+                _S.m_SlotLook.m_Gap = _Before.m_SlotLook.m_Gap;
+            }),
+        Section("PlayerGrid", &T::m_PlayerGrid, GridSlotTemplateFields()),
+        Section("NeutralGrid", &T::m_NeutralGrid, GridSlotTemplateFields()),
+        Section("EnemyGrid", &T::m_EnemyGrid, GridSlotTemplateFields()),
+    };
+    return s_Fields;
 }
 
-void Read(const AssetReader& _R, TutoSettings& _S) {
-    TutoSettings::Read(_R, _S);
+const AssetFields<EnergyManagerTuning>& EnergyFields() {
+    using T = EnergyManagerTuning;
+    static const AssetFields<T> s_Fields{
+        Field("m_EnergySprite", &T::m_EnergySprite, SpriteField()),
+    };
+    return s_Fields;
+}
+
+const AssetFields<AIManager::BalancingLevel>& BalancingLevelFields() {
+    using T = AIManager::BalancingLevel;
+    static const AssetFields<T> s_Fields{
+        Field("m_SaveKey", &T::m_SaveKey, TextField::NotEmpty()),
+        // The levels are shares of the way from the weakest opponent to the strongest.
+        Field("m_LevelRange", &T::m_LevelRange, RangeField::Within(0.f, 1.f)),
+        Field("m_DefaultValue", &T::m_DefaultValue, NumberField::Within(0.f, 1.f)),
+        // The default is the level until a match has moved it, and it is not kept within the range.
+        Rule<T>("`m_DefaultValue` lies within `m_LevelRange`",
+                [](const AssetReader& _R, T& _L, const T& _Before) {
+                    if (_L.m_DefaultValue >= _L.m_LevelRange.x && _L.m_DefaultValue <= _L.m_LevelRange.y)
+                        return;
+                    _R.Fail("m_DefaultValue", "must be between " + FieldBoundText(_L.m_LevelRange.x) +
+                                                  " and " + FieldBoundText(_L.m_LevelRange.y));
+                    _L.m_DefaultValue = _Before.m_DefaultValue;
+                }),
+        Field("m_WinOffset", &T::m_WinOffset, NumberField::Within(-c_MaxBalancingStep, c_MaxBalancingStep)),
+        Field("m_LoseOffset", &T::m_LoseOffset, NumberField::Within(-c_MaxBalancingStep, c_MaxBalancingStep)),
+    };
+    return s_Fields;
+}
+
+const AssetFields<AIManager::Tuning>& AIFields() {
+    using T = AIManager::Tuning;
+    static const AssetFields<T> s_Fields{
+        Section("m_EnemyLevel", &T::m_EnemyLevel, BalancingLevelFields()),
+        Section("m_CardLevel", &T::m_CardLevel, BalancingLevelFields()),
+        Section("m_BehaviourLevel", &T::m_BehaviourLevel, BalancingLevelFields()),
+        Field("m_WinStreakGracePeriod", &T::m_WinStreakGracePeriod, IntField::AtLeast(0)),
+        Field("m_BaseBehaviourDelay", &T::m_BaseBehaviourDelay, NumberField::AtLeast(0.f)),
+        Field("m_LowLifeThreshold", &T::m_LowLifeThreshold, NumberField::Within(0.f, 1.f)),
+        Field("m_MinDelayRange", &T::m_MinDelayRange, RangeField::AtLeast(0.f)),
+        Field("m_MaxDelayRange", &T::m_MaxDelayRange, RangeField::AtLeast(0.f)),
+    };
+    return s_Fields;
+}
+
+// The fields of a base's tuning written once at the top of the file, for both bases.
+const AssetFields<MainObjectTuning>& BaseSharedFields() {
+    using T = MainObjectTuning;
+    static const AssetFields<T> s_Fields{
+        Field("m_HapticOnHit", &T::m_HapticOnHit, BoolField()),
+        Field("m_HitPulseDuration", &T::m_HitPulseDuration, NumberField::Positive(c_MaxEffectSeconds)),
+        Field("m_HitPulseFactor", &T::m_HitPulseFactor, NumberField::Positive(c_MaxPulseFactor)),
+        Field("m_HitPulseCurve", &T::m_HitPulseCurve, CurveField()),
+        Field("m_ShakeXAmplitude", &T::m_ShakeXAmplitude, RangeField::Within(-c_WorldExtent, c_WorldExtent)),
+        Field("m_ShakeYAmplitude", &T::m_ShakeYAmplitude, RangeField::Within(-c_WorldExtent, c_WorldExtent)),
+        // How long each offset is held: a wait, never a negative one.
+        Field("m_ShakeFrequency", &T::m_ShakeFrequency, RangeField::Within(0.f, c_MaxEffectSeconds)),
+        Field("m_CollapseDelay", &T::m_CollapseDelay, NumberField::Positive(c_MaxEffectSeconds)),
+        Field("m_CollapseDuration", &T::m_CollapseDuration, NumberField::Positive(c_MaxEffectSeconds)),
+        // The depth the base sinks to; its mask is that much taller than the base.
+        Field("m_CollapseOffset", &T::m_CollapseOffset, NumberField::Within(0.f, c_WorldExtent)),
+        Field("m_CollapseCurve", &T::m_CollapseCurve, CurveField()),
+    };
+    return s_Fields;
+}
+
+// Each base's own: its hit line, its life bar and its look.
+const AssetFields<MainObjectSide>& BaseSideFields() {
+    using T = MainObjectSide;
+    static const AssetFields<T> s_Fields{
+        Field("m_Sprite", &T::m_Sprite, SpriteField()),
+        // At most the whole board across.
+        Field("m_SpriteSize", &T::m_SpriteSize, SizeField::UpTo(2.f * c_WorldExtent)),
+        Field("m_ColliderSize", &T::m_ColliderSize, SizeField::UpTo(2.f * c_WorldExtent)),
+        Field("m_HitOffset", Path(&T::m_Tuning, &MainObjectTuning::m_HitOffset),
+              NumberField::Within(-c_WorldExtent, c_WorldExtent)),
+        Field("m_LifeBarTemplate", Path(&T::m_Life, &LifeTuning::m_LifeBarTemplate),
+              TemplateField("LifeBar")),
+        Field("m_LifeBarOffset", Path(&T::m_Life, &LifeTuning::m_LifeBarOffset),
+              PointField::Within(c_WorldExtent)),
+    };
+    return s_Fields;
+}
+
+const AssetFields<MainObjectSettings>& MainObjectFields() {
+    using T = MainObjectSettings;
+    static const AssetFields<T> s_Fields{
+        Shared<T>(BaseSharedFields(), Path(&T::m_Player, &MainObjectSide::m_Tuning),
+                  Path(&T::m_Enemy, &MainObjectSide::m_Tuning)),
+        Section("Player", &T::m_Player, BaseSideFields()),
+        Section("Enemy", &T::m_Enemy, BaseSideFields()),
+    };
+    return s_Fields;
+}
+
+const AssetFields<VibrationTuning>& VibrationFields() {
+    using T = VibrationTuning;
+    static const AssetFields<T> s_Fields{
+        Field("m_MinLightFrequency", &T::m_MinLightFrequency, NumberField::Within(0.f, c_MaxHapticInterval)),
+        Field("m_MinMediumFrequency", &T::m_MinMediumFrequency,
+              NumberField::Within(0.f, c_MaxHapticInterval)),
+        Field("m_MinHardFrequency", &T::m_MinHardFrequency, NumberField::Within(0.f, c_MaxHapticInterval)),
+    };
+    return s_Fields;
+}
+
+const AssetFields<CameraSettings>& CameraFields() {
+    using T = CameraSettings;
+    static const AssetFields<T> s_Fields{
+        Field("m_OrthographicSize", &T::m_OrthographicSize,
+              NumberField::Within(c_MinCameraSize, c_WorldExtent)),
+        Field("m_BackgroundColor", &T::m_BackgroundColor, ColourField()),
+    };
+    return s_Fields;
+}
+
+const AssetFields<TimerViewTuning>& TimerViewFields() {
+    using T = TimerViewTuning;
+    static const AssetFields<T> s_Fields{
+        Field("m_ExtraTimeScaleDuration", &T::m_ExtraTimeScaleDuration, NumberField::Positive()),
+        Field("m_ExtraTimeScaleCurve", &T::m_ExtraTimeScaleCurve, CurveField()),
+        Field("m_ExtraTimeInnerPosOffset", &T::m_ExtraTimeInnerPosOffset, NumberField::Any()),
+        Field("m_ExtraTimeInnerPosDuration", &T::m_ExtraTimeInnerPosDuration, NumberField::Positive()),
+        Field("m_ExtraTimeInnerPosCurve", &T::m_ExtraTimeInnerPosCurve, CurveField()),
+        Field("m_ExtraTimeInnerStayDuration", &T::m_ExtraTimeInnerStayDuration, NumberField::Positive()),
+    };
+    return s_Fields;
+}
+
+const AssetFields<PulseAnimUITuning>& PulseFields() {
+    using T = PulseAnimUITuning;
+    static const AssetFields<T> s_Fields{
+        Field("m_PlayOnEnable", &T::m_PlayOnEnable, BoolField()),
+        Field("m_Loop", &T::m_Loop, BoolField()),
+        Field("m_ExeOnUpdate", &T::m_ExeOnUpdate, BoolField()),
+        Field("m_ScaleFactor", &T::m_ScaleFactor, NumberField::Any()),
+        Field("m_Duration", &T::m_Duration, NumberField::Positive()),
+        Field("m_Curve", &T::m_Curve, CurveField()),
+    };
+    return s_Fields;
+}
+
+const AssetFields<HudSettings>& HudTimerFields() {
+    using T = HudSettings;
+    static const AssetFields<T> s_Fields{
+        Inline(&T::m_TimerViewFades, ViewFields()),
+        Inline(&T::m_TimerView, TimerViewFields()),
+        Section("m_EnergyBoostPulse", &T::m_EnergyBoostPulse, PulseFields()),
+    };
+    return s_Fields;
+}
+
+const AssetFields<HudSettings>& HudFields() {
+    using T = HudSettings;
+    static const AssetFields<T> s_Fields{
+        Section<T>("TimerView", c_Self, HudTimerFields()),
+        Section("CardBoardView", &T::m_CardBoardViewFades, ViewFields()),
+    };
+    return s_Fields;
+}
+
+const AssetFields<PlayerManagerTuning>& PlayerFields() {
+    using T = PlayerManagerTuning;
+    static const AssetFields<T> s_Fields{
+        // Each level costs XP: a goal of 0 or less would level up for nothing, and for ever.
+        Field("m_BaseLevelGoal", &T::m_BaseLevelGoal, IntField::AtLeast(1)),
+        Field("m_LevelGoalInc", &T::m_LevelGoalInc, IntField::AtLeast(0)),
+    };
+    return s_Fields;
+}
+
+const AssetFields<CurrencyManagerTuning>& CurrencyFields() {
+    using T = CurrencyManagerTuning;
+    static const AssetFields<T> s_Fields{
+        // A share of the feedback container on each axis.
+        Field("m_RewardUITarget", &T::m_RewardUITarget, PairField::Within(0.f, 1.f)),
+        Field("m_XPRewardIcon", &T::m_XPRewardIcon, SpriteField()),
+        Field("m_LeaguePointRewardIcon", &T::m_LeaguePointRewardIcon, SpriteField()),
+        Field("m_CurrencyLineTemplate", &T::m_CurrencyLineTemplate, TemplateField("CurrencyLine")),
+    };
+    return s_Fields;
+}
+
+const AssetFields<PopupManagerTuning>& PopupFields() {
+    using T = PopupManagerTuning;
+    static const AssetFields<T> s_Fields{
+        Field("m_NewCardUITemplate", &T::m_NewCardUITemplate, TemplateField("NewCardUI")),
+        Field("m_NewLeagueUITemplate", &T::m_NewLeagueUITemplate, TemplateField("NewLeagueUI")),
+        Inline(&T::m_InfoPopupFades, ViewFields()),
+    };
+    return s_Fields;
+}
+
+const AssetFields<ProgressionSettings>& ProgressionFields() {
+    using T = ProgressionSettings;
+    static const AssetFields<T> s_Fields{
+        Section("Player", &T::m_Player, PlayerFields()),
+        Section("Currency", &T::m_Currency, CurrencyFields()),
+        Section("Popup", &T::m_Popup, PopupFields()),
+    };
+    return s_Fields;
+}
+
+const AssetFields<PanelButtonSelectionTuning>& TabSelectionFields() {
+    using T = PanelButtonSelectionTuning;
+    static const AssetFields<T> s_Fields{
+        Field("m_SelectionIconScale", &T::m_SelectionIconScale, SizeField::UpTo(c_MaxIconScale)),
+        Field("m_SelectionIconY", &T::m_SelectionIconY, PairField::Within(-c_ScreenExtent, c_ScreenExtent)),
+        // The unselected tabs share what the selected one leaves: it cannot take more than the bar.
+        Field("m_SelectionWidthPercent", &T::m_SelectionWidthPercent, NumberField::Within(0.f, 1.f)),
+        Field("m_SelectionHeight", &T::m_SelectionHeight, SizeField::UpTo(c_ScreenExtent)),
+        Field("m_SelectionDuration", &T::m_SelectionDuration, NumberField::Positive(c_MaxScreenAnimSeconds)),
+        Field("m_SelectionCurve", &T::m_SelectionCurve, CurveField()),
+        Field("m_UnselectedPixelMult", &T::m_UnselectedPixelMult,
+              NumberField::Within(c_MinPixelMult, c_MaxPixelMult)),
+        Field("m_SelectedPixelMult", &T::m_SelectedPixelMult,
+              NumberField::Within(c_MinPixelMult, c_MaxPixelMult)),
+        Field("m_ButtonSpacing", &T::m_ButtonSpacing, NumberField::Within(0.f, c_ScreenExtent)),
+    };
+    return s_Fields;
+}
+
+const AssetFields<ScreensSettings>& ScreensFields() {
+    using T = ScreensSettings;
+    static const AssetFields<T> s_Fields{
+        Section("m_PreparationViewFades", &T::m_PreparationViewFades, ViewFields()),
+        Section("m_PlayerHeaderViewFades", &T::m_PlayerHeaderViewFades, ViewFields()),
+        Section("m_SettingsPopupFades", &T::m_SettingsPopupFades, ViewFields()),
+        Section("m_CardPopupFades", &T::m_CardPopupFades, ViewFields()),
+        Section("m_TabSelection", &T::m_TabSelection, TabSelectionFields()),
+    };
+    return s_Fields;
 }
 
 // One settings file: read on first use, with the number of problems found then.
@@ -385,6 +388,48 @@ struct Store {
     Cached<TutoSettings> tutorial;
 };
 
+// A settings file: its name, the description of its struct, and where its read is kept.
+template <class S> struct FileOf {
+    const char* name;
+    const AssetFields<S>& (*fields)();
+    Cached<S> Store::*cached;
+};
+
+constexpr FileOf<GameManagerTuning> c_Match{"Match", MatchFields, &Store::match};
+constexpr FileOf<GridSettings> c_Grid{"Grid", GridSettingsFields, &Store::grid};
+constexpr FileOf<EnergyManagerTuning> c_Energy{"Energy", EnergyFields, &Store::energy};
+constexpr FileOf<AIManager::Tuning> c_AI{"AI", AIFields, &Store::ai};
+constexpr FileOf<MainObjectSettings> c_MainObject{"MainObject", MainObjectFields, &Store::mainObject};
+constexpr FileOf<VibrationTuning> c_Vibration{"Vibration", VibrationFields, &Store::vibration};
+constexpr FileOf<CameraSettings> c_Camera{"Camera", CameraFields, &Store::camera};
+constexpr FileOf<TurretSettings> c_Turrets{"Turrets", TurretSettings::Fields, &Store::turrets};
+constexpr FileOf<SpellSettings> c_Spells{"Spells", SpellSettings::Fields, &Store::spells};
+constexpr FileOf<HudSettings> c_Hud{"Hud", HudFields, &Store::hud};
+constexpr FileOf<ProgressionSettings> c_Progression{"Progression", ProgressionFields, &Store::progression};
+constexpr FileOf<ScreensSettings> c_Screens{"Screens", ScreensFields, &Store::screens};
+constexpr FileOf<LeagueSettings> c_League{"League", LeagueSettings::Fields, &Store::league};
+constexpr FileOf<LoopSettings> c_Loop{"Loop", LoopSettings::Fields, &Store::loop};
+constexpr FileOf<TutoSettings> c_Tutorial{"Tutorial", TutoSettings::Fields, &Store::tutorial};
+
+// Every settings file, in the order Validate reads them.
+template <class F> void EachFile(F&& _F) {
+    _F(c_Match);
+    _F(c_Grid);
+    _F(c_Energy);
+    _F(c_AI);
+    _F(c_MainObject);
+    _F(c_Vibration);
+    _F(c_Camera);
+    _F(c_Turrets);
+    _F(c_Spells);
+    _F(c_Hud);
+    _F(c_Progression);
+    _F(c_Screens);
+    _F(c_League);
+    _F(c_Loop);
+    _F(c_Tutorial);
+}
+
 std::unique_ptr<Store>& Current() {
     static std::unique_ptr<Store> s_Store = std::make_unique<Store>();
     return s_Store;
@@ -395,98 +440,100 @@ std::vector<std::unique_ptr<Store>>& Retired() {
     return s_Retired;
 }
 
-template <class S> const S& Get(Cached<S>& _Cached, const char* _Name) {
-    if (_Cached.value) return *_Cached.value;
-    _Cached.value.emplace();
-    const AssetFile* file = GameAssets::Settings(_Name);
+template <class S> const S& Get(const FileOf<S>& _File) {
+    Cached<S>& cached = (*Current()).*_File.cached;
+    if (cached.value) return *cached.value;
+    cached.value.emplace();
+    const AssetFile* file = GameAssets::Settings(_File.name);
     if (!file) {
-        _Cached.problems = 1; // the missing file, reported by GameAssets
-        return *_Cached.value;
+        cached.problems = 1; // the missing file, reported by GameAssets
+        return *cached.value;
     }
     AssetReader reader(*file);
-    if (file->json.is_object()) Read(reader, *_Cached.value);
+    if (file->json.is_object()) _File.fields().Read(reader, *cached.value);
     reader.ReportUnknownFields();
-    _Cached.problems = static_cast<int>(reader.Errors().size());
-    return *_Cached.value;
+    cached.problems = static_cast<int>(reader.Errors().size());
+    return *cached.value;
 }
 } // namespace
 
 const GameManagerTuning& GameSettings::Match() {
-    return Get(Current()->match, "Match");
+    return Get(c_Match);
 }
 const GridSettings& GameSettings::Grid() {
-    return Get(Current()->grid, "Grid");
+    return Get(c_Grid);
 }
 const EnergyManagerTuning& GameSettings::Energy() {
-    return Get(Current()->energy, "Energy");
+    return Get(c_Energy);
 }
 const AIManager::Tuning& GameSettings::AI() {
-    return Get(Current()->ai, "AI");
+    return Get(c_AI);
 }
 const MainObjectSettings& GameSettings::MainObject() {
-    return Get(Current()->mainObject, "MainObject");
+    return Get(c_MainObject);
 }
 const VibrationTuning& GameSettings::Vibration() {
-    return Get(Current()->vibration, "Vibration");
+    return Get(c_Vibration);
 }
 const CameraSettings& GameSettings::Camera() {
-    return Get(Current()->camera, "Camera");
+    return Get(c_Camera);
 }
 const TurretSettings& GameSettings::Turrets() {
-    return Get(Current()->turrets, "Turrets");
+    return Get(c_Turrets);
+}
+const SpellSettings& GameSettings::Spells() {
+    return Get(c_Spells);
 }
 const HudSettings& GameSettings::Hud() {
-    return Get(Current()->hud, "Hud");
+    return Get(c_Hud);
 }
-
-const SpellSettings& GameSettings::Spells() {
-    return Get(Current()->spells, "Spells");
-}
-
 const ProgressionSettings& GameSettings::Progression() {
-    return Get(Current()->progression, "Progression");
+    return Get(c_Progression);
 }
-
 const ScreensSettings& GameSettings::Screens() {
-    return Get(Current()->screens, "Screens");
+    return Get(c_Screens);
 }
-
 const LeagueSettings& GameSettings::League() {
-    return Get(Current()->league, "League");
+    return Get(c_League);
 }
-
 const LoopSettings& GameSettings::Loop() {
-    return Get(Current()->loop, "Loop");
+    return Get(c_Loop);
 }
-
 const TutoSettings& GameSettings::Tutorial() {
-    return Get(Current()->tutorial, "Tutorial");
+    return Get(c_Tutorial);
 }
 
 int GameSettings::Validate() {
-    Match();
-    Grid();
-    Energy();
-    AI();
-    MainObject();
-    Vibration();
-    Camera();
-    Turrets();
-    Spells();
-    Hud();
-    Progression();
-    Screens();
-    League();
-    Loop();
-    Tutorial();
-    const Store& s = *Current();
-    return s.match.problems + s.grid.problems + s.energy.problems + s.ai.problems + s.mainObject.problems +
-           s.vibration.problems + s.camera.problems + s.turrets.problems + s.spells.problems +
-           s.hud.problems + s.progression.problems + s.screens.problems + s.league.problems +
-           s.loop.problems + s.tutorial.problems;
+    int problems = 0;
+    EachFile([&](const auto& _File) {
+        Get(_File);
+        problems += ((*Current()).*_File.cached).problems;
+    });
+    return problems;
 }
 
 void GameSettings::Reload() {
     Retired().push_back(std::move(Current()));
     Current() = std::make_unique<Store>();
+}
+
+std::vector<SettingsFile> GameSettings::Files() {
+    std::vector<SettingsFile> files;
+    EachFile([&](const auto& _File) {
+        using S = std::remove_cvref_t<decltype(*((*Current()).*_File.cached).value)>;
+        const AssetFields<S>& fields = _File.fields();
+        SettingsFile& file = files.emplace_back();
+        file.name = _File.name;
+        const S defaults;
+        fields.Describe(defaults, "", file.reference);
+        file.defaults = fields.ToJson(defaults);
+        file.probes = fields.Probes();
+        file.read = [&fields, _File] { return fields.ToJson(Get(_File)); };
+        file.readWith = [&fields](const AssetReader& _Reader) {
+            S value;
+            fields.Read(_Reader, value);
+            return fields.ToJson(value);
+        };
+    });
+    return files;
 }

@@ -4,11 +4,16 @@
 // Validate) and each of its problems reported then, as an error line naming the file and the
 // field; a bad field keeps its default (on the component's tuning, or below for what no component
 // holds yet), so the game still runs.
+#include <functional>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
+#include "engine/platform/AssetFields.h"
 #include "game/ai/AIManager.h"
 #include "game/cards/EnergyManager.h"
 #include "game/cards/TimerView.h"
@@ -30,8 +35,8 @@
 #include "game/progression/PopupManager.h"
 #include "game/screens/PanelButtonUI_Selection.h"
 
-// One side's base: its tuning (the shared part of the file with the side's own hit offset), its
-// life bar, and the look its template is built with.
+// One side's base: its tuning (the part of the file both bases share, with the side's own hit
+// offset), its life bar, and the look its template is built with.
 struct MainObjectSide {
     MainObjectTuning m_Tuning;
     LifeTuning m_Life;
@@ -41,7 +46,7 @@ struct MainObjectSide {
 };
 
 // Settings/MainObject.json: the bases' hit pulse, shake and collapse, common to both sides, then
-// each side under "Player" and "Enemy".
+// each side's own under "Player" and "Enemy".
 struct MainObjectSettings {
     MainObjectSide m_Player;
     MainObjectSide m_Enemy;
@@ -116,6 +121,20 @@ struct ScreensSettings {
     PanelButtonSelectionTuning m_TabSelection;
 };
 
+// A settings file as its description gives it: for the data reference and the tests.
+struct SettingsFile {
+    std::string name; // "MainObject", for Settings/MainObject.json
+    FieldReference reference;
+    // The struct's defaults as the file would write them.
+    nlohmann::json defaults;
+    // A value just past each bound the description sets.
+    std::vector<FieldProbe> probes;
+    // What the game read of the file (reading it on first use), as the file would write it.
+    std::function<nlohmann::json()> read;
+    // What a reader's object reads into fresh defaults, as the file would write it.
+    std::function<nlohmann::json(const AssetReader&)> readWith;
+};
+
 class GameSettings final {
 public:
     GameSettings() = delete;
@@ -142,4 +161,7 @@ public:
     // Forgets what was read, so the next access reads the files again (another asset root).
     // What was handed out stays valid until the end of the run.
     static void Reload();
+
+    // Every settings file, in the order Validate reads them.
+    static std::vector<SettingsFile> Files();
 };

@@ -1,10 +1,6 @@
 #include "game/content/LeagueSettings.h"
 
-#include <cmath>
-
-#include "engine/platform/AssetReader.h"
-#include "game/content/GameAssets.h"
-#include "game/core/AssetLimits.h"
+#include "game/content/ContentFields.h"
 
 namespace {
 // A row taller than the reference screen shows nothing of the list.
@@ -12,11 +8,10 @@ constexpr float c_MaxItemHeight = 1920.f;
 // More ranks than any league holds.
 constexpr int c_MaxFinalRankDiff = 100000;
 
-void ReadManager(const AssetReader& _R, LeagueManagerTuning& _T) {
-    _T.m_FailXPPercent = AssetLimits::FloatWithin(_R, "m_FailXPPercent", 0.f, 1.f, _T.m_FailXPPercent);
-    const Curve curve = _R.FloatCurve("m_RankingCurve", _T.m_RankingCurve);
-    // The curve places the player between last (0) and first (1): one that never gets near 1
-    // would keep every player from promotion, and one that falls would lose ranks for points.
+// The curve places the player between last (0) and first (1): one that never gets near 1 would
+// keep every player from promotion, and one that falls would lose ranks for points.
+void CheckRankingCurve(const AssetReader& _R, LeagueManagerTuning& _T, const LeagueManagerTuning& _Before) {
+    const Curve& curve = _T.m_RankingCurve;
     bool falls = false;
     constexpr int c_Samples = 100;
     float previous = curve.Evaluate(0.f);
@@ -30,22 +25,36 @@ void ReadManager(const AssetReader& _R, LeagueManagerTuning& _T) {
     else if (curve.Evaluate(1.f) < 1.f - 1e-4f)
         _R.Fail("m_RankingCurve", "must reach 1 at 1: the league's maximum score is rank 1");
     else
-        _T.m_RankingCurve = curve;
+        return;
+    _T.m_RankingCurve = _Before.m_RankingCurve;
 }
 
-void ReadLeaderboard(const AssetReader& _R, LeagueRankScrollingTuning& _T) {
-    _T.m_ItemHeight = AssetLimits::PositiveUpTo(_R, "m_ItemHeight", c_MaxItemHeight, _T.m_ItemHeight);
-    _T.m_FinalRankDiff =
-        AssetLimits::IntWithin(_R, "m_FinalRankDiff", 0, c_MaxFinalRankDiff, _T.m_FinalRankDiff);
-    const std::string pool = _R.String("m_PseudosPool", _T.m_PseudosPool);
-    if (_R.Has("m_PseudosPool") && !GameAssets::FindPseudoPool(pool) && !GameAssets::HasPseudoPoolFile(pool))
-        _R.Fail("m_PseudosPool", "no pool \"" + pool + "\" in " + GameAssets::c_PseudosFolder);
-    else
-        _T.m_PseudosPool = pool;
+const AssetFields<LeagueManagerTuning>& ManagerFields() {
+    using T = LeagueManagerTuning;
+    static const AssetFields<T> s_Fields{
+        Field("m_FailXPPercent", &T::m_FailXPPercent, NumberField::Within(0.f, 1.f)),
+        Field("m_RankingCurve", &T::m_RankingCurve, CurveField()),
+        Rule<T>("`m_RankingCurve` never falls between 0 and 1, and reaches 1 at 1", CheckRankingCurve),
+    };
+    return s_Fields;
+}
+
+const AssetFields<LeagueRankScrollingTuning>& LeaderboardFields() {
+    using T = LeagueRankScrollingTuning;
+    static const AssetFields<T> s_Fields{
+        Field("m_ItemHeight", &T::m_ItemHeight, NumberField::Positive(c_MaxItemHeight)),
+        Field("m_FinalRankDiff", &T::m_FinalRankDiff, IntField::Within(0, c_MaxFinalRankDiff)),
+        Field("m_PseudosPool", &T::m_PseudosPool, PoolField()),
+    };
+    return s_Fields;
 }
 } // namespace
 
-void LeagueSettings::Read(const AssetReader& _Reader, LeagueSettings& _Settings) {
-    ReadManager(_Reader.Object("LeagueManager"), _Settings.m_Manager);
-    ReadLeaderboard(_Reader.Object("Leaderboard"), _Settings.m_Leaderboard);
+const AssetFields<LeagueSettings>& LeagueSettings::Fields() {
+    using T = LeagueSettings;
+    static const AssetFields<T> s_Fields{
+        Section("LeagueManager", &T::m_Manager, ManagerFields()),
+        Section("Leaderboard", &T::m_Leaderboard, LeaderboardFields()),
+    };
+    return s_Fields;
 }

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/AssetFields.h"
 #include "game/combat/Spell_EffectOnGrid.h"
 
-class AssetReader;
-
 struct SpellSettings {
-    // By spell card key ("Meteor").
+    // By spell card key ("Meteor"). Each spell has its own, so no one default stands for them: a
+    // spell the file has no good entry for hits the aimed slot alone.
     std::map<std::string, SpellAreaTuning> m_Areas;
     // Seconds of game time a spent area spell stays before removing itself.
     float m_SpellLifetime = 2.f;
@@ -22,8 +22,7 @@ struct SpellSettings {
     // file has no good entry for.
     const SpellAreaTuning& Area(const std::string& _Key) const;
 
-    // Reads the file's values; an entry for each of _AreaSpellKeys is required. An area that
-    // would be empty is named and refused: that spell keeps the default area.
-    static void Read(const AssetReader& _Reader, const std::vector<std::string>& _AreaSpellKeys,
-                     SpellSettings& _Settings);
+    // An entry for each spell aimed at a slot is required. An area that would be empty is named
+    // and refused: that spell keeps the default area.
+    static const AssetFields<SpellSettings>& Fields();
 };

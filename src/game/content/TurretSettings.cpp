@@ -1,80 +1,135 @@
 #include "game/content/TurretSettings.h"
 
-#include <string>
-
-#include "engine/platform/AssetReader.h"
-#include "game/content/GameAssets.h"
+#include "game/content/ContentFields.h"
 
 namespace {
-void ReadProjectile(const AssetReader& _R, ProjectileTuning& _T) {
-    _T.m_Speed = _R.Positive("m_Speed", _T.m_Speed);
-    _T.m_Timeout = _R.Positive("m_Timeout", _T.m_Timeout);
+const AssetFields<ProjectileTuning>& ProjectileFields() {
+    using T = ProjectileTuning;
+    static const AssetFields<T> s_Fields{
+        Field("m_Speed", &T::m_Speed, NumberField::Positive()),
+        Field("m_Timeout", &T::m_Timeout, NumberField::Positive()),
+    };
+    return s_Fields;
 }
 
 // A period the game waits for: 0 or less would fire every frame.
-void ReadPeriod(const AssetReader& _R, FirerateTuning& _T) {
-    _T.m_Firerate = _R.Positive("m_Firerate", _T.m_Firerate);
+const AssetFields<FirerateTuning>& PeriodFields() {
+    using T = FirerateTuning;
+    static const AssetFields<T> s_Fields{
+        Field("m_Firerate", &T::m_Firerate, NumberField::Positive()),
+    };
+    return s_Fields;
 }
 
-void ReadLaser(const AssetReader& _R, FireLaserTuning& _T) {
-    _T.m_HitDelay = _R.FloatAtLeast("m_HitDelay", 0.f, _T.m_HitDelay);
-    if (!_R.Has("m_LoadingSprites")) {
-        _R.Fail("m_LoadingSprites", "missing");
-        return;
-    }
-    const std::vector<std::string> names = _R.StringList("m_LoadingSprites");
-    // The charge goes from an empty picture to a full one.
-    if (names.size() < 2) {
-        _R.Fail("m_LoadingSprites", "needs at least two sprites, from empty to full");
-        return;
-    }
-    std::vector<Sprite> sprites;
-    bool ok = true;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        ok = GameAssets::CheckSprite(_R, "m_LoadingSprites[" + std::to_string(i) + "]", names[i], true) && ok;
-        sprites.emplace_back(names[i]);
-    }
-    if (ok) _T.m_LoadingSprites = std::move(sprites);
+const AssetFields<LaserEffectTuning>& BeamFields() {
+    using T = LaserEffectTuning;
+    static const AssetFields<T> s_Fields{
+        Field("m_Duration", &T::m_Duration, NumberField::Positive()),
+        Field("m_AlphaCurve", &T::m_AlphaCurve, CurveField()),
+    };
+    return s_Fields;
 }
+
+const AssetFields<TurretSettings>& TripleShotFields() {
+    using T = TurretSettings;
+    static const AssetFields<T> s_Fields{
+        Inline(&T::m_TripleShotFirerate, PeriodFields()),
+        Field("m_FireAngle", Path(&T::m_TripleShot, &TripleShotTuning::m_FireAngle), NumberField::Any()),
+    };
+    return s_Fields;
+}
+
+const AssetFields<TurretSettings>& BarracksFields() {
+    using T = TurretSettings;
+    static const AssetFields<T> s_Fields{
+        Inline(&T::m_BarracksFirerate, PeriodFields()),
+        Field("m_GenUnitCount", Path(&T::m_Barracks, &GenerateUnitsTuning::m_GenUnitCount),
+              IntField::AtLeast(0)),
+        Field("m_GenUnitXOffset", Path(&T::m_Barracks, &GenerateUnitsTuning::m_GenUnitXOffset),
+              NumberField::Any()),
+        Field("m_GenUnitDelay", Path(&T::m_Barracks, &GenerateUnitsTuning::m_GenUnitDelay),
+              NumberField::AtLeast(0.f)),
+    };
+    return s_Fields;
+}
+
+const AssetFields<TurretSettings>& LaserFields() {
+    using T = TurretSettings;
+    static const AssetFields<T> s_Fields{
+        Inline(&T::m_LaserFirerate, PeriodFields()),
+        Field("m_HitDelay", Path(&T::m_Laser, &FireLaserTuning::m_HitDelay), NumberField::AtLeast(0.f)),
+        // The charge goes from an empty picture to a full one.
+        Field("m_LoadingSprites", Path(&T::m_Laser, &FireLaserTuning::m_LoadingSprites),
+              SpriteListField(2, "from empty to full")),
+    };
+    return s_Fields;
+}
+
+const AssetFields<MirrorWallTuning>& MirrorWallFields() {
+    using T = MirrorWallTuning;
+    static const AssetFields<T> s_Fields{
+        Field("m_DamageFactor", &T::m_DamageFactor, NumberField::AtLeast(0.f)),
+    };
+    return s_Fields;
+}
+
+const AssetFields<TurretSettings>& GeneratorFields() {
+    using T = TurretSettings;
+    static const AssetFields<T> s_Fields{
+        Inline(&T::m_GeneratorFirerate, PeriodFields()),
+        Field("m_GenCount", Path(&T::m_Generator, &GenerateEnergyTuning::m_GenCount), IntField::AtLeast(0)),
+        Field("m_EnergyDelay", Path(&T::m_Generator, &GenerateEnergyTuning::m_EnergyDelay),
+              NumberField::AtLeast(0.f)),
+    };
+    return s_Fields;
+}
+
+const AssetFields<BonusEffectTuning>& EnergyEffectFields() {
+    using T = BonusEffectTuning;
+    static const AssetFields<T> s_Fields{
+        Field("m_Offset", &T::m_Offset, NumberField::Any()),
+        Field("m_Duration", &T::m_Duration, NumberField::Positive()),
+        Field("m_Curve", &T::m_Curve, CurveField()),
+    };
+    return s_Fields;
+}
+
+const AssetFields<FirerateBoostAroundTuning>& BoosterFields() {
+    using T = FirerateBoostAroundTuning;
+    static const AssetFields<T> s_Fields{
+        Field("m_FirerateMultiplier", &T::m_FirerateMultiplier, NumberField::Positive()),
+    };
+    return s_Fields;
+}
+
+const AssetFields<SelfDestroyTuning>& EffectFields() {
+    using T = SelfDestroyTuning;
+    static const AssetFields<T> s_Fields{
+        Field("m_Delay", &T::m_Delay, NumberField::Positive()),
+    };
+    return s_Fields;
+}
+
+constexpr auto c_Self = [](auto& _V) -> auto& {
+    return _V;
+};
 } // namespace
 
-void Read(const AssetReader& _R, TurretSettings& _S) {
-    ReadProjectile(_R.Object("Bullet"), _S.m_Bullet);
-    ReadProjectile(_R.Object("Unit"), _S.m_Unit);
-    const AssetReader beam = _R.Object("LaserBeam");
-    _S.m_LaserBeam.m_Duration = beam.Positive("m_Duration", _S.m_LaserBeam.m_Duration);
-    _S.m_LaserBeam.m_AlphaCurve = beam.FloatCurve("m_AlphaCurve", _S.m_LaserBeam.m_AlphaCurve);
-
-    ReadPeriod(_R.Object("Cannon"), _S.m_Cannon);
-
-    const AssetReader triple = _R.Object("TripleShot");
-    ReadPeriod(triple, _S.m_TripleShotFirerate);
-    _S.m_TripleShot.m_FireAngle = triple.Float("m_FireAngle", _S.m_TripleShot.m_FireAngle);
-
-    const AssetReader barracks = _R.Object("Barracks");
-    ReadPeriod(barracks, _S.m_BarracksFirerate);
-    _S.m_Barracks.m_GenUnitCount = barracks.IntAtLeast("m_GenUnitCount", 0, _S.m_Barracks.m_GenUnitCount);
-    _S.m_Barracks.m_GenUnitXOffset = barracks.Float("m_GenUnitXOffset", _S.m_Barracks.m_GenUnitXOffset);
-    _S.m_Barracks.m_GenUnitDelay = barracks.FloatAtLeast("m_GenUnitDelay", 0.f, _S.m_Barracks.m_GenUnitDelay);
-
-    const AssetReader laser = _R.Object("Laser");
-    ReadPeriod(laser, _S.m_LaserFirerate);
-    ReadLaser(laser, _S.m_Laser);
-
-    _S.m_MirrorWall.m_DamageFactor =
-        _R.Object("MirrorWall").FloatAtLeast("m_DamageFactor", 0.f, _S.m_MirrorWall.m_DamageFactor);
-
-    const AssetReader generator = _R.Object("EnergyGenerator");
-    ReadPeriod(generator, _S.m_GeneratorFirerate);
-    _S.m_Generator.m_GenCount = generator.IntAtLeast("m_GenCount", 0, _S.m_Generator.m_GenCount);
-    _S.m_Generator.m_EnergyDelay = generator.FloatAtLeast("m_EnergyDelay", 0.f, _S.m_Generator.m_EnergyDelay);
-    const AssetReader icon = _R.Object("EnergyEffect");
-    _S.m_EnergyEffect.m_Offset = icon.Float("m_Offset", _S.m_EnergyEffect.m_Offset);
-    _S.m_EnergyEffect.m_Duration = icon.Positive("m_Duration", _S.m_EnergyEffect.m_Duration);
-    _S.m_EnergyEffect.m_Curve = icon.FloatCurve("m_Curve", _S.m_EnergyEffect.m_Curve);
-
-    _S.m_Booster.m_FirerateMultiplier =
-        _R.Object("FirerateBoostTurrer").Positive("m_FirerateMultiplier", _S.m_Booster.m_FirerateMultiplier);
-
-    _S.m_Effect.m_Delay = _R.Object("Effect").Positive("m_Delay", _S.m_Effect.m_Delay);
+const AssetFields<TurretSettings>& TurretSettings::Fields() {
+    using T = TurretSettings;
+    static const AssetFields<T> s_Fields{
+        Section("Bullet", &T::m_Bullet, ProjectileFields()),
+        Section("Unit", &T::m_Unit, ProjectileFields()),
+        Section("LaserBeam", &T::m_LaserBeam, BeamFields()),
+        Section("Cannon", &T::m_Cannon, PeriodFields()),
+        Section<T>("TripleShot", c_Self, TripleShotFields()),
+        Section<T>("Barracks", c_Self, BarracksFields()),
+        Section<T>("Laser", c_Self, LaserFields()),
+        Section("MirrorWall", &T::m_MirrorWall, MirrorWallFields()),
+        Section<T>("EnergyGenerator", c_Self, GeneratorFields()),
+        Section("EnergyEffect", &T::m_EnergyEffect, EnergyEffectFields()),
+        Section("FirerateBoostTurrer", &T::m_Booster, BoosterFields()),
+        Section("Effect", &T::m_Effect, EffectFields()),
+    };
+    return s_Fields;
 }

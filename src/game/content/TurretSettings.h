@@ -4,6 +4,7 @@
 // the other settings files (GameSettings::Turrets); a bad field is reported by file and name and
 // keeps its default, so a period of 0, a laser without a charge to show or a negative burst never
 // reaches a turret.
+#include "engine/platform/AssetFields.h"
 #include "game/combat/FireLaser.h"
 #include "game/combat/Firerate.h"
 #include "game/combat/FirerateBoostAround.h"
@@ -15,8 +16,6 @@
 #include "game/combat/TripleShotBullets.h"
 #include "game/fx/BonusEffect.h"
 #include "game/fx/SelfDestroy.h"
-
-class AssetReader;
 
 struct TurretSettings {
     ProjectileTuning m_Bullet{10.f, 3.f, {}};
@@ -40,6 +39,6 @@ struct TurretSettings {
     FirerateBoostAroundTuning m_Booster;
     // How long a hit or heal burst stays before it removes itself.
     SelfDestroyTuning m_Effect;
-};
 
-void Read(const AssetReader& _R, TurretSettings& _S);
+    static const AssetFields<TurretSettings>& Fields();
+};

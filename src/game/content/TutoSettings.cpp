@@ -1,10 +1,6 @@
 #include "game/content/TutoSettings.h"
 
-#include <string>
-
-#include "engine/platform/AssetReader.h"
-#include "game/content/GameAssets.h"
-#include "game/core/AssetLimits.h"
+#include "game/content/ContentFields.h"
 
 namespace {
 // Canvas units of the 1080 x 1920 reference screen: a text box or frame larger than twice the
@@ -14,86 +10,90 @@ constexpr float c_ScreenExtent = 1920.f;
 constexpr float c_MaxDelay = 60.f;
 constexpr float c_MaxAnimSeconds = 10.f;
 
-void ReadLine(const AssetReader& _R, const char* _Field, TutoStep::TutoLine& _Line) {
-    const AssetReader line = _R.Object(_Field);
-    const std::string text = line.String("m_Text", _Line.m_Text);
-    if (text.empty())
-        line.Fail("m_Text", "must not be empty");
-    else
-        _Line.m_Text = text;
-    _Line.m_YPos = AssetLimits::FloatWithin(line, "m_YPos", 0.f, c_ScreenExtent, _Line.m_YPos);
-    _Line.m_YSize = AssetLimits::PositiveUpTo(line, "m_YSize", c_ScreenExtent, _Line.m_YSize);
+const SizeField c_Frame = SizeField::UpTo(2.f * c_ScreenExtent);
+
+const AssetFields<TutoStep::TutoLine>& LineFields() {
+    using T = TutoStep::TutoLine;
+    static const AssetFields<T> s_Fields{
+        Field("m_Text", &T::m_Text, TextField::NotEmpty()),
+        Field("m_YPos", &T::m_YPos, NumberField::Within(0.f, c_ScreenExtent)),
+        Field("m_YSize", &T::m_YSize, NumberField::Positive(c_ScreenExtent)),
+    };
+    return s_Fields;
 }
 
-Vec2 ReadSize(const AssetReader& _R, const char* _Field, Vec2 _Default) {
-    return AssetLimits::SizeUpTo(_R, _Field, 2.f * c_ScreenExtent, _Default);
+const AssetFields<TutoDragAndDropTuning>& DragAndDropFields() {
+    using T = TutoDragAndDropTuning;
+    static const AssetFields<T> s_Fields{
+        Section("m_IntroLine", &T::m_IntroLine, LineFields()),
+        Section("m_DragAndDropLine", &T::m_DragAndDropLine, LineFields()),
+        Field("m_DragAndDropGridMaskSize", &T::m_DragAndDropGridMaskSize, c_Frame),
+        // The lesson finds its card on the board by this key, and its lines name that card.
+        Field("m_DragAndDropCardKey", &T::m_DragAndDropCardKey, CardKeyField()),
+        Section("m_LifeDepletionLine", &T::m_LifeDepletionLine, LineFields()),
+        Field("m_LifeDepletionDelay", &T::m_LifeDepletionDelay, NumberField::Within(0.f, c_MaxDelay)),
+        Field("m_LifeDepletionMaskSize", &T::m_LifeDepletionMaskSize, c_Frame),
+    };
+    return s_Fields;
 }
 
-void ReadSprite(const AssetReader& _R, const char* _Field, Sprite& _Sprite) {
-    const std::string name = _R.String(_Field, _Sprite.name);
-    if (_R.Has(_Field) && GameAssets::CheckSprite(_R, _Field, name, true)) _Sprite.name = name;
+const AssetFields<TutoUpgradeTuning>& UpgradeFields() {
+    using T = TutoUpgradeTuning;
+    static const AssetFields<T> s_Fields{
+        Field("m_SaveKey", &T::m_SaveKey, TextField::NotEmpty()),
+        Field("m_HandFromPosPercent", &T::m_HandFromPosPercent, PairField::Within(0.f, 1.f)),
+        Field("m_PanelButtonMaskSize", &T::m_PanelButtonMaskSize, c_Frame),
+        Section("m_PanelUpgradeLine", &T::m_PanelUpgradeLine, LineFields()),
+        Field("m_CardMaskSize", &T::m_CardMaskSize, c_Frame),
+        Section("m_UpgradeLine", &T::m_UpgradeLine, LineFields()),
+        Field("m_UpgradeMaskSize", &T::m_UpgradeMaskSize, c_Frame),
+        Section("m_CloseLine", &T::m_CloseLine, LineFields()),
+        Field("m_CloseMaskSize", &T::m_CloseMaskSize, c_Frame),
+        Section("m_NameLine", &T::m_NameLine, LineFields()),
+        Field("m_NameMaskSize", &T::m_NameMaskSize, c_Frame),
+    };
+    return s_Fields;
 }
 
-void Read(const AssetReader& _R, TutoDragAndDropTuning& _T) {
-    ReadLine(_R, "m_IntroLine", _T.m_IntroLine);
-    ReadLine(_R, "m_DragAndDropLine", _T.m_DragAndDropLine);
-    _T.m_DragAndDropGridMaskSize = ReadSize(_R, "m_DragAndDropGridMaskSize", _T.m_DragAndDropGridMaskSize);
-    const std::string key = _R.String("m_DragAndDropCardKey", _T.m_DragAndDropCardKey);
-    // The lesson finds its card on the board by this key, and its lines name that card: a key
-    // of no card would point the tutor at whatever card is there. A card left out for its own
-    // problem has been named already, and so has a folder without any card.
-    if (key.empty())
-        _R.Fail("m_DragAndDropCardKey", "must not be empty");
-    else if (!GameAssets::FindCard(key) && GameAssets::HasCardFiles() && !GameAssets::HasCardFile(key))
-        _R.Fail("m_DragAndDropCardKey", "no card has the key \"" + key + "\"");
-    else
-        _T.m_DragAndDropCardKey = key;
-    ReadLine(_R, "m_LifeDepletionLine", _T.m_LifeDepletionLine);
-    _T.m_LifeDepletionDelay =
-        AssetLimits::FloatWithin(_R, "m_LifeDepletionDelay", 0.f, c_MaxDelay, _T.m_LifeDepletionDelay);
-    _T.m_LifeDepletionMaskSize = ReadSize(_R, "m_LifeDepletionMaskSize", _T.m_LifeDepletionMaskSize);
+const AssetFields<TutoHandUITuning>& HandFields() {
+    using T = TutoHandUITuning;
+    static const AssetFields<T> s_Fields{
+        Field("m_MoveDuration", &T::m_MoveDuration, NumberField::Positive(c_MaxAnimSeconds)),
+        Field("m_TapDuration", &T::m_TapDuration, NumberField::Positive(c_MaxAnimSeconds)),
+        Field("m_Curve", &T::m_Curve, CurveField()),
+        Field("m_NormalSprite", &T::m_NormalSprite, SpriteField()),
+        Field("m_HoldSprite", &T::m_HoldSprite, SpriteField()),
+    };
+    return s_Fields;
 }
 
-void Read(const AssetReader& _R, TutoUpgradeTuning& _T) {
-    const std::string key = _R.String("m_SaveKey", _T.m_SaveKey);
-    if (key.empty())
-        _R.Fail("m_SaveKey", "must not be empty");
-    else
-        _T.m_SaveKey = key;
-    const Vec2 from = _R.Vector2("m_HandFromPosPercent", _T.m_HandFromPosPercent);
-    if (from.x < 0.f || from.x > 1.f || from.y < 0.f || from.y > 1.f)
-        _R.Fail("m_HandFromPosPercent", "must lie within 0..1 on both axes");
-    else
-        _T.m_HandFromPosPercent = from;
-    _T.m_PanelButtonMaskSize = ReadSize(_R, "m_PanelButtonMaskSize", _T.m_PanelButtonMaskSize);
-    ReadLine(_R, "m_PanelUpgradeLine", _T.m_PanelUpgradeLine);
-    _T.m_CardMaskSize = ReadSize(_R, "m_CardMaskSize", _T.m_CardMaskSize);
-    ReadLine(_R, "m_UpgradeLine", _T.m_UpgradeLine);
-    _T.m_UpgradeMaskSize = ReadSize(_R, "m_UpgradeMaskSize", _T.m_UpgradeMaskSize);
-    ReadLine(_R, "m_CloseLine", _T.m_CloseLine);
-    _T.m_CloseMaskSize = ReadSize(_R, "m_CloseMaskSize", _T.m_CloseMaskSize);
-    ReadLine(_R, "m_NameLine", _T.m_NameLine);
-    _T.m_NameMaskSize = ReadSize(_R, "m_NameMaskSize", _T.m_NameMaskSize);
+// The tutor's pictures, one per stance, in the order of m_CharacterSprites.
+const AssetFields<TutoSettings>& TutorFields() {
+    using T = TutoSettings;
+    static const AssetFields<T> s_Fields{
+        Field<T>(
+            "m_ExplainSprite", [](auto& _S) -> auto& { return _S.m_CharacterSprites[0]; }, SpriteField()),
+        Field<T>(
+            "m_ActionSprite", [](auto& _S) -> auto& { return _S.m_CharacterSprites[1]; }, SpriteField()),
+        Field<T>(
+            "m_CongratsSprite", [](auto& _S) -> auto& { return _S.m_CharacterSprites[2]; }, SpriteField()),
+    };
+    return s_Fields;
 }
 
-void Read(const AssetReader& _R, TutoHandUITuning& _T) {
-    _T.m_MoveDuration = AssetLimits::PositiveUpTo(_R, "m_MoveDuration", c_MaxAnimSeconds, _T.m_MoveDuration);
-    _T.m_TapDuration = AssetLimits::PositiveUpTo(_R, "m_TapDuration", c_MaxAnimSeconds, _T.m_TapDuration);
-    _T.m_Curve = _R.FloatCurve("m_Curve", _T.m_Curve);
-    ReadSprite(_R, "m_NormalSprite", _T.m_NormalSprite);
-    ReadSprite(_R, "m_HoldSprite", _T.m_HoldSprite);
-}
+constexpr auto c_Self = [](auto& _V) -> auto& {
+    return _V;
+};
 } // namespace
 
-void TutoSettings::Read(const AssetReader& _R, TutoSettings& _S) {
-    ::Read(_R.Object("DragAndDrop"), _S.m_DragAndDrop);
-    ::Read(_R.Object("Upgrade"), _S.m_Upgrade);
-    ::Read(_R.Object("Hand"), _S.m_Hand);
-    const AssetReader tutor = _R.Object("Tutor");
-    const char* stances[] = {"m_ExplainSprite", "m_ActionSprite", "m_CongratsSprite"};
-    for (std::size_t i = 0; i < _S.m_CharacterSprites.size(); ++i)
-        ReadSprite(tutor, stances[i], _S.m_CharacterSprites[i]);
-    const AssetReader fades = _R.Object("m_ViewFades");
-    _S.m_ViewFades.m_FadeInDuration = fades.Positive("m_FadeInDuration", _S.m_ViewFades.m_FadeInDuration);
-    _S.m_ViewFades.m_FadeOutDuration = fades.Positive("m_FadeOutDuration", _S.m_ViewFades.m_FadeOutDuration);
+const AssetFields<TutoSettings>& TutoSettings::Fields() {
+    using T = TutoSettings;
+    static const AssetFields<T> s_Fields{
+        Section("DragAndDrop", &T::m_DragAndDrop, DragAndDropFields()),
+        Section("Upgrade", &T::m_Upgrade, UpgradeFields()),
+        Section("Hand", &T::m_Hand, HandFields()),
+        Section<T>("Tutor", c_Self, TutorFields()),
+        Section("m_ViewFades", &T::m_ViewFades, ViewFields()),
+    };
+    return s_Fields;
 }

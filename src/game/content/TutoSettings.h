@@ -6,13 +6,12 @@
 // phase and the lesson must agree on it.
 #include <vector>
 
+#include "engine/platform/AssetFields.h"
 #include "engine/render/Sprite.h"
 #include "game/core/View.h"
 #include "game/tutorial/TutoHandUI.h"
 #include "game/tutorial/TutoStep_DragAndDrop.h"
 #include "game/tutorial/TutoStep_Upgrade.h"
-
-class AssetReader;
 
 struct TutoSettings {
     TutoDragAndDropTuning m_DragAndDrop;
@@ -23,5 +22,5 @@ struct TutoSettings {
                                            Sprite("tuto_tutor_congrats")};
     ViewTuning m_ViewFades{0.2f, 0.2f};
 
-    static void Read(const AssetReader& _Reader, TutoSettings& _Settings);
+    static const AssetFields<TutoSettings>& Fields();
 };

@@ -8,6 +8,7 @@
 
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
+#include "game/core/GameFields.h"
 
 class AssetReader;
 
@@ -15,10 +16,7 @@ class AssetLimits final {
 public:
     AssetLimits() = delete;
 
-    // No board of the game reaches this far from the world's centre, in world units: a position,
-    // offset or size beyond it is a slip of the designer's hand (a lost decimal point), not a
-    // layout.
-    static constexpr float c_WorldExtent = 100.f;
+    static constexpr float c_WorldExtent = GameFields::c_WorldExtent;
 
     static int IntWithin(const AssetReader& _Reader, std::string_view _Field, int _Min, int _Max,
                          int _Default);
