@@ -179,7 +179,6 @@ const AssetFields<AIManager::Tuning>& AIFields() {
 const AssetFields<MainObjectTuning>& BaseSharedFields() {
     using T = MainObjectTuning;
     static const AssetFields<T> s_Fields{
-        Field("m_HapticOnHit", &T::m_HapticOnHit, BoolField()),
         Field("m_HitPulseDuration", &T::m_HitPulseDuration, NumberField::Positive(c_MaxEffectSeconds)),
         Field("m_HitPulseFactor", &T::m_HitPulseFactor, NumberField::Positive(c_MaxPulseFactor)),
         Field("m_HitPulseCurve", &T::m_HitPulseCurve, CurveField()),
@@ -196,7 +195,7 @@ const AssetFields<MainObjectTuning>& BaseSharedFields() {
     return s_Fields;
 }
 
-// Each base's own: its hit line, its life bar and its look.
+// Each base's own: its hit line, its haptic, its life bar and its look.
 const AssetFields<MainObjectSide>& BaseSideFields() {
     using T = MainObjectSide;
     static const AssetFields<T> s_Fields{
@@ -206,6 +205,7 @@ const AssetFields<MainObjectSide>& BaseSideFields() {
         Field("m_ColliderSize", &T::m_ColliderSize, SizeField::UpTo(2.f * c_WorldExtent)),
         Field("m_HitOffset", Path(&T::m_Tuning, &MainObjectTuning::m_HitOffset),
               NumberField::Within(-c_WorldExtent, c_WorldExtent)),
+        Field("m_HapticOnHit", Path(&T::m_Tuning, &MainObjectTuning::m_HapticOnHit), BoolField()),
         Field("m_LifeBarTemplate", Path(&T::m_Life, &LifeTuning::m_LifeBarTemplate),
               TemplateField("LifeBar")),
         Field("m_LifeBarOffset", Path(&T::m_Life, &LifeTuning::m_LifeBarOffset),

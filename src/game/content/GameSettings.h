@@ -36,7 +36,7 @@
 #include "game/screens/PanelButtonUI_Selection.h"
 
 // One side's base: its tuning (the part of the file both bases share, with the side's own hit
-// offset), its life bar, and the look its template is built with.
+// offset and haptic), its life bar, and the look its template is built with.
 struct MainObjectSide {
     MainObjectTuning m_Tuning;
     LifeTuning m_Life;

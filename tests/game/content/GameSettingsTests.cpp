@@ -95,7 +95,7 @@ TEST_F(GameSettingsTest, ShippedSettingsReachTheComponents) {
         MainObject* base = Instantiate(Template<MainObject>(std::string("MainObject_") + side), Vec3::zero());
         ASSERT_NE(base, nullptr);
         EXPECT_FLOAT_EQ(base->m_Tuning.m_HitOffset, mainObject[side]["m_HitOffset"].get<float>());
-        EXPECT_EQ(base->m_Tuning.m_HapticOnHit, mainObject["m_HapticOnHit"].get<bool>());
+        EXPECT_EQ(base->m_Tuning.m_HapticOnHit, mainObject[side]["m_HapticOnHit"].get<bool>());
         EXPECT_FLOAT_EQ(base->m_Tuning.m_HitPulseDuration, mainObject["m_HitPulseDuration"].get<float>());
         EXPECT_FLOAT_EQ(base->m_Tuning.m_CollapseDuration, mainObject["m_CollapseDuration"].get<float>());
         EXPECT_FLOAT_EQ(base->m_Tuning.m_ShakeFrequency.y, mainObject["m_ShakeFrequency"][1].get<float>());
@@ -108,6 +108,27 @@ TEST_F(GameSettingsTest, ShippedSettingsReachTheComponents) {
     EXPECT_FLOAT_EQ(haptics.m_MinLightFrequency, vibration["m_MinLightFrequency"].get<float>());
     EXPECT_FLOAT_EQ(haptics.m_MinMediumFrequency, vibration["m_MinMediumFrequency"].get<float>());
     EXPECT_FLOAT_EQ(haptics.m_MinHardFrequency, vibration["m_MinHardFrequency"].get<float>());
+}
+
+// Each base says for itself whether its hits are felt: a player who wants to feel the opponent's
+// base take hits, and not the own one, can have it so.
+TEST_F(GameSettingsTest, EachBaseHasItsOwnHapticOnHit) {
+    for (const bool player : {true, false}) {
+        SCOPED_TRACE(player ? "felt on the player's base only" : "felt on the enemy's base only");
+        UseEditedSettings("MainObject", [&](json& _J) {
+            _J["Player"]["m_HapticOnHit"] = player;
+            _J["Enemy"]["m_HapticOnHit"] = !player;
+        });
+        LogCapture log;
+        LoadGameScene();
+        for (const char* side : {"Player", "Enemy"}) {
+            MainObject* base =
+                Instantiate(Template<MainObject>(std::string("MainObject_") + side), Vec3::zero());
+            ASSERT_NE(base, nullptr);
+            EXPECT_EQ(base->m_Tuning.m_HapticOnHit, (std::string(side) == "Player") == player) << side;
+        }
+        EXPECT_EQ(log.Count(LogLevel::ERROR), 0);
+    }
 }
 
 // A number outside what the code can run with is named by its file and field, and the field keeps
