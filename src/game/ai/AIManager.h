@@ -50,9 +50,9 @@ public:
 
     // Settings/AI.json.
     struct Tuning {
-        BalancingLevel m_EnemyLevel{"EnemyLevel", 0.5f, {0.2f, 0.8f}, 0.05f, -0.05f};
-        BalancingLevel m_CardLevel{"CardLevel", 0.4f, {0.1f, 0.9f}, 0.05f, -0.05f};
-        BalancingLevel m_BehaviourLevel{"BehaviourLevel", 0.4f, {0.f, 1.f}, 0.05f, -0.05f};
+        BalancingLevel m_EnemyLevel{"EnemyLevel", 0.5f, {0.f, 1.f}, 0.1f, -0.1f};
+        BalancingLevel m_CardLevel{"CardLevel", 0.5f, {0.f, 1.f}, 0.1f, -0.1f};
+        BalancingLevel m_BehaviourLevel{"BehaviourLevel", 0.5f, {0.f, 1.f}, 0.1f, -0.1f};
         // Wins before the balancing levels start to move.
         int m_WinStreakGracePeriod = 3;
         // Idle seconds of game time after which a base behaviour starts.

@@ -17,13 +17,13 @@
 struct TimerViewTuning {
     // Opening, and again closing, of the banner's height.
     float m_ExtraTimeScaleDuration = 0.25f;
-    Curve m_ExtraTimeScaleCurve = Curve::EaseInOut(0.f, 0.f, 1.f, 1.f);
+    Curve m_ExtraTimeScaleCurve{{{0.f, 0.f, 0.f, 0.f}, {0.7f, 1.08f, 0.f, 0.f}, {1.f, 1.f, 0.f, 0.f}}};
     // The banner's content slides in from the left by this many canvas units, stays, and
     // leaves to the right by as much.
     float m_ExtraTimeInnerPosOffset = 1100.f;
     float m_ExtraTimeInnerPosDuration = 0.35f;
     Curve m_ExtraTimeInnerPosCurve = Curve::EaseInOut(0.f, 0.f, 1.f, 1.f);
-    float m_ExtraTimeInnerStayDuration = 1.2f;
+    float m_ExtraTimeInnerStayDuration = 1.4f;
 };
 
 class TimerView final : public View<TimerView> {

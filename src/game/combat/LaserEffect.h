@@ -11,7 +11,7 @@
 struct LaserEffectTuning {
     float m_Duration = 0.45f; // seconds of game time
     // Opacity over 0..1 of the lifetime, kept within 0..1.
-    Curve m_AlphaCurve = Curve::Linear(0.f, 1.f, 1.f, 0.f);
+    Curve m_AlphaCurve{{{0.f, 1.f, 0.f, 0.f}, {0.6f, 0.9f, -1.f, -1.f}, {1.f, 0.f, -3.f, 0.f}}};
 };
 
 class LaserEffect final : public Component {

@@ -22,14 +22,14 @@ struct MainObjectTuning {
     bool m_HapticOnHit = true;
     float m_HitPulseDuration = 0.25f; // seconds
     float m_HitPulseFactor = 1.08f;   // scale at the top of the pulse curve
-    Curve m_HitPulseCurve = Curve::EaseInOut(0.f, 1.f, 1.f, 0.f);
+    Curve m_HitPulseCurve{{{0.f, 0.f, 0.f, 8.f}, {0.25f, 1.f, 0.f, 0.f}, {1.f, 0.f, -1.5f, 0.f}}};
     Vec2 m_ShakeXAmplitude{-0.12f, 0.12f}; // (min, max) world units
-    Vec2 m_ShakeYAmplitude{-0.06f, 0.06f};
+    Vec2 m_ShakeYAmplitude{-0.05f, 0.05f};
     Vec2 m_ShakeFrequency{0.03f, 0.06f}; // (min, max) seconds each offset is held
     float m_CollapseDelay = 0.5f;        // seconds of shaking in place
     float m_CollapseDuration = 1.5f;     // seconds of sinking
     float m_CollapseOffset = 3.f;        // depth at the top of the collapse curve
-    Curve m_CollapseCurve = Curve::EaseInOut(0.f, 0.f, 1.f, 1.f);
+    Curve m_CollapseCurve{{{0.f, 0.f, 0.f, 0.f}, {1.f, 1.f, 2.f, 0.f}}};
 };
 
 class MainObject final : public Component, public ILife {

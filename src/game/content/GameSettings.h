@@ -41,15 +41,27 @@ struct MainObjectSide {
     MainObjectTuning m_Tuning;
     LifeTuning m_Life;
     std::string m_Sprite;
-    Vec2 m_SpriteSize{8.f, 2.4f};
+    Vec2 m_SpriteSize{8.4f, 2.4f};
     Vec2 m_ColliderSize{11.25f, 2.4f};
+
+    static MainObjectSide Of(const char* _Sprite, float _HitOffset, const char* _LifeBar,
+                             Vec3 _LifeBarOffset) {
+        MainObjectSide side;
+        side.m_Sprite = _Sprite;
+        side.m_Tuning.m_HitOffset = _HitOffset;
+        side.m_Life.m_LifeBarTemplate = Template<LifeBar>(_LifeBar);
+        side.m_Life.m_LifeBarOffset = _LifeBarOffset;
+        return side;
+    }
 };
 
 // Settings/MainObject.json: the bases' hit pulse, shake and collapse, common to both sides, then
 // each side's own under "Player" and "Enemy".
 struct MainObjectSettings {
-    MainObjectSide m_Player;
-    MainObjectSide m_Enemy;
+    // Each side's hit line and life bar face the middle of the board.
+    MainObjectSide m_Player =
+        MainObjectSide::Of("base_player", 0.9f, "LifeBar_Base_Player", {0.f, -0.5f, 0.f});
+    MainObjectSide m_Enemy = MainObjectSide::Of("base_enemy", -0.9f, "LifeBar_Base_Enemy", {0.f, 0.5f, 0.f});
 };
 
 // One grid of the scene: the grid's own tuning and where its centre stands.
@@ -67,8 +79,8 @@ struct GridPlacement {
 // How a slot looks; the slot templates are built with it.
 struct GridSlotLook {
     std::string m_Sprite = "grid_slot";
-    Color m_Color{0.32f, 0.39f, 0.56f, 1.f};        // the tint of a free slot of either side
-    Color m_NeutralColor{0.24f, 0.28f, 0.42f, 1.f}; // the tint of the neutral grid's slots
+    Color m_Color = Color::FromHex(0x52638F);        // the tint of a free slot of either side
+    Color m_NeutralColor = Color::FromHex(0x3D476B); // the tint of the neutral grid's slots
     std::string m_SelectorSprite = "grid_slot_selector";
     Color m_SelectorColor = Color::white();
     // Space left between two slots' art, world units (the colliders still touch).
@@ -100,7 +112,11 @@ struct CameraSettings {
 struct HudSettings {
     ViewTuning m_TimerViewFades;
     TimerViewTuning m_TimerView;
-    PulseAnimUITuning m_EnergyBoostPulse;
+    PulseAnimUITuning m_EnergyBoostPulse{
+        .m_ExeOnUpdate = true,
+        .m_ScaleFactor = 1.12f,
+        .m_Duration = 0.9f,
+        .m_Curve = Curve({{0.f, 0.f, 0.f, 0.f}, {0.5f, 1.f, 0.f, 0.f}, {1.f, 0.f, 0.f, 0.f}})};
     ViewTuning m_CardBoardViewFades;
 };
 
@@ -114,10 +130,10 @@ struct ProgressionSettings {
 
 // Settings/Screens.json: the screens between matches: each view's fades and the tabs' animation.
 struct ScreensSettings {
-    ViewTuning m_PreparationViewFades;
-    ViewTuning m_PlayerHeaderViewFades;
-    ViewTuning m_SettingsPopupFades{0.2f, 0.2f};
-    ViewTuning m_CardPopupFades{0.2f, 0.2f};
+    ViewTuning m_PreparationViewFades{0.3f, 0.25f};
+    ViewTuning m_PlayerHeaderViewFades{0.3f, 0.25f};
+    ViewTuning m_SettingsPopupFades{0.2f, 0.15f};
+    ViewTuning m_CardPopupFades{0.2f, 0.15f};
     PanelButtonSelectionTuning m_TabSelection;
 };
 

@@ -10,13 +10,13 @@
 #include "game/screens/LoadingView.h"
 
 struct LoopSettings {
-    ViewTuning m_LoadingViewFades{0.25f, 0.25f};
+    ViewTuning m_LoadingViewFades{0.25f, 0.3f};
     LoadingViewTuning m_LoadingView;
-    ViewTuning m_EndViewFades;
+    ViewTuning m_EndViewFades{0.35f, 0.25f};
     EndViewTuning m_EndView;
     ViewTuning m_BonusFeedbacksViewFades{0.2f, 0.2f};
     BonusFeedbacksTuning m_BonusFeedbacks;
-    ViewTuning m_ChestOpeningViewFades;
+    ViewTuning m_ChestOpeningViewFades{0.3f, 0.25f};
     ChestOpeningTuning m_ChestOpening;
 
     static const AssetFields<LoopSettings>& Fields();

@@ -35,10 +35,10 @@ struct TurretSettings {
     FirerateTuning m_GeneratorFirerate{5.f, {}};
     GenerateEnergyTuning m_Generator;
     // The energy icon a generator sends up.
-    BonusEffectTuning m_EnergyEffect;
+    BonusEffectTuning m_EnergyEffect{1.2f, 0.8f, Curve({{0.f, 0.f, 0.f, 2.2f}, {1.f, 1.f, 0.f, 0.f}})};
     FirerateBoostAroundTuning m_Booster;
     // How long a hit or heal burst stays before it removes itself.
-    SelfDestroyTuning m_Effect;
+    SelfDestroyTuning m_Effect{0.9f};
 
     static const AssetFields<TurretSettings>& Fields();
 };

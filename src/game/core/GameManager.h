@@ -27,8 +27,8 @@ struct GameManagerTuning {
     // The pseudonym pool the opponent's name is drawn from.
     std::string m_PseudosPool = "Opponents";
     // A base's total life at level 0, and what each level adds.
-    float m_MainObjectBaseLife = 2000.f;
-    float m_MainObjectLifeOffset = 150.f;
+    float m_MainObjectBaseLife = 4000.f;
+    float m_MainObjectLifeOffset = 400.f;
     Template<MainObject> m_PlayerMainObjectTemplate{"MainObject_Player"};
     Vec3 m_PlayerMainObjectPos{0.f, -5.5f, 0.f};
     Template<MainObject> m_EnemyMainObjectTemplate{"MainObject_Enemy"};

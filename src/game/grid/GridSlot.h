@@ -14,7 +14,7 @@ class GridEntity;
 // A slot's designer values (Settings/Grid.json, "Slot").
 struct GridSlotTuning {
     // Tint of a highlighted slot.
-    Color m_HighlightColor{0.55f, 1.f, 0.85f, 1.f};
+    Color m_HighlightColor = Color::FromHex(0x5CF0C0);
 };
 
 class GridSlot final : public Component {

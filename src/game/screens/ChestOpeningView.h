@@ -30,13 +30,13 @@ struct ChestOpeningTuning {
     Curve m_ChestPosCurve = Curve::EaseInOut(0.f, 0.f, 1.f, 1.f);
     Vec2 m_ChestTopYRange{62.f, 150.f};
     float m_ChestTopYDuration = 0.3f;
-    Curve m_ChestTopCurve = Curve::EaseInOut(0.f, 0.f, 1.f, 1.f);
+    Curve m_ChestTopCurve{{{0.f, 0.f, 0.f, 3.f}, {0.7f, 1.1f, 0.f, 0.f}, {1.f, 1.f, 0.f, 0.f}}};
     // How many places the reward cards have: as many as the largest chest of the leagues gives.
     int m_CardSlotCount = 5;
     float m_CardXOffset = 200.f;
     float m_CardDelay = 0.25f;
     float m_CardRewardScaleDuration = 0.25f;
-    Curve m_CardRewardScaleCurve = Curve::EaseInOut(0.f, 0.f, 1.f, 1.f);
+    Curve m_CardRewardScaleCurve{{{0.f, 0.f, 0.f, 3.f}, {0.7f, 1.12f, 0.f, 0.f}, {1.f, 1.f, 0.f, 0.f}}};
     float m_CardRewardStartDelay = 0.3f;
     float m_CardRewardDuration = 0.5f;
     Curve m_CardRewardCurve = Curve::EaseInOut(0.f, 0.f, 1.f, 1.f);

@@ -27,16 +27,16 @@ class Text;
 struct LoadingSlideTuning {
     Vec2 m_XPosRange{-1080.f, 0.f};
     float m_XPosDuration = 0.35f;
-    Curve m_XPosCurve = Curve::EaseInOut(0.f, 0.f, 1.f, 1.f);
+    Curve m_XPosCurve{{{0.f, 0.f, 0.f, 2.4f}, {1.f, 1.f, 0.f, 0.f}}};
 };
 
 // The search's designer values, seconds of real time.
 struct LoadingViewTuning {
     // Pause after the opponent is revealed, before the match starts.
-    float m_StartDelay = 1.f;
+    float m_StartDelay = 1.2f;
     // Least and most of the random pause before each panel is revealed.
     Vec2 m_PlayerDelayRange{0.4f, 0.8f};
-    Vec2 m_EnemyDelayRange{1.2f, 2.5f};
+    Vec2 m_EnemyDelayRange{1.5f, 3.f};
     LoadingSlideTuning m_PlayerSlide;
     LoadingSlideTuning m_EnemySlide{{1080.f, 0.f}};
 };

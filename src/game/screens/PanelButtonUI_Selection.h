@@ -21,10 +21,10 @@ struct PanelButtonSelectionTuning {
     // Share of the bar's width the selected tab takes (0..1).
     float m_SelectionWidthPercent = 0.44f;
     // Tab height, unselected -> selected (canvas units).
-    Vec2 m_SelectionHeight{170.f, 210.f};
+    Vec2 m_SelectionHeight{170.f, 206.f};
     // Seconds of real time the animation takes.
     float m_SelectionDuration = 0.25f;
-    Curve m_SelectionCurve = Curve::EaseInOut(0.f, 0.f, 1.f, 1.f);
+    Curve m_SelectionCurve{{{0.f, 0.f, 0.f, 0.f}, {0.6f, 1.08f, 0.6f, 0.6f}, {1.f, 1.f, 0.f, 0.f}}};
     // The image's pixels-per-unit multiplier unselected and selected: the larger, the tighter the
     // rounded corners look (the corner radius is the base radius divided by it).
     float m_UnselectedPixelMult = 1.f;

@@ -16,16 +16,20 @@ class RectTransform;
 struct TutoUpgradeTuning {
     std::string m_SaveKey = "Upgrade";
     // Where every hand starts, as shares of the screen's width and height.
-    Vec2 m_HandFromPosPercent{0.5f, 0.2f};
+    Vec2 m_HandFromPosPercent{0.5f, 0.45f};
     // Mask sizes, canvas units.
-    Vec2 m_PanelButtonMaskSize{400.f, 220.f};
-    TutoStep::TutoLine m_PanelUpgradeLine;
-    Vec2 m_CardMaskSize{300.f, 400.f};
-    TutoStep::TutoLine m_UpgradeLine;
+    Vec2 m_PanelButtonMaskSize{300.f, 180.f};
+    TutoStep::TutoLine m_PanelUpgradeLine{
+        "Great match! You have shards to make a card stronger. Open your collection and pick the card.",
+        1740.f, 330.f};
+    Vec2 m_CardMaskSize{250.f, 330.f};
+    TutoStep::TutoLine m_UpgradeLine{"You have enough shards: tap Upgrade!", 1740.f, 230.f};
     Vec2 m_UpgradeMaskSize{400.f, 150.f};
-    TutoStep::TutoLine m_CloseLine;
+    TutoStep::TutoLine m_CloseLine{"Your card is one level stronger. Close it and head back to Combat.",
+                                   1740.f, 230.f};
     Vec2 m_CloseMaskSize{340.f, 120.f};
-    TutoStep::TutoLine m_NameLine;
+    TutoStep::TutoLine m_NameLine{
+        "One last thing: pick a name the other players will see. Tap OK, then type it in!", 940.f, 300.f};
     Vec2 m_NameMaskSize{760.f, 160.f};
 };
 

@@ -80,7 +80,8 @@ TEST_F(GameSettingsTest, ABadFieldLeavesTheComponentsDefault) {
     MainObject* enemy = Instantiate(Template<MainObject>("MainObject_Enemy"), Vec3::zero());
     ASSERT_NE(enemy, nullptr);
     EXPECT_FLOAT_EQ(enemy->m_Tuning.m_HitPulseDuration, MainObjectTuning{}.m_HitPulseDuration);
-    EXPECT_EQ(enemy->m_Life->m_Tuning.m_LifeBarTemplate.GetName(), LifeTuning{}.m_LifeBarTemplate.GetName());
+    EXPECT_EQ(enemy->m_Life->m_Tuning.m_LifeBarTemplate.GetName(),
+              MainObjectSettings{}.m_Enemy.m_Life.m_LifeBarTemplate.GetName());
     // The other fields still come from the file.
     EXPECT_FLOAT_EQ(enemy->m_Tuning.m_HitOffset, Shipped("MainObject")["Enemy"]["m_HitOffset"].get<float>());
     EXPECT_EQ(log.Count(LogLevel::ERROR), 2);
@@ -215,7 +216,8 @@ TEST_F(GameSettingsTest, ASettingOutOfItsRangeIsNamedAndKeepsItsDefault) {
         {"MainObject", "/Enemy/m_LifeBarOffset/1", 500, "Enemy.m_LifeBarOffset",
          "every coordinate must be between",
          [] {
-             return GameSettings::MainObject().m_Enemy.m_Life.m_LifeBarOffset == LifeTuning{}.m_LifeBarOffset;
+             return GameSettings::MainObject().m_Enemy.m_Life.m_LifeBarOffset ==
+                    MainObjectSettings{}.m_Enemy.m_Life.m_LifeBarOffset;
          }},
         {"League", "/LeagueManager/m_FailXPPercent", 2, "LeagueManager.m_FailXPPercent",
          "must be between 0 and 1",
@@ -236,7 +238,8 @@ TEST_F(GameSettingsTest, ASettingOutOfItsRangeIsNamedAndKeepsItsDefault) {
          }},
         {"Loop", "/m_EndViewFades/m_FadeInDuration", 0, "m_EndViewFades.m_FadeInDuration", "must be above 0",
          [] {
-             return GameSettings::Loop().m_EndViewFades.m_FadeInDuration == ViewTuning{}.m_FadeInDuration;
+             return GameSettings::Loop().m_EndViewFades.m_FadeInDuration ==
+                    LoopSettings{}.m_EndViewFades.m_FadeInDuration;
          }},
     };
     // A field of each file the slip does not touch.

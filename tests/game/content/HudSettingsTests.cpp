@@ -78,5 +78,5 @@ TEST_F(HudSettingsTest, MissingFileLeavesEveryDefault) {
     const HudSettings& settings = GameSettings::Hud();
     EXPECT_EQ(log.Count(LogLevel::ERROR, "Hud.json"), 1);
     EXPECT_EQ(settings.m_TimerViewFades.m_FadeInDuration, ViewTuning{}.m_FadeInDuration);
-    EXPECT_EQ(settings.m_EnergyBoostPulse.m_Duration, PulseAnimUITuning{}.m_Duration);
+    EXPECT_EQ(settings.m_EnergyBoostPulse.m_Duration, HudSettings{}.m_EnergyBoostPulse.m_Duration);
 }

@@ -54,6 +54,9 @@ TEST_F(MatchSettingsTest, EachBadValueIsReportedOnceByFileAndFieldAndTheDefaultS
     const GridSettings grids;
     const AIManager::Tuning ai;
     const GameManagerTuning game;
+    const TutoDragAndDropTuning dragAndDrop;
+    const TutoUpgradeTuning upgrade;
+    const TutoHandUITuning hand;
     const std::vector<Case> cases{
         {"Grid",
          [](nlohmann::json& j) {
@@ -114,9 +117,9 @@ TEST_F(MatchSettingsTest, EachBadValueIsReportedOnceByFileAndFieldAndTheDefaultS
          [&] { return GameSettings::Energy().m_EnergySprite == EnergyManagerTuning{}.m_EnergySprite; }},
         {"Tutorial", [](nlohmann::json& j) { j["DragAndDrop"]["m_DragAndDropCardKey"] = ""; },
          "DragAndDrop.m_DragAndDropCardKey",
-         [] {
+         [&] {
              return GameSettings::Tutorial().m_DragAndDrop.m_DragAndDropCardKey ==
-                    TutoDragAndDropTuning{}.m_DragAndDropCardKey;
+                    dragAndDrop.m_DragAndDropCardKey;
          }},
         {"Tutorial", [](nlohmann::json& j) { j["DragAndDrop"]["m_DragAndDropCardKey"] = "Canon"; },
          "DragAndDrop.m_DragAndDropCardKey",
@@ -126,21 +129,20 @@ TEST_F(MatchSettingsTest, EachBadValueIsReportedOnceByFileAndFieldAndTheDefaultS
          }},
         {"Tutorial", [](nlohmann::json& j) { j["DragAndDrop"]["m_LifeDepletionDelay"] = -1; },
          "DragAndDrop.m_LifeDepletionDelay",
-         [] {
+         [&] {
              return GameSettings::Tutorial().m_DragAndDrop.m_LifeDepletionDelay ==
-                    TutoDragAndDropTuning{}.m_LifeDepletionDelay;
+                    dragAndDrop.m_LifeDepletionDelay;
          }},
         {"Tutorial",
          [](nlohmann::json& j) {
              j["Upgrade"]["m_HandFromPosPercent"] = {1.5, 0.2};
          },
          "Upgrade.m_HandFromPosPercent",
-         [] {
-             return GameSettings::Tutorial().m_Upgrade.m_HandFromPosPercent ==
-                    TutoUpgradeTuning{}.m_HandFromPosPercent;
+         [&] {
+             return GameSettings::Tutorial().m_Upgrade.m_HandFromPosPercent == upgrade.m_HandFromPosPercent;
          }},
         {"Tutorial", [](nlohmann::json& j) { j["Hand"]["m_TapDuration"] = 0; }, "Hand.m_TapDuration",
-         [] { return GameSettings::Tutorial().m_Hand.m_TapDuration == TutoHandUITuning{}.m_TapDuration; }},
+         [&] { return GameSettings::Tutorial().m_Hand.m_TapDuration == hand.m_TapDuration; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + c.field);

@@ -1,6 +1,6 @@
-// The settings files as their descriptions give them: every bound a description sets is kept by
-// the reader, named by file and field, with the default standing in and the rest of the file
-// still read.
+// The settings files as their descriptions give them: the shipped file and the C++ defaults say
+// the same, and every bound a description sets is kept by the reader, named by file and field,
+// with the default standing in and the rest of the file still read.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -55,6 +55,21 @@ void Differences(const json& _A, const json& _B, const std::string& _Path, std::
     }
 }
 } // namespace
+
+// What plays is the shipped file; the C++ default is what stands in for a field the file gets
+// wrong, and a default that is not the shipped value would quietly play another game.
+TEST_F(SettingsFieldsTest, EveryShippedSettingIsItsStructsDefault) {
+    LogCapture log;
+    for (const SettingsFile& file : GameSettings::Files()) {
+        SCOPED_TRACE(file.name);
+        std::vector<std::string> differences;
+        Differences(file.read(), file.defaults, "", differences);
+        EXPECT_TRUE(differences.empty())
+            << "Settings/" << file.name << ".json (the file's value, then the C++ default):\n  "
+            << ::testing::PrintToString(differences);
+    }
+    EXPECT_EQ(log.Count(LogLevel::ERROR), 0) << ::testing::PrintToString(log.Messages(LogLevel::ERROR));
+}
 
 TEST_F(SettingsFieldsTest, AValuePastAnyBoundIsNamedAndOnlyThatFieldKeepsItsDefault) {
     int probed = 0;
