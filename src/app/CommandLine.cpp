@@ -69,6 +69,8 @@ std::string CommandLineHelp() {
            "                         there a few frames later (repeatable: to drop a card)\n"
            "  --validate-assets      check every asset, report each problem, exit non-zero on any;\n"
            "                         reads no progress and writes nothing\n"
+           "  --data-reference       print the reference of every designer file and field\n"
+           "                         (docs/data-format.md) and quit\n"
            "  --fullscreen           start in fullscreen\n"
            "  --verbose              print debug log lines too\n"
            "  --help                 show this help\n";
@@ -114,6 +116,8 @@ std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& _A
             o.headless = true;
         else if (a == "--validate-assets")
             o.validateAssets = true;
+        else if (a == "--data-reference")
+            o.dataReference = true;
         else if (a == "--fullscreen")
             o.fullscreen = true;
         else if (a == "--verbose")

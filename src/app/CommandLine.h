@@ -32,6 +32,7 @@ struct LaunchOptions {
     bool help = false;
     bool headless = false;
     bool validateAssets = false;
+    bool dataReference = false; // print docs/data-format.md
     bool fullscreen = false;
     bool verbose = false;
     int frames = 0;   // 0: run until closed

@@ -27,6 +27,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/JsonPrefsStore.h"
 #include "engine/platform/RegularFile.h"
+#include "game/content/DataReference.h"
 #include "game/content/GameContent.h"
 
 namespace fs = std::filesystem;
@@ -279,6 +280,10 @@ int RunLanebreaker(int argc, char** argv) {
         return 0;
     }
     Log::SetVerbose(options->verbose);
+    if (options->dataReference) {
+        std::fputs(DataReference::Markdown().c_str(), stdout);
+        return 0;
+    }
 
     // Tests run the program in-process: leave no hooks or services of this run behind.
     struct ServicesScope {

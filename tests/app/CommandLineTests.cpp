@@ -7,11 +7,11 @@
 
 TEST(CommandLineTest, ReadsEveryOption) {
     std::string error;
-    const auto o =
-        ParseCommandLine({"--headless", "--frames", "3600", "--seed", "18446744073709551615", "--prefs",
-                          "p.json", "--remote-config", "r.json", "--assets", "a", "--scene", "Game",
-                          "--screenshot", "s.png", "--validate-assets", "--fullscreen", "--verbose"},
-                         error);
+    const auto o = ParseCommandLine({"--headless", "--frames", "3600", "--seed", "18446744073709551615",
+                                     "--prefs", "p.json", "--remote-config", "r.json", "--assets", "a",
+                                     "--scene", "Game", "--screenshot", "s.png", "--validate-assets",
+                                     "--data-reference", "--fullscreen", "--verbose"},
+                                    error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->frames, 3600);
@@ -22,6 +22,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(o->scene, "Game");
     EXPECT_EQ(o->screenshotPath, "s.png");
     EXPECT_TRUE(o->validateAssets);
+    EXPECT_TRUE(o->dataReference);
     EXPECT_TRUE(o->fullscreen);
     EXPECT_TRUE(o->verbose);
 
@@ -167,9 +168,10 @@ TEST(CommandLineTest, EachMistakeIsOneLineSayingWhatIsWrong) {
 
 TEST(CommandLineTest, TheHelpNamesEveryOption) {
     const std::string help = CommandLineHelp();
-    for (const char* option : {"--headless", "--frames", "--autoplay", "--seed", "--prefs", "--remote-config",
-                               "--assets", "--scene", "--screenshot", "--record", "--replay",
-                               "--validate-assets", "--fullscreen", "--verbose", "--help"})
+    for (const char* option :
+         {"--headless", "--frames", "--autoplay", "--seed", "--prefs", "--remote-config", "--assets",
+          "--scene", "--screenshot", "--record", "--replay", "--validate-assets", "--data-reference",
+          "--fullscreen", "--verbose", "--help"})
         EXPECT_NE(help.find(std::string("  ") + option + " "), std::string::npos) << option;
     // Every option is built: the help promises nothing still to come.
     EXPECT_EQ(help.find("not built yet"), std::string::npos);

@@ -53,6 +53,20 @@ json FieldNumber(float _Value) {
     return std::strtod(text, nullptr);
 }
 
+std::string FieldText(const json& _Value) {
+    if (_Value.is_array()) {
+        std::string text = "[";
+        for (std::size_t i = 0; i < _Value.size(); ++i)
+            text += (i ? ", " : "") + FieldText(_Value[i]);
+        return text + "]";
+    }
+    if (_Value.is_number_float()) {
+        const double d = _Value.get<double>();
+        if (d == std::trunc(d) && std::fabs(d) < 1e15) return std::to_string(static_cast<long long>(d));
+    }
+    return _Value.dump();
+}
+
 std::string FieldBoundText(float _Value) {
     std::ostringstream text;
     text << _Value;

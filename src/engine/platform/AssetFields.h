@@ -64,6 +64,8 @@ struct FieldProbe {
 
 // The number as the file writes it: the shortest decimal that reads back as the same float.
 nlohmann::json FieldNumber(float _Value);
+// A value as a designer writes it, for the reference: "4000", "[0, -5.5, 0]", "\"Opponents\"".
+std::string FieldText(const nlohmann::json& _Value);
 // A float as bounds are written in problems: "10", "0.5", "1e+06".
 std::string FieldBoundText(float _Value);
 
@@ -148,7 +150,8 @@ requires(!std::is_member_pointer_v<Access>) FieldEntry<T> Field(std::string _Nam
     };
     e.toJson = [=](const T& _V, nlohmann::json& _J) { _J[_Name] = _Kind.Json(std::invoke(_Access, _V)); };
     e.describe = [=](const T& _V, const std::string& _Prefix, FieldReference& _Out) {
-        _Out.rows.push_back({_Prefix + _Name, _Kind.Describe(), _Kind.Json(std::invoke(_Access, _V)).dump()});
+        _Out.rows.push_back(
+            {_Prefix + _Name, _Kind.Describe(), FieldText(_Kind.Json(std::invoke(_Access, _V)))});
     };
     e.probes = [=](const std::string& _Prefix, std::vector<FieldProbe>& _Out) {
         if (std::optional<nlohmann::json> outside = _Kind.Outside())
