@@ -3,6 +3,9 @@
 // in any canvas group above disables the widget), and a target graphic tinted for the normal,
 // pressed and disabled states. Pressed means the pointer went down on the widget, is still held
 // and is over it; sliding off shows the normal state again (and releasing there is no click).
+#include <string>
+#include <utility>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/math/Color.h"
@@ -29,6 +32,14 @@ public:
 
     SelectionState GetState() const;
 
+    // What this control does, in a word that automation (the autoplay bot, tests) finds it by:
+    // "play", "close". Not its label, which is the players' and changes with their language; not
+    // its object's name, which is the hierarchy's, repeats across screens ("Label", "Button") and
+    // changes with the layout. The id changes only when the control's meaning does. Empty unless
+    // the screen's builder gives one; controls that mean the same share it (every popup's "close").
+    const std::string& GetAutomationId() const { return m_AutomationId; }
+    void SetAutomationId(std::string _Id) { m_AutomationId = std::move(_Id); }
+
     unsigned HandledPointerEvents() const override { return PointerEvent::DOWN | PointerEvent::UP; }
     void OnPointerDown(const PointerEventData& _Data) override;
     void OnPointerUp(const PointerEventData& _Data) override;
@@ -48,4 +59,5 @@ private:
     Color m_NormalColor = Color::white();
     Color m_PressedColor{0.78f, 0.78f, 0.78f, 1.f};
     Color m_DisabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    std::string m_AutomationId;
 };

@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/content/BuildKit.h"
+#include "game/content/ControlIds.h"
 #include "game/content/GameSettings.h"
 #include "game/content/LeagueTemplates.h"
 #include "game/content/Palette.h"
@@ -293,6 +294,7 @@ void BuildEndView(Transform* _Canvas, const LoopSettings& _Settings) {
     Text* label = nullptr;
     AddTextButton(next, "Continue", Palette::c_Player, 76.f, &label)
         ->onClick.Subscribe(view, &EndView::OnContinueButton);
+    next->GetGameObject()->GetComponent<Button>()->SetAutomationId(ControlIds::c_Continue);
     view->m_ContinueContainer = next->GetGameObject();
     view->m_ContinueText = label;
     BuildKit::WakeView(view);
@@ -345,11 +347,13 @@ void BuildChestOpeningView(Transform* _Canvas, const LoopSettings& _Settings) {
         BuildKit::AddRect("Open", root, Anchor::c_Bottom, c_ChestButtonPosition, c_ChestButtonSize);
     AddTextButton(open, "Open", Palette::c_Gold, c_ChestButtonFontSize)
         ->onClick.Subscribe(view, &ChestOpeningView::OnOpenChestButton);
+    open->GetGameObject()->GetComponent<Button>()->SetAutomationId(ControlIds::c_Open);
     view->m_OpenContainer = open->GetGameObject();
     RectTransform* collect =
         BuildKit::AddRect("Collect", root, Anchor::c_Bottom, c_ChestButtonPosition, c_ChestButtonSize);
     AddTextButton(collect, "Collect", Palette::c_Energy, c_ChestButtonFontSize)
         ->onClick.Subscribe(view, &ChestOpeningView::OnCollectButton);
+    collect->GetGameObject()->GetComponent<Button>()->SetAutomationId(ControlIds::c_Collect);
     view->m_CollectContainer = collect->GetGameObject();
     BuildKit::WakeView(view);
 }

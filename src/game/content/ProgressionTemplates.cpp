@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/content/BuildKit.h"
+#include "game/content/ControlIds.h"
 #include "game/content/GameSettings.h"
 #include "game/content/Palette.h"
 #include "game/core/TemplateKinds.h"
@@ -105,6 +106,7 @@ void BuildInfoPopup(Transform* _Canvas, const ViewTuning& _Fades) {
     okArt->SetPreserveAspect(false);
     okArt->SetRaycastTarget(true);
     Button* button = ok->GetGameObject()->AddComponent<Button>();
+    button->SetAutomationId(ControlIds::c_Ok);
     AddBoldText(BuildKit::AddFillingRect("Label", ok), "OK", 68.f);
     Ref<InfoPopup> target = popup;
     button->onClick.Subscribe(popup, [target] {

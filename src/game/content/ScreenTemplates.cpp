@@ -18,6 +18,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/content/BuildKit.h"
+#include "game/content/ControlIds.h"
 #include "game/content/GameSettings.h"
 #include "game/content/LeagueTemplates.h"
 #include "game/content/Palette.h"
@@ -307,6 +308,7 @@ PanelUI_Combat* BuildCombatPanel(Transform* _Panels) {
         BuildKit::AddRect("PseudoField", root, c_PseudoAnchor, {0.f, 0.f}, {c_PseudoWidth, 130.f});
     BuildKit::AddPanel(fieldRect, Color::white(), 34.f, c_Outline);
     InputField* field = fieldRect->GetGameObject()->AddComponent<InputField>();
+    field->SetAutomationId(ControlIds::c_PseudonymField);
     Text* typed = BuildKit::AddLabel(
         BuildKit::AddFillingRect("Text", fieldRect, {-2.f * c_FieldPadding, 0.f}), "", 56.f);
     typed->SetColor(Palette::c_Outline);
@@ -328,6 +330,7 @@ PanelUI_Combat* BuildCombatPanel(Transform* _Panels) {
                           Palette::c_Shadow, 70.f, 0.f);
     AddTextButton(play, "PLAY", Palette::c_Player, 120.f)
         ->onClick.Subscribe(panel, &PanelUI_Combat::OnPlayButton);
+    play->GetGameObject()->GetComponent<Button>()->SetAutomationId(ControlIds::c_Play);
     return panel;
 }
 
@@ -508,6 +511,8 @@ void BuildPreparationView(Transform* _Canvas, const ScreensSettings& _Settings) 
     PanelButtonUI* league = BuildTab(bar, bar, "LEAGUE", "icon_tab_league", tuning);
     upgrade->m_Button.Get()->onClick.Subscribe(view, &PreparationView::OnUpgradeButton);
     combat->m_Button.Get()->onClick.Subscribe(view, &PreparationView::OnCombatButton);
+    upgrade->m_Button.Get()->SetAutomationId(ControlIds::c_UpgradeTab);
+    combat->m_Button.Get()->SetAutomationId(ControlIds::c_CombatTab);
     league->m_Button.Get()->onClick.Subscribe(view, &PreparationView::OnLeagueButton);
     view->m_UpgradeButton = upgrade;
     view->m_CombatButton = combat;
@@ -554,6 +559,7 @@ void BuildSettingsPopup(Transform* _Canvas, const ScreensSettings& _Settings) {
     RectTransform* close = BuildKit::AddRect("Close", panel, Anchor::c_Bottom, {0.f, 100.f}, {380.f, 120.f});
     AddTextButton(close, "Close", Palette::c_Player, 56.f)
         ->onClick.Subscribe(view, &SettingsPopup::OnCloseButton);
+    close->GetGameObject()->GetComponent<Button>()->SetAutomationId(ControlIds::c_Close);
     BuildKit::WakeView(view);
 }
 
@@ -608,13 +614,16 @@ void BuildCardPopup(Transform* _Canvas, const ScreensSettings& _Settings) {
     equip->SetSizeDelta(c_ActionSize);
     view->m_EquipButton = AddTextButton(equip, "Equip", Palette::c_Player, c_ActionFontSize);
     view->m_EquipButton.Get()->onClick.Subscribe(view, &CardPopup::OnEquipButton);
+    view->m_EquipButton.Get()->SetAutomationId(ControlIds::c_Equip);
     RectTransform* upgrade = BuildKit::AddRect("Upgrade", actions);
     upgrade->SetSizeDelta(c_ActionSize);
     view->m_UpgradeButton = AddTextButton(upgrade, "Upgrade", Palette::c_Energy, c_ActionFontSize);
     view->m_UpgradeButton.Get()->onClick.Subscribe(view, &CardPopup::OnUpgradeButton);
+    view->m_UpgradeButton.Get()->SetAutomationId(ControlIds::c_Upgrade);
     RectTransform* close = BuildKit::AddRect("Close", panel, Anchor::c_Bottom, {0.f, 52.f}, {300.f, 84.f});
     view->m_CloseButton = AddTextButton(close, "Close", Palette::c_Slot, 44.f);
     view->m_CloseButton.Get()->onClick.Subscribe(view, &CardPopup::OnCloseButton);
+    view->m_CloseButton.Get()->SetAutomationId(ControlIds::c_Close);
     BuildKit::WakeView(view);
 }
 } // namespace

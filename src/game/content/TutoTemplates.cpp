@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/content/BuildKit.h"
+#include "game/content/ControlIds.h"
 #include "game/content/GameSettings.h"
 #include "game/content/Palette.h"
 #include "game/tutorial/TutoManager.h"
@@ -128,6 +129,7 @@ TutoView* BuildTutoView(const TutoSettings& _Settings) {
                                           {-c_ValidationSize.x * 0.5f - 40.f, 0.f}, c_ValidationSize);
     BuildKit::AddPanel(ok, Palette::c_Gold, c_CornerRadius, c_Outline);
     Button* okButton = ok->GetGameObject()->AddComponent<Button>();
+    okButton->SetAutomationId(ControlIds::c_TutorOk);
     BuildKit::AddLabel(BuildKit::AddFillingRect("Label", ok), "OK", 54.f);
     okButton->onClick.Subscribe(view, &TutoView::OnValidationButton);
     view->m_ValidationButton = ok->GetGameObject();
