@@ -139,6 +139,13 @@ bool Reaches(Vec2 _Point, const Component* _Target) {
     return hit && hit->GetTransform()->IsChildOf(_Target->GetTransform());
 }
 
+int Total(const std::map<std::string, int>& _Plays) {
+    int total = 0;
+    for (const auto& [key, count] : _Plays)
+        total += count;
+    return total;
+}
+
 const char* LessonPhaseName(TutoStep_DragAndDrop::Phase _Phase) {
     switch (_Phase) {
     case TutoStep_DragAndDrop::Phase::Intro:
@@ -278,10 +285,10 @@ struct AutoplayBot::Watch {
         cards = Ref<CardManager>(manager);
         if (!manager) return;
         manager->onPlayerCardPlayed.Subscribe(this, [this](CardData* _Card, Vec2i, GridEntity*) {
-            if (match && _Card) match->playerCards.push_back(_Card->m_Key);
+            if (match && _Card) ++match->playerPlays[_Card->m_Key];
         });
         manager->onEnemyCardPlayed.Subscribe(this, [this](CardData* _Card, Vec2i, GridEntity*) {
-            if (match && _Card) match->enemyCards.push_back(_Card->m_Key);
+            if (match && _Card) ++match->enemyPlays[_Card->m_Key];
         });
     }
 };
@@ -306,15 +313,12 @@ void AutoplayBot::Finish(bool _Failed, const std::string& _Why) {
     m_Done = true;
     m_Failed = _Failed;
     if (!_Why.empty()) std::fprintf(m_Out, "autoplay: %s\n", _Why.c_str());
-    if (!m_Matches.empty()) {
-        std::fputs(Summary(m_Matches).c_str(), m_Out);
+    if (m_Tally.Matches() > 0) {
+        std::fputs(m_Tally.Summary().c_str(), m_Out);
         // Real time differs from run to run: it goes to the error stream, so that the same seed
         // and progress file print the same lines.
-        double wallMs = 0.0;
-        for (const AutoplayMatch& m : m_Matches)
-            wallMs += m.wallMs;
         std::fprintf(stderr, "autoplay: %.1f ms of real time a match, screens included\n",
-                     wallMs / static_cast<double>(m_Matches.size()));
+                     m_Tally.WallMs() / static_cast<double>(m_Tally.Matches()));
     }
     std::fflush(m_Out);
     Application::Quit();
@@ -333,7 +337,7 @@ void AutoplayBot::PrintMatch(AutoplayMatch& _Match) {
     const double now = WallMs();
     _Match.wallMs = now - m_WallStart;
     m_WallStart = now;
-    m_Matches.push_back(_Match);
+    m_Tally.Add(_Match);
     std::fprintf(m_Out, "%s\n", MatchLine(_Match).c_str());
     std::fflush(m_Out);
 }
@@ -354,7 +358,7 @@ void AutoplayBot::OnPhase(GamePhase _Phase) {
     if (_Phase == GamePhase::GAME && !m_InMatch) {
         m_InMatch = true;
         m_Current = AutoplayMatch{};
-        m_Current.number = static_cast<int>(m_Matches.size()) + 1;
+        m_Current.number = m_Tally.Matches() + 1;
         // The league the match is played in (a promotion it earns shows at the next scene load).
         if (const LeagueManager* leagues = LeagueManager::Instance())
             if (const LeagueData* league = leagues->GetCurrentLeague())
@@ -391,7 +395,7 @@ void AutoplayBot::OnPhase(GamePhase _Phase) {
         old != GamePhase::GAME) {
         m_PendingPrint = false;
         PrintMatch(m_Current);
-        if (static_cast<int>(m_Matches.size()) >= m_MatchesWanted) Finish(false, "");
+        if (m_Tally.Matches() >= m_MatchesWanted) Finish(false, "");
     }
 }
 
@@ -917,57 +921,44 @@ bool AutoplayBot::StepDrag() {
 }
 
 std::string AutoplayBot::MatchLine(const AutoplayMatch& _M) {
-    return Format("match %d: %s by %s%s, bases %.0f-%.0f, %.0f s, cards played %zu-%zu, XP %d, level %d, "
+    return Format("match %d: %s by %s%s, bases %.0f-%.0f, %.0f s, cards played %d-%d, XP %d, level %d, "
                   "league points %d%s%s",
                   _M.number, _M.won ? "WIN" : "LOSS", _M.baseDestroyed ? "base destroyed" : "clock",
                   _M.extraTime ? " in extra time" : "", _M.playerBaseLife, _M.enemyBaseLife, _M.seconds,
-                  _M.playerCards.size(), _M.enemyCards.size(), _M.xp, _M.level + 1, _M.leaguePoints,
+                  Total(_M.playerPlays), Total(_M.enemyPlays), _M.xp, _M.level + 1, _M.leaguePoints,
                   _M.league.empty() ? "" : ", league ", _M.league.c_str());
 }
 
-std::string AutoplayBot::Summary(const std::vector<AutoplayMatch>& _Matches) {
-    const double n = static_cast<double>(_Matches.size());
-    int wins = 0, extra = 0;
-    double seconds = 0.0;
-    struct CardCount {
-        int plays = 0;       // by both sides
-        int winnerPlays = 0; // by the side that won its match
-        int matches = 0;     // matches in which a side played it
-        int matchesWon = 0;  // ... and that side won
-    };
-    std::map<std::string, CardCount> counts;
-    int allWinnerPlays = 0;
-    for (const AutoplayMatch& m : _Matches) {
-        wins += m.won ? 1 : 0;
-        extra += m.extraTime ? 1 : 0;
-        seconds += m.seconds;
-        for (int side = 0; side < 2; ++side) {
-            const std::vector<std::string>& played = side == 0 ? m.playerCards : m.enemyCards;
-            const bool sideWon = side == 0 ? m.won : !m.won;
-            std::set<std::string> once;
-            for (const std::string& key : played) {
-                CardCount& c = counts[key];
-                ++c.plays;
-                if (sideWon) {
-                    ++c.winnerPlays;
-                    ++allWinnerPlays;
-                }
-                once.insert(key);
-            }
-            for (const std::string& key : once) {
-                ++counts[key].matches;
-                counts[key].matchesWon += sideWon ? 1 : 0;
+void AutoplayTally::Add(const AutoplayMatch& _Match) {
+    ++m_Matches;
+    m_Wins += _Match.won ? 1 : 0;
+    m_ExtraTime += _Match.extraTime ? 1 : 0;
+    m_Seconds += _Match.seconds;
+    m_WallMs += _Match.wallMs;
+    for (int side = 0; side < 2; ++side) {
+        const bool sideWon = side == 0 ? _Match.won : !_Match.won;
+        for (const auto& [key, plays] : side == 0 ? _Match.playerPlays : _Match.enemyPlays) {
+            CardCount& c = m_Cards[key];
+            c.plays += plays;
+            ++c.matches;
+            if (sideWon) {
+                c.winnerPlays += plays;
+                m_AllWinnerPlays += plays;
+                ++c.matchesWon;
             }
         }
     }
-    std::string out =
-        Format("summary: %zu matches, win rate %.1f %%, extra time in %.1f %%, average length %.0f s\n",
-               _Matches.size(), n > 0 ? 100.0 * wins / n : 0.0, n > 0 ? 100.0 * extra / n : 0.0,
-               n > 0 ? seconds / n : 0.0);
+}
+
+std::string AutoplayTally::Summary() const {
+    const double n = static_cast<double>(m_Matches);
+    std::string out = Format(
+        "summary: %d matches, win rate %.1f %%, extra time in %.1f %%, average length %.0f s\n", m_Matches,
+        n > 0 ? 100.0 * m_Wins / n : 0.0, n > 0 ? 100.0 * m_ExtraTime / n : 0.0, n > 0 ? m_Seconds / n : 0.0);
     out += "card                 plays  winner's plays  win share\n";
-    for (const auto& [key, c] : counts)
+    for (const auto& [key, c] : m_Cards)
         out += Format("%-20s %5d  %13.1f %%  %8.1f %%\n", key.c_str(), c.plays,
-                      allWinnerPlays > 0 ? 100.0 * c.winnerPlays / allWinnerPlays : 0.0,
+                      m_AllWinnerPlays > 0 ? 100.0 * c.winnerPlays / m_AllWinnerPlays : 0.0,
                       c.matches > 0 ? 100.0 * c.matchesWon / c.matches : 0.0);
     return out;
 }

@@ -6,7 +6,8 @@
 // player's, and what it prints is what a player would have got.
 //
 // It keeps its own random generator, seeded from the run's seed: the same seed and the same
-// progress file give the same run.
+// progress file give the same run. What it keeps of the matches played is totals, so a run of a
+// million matches holds as much as a run of one.
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -34,14 +35,40 @@ struct AutoplayMatch {
     float enemyBaseLife = 0.f;
     float seconds = 0.f; // game time from the start of the match to its end
     double wallMs = 0.0; // real time the run took for it, menus and screens included
-    std::vector<std::string> playerCards;
-    std::vector<std::string> enemyCards;
+    // Each side's plays: card key -> times played.
+    std::map<std::string, int> playerPlays;
+    std::map<std::string, int> enemyPlays;
     // The progress once the match's rewards are in (read when the next one starts, or at the end).
     int xp = 0;
     int level = 0;
     int leaguePoints = 0;
     // The league the match was played in (a promotion it earned shows on the next match).
     std::string league;
+};
+
+// The matches of a run, as the summary needs them: totals only.
+class AutoplayTally final {
+public:
+    void Add(const AutoplayMatch& _Match);
+    int Matches() const { return m_Matches; }
+    double WallMs() const { return m_WallMs; }
+    // The summary lines (win rate, extra time, lengths, cards).
+    std::string Summary() const;
+
+private:
+    struct CardCount {
+        int plays = 0;       // by both sides
+        int winnerPlays = 0; // by the side that won its match
+        int matches = 0;     // matches in which a side played it
+        int matchesWon = 0;  // ... and that side won
+    };
+    int m_Matches = 0;
+    int m_Wins = 0;
+    int m_ExtraTime = 0;
+    double m_Seconds = 0.0;
+    double m_WallMs = 0.0;
+    int m_AllWinnerPlays = 0;
+    std::map<std::string, CardCount> m_Cards;
 };
 
 class AutoplayBot final {
@@ -57,10 +84,9 @@ public:
     bool IsDone() const { return m_Done; }
     // 0 once every match was played; 1 when the bot found itself stuck and gave up.
     int ExitCode() const { return m_Failed ? 1 : 0; }
-    const std::vector<AutoplayMatch>& Matches() const { return m_Matches; }
+    int MatchesPlayed() const { return m_Tally.Matches(); }
+    std::string Summary() const { return m_Tally.Summary(); }
 
-    // The summary lines of a list of matches (win rate, extra time, lengths, cards).
-    static std::string Summary(const std::vector<AutoplayMatch>& _Matches);
     static std::string MatchLine(const AutoplayMatch& _Match);
 
 private:
@@ -115,7 +141,7 @@ private:
     std::unique_ptr<Drag> m_Drag;
     std::unique_ptr<Watch> m_Watch;
 
-    std::vector<AutoplayMatch> m_Matches;
+    AutoplayTally m_Tally;
     AutoplayMatch m_Current;
     bool m_InMatch = false;
     bool m_PendingPrint = false; // the last match's line waits for its rewards

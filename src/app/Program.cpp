@@ -111,9 +111,9 @@ std::unique_ptr<AutoplayBot> StartAutoplay(const LaunchOptions& _Options, std::u
 int AutoplayResult(const AutoplayBot* _Bot, int _Rc) {
     if (!_Bot) return _Rc;
     if (!_Bot->IsDone()) {
-        Say("autoplay stopped after " + std::to_string(_Bot->Matches().size()) + " matches of the " +
+        Say("autoplay stopped after " + std::to_string(_Bot->MatchesPlayed()) + " matches of the " +
             "ones asked");
-        if (!_Bot->Matches().empty()) std::fputs(AutoplayBot::Summary(_Bot->Matches()).c_str(), stdout);
+        if (_Bot->MatchesPlayed() > 0) std::fputs(_Bot->Summary().c_str(), stdout);
         return 1;
     }
     return _Bot->ExitCode() != 0 ? _Bot->ExitCode() : _Rc;

@@ -227,3 +227,33 @@ TEST_F(AutoplayTutorialTest, StuckInALessonItStopsWithALineNamingTheLessonAndIts
         TearDown();
     }
 }
+
+TEST(AutoplayTallyTest, ACardCountsOnceForEachSideThatPlayedItInAMatch) {
+    // The Cannon played by both sides of a match the player won, three times by the winner; the
+    // Wall by the loser of that match, then by the loser of the next.
+    AutoplayMatch won;
+    won.won = true;
+    won.seconds = 60.f;
+    won.playerPlays = {{"Cannon", 3}};
+    won.enemyPlays = {{"Cannon", 1}, {"Wall", 2}};
+    AutoplayMatch lost;
+    lost.won = false;
+    lost.extraTime = true;
+    lost.seconds = 120.f;
+    lost.playerPlays = {{"Wall", 1}};
+    AutoplayTally tally;
+    tally.Add(won);
+    tally.Add(lost);
+    EXPECT_EQ(tally.Matches(), 2);
+    const std::string summary = tally.Summary();
+    EXPECT_NE(
+        summary.find("summary: 2 matches, win rate 50.0 %, extra time in 50.0 %, average length 90 s\n"),
+        std::string::npos)
+        << summary;
+    // Plays are those of both sides; the winners' plays were the Cannon's three; the Cannon
+    // won one of the two sides it was played by, the Wall none of its two.
+    EXPECT_NE(summary.find("Cannon                   4          100.0 %      50.0 %\n"), std::string::npos)
+        << summary;
+    EXPECT_NE(summary.find("Wall                     3            0.0 %       0.0 %\n"), std::string::npos)
+        << summary;
+}
