@@ -5,8 +5,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdarg>
-#include <optional>
-#include <set>
 #include <string_view>
 
 #include "engine/core/Application.h"
@@ -15,52 +13,16 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Input.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "game/cards/CardBoardUI.h"
-#include "game/cards/CardBoardView.h"
 #include "game/cards/CardData.h"
-#include "game/cards/CardManager.h"
-#include "game/cards/EnergyManager.h"
-#include "game/cards/LeagueData.h"
-#include "game/combat/Life.h"
-#include "game/combat/MainObject.h"
-#include "game/combat/Spell.h"
+#include "game/content/ControlIds.h"
 #include "game/core/Constants.h"
-#include "game/core/FSMManager.h"
-#include "game/core/GameManager.h"
-#include "game/core/MainCamera.h"
-#include "game/grid/GridEntity.h"
-#include "game/grid/GridManager.h"
 #include "game/grid/GridMatrix.h"
 #include "game/grid/GridSlot.h"
-#include "game/grid/InputManager.h"
-#include "game/progression/CurrencyManager.h"
-#include "game/progression/InfoPopup.h"
-#include "game/progression/LeagueManager.h"
-#include "game/progression/PlayerManager.h"
-#include "game/progression/PopupManager.h"
-#include "game/screens/CardPopup.h"
-#include "game/screens/CardSlotUI.h"
-#include "game/screens/CardUI.h"
-#include "game/screens/ChestOpeningView.h"
-#include "game/screens/EndView.h"
-#include "game/screens/LoadingView.h"
-#include "game/screens/PanelUI_Combat.h"
-#include "game/screens/PanelUI_Upgrade.h"
-#include "game/screens/PreparationView.h"
-#include "game/screens/SettingsPopup.h"
-#include "game/tutorial/TutoManager.h"
-#include "game/tutorial/TutoMask.h"
-#include "game/tutorial/TutoStep_DragAndDrop.h"
-#include "game/tutorial/TutoStep_Upgrade.h"
-#include "game/tutorial/TutoView.h"
 
 namespace {
 // A player's hand moves a card over a few frames, not in one jump.
@@ -88,9 +50,11 @@ constexpr float c_RenameChance = 0.15f;
 // The base life below which the repair spell is worth its energy.
 constexpr float c_RepairBelowPercent = 0.7f;
 
-// The buttons the bot taps between matches, in the order it prefers them when several show: a
+// The controls the bot taps between matches, in the order it prefers them when several show: a
 // popup's own button first, then the way forward.
-constexpr std::array<std::string_view, 6> c_MenuLabels{"OK", "Collect", "Open", "Continue", "Close", "PLAY"};
+constexpr std::array<const char*, 6> c_MenuControls{ControlIds::c_Ok,    ControlIds::c_Collect,
+                                                    ControlIds::c_Open,  ControlIds::c_Continue,
+                                                    ControlIds::c_Close, ControlIds::c_Play};
 
 std::string Format(const char* _Format, ...) {
     va_list args;
@@ -116,21 +80,6 @@ Vec2 CenterOf(const Component* _Component) {
     return rect ? rect->GetWorldCenter() : Vec2{-1.f, -1.f};
 }
 
-std::optional<Vec2> SlotOnScreen(const GridSlot* _Slot) {
-    MainCamera* main = MainCamera::Instance();
-    Camera* camera = main ? main->GetCamera() : nullptr;
-    if (!camera) return std::nullopt;
-    const Vec3 s = camera->WorldToScreenPoint(_Slot->GetTransform()->GetPosition());
-    const Vec2 p{s.x, s.y};
-    if (!OnScreen(p)) return std::nullopt;
-    return p;
-}
-
-std::string LabelOf(const Button* _Button) {
-    const Text* text = _Button->GetComponentInChildren<Text>();
-    return text ? text->GetText() : std::string();
-}
-
 // Whether a tap at _Point would land on _Target or inside it, as a finger's would: on screen,
 // and nothing drawn over it there (a popup, the tutor's filter, a frame that swallows taps).
 bool Reaches(Vec2 _Point, const Component* _Target) {
@@ -145,108 +94,33 @@ int Total(const std::map<std::string, int>& _Plays) {
         total += count;
     return total;
 }
-
-const char* LessonPhaseName(TutoStep_DragAndDrop::Phase _Phase) {
-    switch (_Phase) {
-    case TutoStep_DragAndDrop::Phase::Intro:
-        return "Intro";
-    case TutoStep_DragAndDrop::Phase::DragAndDrop:
-        return "DragAndDrop";
-    case TutoStep_DragAndDrop::Phase::LifeDepletion:
-        return "LifeDepletion";
-    case TutoStep_DragAndDrop::Phase::End:
-        return "End";
-    }
-    return "?";
-}
-
-const char* LessonPhaseName(TutoStep_Upgrade::Phase _Phase) {
-    switch (_Phase) {
-    case TutoStep_Upgrade::Phase::PanelUpgrade:
-        return "PanelUpgrade";
-    case TutoStep_Upgrade::Phase::Card:
-        return "Card";
-    case TutoStep_Upgrade::Phase::Upgrade:
-        return "Upgrade";
-    case TutoStep_Upgrade::Phase::Close:
-        return "Close";
-    case TutoStep_Upgrade::Phase::PanelCombat:
-        return "PanelCombat";
-    case TutoStep_Upgrade::Phase::Name:
-        return "Name";
-    case TutoStep_Upgrade::Phase::End:
-        return "End";
-    }
-    return "?";
-}
-
-// The lesson playing and its phase, as the bot's lines name them.
-std::string LessonNow() {
-    const TutoManager* tuto = TutoManager::Instance();
-    if (const TutoStep_DragAndDrop* lesson = tuto ? tuto->m_DragAndDrop.Get() : nullptr;
-        lesson && lesson->IsPlaying())
-        return Format("the placement lesson's %s phase", LessonPhaseName(lesson->GetPhase()));
-    if (const TutoStep_Upgrade* lesson = tuto ? tuto->m_Upgrade.Get() : nullptr;
-        lesson && lesson->IsPlaying())
-        return Format("the upgrade lesson's %s phase", LessonPhaseName(lesson->GetPhase()));
-    return "the tutor's overlay with no lesson playing";
-}
-
-// The screen on top, as the line that gives up names it.
-std::string ScreenNow() {
-    const auto shown = [](const auto* _View) { return _View && _View->IsVisible(); };
-    if (shown(InfoPopup::Instance())) return "a popup";
-    if (shown(SettingsPopup::Instance())) return "the settings popup";
-    if (shown(CardPopup::Instance())) return "the card popup";
-    if (shown(ChestOpeningView::Instance())) return "the chest";
-    if (shown(EndView::Instance())) return "the end screen";
-    if (shown(LoadingView::Instance())) return "the match-making screen";
-    if (shown(PreparationView::Instance())) return "the preparation screen";
-    if (shown(CardBoardView::Instance())) return "the match";
-    return "no screen the bot knows";
-}
-
 } // namespace
 
-// The interactable buttons on screen with their labels, gathered in one pass over the scene.
+// The interactable buttons on screen, gathered in one pass over the scene.
 struct AutoplayBot::ShownButtons {
-    std::vector<std::pair<std::string, Button*>> buttons;
+    std::vector<Button*> buttons;
     ShownButtons() {
         for (Button* button : FindObjectsOfType<Button>())
-            if (button->IsInteractable() && OnScreen(CenterOf(button)))
-                buttons.emplace_back(LabelOf(button), button);
+            if (button->IsInteractable() && OnScreen(CenterOf(button))) buttons.push_back(button);
     }
-    // The button of that label a tap would reach; one under a popup or the tutor's filter is not.
-    Button* Find(std::string_view _Label) const {
-        for (const auto& [label, button] : buttons)
-            if (label == _Label && Reaches(CenterOf(button), button)) return button;
+    // The button of that automation id a tap would reach; one under a popup or the tutor's
+    // filter is not.
+    Button* Find(std::string_view _Id) const {
+        for (Button* button : buttons)
+            if (button->GetAutomationId() == _Id && Reaches(CenterOf(button), button)) return button;
         return nullptr;
     }
     // For the line that says the bot is lost.
     std::string List() const {
         std::string list;
-        for (const auto& [label, button] : buttons)
-            list += (list.empty() ? "\"" : ", \"") +
-                    (label.empty() ? button->GetGameObject()->GetName() : label) + "\"";
+        for (const Button* button : buttons) {
+            const std::string& id = button->GetAutomationId();
+            list += (list.empty() ? "\"" : ", \"") + (id.empty() ? button->GetGameObject()->GetName() : id) +
+                    "\"";
+        }
         return list.empty() ? "none" : list;
     }
 };
-
-namespace {
-
-float BaseLife(MainObject* _Base) {
-    if (!_Base) return 0.f;
-    Life* life = _Base->GetGameObject()->GetComponent<Life>();
-    return life ? std::max(0.f, life->GetStat(Constants::c_StatLife)) : 0.f;
-}
-
-float BaseLifePercent(MainObject* _Base) {
-    if (!_Base) return 0.f;
-    Life* life = _Base->GetGameObject()->GetComponent<Life>();
-    return life ? life->GetLifePercent() : 0.f;
-}
-
-} // namespace
 
 // A card on its way from the board to the grid.
 struct AutoplayBot::Drag {
@@ -263,39 +137,11 @@ struct AutoplayBot::Drag {
     std::vector<Rect> within;
 };
 
-// The cards each side plays, heard from the card manager of the scene that plays now (a reload
-// makes a new one: the bot subscribes again).
-struct AutoplayBot::Watch {
-    Ref<CardManager> cards;
-    AutoplayMatch* match = nullptr;
-    ~Watch() {
-        if (CardManager* manager = cards.Get()) {
-            manager->onPlayerCardPlayed.Unsubscribe(this);
-            manager->onEnemyCardPlayed.Unsubscribe(this);
-        }
-    }
-    void Follow(AutoplayMatch* _Match) {
-        match = _Match;
-        CardManager* manager = CardManager::Instance();
-        if (manager == cards.Get()) return;
-        if (CardManager* old = cards.Get()) {
-            old->onPlayerCardPlayed.Unsubscribe(this);
-            old->onEnemyCardPlayed.Unsubscribe(this);
-        }
-        cards = Ref<CardManager>(manager);
-        if (!manager) return;
-        manager->onPlayerCardPlayed.Subscribe(this, [this](CardData* _Card, Vec2i, GridEntity*) {
-            if (match && _Card) ++match->playerPlays[_Card->m_Key];
-        });
-        manager->onEnemyCardPlayed.Subscribe(this, [this](CardData* _Card, Vec2i, GridEntity*) {
-            if (match && _Card) ++match->enemyPlays[_Card->m_Key];
-        });
-    }
-};
-
 AutoplayBot::AutoplayBot(int _Matches, std::uint64_t _Seed, std::FILE* _Out)
     : m_MatchesWanted(_Matches), m_Out(_Out), m_Random(_Seed ^ 0x9e3779b97f4a7c15ull), m_WallStart(WallMs()),
-      m_Watch(std::make_unique<Watch>()) {}
+      m_Plays([this](bool _ByPlayer, const CardData* _Card) {
+          ++(_ByPlayer ? m_Current.playerPlays : m_Current.enemyPlays)[_Card->m_Key];
+      }) {}
 
 AutoplayBot::~AutoplayBot() = default;
 
@@ -324,16 +170,11 @@ void AutoplayBot::Finish(bool _Failed, const std::string& _Why) {
     Application::Quit();
 }
 
-void AutoplayBot::ReadProgressInto(AutoplayMatch& _Match) const {
-    if (CurrencyManager* currency = CurrencyManager::Instance()) {
-        _Match.xp = currency->GetCurrency(GameCurrencyType::XP);
-        _Match.leaguePoints = currency->GetCurrency(GameCurrencyType::LeaguePoint);
-    }
-    if (PlayerManager* player = PlayerManager::Instance()) _Match.level = player->GetPlayerLevel();
-}
-
 void AutoplayBot::PrintMatch(AutoplayMatch& _Match) {
-    ReadProgressInto(_Match);
+    const AutoplayHooks::Progress progress = AutoplayHooks::ReadProgress();
+    _Match.xp = progress.xp;
+    _Match.level = progress.level;
+    _Match.leaguePoints = progress.leaguePoints;
     const double now = WallMs();
     _Match.wallMs = now - m_WallStart;
     m_WallStart = now;
@@ -360,12 +201,10 @@ void AutoplayBot::OnPhase(GamePhase _Phase) {
         m_Current = AutoplayMatch{};
         m_Current.number = m_Tally.Matches() + 1;
         // The league the match is played in (a promotion it earns shows at the next scene load).
-        if (const LeagueManager* leagues = LeagueManager::Instance())
-            if (const LeagueData* league = leagues->GetCurrentLeague())
-                m_Current.league = league->m_LeagueDisplayName;
+        m_Current.league = AutoplayHooks::LeagueName();
         m_MatchStart = Time::time();
         m_NextDecision = Time::time() + Uniform(c_MinDecisionDelay, c_MaxDecisionDelay);
-        m_Watch->Follow(&m_Current);
+        m_Plays.Follow();
         return;
     }
     const bool over =
@@ -376,15 +215,14 @@ void AutoplayBot::OnPhase(GamePhase _Phase) {
         // down into the end screen and swallow its first tap.
         if (m_Drag) Input::InjectPointerUp(m_Drag->at);
         m_Drag.reset();
-        GameManager* game = GameManager::Instance();
         // The clock ran out, or a base broke first. The loser's base collapses either way and
         // then has no life to read: at the clock the lives are the last ones seen in play.
-        m_Current.baseDestroyed = !game || game->GetRemainingTime() >= 0.f;
+        m_Current.baseDestroyed = !AutoplayHooks::ClockRanOut();
         if (m_Current.baseDestroyed) {
-            m_Current.playerBaseLife = BaseLife(game ? game->GetPlayerMainObject() : nullptr);
-            m_Current.enemyBaseLife = BaseLife(game ? game->GetEnemyMainObject() : nullptr);
+            m_Current.playerBaseLife = AutoplayHooks::BaseLife(true);
+            m_Current.enemyBaseLife = AutoplayHooks::BaseLife(false);
         }
-        m_Current.extraTime = game && game->IsExtraTime();
+        m_Current.extraTime = AutoplayHooks::IsExtraTime();
         m_Current.seconds = Time::time() - m_MatchStart;
         m_PendingPrint = true;
     }
@@ -401,25 +239,23 @@ void AutoplayBot::OnPhase(GamePhase _Phase) {
 
 void AutoplayBot::OnFrame() {
     if (m_Done) return;
-    FSMManager* fsm = FSMManager::Instance();
-    if (!fsm) {
+    const std::optional<GamePhase> phase = AutoplayHooks::Phase();
+    if (!phase) {
         // A scene without the game (another scene named on the command line) has nothing to play.
         if (Time::unscaledTime() - m_LastTap > c_StuckSeconds)
             Finish(true, Format("no match to play in this scene after %.0f s; giving up", c_StuckSeconds));
         return;
     }
-    const GamePhase phase = fsm->CurrentPhase();
-    if (!m_PhaseKnown || phase != m_Phase) {
-        OnPhase(phase);
+    if (!m_PhaseKnown || *phase != m_Phase) {
+        OnPhase(*phase);
         if (m_Done) return;
     }
-    if (phase == GamePhase::GAME && m_InMatch) {
-        GameManager* game = GameManager::Instance();
-        m_Current.playerBaseLife = BaseLife(game ? game->GetPlayerMainObject() : nullptr);
-        m_Current.enemyBaseLife = BaseLife(game ? game->GetEnemyMainObject() : nullptr);
+    if (*phase == GamePhase::GAME && m_InMatch) {
+        m_Current.playerBaseLife = AutoplayHooks::BaseLife(true);
+        m_Current.enemyBaseLife = AutoplayHooks::BaseLife(false);
     }
     if (PlayTutorialFrame()) return;
-    if (phase == GamePhase::GAME) {
+    if (*phase == GamePhase::GAME) {
         if (Time::time() - m_MatchStart > c_MaxMatchSeconds)
             return Finish(true, Format("match %d still runs after %.0f s of game time; giving up",
                                        m_Current.number, c_MaxMatchSeconds));
@@ -439,13 +275,12 @@ void AutoplayBot::OnFrame() {
     if (Time::unscaledTime() - idleSince > c_StuckSeconds)
         Finish(true,
                Format("stuck on %s in the %s phase: nothing to tap for %.0f s (buttons shown: %s); giving up",
-                      ScreenNow().c_str(), GamePhaseName(phase), c_StuckSeconds,
+                      AutoplayHooks::ScreenOnTop().c_str(), GamePhaseName(*phase), c_StuckSeconds,
                       ShownButtons().List().c_str()));
 }
 
 bool AutoplayBot::PlayTutorialFrame() {
-    TutoView* view = TutoView::Instance();
-    if (!view || !view->IsVisible()) {
+    if (!AutoplayHooks::TutorShows()) {
         m_TutoSince = -1.f;
         return false;
     }
@@ -466,43 +301,31 @@ bool AutoplayBot::PlayTutorialFrame() {
     }
     if (now < m_NextMenuTap) return true;
     auto tapped = [&](Vec2 _At, const char* _What) {
-        Tap(_At, Format("%s in %s", _What, LessonNow().c_str()));
+        Tap(_At, Format("%s in %s", _What, AutoplayHooks::LessonNow().c_str()));
         m_LastTap = now;
         m_NextMenuTap = now + c_MenuTapDelay;
         return true;
     };
     // The tutor's OK moves a lesson on; the upgrade lesson's last leaves the pseudonym field
     // focused, for a name.
-    if (GameObject* ok = view->m_ValidationButton.Get();
-        ok && view->IsValidationButtonEnabled() && ok->activeInHierarchy())
-        if (Button* button = ok->GetComponentInChildren<Button>();
-            button && button->IsInteractable() && Reaches(CenterOf(button), button)) {
-            const TutoManager* tuto = TutoManager::Instance();
-            const TutoStep_Upgrade* lesson = tuto ? tuto->m_Upgrade.Get() : nullptr;
-            m_NameAfterLesson =
-                lesson && lesson->IsPlaying() && lesson->GetPhase() == TutoStep_Upgrade::Phase::Name;
-            return tapped(CenterOf(button), "the tutor's OK");
-        }
+    if (Button* ok = ShownButtons().Find(ControlIds::c_TutorOk)) {
+        m_NameAfterLesson = AutoplayHooks::InUpgradeLessonNamePhase();
+        return tapped(CenterOf(ok), "the tutor's OK");
+    }
     // A framed area that answers a tap does the lesson's action: the tab, the card, Upgrade...
     // The frames that let taps through are where the bot may act itself (the lesson's card).
     std::vector<Rect> framed;
-    for (const Ref<TutoMask>& ref : view->GetMasks()) {
-        const TutoMask* mask = ref.Get();
-        const RectTransform* rect = mask ? mask->GetRect() : nullptr;
-        if (!mask || !rect || !mask->GetGameObject()->activeInHierarchy()) continue;
-        if (!mask->IsButtonEnabled()) {
-            framed.push_back(rect->GetWorldRect());
+    for (const AutoplayHooks::TutorFrame& frame : AutoplayHooks::TutorFrames()) {
+        if (!frame.button) {
+            framed.push_back(frame.area);
             continue;
         }
-        if (Reaches(rect->GetWorldCenter(), mask->m_Button.Get()))
-            return tapped(rect->GetWorldCenter(), "the framed area");
+        if (Reaches(frame.centre, frame.button)) return tapped(frame.centre, "the framed area");
     }
-    GameManager* game = GameManager::Instance();
     // The placement lesson waits, the clock stopped, for the one card it allows on the grid:
     // picked up inside its frame, put down on a slot inside the grid's.
-    if (m_Phase == GamePhase::GAME && game && game->IsPaused()) {
-        InputManager* input = InputManager::Instance();
-        if (const std::optional<int> card = input ? input->GetCardRestriction() : std::nullopt;
+    if (m_Phase == GamePhase::GAME && AutoplayHooks::IsClockStopped()) {
+        if (const std::optional<int> card = AutoplayHooks::CardTheTutorPointsAt();
             card && StartCardPlay(*card, framed)) {
             m_LastTap = now;
             return true;
@@ -516,7 +339,7 @@ bool AutoplayBot::PlayTutorialFrame() {
         Finish(true,
                Format("stuck in %s (%s phase of the game): nothing the tutor asks for can be tapped for "
                       "%.0f s (buttons shown: %s); giving up",
-                      LessonNow().c_str(), GamePhaseName(m_Phase), c_StuckSeconds,
+                      AutoplayHooks::LessonNow().c_str(), GamePhaseName(m_Phase), c_StuckSeconds,
                       ShownButtons().List().c_str()));
     return true;
 }
@@ -544,8 +367,7 @@ bool AutoplayBot::TapMenuButton() {
     const ShownButtons shown;
     if (m_Phase == GamePhase::PREPARATION) {
         // A player waits for the screen to have come in before reaching for it.
-        PreparationView* view = PreparationView::Instance();
-        if (!view || !view->IsVisible() || Time::unscaledTime() - m_PhaseSince < c_ScreenSettleSeconds)
+        if (!AutoplayHooks::PreparationShows() || Time::unscaledTime() - m_PhaseSince < c_ScreenSettleSeconds)
             return false;
         PlanErrands();
         if (m_NameAfterLesson) {
@@ -557,8 +379,7 @@ bool AutoplayBot::TapMenuButton() {
         }
         // The popups of the scene's start (a new card, a new league) are closed first: the screen
         // beneath does not answer while one shows.
-        const PopupManager* popups = PopupManager::Instance();
-        const bool popupShown = popups && popups->IsDisplayingPopup();
+        const bool popupShown = AutoplayHooks::PopupShows();
         while (!popupShown && !m_Errands.empty()) {
             if (++m_ErrandLooks > c_MaxErrandLooks) {
                 // The screen did not answer as the bot expected: it leaves the errand.
@@ -572,14 +393,14 @@ bool AutoplayBot::TapMenuButton() {
             m_ErrandLooks = 0;
         }
     }
-    for (std::string_view label : c_MenuLabels)
-        if (Button* button = shown.Find(label)) {
-            Tap(CenterOf(button), std::string(label));
+    for (const char* id : c_MenuControls)
+        if (Button* button = shown.Find(id)) {
+            Tap(CenterOf(button), id);
             return true;
         }
     // PLAY sits on the COMBAT tab (once there, a PLAY that does not show is being stuck).
-    if (m_Phase == GamePhase::PREPARATION && !FindObjectOfType<PanelUI_Combat>())
-        if (Button* tab = shown.Find("COMBAT")) {
+    if (m_Phase == GamePhase::PREPARATION && !AutoplayHooks::CombatPanelShows())
+        if (Button* tab = shown.Find(ControlIds::c_CombatTab)) {
             Tap(CenterOf(tab), "the COMBAT tab");
             return true;
         }
@@ -592,42 +413,39 @@ void AutoplayBot::PlanErrands() {
     m_ErrandsPlanned = true;
     m_Errands.clear();
     m_ErrandLooks = 0;
-    CardManager* cards = CardManager::Instance();
-    if (!cards) return;
+    if (!AutoplayHooks::DeckShows()) return;
     // A card unlocked since the last look goes into the deck, over a card chosen at random.
     m_EquipTarget = nullptr;
-    for (CardData* card : cards->GetUnlockedCards()) {
+    for (CardData* card : AutoplayHooks::UnlockedCards()) {
         if (!card) continue;
         const bool known = m_KnownUnlocked.count(card->m_Key) > 0;
         m_KnownUnlocked.insert(card->m_Key);
-        if (!known && !m_FirstLook && !cards->IsCardEquiped(card) && !m_EquipTarget) m_EquipTarget = card;
+        if (!known && !m_FirstLook && !AutoplayHooks::IsEquipped(card) && !m_EquipTarget)
+            m_EquipTarget = card;
     }
     m_FirstLook = false;
     if (m_EquipTarget) {
         m_Errands.push_back(Errand::EQUIP);
         m_EquipSlot = std::uniform_int_distribution<int>(0, Constants::c_DeckCardCount - 1)(m_Random);
     }
-    if (cards->IsAnyCardUpgradable()) m_Errands.push_back(Errand::UPGRADE);
+    if (AutoplayHooks::AnyCardUpgradable()) m_Errands.push_back(Errand::UPGRADE);
     // Now and then a new name, as players do.
     if (std::uniform_real_distribution<float>(0.f, 1.f)(m_Random) < c_RenameChance)
         m_Errands.push_back(Errand::RENAME);
 }
 
 AutoplayBot::ErrandStep AutoplayBot::RunErrand(Errand _Errand, const ShownButtons& _Shown) {
-    CardManager* cards = CardManager::Instance();
-    if (!cards) return ErrandStep::DONE;
-    CardPopup* popup = FindObjectOfType<CardPopup>();
-    const bool popupShown = popup && popup->IsVisible();
-    PanelUI_Upgrade* panel = FindObjectOfType<PanelUI_Upgrade>();
-    auto tapCard = [&](CardData* _Card) {
-        if (!panel) {
-            if (Button* tab = _Shown.Find("UPGRADE")) {
+    if (!AutoplayHooks::DeckShows()) return ErrandStep::DONE;
+    const bool popupShown = AutoplayHooks::CardPopupShows();
+    auto tapCard = [&](const CardData* _Card) {
+        if (!AutoplayHooks::UpgradePanelShows()) {
+            if (Button* tab = _Shown.Find(ControlIds::c_UpgradeTab)) {
                 Tap(CenterOf(tab), "the UPGRADE tab");
                 return ErrandStep::ACTED;
             }
             return ErrandStep::DONE;
         }
-        CardUI* ui = panel->GetCardUI(_Card);
+        const Component* ui = AutoplayHooks::CardOnUpgradePanel(_Card);
         if (!ui || !ui->GetGameObject()->activeInHierarchy() || !Reaches(CenterOf(ui), ui))
             return ErrandStep::DONE;
         Tap(CenterOf(ui), "the card " + _Card->m_Key);
@@ -637,38 +455,37 @@ AutoplayBot::ErrandStep AutoplayBot::RunErrand(Errand _Errand, const ShownButton
     case Errand::UPGRADE: {
         // The UPGRADE tab, the card, Upgrade, then Close: each card that can be, in turn.
         if (popupShown) {
-            if (Button* upgrade = _Shown.Find("Upgrade"); upgrade && cards->IsAnyCardUpgradable()) {
+            if (Button* upgrade = _Shown.Find(ControlIds::c_Upgrade);
+                upgrade && AutoplayHooks::AnyCardUpgradable()) {
                 Tap(CenterOf(upgrade), "Upgrade");
                 return ErrandStep::ACTED;
             }
-            if (Button* close = _Shown.Find("Close")) {
+            if (Button* close = _Shown.Find(ControlIds::c_Close)) {
                 Tap(CenterOf(close), "Close");
                 return ErrandStep::ACTED;
             }
             return ErrandStep::DONE;
         }
-        if (!cards->IsAnyCardUpgradable()) return ErrandStep::DONE;
-        return tapCard(cards->GetFirstUpgradableCard());
+        if (!AutoplayHooks::AnyCardUpgradable()) return ErrandStep::DONE;
+        return tapCard(AutoplayHooks::FirstUpgradableCard());
     }
     case Errand::EQUIP: {
-        if (!m_EquipTarget || cards->IsCardEquiped(m_EquipTarget)) return ErrandStep::DONE;
-        if (cards->IsEquipingCard()) {
+        if (!m_EquipTarget || AutoplayHooks::IsEquipped(m_EquipTarget)) return ErrandStep::DONE;
+        if (AutoplayHooks::DeckSlotsOfferEquip()) {
             // The deck's slots offer their Equip buttons: the chosen one takes the card.
-            CardSlotUI* slot = panel ? panel->GetSlotUI(m_EquipSlot) : nullptr;
-            Button* button = slot ? slot->m_EquipButton.Get() : nullptr;
+            Button* button = AutoplayHooks::DeckSlotEquip(m_EquipSlot);
             if (!button || !button->IsInteractable() || !Reaches(CenterOf(button), button))
                 return ErrandStep::DONE;
             Tap(CenterOf(button), Format("Equip on deck slot %d", m_EquipSlot + 1));
             return ErrandStep::ACTED;
         }
         if (popupShown) {
-            Button* equip = popup->m_EquipButton.Get();
-            if (popup->GetCardData() == m_EquipTarget && equip && equip->IsInteractable() &&
-                equip->GetGameObject()->activeInHierarchy() && Reaches(CenterOf(equip), equip)) {
+            if (Button* equip = _Shown.Find(ControlIds::c_Equip);
+                equip && AutoplayHooks::CardInPopup() == m_EquipTarget) {
                 Tap(CenterOf(equip), "Equip");
                 return ErrandStep::ACTED;
             }
-            if (Button* close = _Shown.Find("Close")) {
+            if (Button* close = _Shown.Find(ControlIds::c_Close)) {
                 Tap(CenterOf(close), "Close");
                 return ErrandStep::ACTED;
             }
@@ -678,17 +495,18 @@ AutoplayBot::ErrandStep AutoplayBot::RunErrand(Errand _Errand, const ShownButton
     }
     case Errand::RENAME: {
         if (m_Renamed) return ErrandStep::DONE;
-        PanelUI_Combat* combat = FindObjectOfType<PanelUI_Combat>();
-        InputField* field = combat ? combat->m_PseudoField.Get() : nullptr;
         if (popupShown) {
-            if (Button* close = _Shown.Find("Close")) {
+            if (Button* close = _Shown.Find(ControlIds::c_Close)) {
                 Tap(CenterOf(close), "Close");
                 return ErrandStep::ACTED;
             }
             return ErrandStep::DONE;
         }
-        if (!field || !field->GetGameObject()->activeInHierarchy() || !Reaches(CenterOf(field), field)) {
-            if (Button* tab = _Shown.Find("COMBAT")) {
+        InputField* field = nullptr;
+        for (InputField* shown : FindObjectsOfType<InputField>())
+            if (!field && shown->GetAutomationId() == ControlIds::c_PseudonymField) field = shown;
+        if (!field || !Reaches(CenterOf(field), field)) {
+            if (Button* tab = _Shown.Find(ControlIds::c_CombatTab)) {
                 Tap(CenterOf(tab), "the COMBAT tab");
                 return ErrandStep::ACTED;
             }
@@ -712,7 +530,7 @@ AutoplayBot::ErrandStep AutoplayBot::RunErrand(Errand _Errand, const ShownButton
 }
 
 void AutoplayBot::PlayMatchFrame() {
-    m_Watch->Follow(&m_Current);
+    m_Plays.Follow();
     if (m_Drag) {
         if (StepDrag()) return;
         m_Drag.reset();
@@ -726,14 +544,13 @@ void AutoplayBot::PlayMatchFrame() {
 
 GridSlot* AutoplayBot::ChooseTarget(const CardData* _Card, const std::vector<GridSlot*>& _Tried,
                                     const std::vector<Rect>& _Within) {
-    GridManager* grids = GridManager::Instance();
-    GridMatrix* own = grids ? grids->GetPlayerGrid() : nullptr;
-    GridMatrix* enemy = grids ? grids->GetEnemyGrid() : nullptr;
+    GridMatrix* own = AutoplayHooks::Grid(true);
+    GridMatrix* enemy = AutoplayHooks::Grid(false);
     if (!own || !enemy || !_Card) return nullptr;
     std::vector<GridSlot*> best;
     float bestScore = -1e9f;
     auto consider = [&](GridSlot* _Slot, float _Score) {
-        const std::optional<Vec2> at = SlotOnScreen(_Slot);
+        const std::optional<Vec2> at = AutoplayHooks::ScreenPointOf(_Slot);
         if (!at || std::find(_Tried.begin(), _Tried.end(), _Slot) != _Tried.end()) return;
         if (!_Within.empty() &&
             std::none_of(_Within.begin(), _Within.end(), [&](const Rect& _R) { return _R.Contains(*at); }))
@@ -751,36 +568,33 @@ GridSlot* AutoplayBot::ChooseTarget(const CardData* _Card, const std::vector<Gri
         if (!slot->IsBusy()) continue;
         const auto lane = static_cast<std::size_t>(slot->GetCoords().x);
         ++objects[lane];
-        const GridEntity* entity = slot->GetEntity();
-        const CardData* card = entity ? entity->GetCardData() : nullptr;
+        const CardData* card = AutoplayHooks::CardStandingOn(slot);
         if (card && card->m_Type == CardType::ATTACK) ++attackers[lane];
     }
 
-    if (const Template<Spell>* spell = _Card->GetSpellTemplate(true)) {
+    switch (AutoplayHooks::KindOf(_Card)) {
+    case AutoplayHooks::CardKind::SPELL: {
         // An attack spell goes where its area holds the most of the opponent's objects, centred
         // on one; with nothing to hit it is kept.
-        const Spell* area = spell->Prototype();
-        if (_Card->m_Type != CardType::SPELL_ATTACK || !area || area->GetAim() == CardAim::NO_TARGET)
-            return nullptr;
+        if (_Card->m_Type != CardType::SPELL_ATTACK || !AutoplayHooks::HasGridArea(_Card)) return nullptr;
         std::vector<GridSlot*> hitSlots;
         for (GridSlot* slot : enemy->GetAllSlots()) {
             int hit = 0;
-            hitSlots.clear();
-            area->AppendSlots(slot, hitSlots);
+            AutoplayHooks::SpellArea(_Card, slot, hitSlots);
             for (const GridSlot* s : hitSlots)
                 hit += s->IsBusy() ? 1 : 0;
             if (hit > 0)
                 consider(slot, static_cast<float>(hit) + (slot->IsBusy() ? 0.5f : 0.f) + Uniform(0.f, 0.1f));
         }
-    } else if (const Template<GridEntity>* object = _Card->GetEntityTemplate(true)) {
-        const GridEntity* entity = object->Prototype();
-        if (!entity) return nullptr;
+        break;
+    }
+    case AutoplayHooks::CardKind::GRID_OBJECT: {
+        if (!AutoplayHooks::PlacesAnObject(_Card)) return nullptr;
         const Vec2i size = own->GetSize();
         std::vector<GridSlot*> covered;
         for (GridSlot* slot : own->GetAllSlots()) {
             // Only where the object fits, as its card shows the player.
-            covered.clear();
-            if (!entity->CanAttachTo(slot, covered)) continue;
+            if (!AutoplayHooks::Fits(_Card, slot, covered)) continue;
             const Vec2i c = slot->GetCoords();
             // How far forward the slot stands, 0 on the row farthest from the opponent's grid to
             // 1 on the nearest, read from the slots' places.
@@ -819,23 +633,23 @@ GridSlot* AutoplayBot::ChooseTarget(const CardData* _Card, const std::vector<Gri
             }
             consider(slot, score);
         }
+        break;
+    }
+    case AutoplayHooks::CardKind::OTHER:
+        break;
     }
     if (best.empty()) return nullptr;
     return best[std::uniform_int_distribution<std::size_t>(0, best.size() - 1)(m_Random)];
 }
 
 void AutoplayBot::StartCardPlay() {
-    CardManager* cards = CardManager::Instance();
-    CardBoardView* board = CardBoardView::Instance();
-    GameManager* game = GameManager::Instance();
-    if (!cards || !board || !game) return;
+    if (!AutoplayHooks::BoardShows()) return;
     std::vector<int> playable;
     for (int i = 0; i < Constants::c_BoardCardCount; ++i) {
-        CardData* card = cards->GetPlayerBoard()[static_cast<std::size_t>(i)];
-        if (!card || !cards->IsPlayerCardInteractable(i)) continue;
+        const CardData* card = AutoplayHooks::BoardCard(i);
+        if (!card || !AutoplayHooks::IsBoardCardLit(i)) continue;
         // Repair waits for the base to be low.
-        if (card->m_Type == CardType::SPELL &&
-            BaseLifePercent(game->GetPlayerMainObject()) > c_RepairBelowPercent)
+        if (card->m_Type == CardType::SPELL && AutoplayHooks::BaseLifePercent(true) > c_RepairBelowPercent)
             continue;
         playable.push_back(i);
     }
@@ -847,12 +661,10 @@ void AutoplayBot::StartCardPlay() {
 }
 
 bool AutoplayBot::StartCardPlay(int _Index, const std::vector<Rect>& _Within) {
-    CardManager* cards = CardManager::Instance();
-    CardBoardView* board = CardBoardView::Instance();
-    if (!cards || !board || _Index < 0 || _Index >= Constants::c_BoardCardCount) return false;
+    if (!AutoplayHooks::BoardShows()) return false;
     const int index = _Index;
-    CardData* card = cards->GetPlayerBoard()[static_cast<std::size_t>(index)];
-    CardBoardUI* ui = board->GetCardBoardUI(index);
+    CardData* card = AutoplayHooks::BoardCard(index);
+    const Component* ui = AutoplayHooks::BoardCardWidget(index);
     if (!ui || !card) return false;
     auto drag = std::make_unique<Drag>();
     drag->cardIndex = index;
@@ -865,7 +677,7 @@ bool AutoplayBot::StartCardPlay(int _Index, const std::vector<Rect>& _Within) {
         if (!target) return false;
         drag->tried.push_back(target);
         drag->target = target;
-        drag->to = *SlotOnScreen(target);
+        drag->to = *AutoplayHooks::ScreenPointOf(target);
         Log::Debug(Format("autoplay: drags %s towards slot (%d, %d) of the %s grid", card->m_Key.c_str(),
                           target->GetCoords().x, target->GetCoords().y,
                           card->m_Type == CardType::SPELL_ATTACK ? "opponent's" : "own"));
@@ -883,9 +695,8 @@ bool AutoplayBot::StartCardPlay(int _Index, const std::vector<Rect>& _Within) {
 bool AutoplayBot::StepDrag() {
     Drag& d = *m_Drag;
     ++d.frame;
-    InputManager* input = InputManager::Instance();
     // A card played on the press (a spell on the own base) is not held: let go where it is.
-    if (d.frame == 2 && (!input || !input->IsHoldingCard())) {
+    if (d.frame == 2 && !AutoplayHooks::HoldsCard()) {
         Input::InjectPointerUp(d.from);
         return false;
     }
@@ -899,7 +710,7 @@ bool AutoplayBot::StepDrag() {
     // made of it a frame later still: the card rests over the target for one frame first.
     if (d.frame == c_DragMoveFrames + 2) return true;
     // Over the target: let go if the grid shows the card goes down there, else try another slot.
-    if (input && input->IsHoldingCard() && input->GetElligibleSlot() == d.target) {
+    if (AutoplayHooks::HoldsCard() && AutoplayHooks::SlotUnderHeldCard() == d.target) {
         Input::InjectPointerUp(d.to);
         return false;
     }
@@ -910,7 +721,7 @@ bool AutoplayBot::StepDrag() {
             d.tried.push_back(next);
             d.target = next;
             d.from = d.to;
-            d.to = *SlotOnScreen(next);
+            d.to = *AutoplayHooks::ScreenPointOf(next);
             d.frame = 1;
             return true;
         }

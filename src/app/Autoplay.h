@@ -1,9 +1,10 @@
 #pragma once
 // Autoplay: a bot that plays whole matches through the real game, as a player would. Each frame it
-// looks at what the screen shows (the phase, the board cards, the grids, the buttons on screen)
-// and answers only with pointer events: taps on buttons, drags of board cards onto the grid. It
-// never calls a manager to act, so a run exercises the same input path, screens and rules as a
-// player's, and what it prints is what a player would have got.
+// looks at what the screen shows (AutoplayHooks) and answers only with pointer and key events:
+// taps on the controls, found by their automation ids so that a translated game is played the
+// same; drags of board cards onto the grid; a name typed. It never calls a manager to act, so a
+// run exercises the same input path, screens and rules as a player's, and what it prints is what
+// a player would have got.
 //
 // It keeps its own random generator, seeded from the run's seed: the same seed and the same
 // progress file give the same run. What it keeps of the matches played is totals, so a run of a
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AutoplayHooks.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
 #include "engine/platform/Input.h"
@@ -91,7 +93,6 @@ public:
 
 private:
     struct Drag;
-    struct Watch;
     struct ShownButtons;
     // What the bot does between matches before PLAY, in order.
     enum class Errand { EQUIP, UPGRADE, RENAME };
@@ -116,7 +117,6 @@ private:
     void Tap(Vec2 _At, const std::string& _What);
     void PlanErrands();
     ErrandStep RunErrand(Errand _Errand, const ShownButtons& _Shown);
-    void ReadProgressInto(AutoplayMatch& _Match) const;
     void PrintMatch(AutoplayMatch& _Match);
     GridSlot* ChooseTarget(const CardData* _Card, const std::vector<GridSlot*>& _Tried,
                            const std::vector<Rect>& _Within);
@@ -139,12 +139,12 @@ private:
     float m_MatchStart = 0.f;
     double m_WallStart = 0.0; // ms on the steady clock when the last match's line was printed
     std::unique_ptr<Drag> m_Drag;
-    std::unique_ptr<Watch> m_Watch;
 
     AutoplayTally m_Tally;
     AutoplayMatch m_Current;
     bool m_InMatch = false;
     bool m_PendingPrint = false; // the last match's line waits for its rewards
+    AutoplayHooks::CardPlays m_Plays;
 
     std::vector<Errand> m_Errands;
     bool m_ErrandsPlanned = false;

@@ -1,10 +1,12 @@
 // The autoplay bot in the game scene, frame by frame: where its simple rule puts each kind of
-// card, and the line it stops with when the tutor asks for something it cannot find.
+// card, the line it stops with when the tutor asks for something it cannot find, and a game whose
+// buttons say other words.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "game/cards/CardManager.h"
 #include "game/combat/Life.h"
 #include "game/combat/MainObject.h"
+#include "game/content/ControlIds.h"
 #include "game/content/GameAssets.h"
 #include "game/content/GameSettings.h"
 #include "game/core/FSMManager.h"
@@ -203,9 +206,7 @@ TEST_F(AutoplayTutorialTest, StuckInALessonItStopsWithALineNamingTheLessonAndIts
          },
          [] {
              for (Button* button : FindObjectsOfType<Button>())
-                 if (const Text* label = button->GetComponentInChildren<Text>();
-                     label && label->GetText() == "PLAY")
-                     button->SetInteractable(false);
+                 if (button->GetAutomationId() == ControlIds::c_Play) button->SetInteractable(false);
          },
          "autoplay: stuck on the preparation screen in the PREPARATION phase: nothing to tap for 10 s"},
     };
@@ -226,6 +227,34 @@ TEST_F(AutoplayTutorialTest, StuckInALessonItStopsWithALineNamingTheLessonAndIts
         }
         TearDown();
     }
+}
+
+TEST_F(AutoplayTutorialTest, ItPlaysOnWhenEveryButtonSaysAnotherWord) {
+    // Each frame, before the bot looks, every word on a button is replaced, as a translation
+    // would replace it: from a fresh store, through the placement lesson, the match and the
+    // chest, back to PLAY and into the next match.
+    std::set<std::string> replaced;
+    Application::AddFrameHook([&replaced] {
+        for (Button* button : FindObjectsOfType<Button>())
+            for (Text* label : button->GetGameObject()->GetComponentsInChildren<Text>())
+                if (label->GetText() != "~") {
+                    replaced.insert(label->GetText());
+                    label->SetText("~");
+                }
+    });
+    LoadGameScene();
+    BotRun run(4);
+    const auto secondMatch = [&] {
+        const FSMManager* fsm = FSMManager::Instance();
+        return run.Output().find("match 1: ") != std::string::npos && fsm &&
+               fsm->CurrentPhase() == GamePhase::GAME;
+    };
+    ASSERT_TRUE(FramesUntil(secondMatch, 40000)) << run.Output();
+    EXPECT_FALSE(run.Bot().IsDone()) << run.Output();
+    // The words of that path were on screen, and were replaced before the bot saw them: the
+    // tutor's OK, the chest's two buttons, PLAY.
+    for (const char* word : {"OK", "Open", "Collect", "PLAY"})
+        EXPECT_EQ(replaced.count(word), 1u) << word;
 }
 
 TEST(AutoplayTallyTest, ACardCountsOnceForEachSideThatPlayedItInAMatch) {
