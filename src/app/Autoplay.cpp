@@ -122,26 +122,18 @@ struct AutoplayBot::ShownButtons {
     }
 };
 
-// A card on its way from the board to the grid.
-struct AutoplayBot::Drag {
-    int cardIndex = -1;
-    CardData* card = nullptr;
-    Vec2 from;
-    Vec2 to;
-    Vec2 at; // where the pointer is now
-    int frame = 0;
-    int tries = 0;
-    GridSlot* target = nullptr; // slots live as long as the match, which the drag never outlives
-    std::vector<GridSlot*> tried;
-    // The screen areas the card may go down in; anywhere when empty (the tutor's frames).
-    std::vector<Rect> within;
-};
-
 AutoplayBot::AutoplayBot(int _Matches, std::uint64_t _Seed, std::FILE* _Out)
     : m_MatchesWanted(_Matches), m_Out(_Out), m_Random(_Seed ^ 0x9e3779b97f4a7c15ull), m_WallStart(WallMs()),
       m_Plays([this](bool _ByPlayer, const CardData* _Card) {
           ++(_ByPlayer ? m_Current.playerPlays : m_Current.enemyPlays)[_Card->m_Key];
-      }) {}
+      }) {
+    m_TaskOwner.SetName("Autoplay");
+    // In this order, which is the order they are resumed in each frame: the tutor's overlay
+    // comes first and may keep the frame; the match and the menus take what it leaves.
+    m_Lessons = m_Tasks.Start(&m_TaskOwner, FollowLessons());
+    m_Match = m_Tasks.Start(&m_TaskOwner, PlayMatches());
+    m_Menus = m_Tasks.Start(&m_TaskOwner, WalkMenus());
+}
 
 AutoplayBot::~AutoplayBot() = default;
 
@@ -158,6 +150,8 @@ void AutoplayBot::Finish(bool _Failed, const std::string& _Why) {
     if (m_Done) return;
     m_Done = true;
     m_Failed = _Failed;
+    // The errand that gives up ends itself; the others end here.
+    m_Tasks.StopAll();
     if (!_Why.empty()) std::fprintf(m_Out, "autoplay: %s\n", _Why.c_str());
     if (m_Tally.Matches() > 0) {
         std::fputs(m_Tally.Summary().c_str(), m_Out);
@@ -213,8 +207,11 @@ void AutoplayBot::OnPhase(GamePhase _Phase) {
         m_InMatch = false;
         // A card still in the hand as the match ends: the finger lifts, or the press would stay
         // down into the end screen and swallow its first tap.
-        if (m_Drag) Input::InjectPointerUp(m_Drag->at);
-        m_Drag.reset();
+        if (Carrying()) {
+            Input::InjectPointerUp(*m_FingerAt);
+            m_Tasks.Stop(m_Carry);
+        }
+        m_FingerAt.reset();
         // The clock ran out, or a base broke first. The loser's base collapses either way and
         // then has no life to read: at the clock the lives are the last ones seen in play.
         m_Current.baseDestroyed = !AutoplayHooks::ClockRanOut();
@@ -251,66 +248,49 @@ void AutoplayBot::OnFrame() {
         if (m_Done) return;
     }
     if (*phase == GamePhase::GAME && m_InMatch) {
+        m_Plays.Follow();
         m_Current.playerBaseLife = AutoplayHooks::BaseLife(true);
         m_Current.enemyBaseLife = AutoplayHooks::BaseLife(false);
     }
-    if (PlayTutorialFrame()) return;
-    if (*phase == GamePhase::GAME) {
-        if (Time::time() - m_MatchStart > c_MaxMatchSeconds)
-            return Finish(true, Format("match %d still runs after %.0f s of game time; giving up",
-                                       m_Current.number, c_MaxMatchSeconds));
-        PlayMatchFrame();
-        return;
-    }
-    if (Time::unscaledTime() < m_NextMenuTap) return;
-    if (TapMenuButton()) {
-        // Keys follow one another a frame apart; a tap waits for the screen to answer.
-        m_NextMenuTap = m_Keys.empty() ? Time::unscaledTime() + c_MenuTapDelay : Time::unscaledTime();
-        m_LastTap = Time::unscaledTime();
-        return;
-    }
-    // Nothing to tap yet (a screen still coming in): look again a little later, as an eye would.
-    m_NextMenuTap = Time::unscaledTime() + c_MenuLookDelay;
-    const float idleSince = std::max(m_LastTap, m_PhaseSince);
-    if (Time::unscaledTime() - idleSince > c_StuckSeconds)
-        Finish(true,
-               Format("stuck on %s in the %s phase: nothing to tap for %.0f s (buttons shown: %s); giving up",
-                      AutoplayHooks::ScreenOnTop().c_str(), GamePhaseName(*phase), c_StuckSeconds,
-                      ShownButtons().List().c_str()));
+    m_Tasks.ResumeAll();
+    // The errands never end on their own: one that did stopped on an error, which its owner's
+    // error line has named.
+    if (!m_Done &&
+        !(m_Tasks.IsRunning(m_Lessons) && m_Tasks.IsRunning(m_Match) && m_Tasks.IsRunning(m_Menus)))
+        Finish(true, "an errand stopped on an error; giving up");
 }
 
-bool AutoplayBot::PlayTutorialFrame() {
-    if (!AutoplayHooks::TutorShows()) {
-        m_TutoSince = -1.f;
-        return false;
-    }
-    const float now = Time::unscaledTime();
-    if (m_TutoSince < 0.f) {
-        m_TutoSince = now;
+// The tutor's overlay: while it shows, the bot does what each lesson phase asks. The lessons stop
+// the clock, so it acts on real time.
+TimedTask AutoplayBot::FollowLessons() {
+    while (true) {
+        co_await WaitUntil([] { return AutoplayHooks::TutorShows(); });
         // The tutor's words come in before the player reads them.
-        m_NextMenuTap = std::max(m_NextMenuTap, now + c_MenuTapDelay);
-    }
-    // The lessons stop the clock: the bot acts on real time, doing what each phase asks.
-    if (m_Drag) {
-        if (!StepDrag()) {
-            m_Drag.reset();
-            m_LastTap = now;
-            m_NextMenuTap = now + c_MenuTapDelay;
+        const float shownAt = Time::unscaledTime();
+        m_NextMenuTap = std::max(m_NextMenuTap, shownAt + c_MenuTapDelay);
+        while (true) {
+            co_await WaitUntil([this] {
+                return !AutoplayHooks::TutorShows() || (!Carrying() && Time::unscaledTime() >= m_NextMenuTap);
+            });
+            if (!AutoplayHooks::TutorShows()) break;
+            if (!DoWhatTheLessonAsks(shownAt)) co_return;
         }
-        return true;
     }
-    if (now < m_NextMenuTap) return true;
-    auto tapped = [&](Vec2 _At, const char* _What) {
+}
+
+bool AutoplayBot::DoWhatTheLessonAsks(float _ShownAt) {
+    const float now = Time::unscaledTime();
+    const auto tapped = [&](Vec2 _At, const char* _What) {
         Tap(_At, Format("%s in %s", _What, AutoplayHooks::LessonNow().c_str()));
         m_LastTap = now;
         m_NextMenuTap = now + c_MenuTapDelay;
-        return true;
     };
     // The tutor's OK moves a lesson on; the upgrade lesson's last leaves the pseudonym field
     // focused, for a name.
     if (Button* ok = ShownButtons().Find(ControlIds::c_TutorOk)) {
         m_NameAfterLesson = AutoplayHooks::InUpgradeLessonNamePhase();
-        return tapped(CenterOf(ok), "the tutor's OK");
+        tapped(CenterOf(ok), "the tutor's OK");
+        return true;
     }
     // A framed area that answers a tap does the lesson's action: the tab, the card, Upgrade...
     // The frames that let taps through are where the bot may act itself (the lesson's card).
@@ -320,28 +300,318 @@ bool AutoplayBot::PlayTutorialFrame() {
             framed.push_back(frame.area);
             continue;
         }
-        if (Reaches(frame.centre, frame.button)) return tapped(frame.centre, "the framed area");
+        if (Reaches(frame.centre, frame.button)) {
+            tapped(frame.centre, "the framed area");
+            return true;
+        }
     }
-    // The placement lesson waits, the clock stopped, for the one card it allows on the grid:
-    // picked up inside its frame, put down on a slot inside the grid's.
     if (m_Phase == GamePhase::GAME && AutoplayHooks::IsClockStopped()) {
+        // The placement lesson waits, the clock stopped, for the one card it allows on the grid:
+        // picked up inside its frame, put down on a slot inside the grid's.
         if (const std::optional<int> card = AutoplayHooks::CardTheTutorPointsAt();
-            card && StartCardPlay(*card, framed)) {
+            card && PickUpCard(*card, framed)) {
             m_LastTap = now;
             return true;
         }
     } else if (m_Phase == GamePhase::GAME) {
         // The lesson lets the match run: the bot plays it.
-        return false;
+        m_LessonLetsPlay = Time::frameCount();
+        return true;
     }
     m_NextMenuTap = now + c_MenuLookDelay;
-    if (now - std::max(m_LastTap, m_TutoSince) > c_StuckSeconds)
+    if (now - std::max(m_LastTap, _ShownAt) > c_StuckSeconds) {
         Finish(true,
                Format("stuck in %s (%s phase of the game): nothing the tutor asks for can be tapped for "
                       "%.0f s (buttons shown: %s); giving up",
                       AutoplayHooks::LessonNow().c_str(), GamePhaseName(m_Phase), c_StuckSeconds,
                       ShownButtons().List().c_str()));
+        return false;
+    }
     return true;
+}
+
+bool AutoplayBot::MatchMayPlay() const {
+    return m_Phase == GamePhase::GAME &&
+           (!AutoplayHooks::TutorShows() || m_LessonLetsPlay == Time::frameCount());
+}
+
+bool AutoplayBot::MatchOvertime() const {
+    return Time::time() - m_MatchStart > c_MaxMatchSeconds;
+}
+
+// The match: a look at the board now and then, a card played when one can go somewhere.
+TimedTask AutoplayBot::PlayMatches() {
+    while (true) {
+        co_await WaitUntil([this] {
+            return MatchMayPlay() && (MatchOvertime() || (!Carrying() && Time::time() >= m_NextDecision));
+        });
+        if (MatchOvertime()) {
+            Finish(true, Format("match %d still runs after %.0f s of game time; giving up", m_Current.number,
+                                c_MaxMatchSeconds));
+            co_return;
+        }
+        m_NextDecision = Time::time() + Uniform(c_MinDecisionDelay, c_MaxDecisionDelay);
+        LookAtTheBoard();
+    }
+}
+
+void AutoplayBot::LookAtTheBoard() {
+    if (!AutoplayHooks::BoardShows()) return;
+    std::vector<int> playable;
+    for (int i = 0; i < Constants::c_BoardCardCount; ++i) {
+        const CardData* card = AutoplayHooks::BoardCard(i);
+        if (!card || !AutoplayHooks::IsBoardCardLit(i)) continue;
+        // Repair waits for the base to be low.
+        if (card->m_Type == CardType::SPELL && AutoplayHooks::BaseLifePercent(true) > c_RepairBelowPercent)
+            continue;
+        playable.push_back(i);
+    }
+    // The affordable cards in a random order: the first that has somewhere to go is played (an
+    // attack spell with nothing to hit waits on the board).
+    std::shuffle(playable.begin(), playable.end(), m_Random);
+    for (int index : playable)
+        if (PickUpCard(index, {})) return;
+}
+
+bool AutoplayBot::PickUpCard(int _Index, const std::vector<Rect>& _Within) {
+    if (!AutoplayHooks::BoardShows()) return false;
+    CardData* card = AutoplayHooks::BoardCard(_Index);
+    const Component* ui = AutoplayHooks::BoardCardWidget(_Index);
+    if (!ui || !card) return false;
+    const Vec2 from = CenterOf(ui);
+    if (!Reaches(from, ui)) return false;
+    Vec2 to = from;
+    GridSlot* target = nullptr;
+    if (card->m_Type != CardType::SPELL) {
+        target = ChooseTarget(card, {}, _Within);
+        if (!target) return false;
+        to = *AutoplayHooks::ScreenPointOf(target);
+        Log::Debug(Format("autoplay: drags %s towards slot (%d, %d) of the %s grid", card->m_Key.c_str(),
+                          target->GetCoords().x, target->GetCoords().y,
+                          card->m_Type == CardType::SPELL_ATTACK ? "opponent's" : "own"));
+    } else {
+        Log::Debug(Format("autoplay: plays %s", card->m_Key.c_str()));
+    }
+    Input::InjectPointerDown(from);
+    m_FingerAt = from;
+    m_Carry = m_Tasks.Start(&m_TaskOwner, CarryCard(card, from, to, Ref<GridSlot>(target), _Within));
+    return true;
+}
+
+void AutoplayBot::MoveFinger(Vec2 _At) {
+    m_FingerAt = _At;
+    Input::InjectPointerMove(_At);
+}
+
+// The card leaves the hand. Under the tutor's overlay the next tap waits for the screen to answer;
+// in play, the next look at the board is drawn.
+void AutoplayBot::LetGo(Vec2 _At) {
+    Input::InjectPointerUp(_At);
+    m_FingerAt.reset();
+    if (AutoplayHooks::TutorShows()) {
+        m_LastTap = Time::unscaledTime();
+        m_NextMenuTap = m_LastTap + c_MenuTapDelay;
+    } else if (m_Phase == GamePhase::GAME) {
+        m_NextDecision = Time::time() + Uniform(c_MinDecisionDelay, c_MaxDecisionDelay);
+    }
+}
+
+// The card pressed on the board is carried to its target over a few frames, rests there, and goes
+// down if the grid shows it would; else another slot is tried, and at last it goes back.
+TimedTask AutoplayBot::CarryCard(CardData* _Card, Vec2 _From, Vec2 _To, Ref<GridSlot> _Target,
+                                 std::vector<Rect> _Within) {
+    std::vector<Ref<GridSlot>> tried;
+    if (_Target) tried.push_back(_Target);
+    Vec2 from = _From;
+    Vec2 to = _To;
+    co_await NextFrame();
+    MoveFinger(from);
+    for (int tries = 0;;) {
+        co_await NextFrame();
+        // A card played on the press (a spell on the own base) is not held: let go where it is.
+        if (!AutoplayHooks::HoldsCard()) {
+            LetGo(from);
+            co_return;
+        }
+        for (int step = 1; step <= c_DragMoveFrames; ++step) {
+            if (step > 1) co_await NextFrame();
+            const float t = static_cast<float>(step) / c_DragMoveFrames;
+            MoveFinger({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        }
+        // The game reads a move on the frame after the bot makes it, and the bot sees what the
+        // game made of it a frame later still: the card rests over the target for a frame first.
+        co_await NextFrame();
+        co_await NextFrame();
+        // Over the target: let go if the grid shows the card goes down there, else try another slot.
+        if (AutoplayHooks::HoldsCard() && AutoplayHooks::SlotUnderHeldCard() == _Target.Get()) {
+            LetGo(to);
+            co_return;
+        }
+        GridSlot* next = ++tries < c_DragTargetTries ? ChooseTarget(_Card, tried, _Within) : nullptr;
+        if (!next) {
+            // Nowhere it fits: back to the board, where the card returns.
+            LetGo({from.x, 1.f});
+            co_return;
+        }
+        Log::Debug(Format("autoplay: %s does not go down there; tries slot (%d, %d)", _Card->m_Key.c_str(),
+                          next->GetCoords().x, next->GetCoords().y));
+        _Target = Ref<GridSlot>(next);
+        tried.push_back(_Target);
+        from = to;
+        to = *AutoplayHooks::ScreenPointOf(next);
+    }
+}
+
+GridSlot* AutoplayBot::ChooseTarget(const CardData* _Card, const std::vector<Ref<GridSlot>>& _Tried,
+                                    const std::vector<Rect>& _Within) {
+    GridMatrix* own = AutoplayHooks::Grid(true);
+    GridMatrix* enemy = AutoplayHooks::Grid(false);
+    if (!own || !enemy || !_Card) return nullptr;
+    std::vector<GridSlot*> best;
+    float bestScore = -1e9f;
+    auto consider = [&](GridSlot* _Slot, float _Score) {
+        const std::optional<Vec2> at = AutoplayHooks::ScreenPointOf(_Slot);
+        if (!at || std::find(_Tried.begin(), _Tried.end(), _Slot) != _Tried.end()) return;
+        if (!_Within.empty() &&
+            std::none_of(_Within.begin(), _Within.end(), [&](const Rect& _R) { return _R.Contains(*at); }))
+            return;
+        if (_Score > bestScore + 1e-4f) {
+            best.clear();
+            bestScore = _Score;
+        }
+        if (std::abs(_Score - bestScore) <= 1e-4f) best.push_back(_Slot);
+    };
+    // Lane by lane, the opponent's objects and those of them that fire down the lane.
+    std::vector<int> objects(static_cast<std::size_t>(enemy->GetSize().x), 0);
+    std::vector<int> attackers(objects.size(), 0);
+    for (GridSlot* slot : enemy->GetAllSlots()) {
+        if (!slot->IsBusy()) continue;
+        const auto lane = static_cast<std::size_t>(slot->GetCoords().x);
+        ++objects[lane];
+        const CardData* card = AutoplayHooks::CardStandingOn(slot);
+        if (card && card->m_Type == CardType::ATTACK) ++attackers[lane];
+    }
+
+    switch (AutoplayHooks::KindOf(_Card)) {
+    case AutoplayHooks::CardKind::SPELL: {
+        // An attack spell goes where its area holds the most of the opponent's objects, centred
+        // on one; with nothing to hit it is kept.
+        if (_Card->m_Type != CardType::SPELL_ATTACK || !AutoplayHooks::HasGridArea(_Card)) return nullptr;
+        std::vector<GridSlot*> hitSlots;
+        for (GridSlot* slot : enemy->GetAllSlots()) {
+            int hit = 0;
+            AutoplayHooks::SpellArea(_Card, slot, hitSlots);
+            for (const GridSlot* s : hitSlots)
+                hit += s->IsBusy() ? 1 : 0;
+            if (hit > 0)
+                consider(slot, static_cast<float>(hit) + (slot->IsBusy() ? 0.5f : 0.f) + Uniform(0.f, 0.1f));
+        }
+        break;
+    }
+    case AutoplayHooks::CardKind::GRID_OBJECT: {
+        if (!AutoplayHooks::PlacesAnObject(_Card)) return nullptr;
+        const Vec2i size = own->GetSize();
+        std::vector<GridSlot*> covered;
+        for (GridSlot* slot : own->GetAllSlots()) {
+            // Only where the object fits, as its card shows the player.
+            if (!AutoplayHooks::Fits(_Card, slot, covered)) continue;
+            const Vec2i c = slot->GetCoords();
+            // How far forward the slot stands, 0 on the row farthest from the opponent's grid to
+            // 1 on the nearest, read from the slots' places.
+            float forward = 0.5f;
+            if (size.y > 1) {
+                const float ahead = enemy->GetTransform()->GetPosition().y;
+                const float yA = own->GetSlot({c.x, 0})->GetTransform()->GetPosition().y;
+                const float yB = own->GetSlot({c.x, size.y - 1})->GetTransform()->GetPosition().y;
+                const float far = std::abs(yA - ahead) > std::abs(yB - ahead) ? yA : yB;
+                const float span = std::abs(yB - yA);
+                if (span > 1e-4f) forward = std::abs(slot->GetTransform()->GetPosition().y - far) / span;
+            }
+            // The lanes the object would stand in.
+            int facing = 0, threats = 0;
+            std::set<int> lanes;
+            for (const GridSlot* s : covered)
+                lanes.insert(s->GetCoords().x);
+            for (int lane : lanes)
+                if (lane >= 0 && lane < static_cast<int>(objects.size())) {
+                    facing += objects[static_cast<std::size_t>(lane)];
+                    threats += attackers[static_cast<std::size_t>(lane)];
+                }
+            // The lane comes first, the row second, chance last.
+            float score = Uniform(0.f, 0.45f);
+            switch (_Card->m_Type) {
+            case CardType::ATTACK: // in a lane where the opponent stands, from behind
+                score += (facing > 0 ? 4.f : 0.f) + (1.f - forward);
+                break;
+            case CardType::DEFENSE: // in front, in a lane the opponent fires down
+                score += (threats > 0 ? 4.f : 0.f) + 0.5f * static_cast<float>(std::min(threats, 3)) +
+                         2.f * forward;
+                break;
+            default: // support behind the lines
+                score += 2.f * (1.f - forward);
+                break;
+            }
+            consider(slot, score);
+        }
+        break;
+    }
+    case AutoplayHooks::CardKind::OTHER:
+        break;
+    }
+    if (best.empty()) return nullptr;
+    return best[std::uniform_int_distribution<std::size_t>(0, best.size() - 1)(m_Random)];
+}
+
+bool AutoplayBot::MenusMayLook() const {
+    return m_Phase != GamePhase::GAME && !AutoplayHooks::TutorShows();
+}
+
+// Between matches: a look at the screen each time the last tap has been answered, tapping what
+// it offers, or a look again a little later.
+TimedTask AutoplayBot::WalkMenus() {
+    while (true) {
+        co_await WaitUntil(
+            [this] { return MenusMayLook() && !Typing() && Time::unscaledTime() >= m_NextMenuTap; });
+        const float now = Time::unscaledTime();
+        if (TapMenuButton()) {
+            // A tap waits for the screen to answer; the keys of a name follow the tap on its
+            // field a frame apart.
+            m_NextMenuTap = Typing() ? now : now + c_MenuTapDelay;
+            m_LastTap = now;
+            continue;
+        }
+        // Nothing to tap yet (a screen still coming in): look again a little later, as an eye would.
+        m_NextMenuTap = now + c_MenuLookDelay;
+        if (now - std::max(m_LastTap, m_PhaseSince) > c_StuckSeconds) {
+            Finish(
+                true,
+                Format(
+                    "stuck on %s in the %s phase: nothing to tap for %.0f s (buttons shown: %s); giving up",
+                    AutoplayHooks::ScreenOnTop().c_str(), GamePhaseName(m_Phase), c_StuckSeconds,
+                    ShownButtons().List().c_str()));
+            co_return;
+        }
+    }
+}
+
+// One key a frame into the focused field, as long as the menus have the bot's attention.
+TimedTask AutoplayBot::TypeKeys(std::vector<Keystroke> _Keys) {
+    for (std::size_t i = 0; i < _Keys.size(); ++i) {
+        co_await WaitUntil([this] {
+            return MenusMayLook() && m_Phase != GamePhase::LOADING && Time::unscaledTime() >= m_NextMenuTap;
+        });
+        const Keystroke& k = _Keys[i];
+        if (!k.text.empty()) {
+            Input::InjectText(k.text);
+        } else {
+            Input::InjectKey(k.key, true);
+            Input::InjectKey(k.key, false);
+        }
+        const float now = Time::unscaledTime();
+        // After the last key the screen answers the name.
+        m_NextMenuTap = i + 1 < _Keys.size() ? now : now + c_MenuTapDelay;
+        m_LastTap = now;
+    }
 }
 
 void AutoplayBot::Tap(Vec2 _At, const std::string& _What) {
@@ -352,18 +622,6 @@ void AutoplayBot::Tap(Vec2 _At, const std::string& _What) {
 bool AutoplayBot::TapMenuButton() {
     // The match-making screen runs on its own: a player waits for the opponent.
     if (m_Phase == GamePhase::LOADING) return false;
-    // Typing runs one key a look, ahead of anything else: the field is focused.
-    if (!m_Keys.empty()) {
-        const Keystroke k = m_Keys.front();
-        m_Keys.erase(m_Keys.begin());
-        if (!k.text.empty()) {
-            Input::InjectText(k.text);
-        } else {
-            Input::InjectKey(k.key, true);
-            Input::InjectKey(k.key, false);
-        }
-        return true;
-    }
     const ShownButtons shown;
     if (m_Phase == GamePhase::PREPARATION) {
         // A player waits for the screen to have come in before reaching for it.
@@ -515,220 +773,20 @@ AutoplayBot::ErrandStep AutoplayBot::RunErrand(Errand _Errand, const ShownButton
         // Focus the field, clear it, type the new name, Return.
         Tap(CenterOf(field), "the pseudonym field");
         const std::size_t length = field->GetText().size();
+        std::vector<Keystroke> keys;
         for (std::size_t i = 0; i < length + 1; ++i)
-            m_Keys.push_back({KeyCode::END, {}});
+            keys.push_back({KeyCode::END, {}});
         for (std::size_t i = 0; i < length; ++i)
-            m_Keys.push_back({KeyCode::BACKSPACE, {}});
-        m_Keys.push_back(
+            keys.push_back({KeyCode::BACKSPACE, {}});
+        keys.push_back(
             {KeyCode::NONE, "Bot" + std::to_string(std::uniform_int_distribution<int>(100, 999)(m_Random))});
-        m_Keys.push_back({KeyCode::RETURN, {}});
+        keys.push_back({KeyCode::RETURN, {}});
+        m_Typing = m_Tasks.Start(&m_TaskOwner, TypeKeys(std::move(keys)));
         m_Renamed = true;
         return ErrandStep::ACTED;
     }
     }
     return ErrandStep::DONE;
-}
-
-void AutoplayBot::PlayMatchFrame() {
-    m_Plays.Follow();
-    if (m_Drag) {
-        if (StepDrag()) return;
-        m_Drag.reset();
-        m_NextDecision = Time::time() + Uniform(c_MinDecisionDelay, c_MaxDecisionDelay);
-        return;
-    }
-    if (Time::time() < m_NextDecision) return;
-    m_NextDecision = Time::time() + Uniform(c_MinDecisionDelay, c_MaxDecisionDelay);
-    StartCardPlay();
-}
-
-GridSlot* AutoplayBot::ChooseTarget(const CardData* _Card, const std::vector<GridSlot*>& _Tried,
-                                    const std::vector<Rect>& _Within) {
-    GridMatrix* own = AutoplayHooks::Grid(true);
-    GridMatrix* enemy = AutoplayHooks::Grid(false);
-    if (!own || !enemy || !_Card) return nullptr;
-    std::vector<GridSlot*> best;
-    float bestScore = -1e9f;
-    auto consider = [&](GridSlot* _Slot, float _Score) {
-        const std::optional<Vec2> at = AutoplayHooks::ScreenPointOf(_Slot);
-        if (!at || std::find(_Tried.begin(), _Tried.end(), _Slot) != _Tried.end()) return;
-        if (!_Within.empty() &&
-            std::none_of(_Within.begin(), _Within.end(), [&](const Rect& _R) { return _R.Contains(*at); }))
-            return;
-        if (_Score > bestScore + 1e-4f) {
-            best.clear();
-            bestScore = _Score;
-        }
-        if (std::abs(_Score - bestScore) <= 1e-4f) best.push_back(_Slot);
-    };
-    // Lane by lane, the opponent's objects and those of them that fire down the lane.
-    std::vector<int> objects(static_cast<std::size_t>(enemy->GetSize().x), 0);
-    std::vector<int> attackers(objects.size(), 0);
-    for (GridSlot* slot : enemy->GetAllSlots()) {
-        if (!slot->IsBusy()) continue;
-        const auto lane = static_cast<std::size_t>(slot->GetCoords().x);
-        ++objects[lane];
-        const CardData* card = AutoplayHooks::CardStandingOn(slot);
-        if (card && card->m_Type == CardType::ATTACK) ++attackers[lane];
-    }
-
-    switch (AutoplayHooks::KindOf(_Card)) {
-    case AutoplayHooks::CardKind::SPELL: {
-        // An attack spell goes where its area holds the most of the opponent's objects, centred
-        // on one; with nothing to hit it is kept.
-        if (_Card->m_Type != CardType::SPELL_ATTACK || !AutoplayHooks::HasGridArea(_Card)) return nullptr;
-        std::vector<GridSlot*> hitSlots;
-        for (GridSlot* slot : enemy->GetAllSlots()) {
-            int hit = 0;
-            AutoplayHooks::SpellArea(_Card, slot, hitSlots);
-            for (const GridSlot* s : hitSlots)
-                hit += s->IsBusy() ? 1 : 0;
-            if (hit > 0)
-                consider(slot, static_cast<float>(hit) + (slot->IsBusy() ? 0.5f : 0.f) + Uniform(0.f, 0.1f));
-        }
-        break;
-    }
-    case AutoplayHooks::CardKind::GRID_OBJECT: {
-        if (!AutoplayHooks::PlacesAnObject(_Card)) return nullptr;
-        const Vec2i size = own->GetSize();
-        std::vector<GridSlot*> covered;
-        for (GridSlot* slot : own->GetAllSlots()) {
-            // Only where the object fits, as its card shows the player.
-            if (!AutoplayHooks::Fits(_Card, slot, covered)) continue;
-            const Vec2i c = slot->GetCoords();
-            // How far forward the slot stands, 0 on the row farthest from the opponent's grid to
-            // 1 on the nearest, read from the slots' places.
-            float forward = 0.5f;
-            if (size.y > 1) {
-                const float ahead = enemy->GetTransform()->GetPosition().y;
-                const float yA = own->GetSlot({c.x, 0})->GetTransform()->GetPosition().y;
-                const float yB = own->GetSlot({c.x, size.y - 1})->GetTransform()->GetPosition().y;
-                const float far = std::abs(yA - ahead) > std::abs(yB - ahead) ? yA : yB;
-                const float span = std::abs(yB - yA);
-                if (span > 1e-4f) forward = std::abs(slot->GetTransform()->GetPosition().y - far) / span;
-            }
-            // The lanes the object would stand in.
-            int facing = 0, threats = 0;
-            std::set<int> lanes;
-            for (const GridSlot* s : covered)
-                lanes.insert(s->GetCoords().x);
-            for (int lane : lanes)
-                if (lane >= 0 && lane < static_cast<int>(objects.size())) {
-                    facing += objects[static_cast<std::size_t>(lane)];
-                    threats += attackers[static_cast<std::size_t>(lane)];
-                }
-            // The lane comes first, the row second, chance last.
-            float score = Uniform(0.f, 0.45f);
-            switch (_Card->m_Type) {
-            case CardType::ATTACK: // in a lane where the opponent stands, from behind
-                score += (facing > 0 ? 4.f : 0.f) + (1.f - forward);
-                break;
-            case CardType::DEFENSE: // in front, in a lane the opponent fires down
-                score += (threats > 0 ? 4.f : 0.f) + 0.5f * static_cast<float>(std::min(threats, 3)) +
-                         2.f * forward;
-                break;
-            default: // support behind the lines
-                score += 2.f * (1.f - forward);
-                break;
-            }
-            consider(slot, score);
-        }
-        break;
-    }
-    case AutoplayHooks::CardKind::OTHER:
-        break;
-    }
-    if (best.empty()) return nullptr;
-    return best[std::uniform_int_distribution<std::size_t>(0, best.size() - 1)(m_Random)];
-}
-
-void AutoplayBot::StartCardPlay() {
-    if (!AutoplayHooks::BoardShows()) return;
-    std::vector<int> playable;
-    for (int i = 0; i < Constants::c_BoardCardCount; ++i) {
-        const CardData* card = AutoplayHooks::BoardCard(i);
-        if (!card || !AutoplayHooks::IsBoardCardLit(i)) continue;
-        // Repair waits for the base to be low.
-        if (card->m_Type == CardType::SPELL && AutoplayHooks::BaseLifePercent(true) > c_RepairBelowPercent)
-            continue;
-        playable.push_back(i);
-    }
-    // The affordable cards in a random order: the first that has somewhere to go is played (an
-    // attack spell with nothing to hit waits on the board).
-    std::shuffle(playable.begin(), playable.end(), m_Random);
-    for (int index : playable)
-        if (StartCardPlay(index, {})) return;
-}
-
-bool AutoplayBot::StartCardPlay(int _Index, const std::vector<Rect>& _Within) {
-    if (!AutoplayHooks::BoardShows()) return false;
-    const int index = _Index;
-    CardData* card = AutoplayHooks::BoardCard(index);
-    const Component* ui = AutoplayHooks::BoardCardWidget(index);
-    if (!ui || !card) return false;
-    auto drag = std::make_unique<Drag>();
-    drag->cardIndex = index;
-    drag->card = card;
-    drag->from = CenterOf(ui);
-    drag->within = _Within;
-    if (!Reaches(drag->from, ui)) return false;
-    if (card->m_Type != CardType::SPELL) {
-        GridSlot* target = ChooseTarget(card, drag->tried, drag->within);
-        if (!target) return false;
-        drag->tried.push_back(target);
-        drag->target = target;
-        drag->to = *AutoplayHooks::ScreenPointOf(target);
-        Log::Debug(Format("autoplay: drags %s towards slot (%d, %d) of the %s grid", card->m_Key.c_str(),
-                          target->GetCoords().x, target->GetCoords().y,
-                          card->m_Type == CardType::SPELL_ATTACK ? "opponent's" : "own"));
-    } else {
-        drag->to = drag->from;
-        Log::Debug(Format("autoplay: plays %s", card->m_Key.c_str()));
-    }
-    drag->at = drag->from;
-    Input::InjectPointerDown(drag->from);
-    m_Drag = std::move(drag);
-    return true;
-}
-
-// One frame of the drag; false once it is over.
-bool AutoplayBot::StepDrag() {
-    Drag& d = *m_Drag;
-    ++d.frame;
-    // A card played on the press (a spell on the own base) is not held: let go where it is.
-    if (d.frame == 2 && !AutoplayHooks::HoldsCard()) {
-        Input::InjectPointerUp(d.from);
-        return false;
-    }
-    if (d.frame <= c_DragMoveFrames + 1) {
-        const float t = std::min(1.f, static_cast<float>(d.frame - 1) / c_DragMoveFrames);
-        d.at = {d.from.x + (d.to.x - d.from.x) * t, d.from.y + (d.to.y - d.from.y) * t};
-        Input::InjectPointerMove(d.at);
-        return true;
-    }
-    // The game reads a move on the frame after the bot makes it, and the bot sees what the game
-    // made of it a frame later still: the card rests over the target for one frame first.
-    if (d.frame == c_DragMoveFrames + 2) return true;
-    // Over the target: let go if the grid shows the card goes down there, else try another slot.
-    if (AutoplayHooks::HoldsCard() && AutoplayHooks::SlotUnderHeldCard() == d.target) {
-        Input::InjectPointerUp(d.to);
-        return false;
-    }
-    if (++d.tries < c_DragTargetTries) {
-        if (GridSlot* next = ChooseTarget(d.card, d.tried, d.within)) {
-            Log::Debug(Format("autoplay: %s does not go down there; tries slot (%d, %d)",
-                              d.card->m_Key.c_str(), next->GetCoords().x, next->GetCoords().y));
-            d.tried.push_back(next);
-            d.target = next;
-            d.from = d.to;
-            d.to = *AutoplayHooks::ScreenPointOf(next);
-            d.frame = 1;
-            return true;
-        }
-    }
-    // Nowhere it fits: back to the board, where the card returns.
-    Input::InjectPointerUp({d.from.x, 1.f});
-    return false;
 }
 
 std::string AutoplayBot::MatchLine(const AutoplayMatch& _M) {
