@@ -10,7 +10,7 @@
 #include "engine/platform/SvgFile.h"
 #include "game/content/GameContent.h"
 
-int CheckAssets() {
+int CountAssetProblems() {
     int problems = 0;
     {
         LogCapture capture(true);
@@ -19,7 +19,11 @@ int CheckAssets() {
         const std::vector<std::string> errors = capture.Messages(LogLevel::ERROR);
         problems = static_cast<int>(std::set<std::string>(errors.begin(), errors.end()).size());
     }
-    problems += ValidateGameAssets();
+    return problems + ValidateGameAssets();
+}
+
+int CheckAssets() {
+    const int problems = CountAssetProblems();
     std::fprintf(stderr, "lanebreaker: %d asset problem%s found\n", problems, problems == 1 ? "" : "s");
     return problems;
 }

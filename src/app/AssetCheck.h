@@ -6,3 +6,6 @@
 // many readers meet it; the closing line counts the problems. Reads and writes nothing else.
 // Returns the number of problems.
 int CheckAssets();
+// The same checks and error lines without the closing line, for a run that must not start on
+// assets with problems (autoplay). Returns the number of problems.
+int CountAssetProblems();

@@ -325,6 +325,13 @@ int RunLanebreaker(int argc, char** argv) {
         seed = (static_cast<std::uint64_t>(entropy()) << 32) ^ entropy();
         if (run.autoplay > 0) std::printf("autoplay: seed %llu\n", static_cast<unsigned long long>(*seed));
     }
+    // The bot's lines are a balance report: played without a card that did not load, they would
+    // report on another game. It plays only on assets the check passes, and stops on the problems.
+    if (const int problems = run.autoplay > 0 ? CountAssetProblems() : 0; problems > 0) {
+        Say(std::to_string(problems) + " asset problem" + (problems == 1 ? "" : "s") +
+            " found; autoplay plays only on assets that pass --validate-assets");
+        return 1;
+    }
     if (seed)
         Random::Seed(*seed);
     else

@@ -175,3 +175,53 @@ TEST_F(AssetCheckTest, EachDefectIsNamedOnceAndTheCountCountsProblems) {
         EXPECT_FALSE(guard && guard->WasOpened());
     }
 }
+
+TEST_F(AssetCheckTest, AutoplayOnAssetsWithProblemsStopsWithThemBeforePlaying) {
+    // A card that does not load would be left out of the balance table, and a run that went on
+    // would report on a game without it; a sprite the headless bot never draws is a problem all
+    // the same, as the check says.
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> spoil;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"a card without its cost",
+         [](const fs::path& _A) { Replace(_A / "Cards/Laser.json", "\"m_Cost\": 6,", ""); },
+         "Cards/Laser.json: field \"m_Cost\": missing"},
+        {"an empty sprite", [](const fs::path& _A) { TempDir::Write(_A / "Sprites/bullet.svg", ""); },
+         "Sprites/bullet.svg: is not a usable SVG"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const fs::path assets = dir / "assets";
+        fs::copy(m_Assets, assets, fs::copy_options::recursive);
+        c.spoil(assets);
+        std::vector<std::string> args{"lanebreaker", "--headless",
+                                      "--autoplay",  "3",
+                                      "--seed",      "1",
+                                      "--assets",    assets.string(),
+                                      "--prefs",     (dir / "prefs.json").string(),
+                                      "--record",    (dir / "run.replay").string()};
+        std::vector<char*> argv;
+        for (std::string& a : args)
+            argv.push_back(a.data());
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        const int rc = RunLanebreaker(static_cast<int>(argv.size()), argv.data());
+        const std::string err = testing::internal::GetCapturedStderr();
+        const std::string out = testing::internal::GetCapturedStdout();
+
+        EXPECT_EQ(rc, 1);
+        EXPECT_NE(err.find(c.named), std::string::npos) << err;
+        EXPECT_NE(err.find("autoplay plays only on assets that pass --validate-assets"), std::string::npos)
+            << err;
+        // Not a match played, nor a summary, nor progress or a recording written.
+        EXPECT_EQ(out, "");
+        EXPECT_FALSE(fs::exists(dir / "prefs.json"));
+        EXPECT_FALSE(fs::exists(dir / "run.replay"));
+        Engine::ResetForTests();
+        Platform::Reset();
+    }
+}
