@@ -59,6 +59,7 @@ void AIManager::Awake() {
         game->onLoadEnemy.Subscribe(this, &AIManager::OnLoadEnemy);
         game->onGameStarted.Subscribe(this, &AIManager::OnGameStarted);
         game->onGameFinished.Subscribe(this, &AIManager::OnGameFinished);
+        game->onMatchEnded.Subscribe(this, &AIManager::OnMatchEnded);
         m_IsSubscribedToGame = true;
     }
 }
@@ -70,6 +71,7 @@ void AIManager::OnDestroy() {
         game->onLoadEnemy.Unsubscribe(this, &AIManager::OnLoadEnemy);
         game->onGameStarted.Unsubscribe(this, &AIManager::OnGameStarted);
         game->onGameFinished.Unsubscribe(this, &AIManager::OnGameFinished);
+        game->onMatchEnded.Unsubscribe(this, &AIManager::OnMatchEnded);
     }
     Unsubscribe();
 }
@@ -98,30 +100,23 @@ void AIManager::SetProfiles(const std::vector<const AIProfileData*>& _Profiles) 
 }
 
 void AIManager::OnGamePhaseChanged(GamePhase, GamePhase _NewPhase) {
-    Tuning& s = m_Tuning;
-    switch (_NewPhase) {
-    case GamePhase::LOADING:
+    const Tuning& s = m_Tuning;
+    if (_NewPhase == GamePhase::LOADING)
         Log::Debug("Load AI with : enemy level = " + AIFloatText(s.m_EnemyLevel.GetLevel()) +
                    " | Card level " + AIFloatText(s.m_CardLevel.GetLevel()) + " | Behaviour level " +
                    AIFloatText(s.m_BehaviourLevel.GetLevel()));
-        break;
-    case GamePhase::SUCCESS:
-        if (m_IsWinStreakGracePeriod) break;
-        s.m_EnemyLevel.AddWinOffset();
-        s.m_CardLevel.AddWinOffset();
-        s.m_BehaviourLevel.AddWinOffset();
-        SaveManager::ForceSave();
-        break;
-    case GamePhase::FAILURE:
-        if (m_IsWinStreakGracePeriod) break;
-        s.m_EnemyLevel.AddLoseOffset();
-        s.m_CardLevel.AddLoseOffset();
-        s.m_BehaviourLevel.AddLoseOffset();
-        SaveManager::ForceSave();
-        break;
-    default:
-        break;
+}
+
+void AIManager::OnMatchEnded(const MatchOutcome& _Outcome) {
+    if (m_IsWinStreakGracePeriod) return;
+    Tuning& s = m_Tuning;
+    for (BalancingLevel* level : {&s.m_EnemyLevel, &s.m_CardLevel, &s.m_BehaviourLevel}) {
+        if (_Outcome.m_HasPlayerWon)
+            level->AddWinOffset();
+        else
+            level->AddLoseOffset();
     }
+    SaveManager::ForceSave();
 }
 
 void AIManager::OnLoadEnemy() {

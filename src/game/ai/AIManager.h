@@ -27,6 +27,7 @@ class AIProfileData;
 class CardData;
 class GridEntity;
 class Life;
+struct MatchOutcome;
 
 class AIManager final : public SingletonMB<AIManager> {
 public:
@@ -108,6 +109,8 @@ private:
     void OnLoadEnemy();
     void OnGameStarted();
     void OnGameFinished(bool _HasPlayerWon);
+    // The balancing levels follow the result, once the grace period is over.
+    void OnMatchEnded(const MatchOutcome& _Outcome);
     void OnPlayerCardPlayed(CardData* _Card, Vec2i _Coords, GridEntity* _Entity);
     void OnEnemyLifeChanged(Life* _Life);
 

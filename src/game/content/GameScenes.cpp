@@ -9,6 +9,7 @@
 #include "game/content/HudTemplates.h"
 #include "game/content/LeagueTemplates.h"
 #include "game/content/LoopTemplates.h"
+#include "game/content/MatchContext.h"
 #include "game/content/MatchScene.h"
 #include "game/content/NoticeTemplates.h"
 #include "game/content/Palette.h"
@@ -46,16 +47,17 @@ void BuildGameScene() {
     MainCamera* mainCamera = camera->GetGameObject()->AddComponent<MainCamera>();
     mainCamera->m_Camera = camera;
 
-    CreateManager<FSMManager>("FSMManager");
+    MatchContext context;
+    context.m_Phases = CreateManager<FSMManager>("FSMManager");
     CreateManager<SaveManager>("SaveManager");
     CreateManager<VibrationManager>("VibrationManager")->m_Tuning = GameSettings::Vibration();
-    BuildMatchObjects();
+    BuildMatchObjects(context);
 
     BuildMatchHud();
     BuildPreparationScreens();
     // The league manager finds the screen's LEAGUE tab and panel as it is created.
-    BuildLeagueManager();
-    BuildLoopScreens();
+    BuildLeagueManager(context);
+    BuildLoopScreens(context);
     BuildTutorial();
     BuildNoticeScreen();
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/content/BuildKit.h"
 #include "game/content/GameSettings.h"
+#include "game/content/MatchContext.h"
 #include "game/content/Palette.h"
 #include "game/core/TemplateKinds.h"
 #include "game/progression/LeagueManager.h"
@@ -99,7 +100,8 @@ LeagueRankScrolling* BuildLeagueRankScrolling(RectTransform* _Parent) {
     return BuildBoard(BuildKit::AddFillingRect("LeagueRankScrolling", _Parent));
 }
 
-void BuildLeagueManager() {
+void BuildLeagueManager(MatchContext& _Context) {
     LeagueManager* manager = BuildKit::AddObject("LeagueManager", nullptr)->AddComponent<LeagueManager>();
     manager->m_Tuning = GameSettings::League().m_Manager;
+    _Context.m_Leagues = manager;
 }

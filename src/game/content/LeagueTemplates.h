@@ -15,4 +15,5 @@ void RegisterLeagueTemplates();
 // A leaderboard filling _Parent, with the designer values of Settings/League.json.
 LeagueRankScrolling* BuildLeagueRankScrolling(RectTransform* _Parent);
 // After the preparation screen: the manager locks its LEAGUE tab and fills its league panel.
-void BuildLeagueManager();
+struct MatchContext;
+void BuildLeagueManager(MatchContext& _Context);

@@ -19,7 +19,9 @@
 #include "game/content/ControlIds.h"
 #include "game/content/GameSettings.h"
 #include "game/content/LeagueTemplates.h"
+#include "game/content/MatchContext.h"
 #include "game/content/Palette.h"
+#include "game/core/GameManager.h"
 #include "game/screens/BonusFeedbacksView.h"
 #include "game/screens/CardRewardUI.h"
 #include "game/screens/ChestOpeningView.h"
@@ -228,9 +230,12 @@ void BuildLoadingView(Transform* _Canvas, const LoopSettings& _Settings) {
     BuildKit::WakeView(view);
 }
 
-void BuildEndView(Transform* _Canvas, const LoopSettings& _Settings) {
+EndView* BuildEndView(Transform* _Canvas, const LoopSettings& _Settings, const MatchContext& _Context) {
     EndView* view = BuildKit::AddView<EndView>("EndView", _Canvas, _Settings.m_EndViewFades);
     view->m_Tuning = _Settings.m_EndView;
+    view->m_Game = _Context.m_Game;
+    view->m_Currencies = _Context.m_Currencies;
+    view->m_Leagues = _Context.m_Leagues;
     view->m_RewardTemplate = Template<CurrencyLine>("CurrencyLine");
     Transform* root = view->GetTransform();
     BuildKit::AddPanel(BuildKit::AddFillingRect("Shade", root), c_Shade);
@@ -298,6 +303,7 @@ void BuildEndView(Transform* _Canvas, const LoopSettings& _Settings) {
     view->m_ContinueContainer = next->GetGameObject();
     view->m_ContinueText = label;
     BuildKit::WakeView(view);
+    return view;
 }
 
 void BuildBonusFeedbacksView(Transform* _Canvas, const LoopSettings& _Settings) {
@@ -313,9 +319,11 @@ constexpr Vec2 c_ChestButtonPosition{0.f, 190.f};
 constexpr Vec2 c_ChestButtonSize{460.f, 150.f};
 constexpr float c_ChestButtonFontSize = 72.f;
 
-void BuildChestOpeningView(Transform* _Canvas, const LoopSettings& _Settings) {
+ChestOpeningView* BuildChestOpeningView(Transform* _Canvas, const LoopSettings& _Settings,
+                                        const MatchContext& _Context) {
     ChestOpeningView* view =
         BuildKit::AddView<ChestOpeningView>("ChestOpeningView", _Canvas, _Settings.m_ChestOpeningViewFades);
+    view->m_Game = _Context.m_Game;
     const ChestOpeningTuning& tuning = _Settings.m_ChestOpening;
     view->m_Tuning = tuning;
     view->m_CardRewardUITemplate = Template<CardRewardUI>(LoopTemplates::c_CardRewardUI);
@@ -356,6 +364,7 @@ void BuildChestOpeningView(Transform* _Canvas, const LoopSettings& _Settings) {
     collect->GetGameObject()->GetComponent<Button>()->SetAutomationId(ControlIds::c_Collect);
     view->m_CollectContainer = collect->GetGameObject();
     BuildKit::WakeView(view);
+    return view;
 }
 } // namespace
 
@@ -364,14 +373,23 @@ void RegisterLoopTemplates() {
     TemplateLibrary::Register(LoopTemplates::c_CardRewardUI, [] { return BuildCardRewardUI(); });
 }
 
-void BuildLoopScreens() {
+void BuildLoopScreens(const MatchContext& _Context) {
     const LoopSettings& settings = GameSettings::Loop();
     // Presses come through the scene's event system, which the match HUD makes.
     RectTransform* canvas = BuildKit::AddRect("Loop Canvas", nullptr);
     canvas->GetGameObject()->AddComponent<Canvas>()->SetSortOrder(c_LoopCanvasSortOrder);
     // Drawn in this order: the end screen under the chest, the flights over everything.
     BuildLoadingView(canvas, settings);
-    BuildEndView(canvas, settings);
-    BuildChestOpeningView(canvas, settings);
+    EndView* end = BuildEndView(canvas, settings, _Context);
+    ChestOpeningView* chest = BuildChestOpeningView(canvas, settings, _Context);
     BuildBonusFeedbacksView(canvas, settings);
+
+    // The match end shows the chest, then fills in the end screen under it. Each starts its fades
+    // (and the leaderboard its scroll), and their tasks take their places in the frame's list in
+    // that order; the chest's opening waits on its own steps, so in another order it would reach
+    // Collect a few frames sooner and the recorded runs would no longer play the same.
+    if (GameManager* game = _Context.m_Game.Get()) {
+        game->onMatchEnded.Subscribe(chest, &ChestOpeningView::OnMatchEnded);
+        game->onMatchEnded.Subscribe(end, &EndView::OnMatchEnded);
+    }
 }

@@ -10,4 +10,5 @@ struct LoopTemplates final {
 
 void RegisterLoopTemplates();
 // The four views on their own canvas, over the preparation screen, in the scene being built.
-void BuildLoopScreens();
+struct MatchContext;
+void BuildLoopScreens(const MatchContext& _Context);

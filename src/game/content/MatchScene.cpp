@@ -7,6 +7,7 @@
 #include "game/cards/EnergyManager.h"
 #include "game/content/BuildKit.h"
 #include "game/content/GameSettings.h"
+#include "game/content/MatchContext.h"
 #include "game/content/ProgressionTemplates.h"
 #include "game/core/GameManager.h"
 #include "game/grid/GridManager.h"
@@ -27,11 +28,13 @@ GridMatrix* CreateGrid(const char* _Name, Transform* _Parent, const GridPlacemen
 }
 } // namespace
 
-void BuildMatchObjects() {
+void BuildMatchObjects(MatchContext& _Context) {
     // The lifecycle comes first: the others subscribe to its events as they wake, and it hears
     // each phase change before them.
-    CreateManager<GameManager>("GameManager")->m_Tuning = GameSettings::Match();
-    BuildProgressionObjects();
+    GameManager* game = CreateManager<GameManager>("GameManager");
+    game->m_Tuning = GameSettings::Match();
+    _Context.m_Game = game;
+    BuildProgressionObjects(_Context);
 
     const GridSettings& grids = GameSettings::Grid();
     GridManager* gridManager = CreateManager<GridManager>("GridManager");
@@ -40,8 +43,14 @@ void BuildMatchObjects() {
     gridManager->m_NeutralGrid = CreateGrid("NeutralGrid", board, grids.m_NeutralGrid);
     gridManager->m_EnemyGrid = CreateGrid("EnemyGrid", board, grids.m_EnemyGrid);
 
-    CreateManager<EnergyManager>("EnergyManager")->m_Tuning = GameSettings::Energy();
-    CreateManager<CardManager>("CardManager");
-    CreateManager<InputManager>("InputManager");
-    CreateManager<AIManager>("AIManager")->m_Tuning = GameSettings::AI();
+    _Context.m_Grids = gridManager;
+
+    EnergyManager* energy = CreateManager<EnergyManager>("EnergyManager");
+    energy->m_Tuning = GameSettings::Energy();
+    _Context.m_Energy = energy;
+    _Context.m_Cards = CreateManager<CardManager>("CardManager");
+    _Context.m_Input = CreateManager<InputManager>("InputManager");
+    AIManager* ai = CreateManager<AIManager>("AIManager");
+    ai->m_Tuning = GameSettings::AI();
+    _Context.m_AI = ai;
 }

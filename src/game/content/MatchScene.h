@@ -1,5 +1,6 @@
 #pragma once
 // The match's part of the scene "Game": the lifecycle (GameManager), the three grids with their
 // manager, the energy, the cards and the opponent's director, each tuned from assets/Settings.
-// Called by the scene builder after the core managers.
-void BuildMatchObjects();
+// Called by the scene builder after the core managers; adds what it makes to _Context.
+struct MatchContext;
+void BuildMatchObjects(MatchContext& _Context);

@@ -13,6 +13,7 @@
 #include "game/content/BuildKit.h"
 #include "game/content/ControlIds.h"
 #include "game/content/GameSettings.h"
+#include "game/content/MatchContext.h"
 #include "game/content/Palette.h"
 #include "game/core/TemplateKinds.h"
 #include "game/progression/CurrencyLine.h"
@@ -133,12 +134,18 @@ void RegisterProgressionTemplates() {
     TemplateKinds::Declare<NewLeagueUI>("NewLeagueUI");
 }
 
-void BuildProgressionObjects() {
+void BuildProgressionObjects(MatchContext& _Context) {
     const ProgressionSettings& settings = GameSettings::Progression();
     // The currencies first: the player level follows their changes from its creation on.
-    CreateManager<CurrencyManager>("CurrencyManager")->m_Tuning = settings.m_Currency;
-    CreateManager<PlayerManager>("PlayerManager")->m_Tuning = settings.m_Player;
-    CreateManager<PopupManager>("PopupManager")->m_Tuning = settings.m_Popup;
+    CurrencyManager* currencies = CreateManager<CurrencyManager>("CurrencyManager");
+    currencies->m_Tuning = settings.m_Currency;
+    _Context.m_Currencies = currencies;
+    PlayerManager* player = CreateManager<PlayerManager>("PlayerManager");
+    player->m_Tuning = settings.m_Player;
+    _Context.m_Player = player;
+    PopupManager* popups = CreateManager<PopupManager>("PopupManager");
+    popups->m_Tuning = settings.m_Popup;
+    _Context.m_Popups = popups;
 
     // The popup takes its presses from the scene's one event system, which the match HUD's
     // builder makes. Asking for one here as well would make a second: the first is not awake

@@ -4,4 +4,5 @@
 void RegisterProgressionTemplates();
 // Into the game scene, after the match lifecycle and before the cards, which announce their
 // unlocks as they wake.
-void BuildProgressionObjects();
+struct MatchContext;
+void BuildProgressionObjects(MatchContext& _Context);

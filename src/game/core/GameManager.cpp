@@ -23,7 +23,6 @@
 #include "game/progression/LeagueManager.h"
 #include "game/progression/PlayerManager.h"
 #include "game/screens/ChestOpeningView.h"
-#include "game/screens/EndView.h"
 #include "game/screens/LoadingView.h"
 #include "game/tutorial/TutoManager.h"
 
@@ -195,10 +194,7 @@ void GameManager::RefreshTimer() {
     m_RemTime -= Time::deltaTime();
     if (m_IsExtraTime && m_RemTime < 0.f) {
         // A time-out is no draw: equal shares go to the player.
-        if (LifeShare(m_PlayerMainObject) < LifeShare(m_EnemyMainObject))
-            OnPlayerMainObjectDied();
-        else
-            OnEnemyMainObjectDied();
+        DecideMatch(LifeShare(m_PlayerMainObject) >= LifeShare(m_EnemyMainObject), MatchEndReason::TIME_OUT);
         return;
     }
     if (!m_IsExtraTime && m_RemTime < Constants::c_ExtraTimeDuration) StartExtraTime();
@@ -228,18 +224,19 @@ void GameManager::StartExtraTime() {
 }
 
 void GameManager::OnPlayerMainObjectDied() {
-    DecideMatch(false);
+    DecideMatch(false, MatchEndReason::BASE_DESTROYED);
 }
 
 void GameManager::OnEnemyMainObjectDied() {
-    DecideMatch(true);
+    DecideMatch(true, MatchEndReason::BASE_DESTROYED);
 }
 
-void GameManager::DecideMatch(bool _HasPlayerWon) {
+void GameManager::DecideMatch(bool _HasPlayerWon, MatchEndReason _Reason) {
     // A match ends once. The other base may still die afterwards (a shot already flying lands
     // during the collapse, both bases emptied on the same frame): that changes nothing.
     if (m_IsMatchDecided) return;
     m_IsMatchDecided = true;
+    m_EndReason = _Reason;
     MainObject* loser = (_HasPlayerWon ? m_EnemyMainObject : m_PlayerMainObject).Get();
     if (loser) {
         Ref<GameManager> self = this;
@@ -260,49 +257,50 @@ void GameManager::OnMainObjectCollapsed(bool _HasPlayerWon) {
 void GameManager::EndLevel(bool _IsWon) {
     Platform::Sdk().GameFinished(_IsWon, 0);
     if (_IsWon) SaveManager::AddWin();
+    const MatchOutcome outcome = GiveRewards(_IsWon);
+    // The match's outcome is on disk before the player sees it: quitting from the end screen
+    // loses neither the win nor the rewards.
+    SaveManager::ForceSave();
+    onMatchEnded.Raise(outcome);
+}
+
+MatchOutcome GameManager::GiveRewards(bool _IsWon) {
+    MatchOutcome outcome;
+    outcome.m_HasPlayerWon = _IsWon;
+    outcome.m_Reason = m_EndReason;
+    outcome.m_HasChest = _IsWon;
 
     // The league manager owns the leagues and what they give. Without it, or without any league
     // (--validate-assets names that), the match gives nothing and the end screen shows no league.
     LeagueManager* leagues = LeagueManager::Instance();
     const LeagueData* league = leagues ? leagues->GetCurrentLeague() : nullptr;
     CurrencyManager* currencies = CurrencyManager::Instance();
-    EndView* end = EndView::Instance();
     const int xp = !league ? 0 : _IsWon ? league->m_WinXPPointAmount : leagues->GetFailXPPointReward();
     if (xp > 0 && currencies) {
         currencies->EarnCurrency(GameCurrencyType::XP, xp, false, false);
-        if (end) end->RegisterReward(GameCurrencyType::XP, xp);
+        outcome.m_XP = xp;
     }
-    if (_IsWon)
-        if (ChestOpeningView* chest = ChestOpeningView::Instance()) chest->Show();
-    if (end) {
-        end->Init(_IsWon);
-        end->Show();
-    }
+    if (!LeagueManager::IsSystemEnabled() || !league || !currencies) return outcome;
 
-    if (!LeagueManager::IsSystemEnabled() || !league || !currencies) {
-        if (end) end->EnableRankContainer(false);
-    } else {
-        if (end) end->EnableRankContainer(true);
-        const int before = currencies->GetCurrency(GameCurrencyType::LeaguePoint);
-        const int points = _IsWon ? league->m_WinLeaguePoint : league->m_FailLeaguePoint;
-        if (points > 0) {
-            if (_IsWon) {
-                currencies->EarnCurrency(GameCurrencyType::LeaguePoint, points, false, false);
-                if (end) end->RegisterReward(GameCurrencyType::LeaguePoint, points);
-            } else {
-                // A loss never takes more than the player has.
-                const int lost = std::min(points, before);
-                if (lost > 0) {
-                    currencies->SpendCurrency(GameCurrencyType::LeaguePoint, lost);
-                    if (end) end->RegisterReward(GameCurrencyType::LeaguePoint, -lost);
-                }
+    outcome.m_League = league;
+    const int before = currencies->GetCurrency(GameCurrencyType::LeaguePoint);
+    const int points = _IsWon ? league->m_WinLeaguePoint : league->m_FailLeaguePoint;
+    if (points > 0) {
+        if (_IsWon) {
+            currencies->EarnCurrency(GameCurrencyType::LeaguePoint, points, false, false);
+            outcome.m_LeaguePoints = points;
+        } else {
+            // A loss never takes more than the player has.
+            const int lost = std::min(points, before);
+            if (lost > 0) {
+                currencies->SpendCurrency(GameCurrencyType::LeaguePoint, lost);
+                outcome.m_LeaguePoints = -lost;
             }
         }
-        leagues->PlayEndRankScrolling(before, currencies->GetCurrency(GameCurrencyType::LeaguePoint));
     }
-    // The match's outcome is on disk before the player sees it: quitting from the end screen
-    // loses neither the win nor the rewards.
-    SaveManager::ForceSave();
+    outcome.m_LeaguePointsBefore = before;
+    outcome.m_LeaguePointsAfter = currencies->GetCurrency(GameCurrencyType::LeaguePoint);
+    return outcome;
 }
 
 void GameManager::OnPlayButton() {

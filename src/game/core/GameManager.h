@@ -17,6 +17,7 @@
 #include "engine/math/Vec3.h"
 #include "game/combat/MainObject.h"
 #include "game/core/GamePhase.h"
+#include "game/core/MatchOutcome.h"
 #include "game/core/SingletonMB.h"
 
 // The match's designer values (Settings/Match.json). The defaults stand in for a field the file
@@ -60,6 +61,9 @@ public:
 
     // Raised once per match, when the extra time begins.
     Event<> onExtraTimeStarted;
+    // Raised once per match, after the loser's base has collapsed: the outcome, its rewards already
+    // given and written to disk. Whatever shows or follows the end of a match listens here.
+    Event<const MatchOutcome&> onMatchEnded;
 
     MainObject* GetPlayerMainObject() const { return m_PlayerMainObject.Get(); }
     MainObject* GetEnemyMainObject() const { return m_EnemyMainObject.Get(); }
@@ -119,11 +123,13 @@ private:
     void OnPlayerMainObjectDied();
     void OnEnemyMainObjectDied();
     // The end of the match, once: the loser collapses, everyone hears who won, ENDING begins.
-    void DecideMatch(bool _HasPlayerWon);
+    void DecideMatch(bool _HasPlayerWon, MatchEndReason _Reason);
     void OnMainObjectCollapsed(bool _HasPlayerWon);
-    // The rewards of the match come from the league manager: the current league, the XP of a
-    // loss, the remote switch, and the end screen's leaderboard.
+    // Gives the match's rewards, saves, and raises onMatchEnded.
     void EndLevel(bool _IsWon);
+    // The rewards come from the league manager: the current league, the XP of a loss and the
+    // remote switch; the currencies take them.
+    MatchOutcome GiveRewards(bool _IsWon);
 
     bool m_IsPlaying = false;
     int m_WinIndex = 0;
@@ -136,6 +142,7 @@ private:
     float m_GameSpeed = 1.f;
     std::vector<PauseReason> m_PauseReasons;
     bool m_IsMatchDecided = false;
+    MatchEndReason m_EndReason = MatchEndReason::BASE_DESTROYED;
 
     std::string m_TimerText;
     int m_TimerShownSeconds = -1;

@@ -16,7 +16,6 @@
 #include "game/progression/CurrencyManager.h"
 #include "game/progression/PlayerManager.h"
 #include "game/progression/PopupManager.h"
-#include "game/screens/EndView.h"
 #include "game/screens/PanelUI_League.h"
 #include "game/screens/PreparationView.h"
 
@@ -154,16 +153,6 @@ EndRankScrolling LeagueManager::GetEndRankScrolling(int _FromScore, int _ToScore
         s.m_Play = true;
     }
     return s;
-}
-
-void LeagueManager::PlayEndRankScrolling(int _FromScore, int _ToScore) {
-    // A call, not an event: there is one end screen to tell, it is told once per match, and a
-    // call cannot be lost to a subscription made too late or dropped too early.
-    EndView* end = EndView::Instance();
-    const EndRankScrolling s = GetEndRankScrolling(_FromScore, _ToScore);
-    if (!end || !s.m_League) return;
-    end->PlayRankScrolling(s.m_Pseudo, *s.m_League, s.m_FromScore, s.m_ToScore, s.m_FromRank, s.m_ToRank,
-                           s.m_Play);
 }
 
 void LeagueManager::OnPseudoChanged() {

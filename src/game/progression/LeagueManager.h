@@ -5,8 +5,8 @@
 // sets a match's XP. A remote switch ("Leaderboard") can turn the league feature off.
 //
 // The match end reads GetCurrentLeague (win XP and league points), GetFailXPPointReward and
-// IsSystemEnabled, then calls PlayEndRankScrolling with the points before and after the match,
-// which hands the end screen its leaderboard.
+// IsSystemEnabled; the end screen asks GetEndRankScrolling for its leaderboard with the points
+// before and after the match.
 #include <string>
 #include <vector>
 
@@ -59,9 +59,6 @@ public:
     static bool IsSystemEnabled();
     // The end screen's leaderboard for the league points before and after the match.
     EndRankScrolling GetEndRankScrolling(int _FromScore, int _ToScore) const;
-    // Shows it on the end screen (EndView::PlayRankScrolling), when there are a league and an
-    // end screen.
-    void PlayEndRankScrolling(int _FromScore, int _ToScore);
 
     // The leagues to rank the player in (the game's are loaded on creation), sorted by m_Order;
     // the saved league index is read again against them.

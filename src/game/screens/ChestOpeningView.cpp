@@ -6,6 +6,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameManager.h"
+#include "game/core/HandedIn.h"
 
 namespace {
 float Eased(const Curve& _Curve, float _T) {
@@ -21,6 +22,11 @@ void ChestOpeningView::Awake() {
     View::Awake();
     SetFilterAlpha(0.f);
     if (GameObject* collect = m_CollectContainer.Get()) collect->SetActive(false);
+    HandedIn::Check(*this, m_Game);
+}
+
+void ChestOpeningView::OnMatchEnded(const MatchOutcome& _Outcome) {
+    if (_Outcome.m_HasChest) Show();
 }
 
 float ChestOpeningView::StartOffset(int _Index, int _Count, float _CardXOffset) {
@@ -40,11 +46,11 @@ void ChestOpeningView::SetFilterAlpha(float _Alpha) {
 void ChestOpeningView::OnOpenChestButton() {
     // Hidden first: the chest is opened once, however fast the taps come.
     if (GameObject* open = m_OpenContainer.Get()) open->SetActive(false);
-    if (GameManager* game = GameManager::Instance()) game->OnOpenChestButton();
+    if (GameManager* game = m_Game.Get()) game->OnOpenChestButton();
 }
 
 void ChestOpeningView::OnCollectButton() {
-    if (GameManager* game = GameManager::Instance()) game->OnChestCollectButton();
+    if (GameManager* game = m_Game.Get()) game->OnChestCollectButton();
 }
 
 void ChestOpeningView::Play(const std::vector<ChestCardReward>& _Rewards) {

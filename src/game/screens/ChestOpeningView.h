@@ -2,7 +2,8 @@
 // ChestOpeningView: the chest of a won match. It waits closed with its Open button; once the
 // shards are handed out it plays the opening on real time: a dark filter fades in while the chest
 // moves up and grows, its lid lifts, and one reward card per rewarded card pops up by the chest
-// and flies to its place. Collect then leads back to the preparation screen.
+// and flies to its place. Collect then leads back to the preparation screen. It shows itself when
+// a match ends with a chest.
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -16,7 +17,9 @@
 #include "game/core/View.h"
 #include "game/screens/CardRewardUI.h"
 
+class GameManager;
 class Image;
+struct MatchOutcome;
 
 // The opening's designer values. Durations are seconds of real time, above 0; positions are
 // canvas units of the 1080 x 1920 reference.
@@ -45,6 +48,9 @@ struct ChestOpeningTuning {
 class ChestOpeningView final : public View<ChestOpeningView> {
 public:
     ChestOpeningTuning m_Tuning;
+    // Handed in by the scene's builder, required: what Open and Collect do. The builder subscribes
+    // OnMatchEnded to the match end.
+    Ref<GameManager> m_Game;
     Ref<Image> m_DarkFilter;
     Ref<GameObject> m_OpenContainer;
     Ref<GameObject> m_CollectContainer;
@@ -64,6 +70,9 @@ public:
     // Where reward card _Index of _Count starts, across from the chest's centre: the row is
     // centred on the chest.
     static float StartOffset(int _Index, int _Count, float _CardXOffset);
+
+    // The match end (GameManager::onMatchEnded): shown when it brings a chest.
+    void OnMatchEnded(const MatchOutcome& _Outcome);
 
 protected:
     // Filter clear, Collect hidden.

@@ -4,8 +4,29 @@
 #include "engine/ui/Text.h"
 #include "game/cards/LeagueData.h"
 #include "game/core/GameManager.h"
+#include "game/core/HandedIn.h"
 #include "game/progression/CurrencyManager.h"
+#include "game/progression/LeagueManager.h"
 #include "game/screens/LeagueRankScrolling.h"
+
+void EndView::Awake() {
+    View::Awake();
+    HandedIn::Check(*this, m_Game, m_Currencies, m_Leagues);
+}
+
+void EndView::OnMatchEnded(const MatchOutcome& _Outcome) {
+    if (_Outcome.m_XP > 0) RegisterReward(GameCurrencyType::XP, _Outcome.m_XP);
+    Init(_Outcome.m_HasPlayerWon);
+    Show();
+    EnableRankContainer(_Outcome.m_League != nullptr);
+    if (!_Outcome.m_League) return;
+    if (_Outcome.m_LeaguePoints != 0) RegisterReward(GameCurrencyType::LeaguePoint, _Outcome.m_LeaguePoints);
+    const EndRankScrolling s =
+        m_Leagues->GetEndRankScrolling(_Outcome.m_LeaguePointsBefore, _Outcome.m_LeaguePointsAfter);
+    if (s.m_League)
+        PlayRankScrolling(s.m_Pseudo, *s.m_League, s.m_FromScore, s.m_ToScore, s.m_FromRank, s.m_ToRank,
+                          s.m_Play);
+}
 
 void EndView::Init(bool _IsWon) {
     if (GameObject* win = m_WinContainer.Get()) win->SetActive(_IsWon);
@@ -18,7 +39,7 @@ void EndView::RegisterReward(GameCurrencyType _Type, int _Amount) {
     if (!container) return;
     CurrencyLine* line = Instantiate(m_RewardTemplate, container);
     if (!line) return;
-    if (const CurrencyManager* currencies = CurrencyManager::Instance())
+    if (const CurrencyManager* currencies = m_Currencies.Get())
         line->SetIcon(currencies->GetCurrencyIcon(_Type));
     line->EnableCount(true);
     line->SetCount(_Amount);
@@ -38,7 +59,7 @@ void EndView::PlayRankScrolling(const std::string& _Pseudo, const LeagueData& _L
     if (Image* icon = m_LeagueIcon.Get()) icon->SetSprite(_LeagueData.m_LeagueIcon);
     if (Text* name = m_LeagueName.Get()) name->SetText(_LeagueData.m_LeagueDisplayName + " League");
     if (CurrencyLine* points = m_LeaguePoints.Get()) {
-        if (const CurrencyManager* currencies = CurrencyManager::Instance())
+        if (const CurrencyManager* currencies = m_Currencies.Get())
             points->SetIcon(currencies->GetCurrencyIcon(GameCurrencyType::LeaguePoint));
         points->SetCount(_Play ? _ToScore : _FromScore);
     }
@@ -51,5 +72,5 @@ void EndView::PlayRankScrolling(const std::string& _Pseudo, const LeagueData& _L
 }
 
 void EndView::OnContinueButton() {
-    if (GameManager* game = GameManager::Instance()) game->OnEndContinueButton();
+    if (GameManager* game = m_Game.Get()) game->OnEndContinueButton();
 }

@@ -2,7 +2,7 @@
 // EndView: the end-of-match screen: the win or the fail panel, the rewards as icon-and-number
 // lines in the order they were registered (XP, then league points gained or lost), the league's
 // leaderboard when leagues are on, and, after a loss, Continue back to the preparation screen.
-// After a win the chest's Collect is the way back.
+// After a win the chest's Collect is the way back. It fills and shows itself when the match ends.
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -14,10 +14,14 @@
 #include "game/progression/CurrencyLine.h"
 #include "game/progression/GameCurrencyType.h"
 
+class CurrencyManager;
+class GameManager;
 class Image;
 class LeagueData;
+class LeagueManager;
 class LeagueRankScrolling;
 class Text;
+struct MatchOutcome;
 
 // The leaderboard's animation on this screen: seconds of real time (above 0) and its ease.
 struct EndViewTuning {
@@ -28,6 +32,11 @@ struct EndViewTuning {
 class EndView final : public View<EndView> {
 public:
     EndViewTuning m_Tuning;
+    // Handed in by the scene's builder, all required: Continue's way back, the rewards' icons, the
+    // leaderboard's ranks. The builder subscribes OnMatchEnded to the match end.
+    Ref<GameManager> m_Game;
+    Ref<CurrencyManager> m_Currencies;
+    Ref<LeagueManager> m_Leagues;
     Ref<GameObject> m_WinContainer;
     Ref<GameObject> m_FailContainer;
     Ref<GameObject> m_ContinueContainer;
@@ -59,4 +68,10 @@ public:
     void PlayRankScrolling(const std::string& _Pseudo, const LeagueData& _LeagueData, int _FromScore,
                            int _ToScore, int _FromRank, int _ToRank, bool _Play);
     void OnContinueButton();
+    // The match end (GameManager::onMatchEnded): the panel of the result, the rewards' lines, the
+    // league's area and its leaderboard, and the screen shown.
+    void OnMatchEnded(const MatchOutcome& _Outcome);
+
+protected:
+    void Awake() override;
 };

@@ -9,6 +9,7 @@
 #include "game/ai/AIManager.h"
 #include "game/ai/AIProfileData.h"
 #include "game/core/FSMManager.h"
+#include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
 #include "tests/support/GameFixture.h"
 
@@ -27,11 +28,13 @@ class BalancingLevelTest : public GameTest {};
 
 class DirectorTest : public GameTest {
 protected:
-    // A director created with _Wins won matches in the store, its levels tuned for the test.
-    AIManager* Make(int _Wins, int _GracePeriod) {
+    // A director created with _Wins won matches in the store, its levels tuned for the test; with
+    // _WithGame, beside a game manager whose match end it hears (which builds a match on LOADING).
+    AIManager* Make(int _Wins, int _GracePeriod, bool _WithGame = false) {
         SaveManager::SetWinCount(_Wins);
         LoadEmptyScene();
         m_Fsm = GameObject::Create("FSM")->AddComponent<FSMManager>();
+        m_Game = _WithGame ? GameObject::Create("Game")->AddComponent<GameManager>() : nullptr;
         GameObject* go = GameObject::Create("AI");
         go->SetActive(false); // tuned before it wakes, as the scene builder does
         AIManager* ai = go->AddComponent<AIManager>();
@@ -43,6 +46,7 @@ protected:
         return ai;
     }
     FSMManager* m_Fsm = nullptr;
+    GameManager* m_Game = nullptr;
 };
 } // namespace
 
@@ -95,22 +99,24 @@ TEST_F(DirectorTest, TheLevelsMoveAfterEachMatchOnceTheGracePeriodIsOver) {
     struct Case {
         const char* what;
         int wins;
-        GamePhase outcome;
+        bool won;
         float expected; // every level, from 0.5
     };
     const std::vector<Case> cases{
-        {"won inside the grace period", 2, GamePhase::SUCCESS, 0.5f},
-        {"lost inside the grace period", 0, GamePhase::FAILURE, 0.5f},
-        {"won after it", 3, GamePhase::SUCCESS, 0.6f},
-        {"lost after it", 7, GamePhase::FAILURE, 0.4f},
+        {"won inside the grace period", 2, true, 0.5f},
+        {"lost inside the grace period", 0, false, 0.5f},
+        {"won after it", 3, true, 0.6f},
+        {"lost after it", 7, false, 0.4f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Prefs().DeleteAll();
-        AIManager* ai = Make(c.wins, 3);
+        AIManager* ai = Make(c.wins, 3, true);
         EXPECT_EQ(ai->IsWinStreakGracePeriod(), c.wins < 3);
         const int saves = Prefs().SaveCount();
-        m_Fsm->ChangePhase(c.outcome);
+        MatchOutcome outcome;
+        outcome.m_HasPlayerWon = c.won;
+        m_Game->onMatchEnded.Raise(outcome);
         for (const AIManager::BalancingLevel* level :
              {&ai->GetEnemyLevel(), &ai->GetCardLevel(), &ai->GetBehaviourLevel()})
             EXPECT_FLOAT_EQ(level->GetLevel(), c.expected) << level->m_SaveKey;

@@ -20,8 +20,10 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "game/cards/LeagueData.h"
+#include "game/combat/MainObject.h"
 #include "game/content/GameAssets.h"
 #include "game/content/GameSettings.h"
+#include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
 #include "game/progression/CurrencyManager.h"
 #include "game/progression/InfoPopup.h"
@@ -259,7 +261,10 @@ TEST_F(LeagueManagerTest, WithoutAnyLeagueTheGameRunsAndThePanelSaysSo) {
     EXPECT_TRUE(Panel()->m_EmptyContainer.Get()->activeSelf());
     EXPECT_EQ(Leagues()->GetEndRankScrolling(0, 10).m_League, nullptr);
     // A match end has no board to show.
-    Leagues()->PlayEndRankScrolling(0, 10);
+    ASSERT_TRUE(PlayFromPreparation());
+    GameManager::Instance()->GetEnemyMainObject()->TakeDamage(1e9f);
+    ASSERT_TRUE(FramesUntil([] { return EndView::Instance()->IsVisible(); }));
+    EXPECT_FALSE(EndView::Instance()->IsRankContainerEnabled());
     EXPECT_EQ(EndView::Instance()->m_RankScolling.Get()->GetPlayerRow(), nullptr);
     AssetFolder::SetRoot(LB_SOURCE_ASSETS_DIR);
     GameAssets::Reload();
