@@ -95,9 +95,9 @@ public:
     bool CanGiveCardShard() const;
     // A won match's chest: up to _CardCount unlocked cards that can still take shards, drawn at
     // random, each given at least _MinShardByCard and the rest of _ShardCount one at a time at
-    // random among them, each cut to what it can still use. Stored and flushed, then the chest
-    // view plays the opening.
-    void GiveCardShards(int _CardCount, int _ShardCount, int _MinShardByCard);
+    // random among them, each cut to what it can still use. Stored and flushed; the rewards, for
+    // the chest's opening.
+    std::vector<ChestCardReward> GiveCardShards(int _CardCount, int _ShardCount, int _MinShardByCard);
     // The distribution over _Cards (in load order), stored but not flushed; the rewards in the
     // order they were drawn.
     static std::vector<ChestCardReward> DistributeCardShards(const std::vector<CardData*>& _Cards,

@@ -1,5 +1,4 @@
-// CardManager's chest: which cards a won match's chest rewards, how many shards each gets, and
-// the opening that shows them.
+// CardManager's chest: which cards a won match's chest rewards, and how many shards each gets.
 #include <algorithm>
 
 #include "engine/core/Random.h"
@@ -7,7 +6,6 @@
 #include "game/cards/CardManager.h"
 #include "game/core/ExtensionMethodsList.h"
 #include "game/core/SaveManager.h"
-#include "game/screens/ChestOpeningView.h"
 
 namespace {
 bool CanTakeAShard(const CardData* _Card) {
@@ -55,11 +53,11 @@ std::vector<ChestCardReward> CardManager::DistributeCardShards(const std::vector
     return rewards;
 }
 
-void CardManager::GiveCardShards(int _CardCount, int _ShardCount, int _MinShardByCard) {
-    const std::vector<ChestCardReward> rewards =
+std::vector<ChestCardReward> CardManager::GiveCardShards(int _CardCount, int _ShardCount,
+                                                         int _MinShardByCard) {
+    std::vector<ChestCardReward> rewards =
         DistributeCardShards(m_RawCards, _CardCount, _ShardCount, _MinShardByCard);
     // Written before the opening plays: leaving the screen at any moment of it loses nothing.
     SaveManager::ForceSave();
-    // With no card left to take a shard the opening still plays, and ends on Collect.
-    if (ChestOpeningView* chest = ChestOpeningView::Instance()) chest->Play(rewards);
+    return rewards;
 }

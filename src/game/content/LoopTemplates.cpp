@@ -200,9 +200,12 @@ constexpr float c_SearchWidth = 1040.f;
 constexpr Vec2 c_EnemyPanelPosition{0.f, 290.f};
 constexpr Vec2 c_PlayerPanelPosition{0.f, -440.f};
 
-void BuildLoadingView(Transform* _Canvas, const LoopSettings& _Settings) {
+void BuildLoadingView(Transform* _Canvas, const LoopSettings& _Settings, const MatchContext& _Context) {
     LoadingView* view = BuildKit::AddView<LoadingView>("LoadingView", _Canvas, _Settings.m_LoadingViewFades);
     view->m_Tuning = _Settings.m_LoadingView;
+    view->m_Game = _Context.m_Game;
+    if (GameManager* game = _Context.m_Game.Get())
+        game->onMatchMaking.Subscribe(view, &LoadingView::OnMatchMaking);
     view->m_LoadingCardUITemplate = Template<LoadingCardUI>(LoopTemplates::c_LoadingCardUI);
     Transform* root = view->GetTransform();
     // The screen covers what is behind it and keeps presses from reaching it.
@@ -379,7 +382,7 @@ void BuildLoopScreens(const MatchContext& _Context) {
     RectTransform* canvas = BuildKit::AddRect("Loop Canvas", nullptr);
     canvas->GetGameObject()->AddComponent<Canvas>()->SetSortOrder(c_LoopCanvasSortOrder);
     // Drawn in this order: the end screen under the chest, the flights over everything.
-    BuildLoadingView(canvas, settings);
+    BuildLoadingView(canvas, settings, _Context);
     EndView* end = BuildEndView(canvas, settings, _Context);
     ChestOpeningView* chest = BuildChestOpeningView(canvas, settings, _Context);
     BuildBonusFeedbacksView(canvas, settings);

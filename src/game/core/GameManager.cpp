@@ -22,8 +22,6 @@
 #include "game/progression/CurrencyManager.h"
 #include "game/progression/LeagueManager.h"
 #include "game/progression/PlayerManager.h"
-#include "game/screens/ChestOpeningView.h"
-#include "game/screens/LoadingView.h"
 #include "game/tutorial/TutoManager.h"
 
 namespace {
@@ -157,23 +155,23 @@ void GameManager::LoadGame() {
 }
 
 void GameManager::PlayMatchMaking() {
-    LoadingView* loading = LoadingView::Instance();
-    if (!loading) {
+    if (!onMatchMaking.HasSubscribers()) {
         // A scene without the match-making screen starts the match on the next frame: the phase
         // cannot change from inside the handler of its own change.
         StartTask(StartMatchNextFrame());
         return;
     }
+    MatchMaking match;
+    match.m_PlayerPseudo = PlayerManager::GetPlayerPseudo();
+    match.m_PlayerLevel = m_PlayerLevel;
+    match.m_EnemyLevel = m_EnemyLevel;
     const PseudoPool* pool = GameAssets::FindPseudoPool(m_Tuning.m_PseudosPool);
-    const std::string enemyPseudo = pool ? pool->GetRandomString(1, -1) : std::string();
-    const CardManager* cards = CardManager::Instance();
-    static const std::vector<CardData*> s_NoDeck;
-    loading->Show();
-    Ref<GameManager> self = this;
-    loading->Play(PlayerManager::GetPlayerPseudo(), m_PlayerLevel, cards ? cards->GetPlayerDeck() : s_NoDeck,
-                  enemyPseudo, m_EnemyLevel, cards ? cards->GetEnemyDeck() : s_NoDeck, [self] {
-                      if (GameManager* game = self.Get()) game->OnLoadingEnded();
-                  });
+    match.m_EnemyPseudo = pool ? pool->GetRandomString(1, -1) : std::string();
+    if (const CardManager* cards = CardManager::Instance()) {
+        match.m_PlayerDeck = cards->GetPlayerDeck();
+        match.m_EnemyDeck = cards->GetEnemyDeck();
+    }
+    onMatchMaking.Raise(match);
 }
 
 TimedTask GameManager::StartMatchNextFrame() {
@@ -182,7 +180,6 @@ TimedTask GameManager::StartMatchNextFrame() {
 }
 
 void GameManager::OnLoadingEnded() {
-    if (LoadingView* loading = LoadingView::Instance()) loading->Hide();
     ChangePhase(GamePhase::GAME);
 }
 
@@ -311,16 +308,12 @@ void GameManager::OnEndContinueButton() {
     SceneManager::LoadScene(c_GameSceneName);
 }
 
-void GameManager::OnOpenChestButton() {
+std::vector<ChestCardReward> GameManager::OnOpenChestButton() {
     const LeagueManager* leagues = LeagueManager::Instance();
     const LeagueData* league = leagues ? leagues->GetCurrentLeague() : nullptr;
     CardManager* cards = CardManager::Instance();
-    if (league && cards) {
-        cards->GiveCardShards(league->m_CardCount, league->m_ShardCount, league->m_MinShardCountByCard);
-    } else if (ChestOpeningView* chest = ChestOpeningView::Instance()) {
-        // Nothing to hand out: the chest still opens, empty, and leads to Collect.
-        chest->Play({});
-    }
+    if (!league || !cards) return {};
+    return cards->GiveCardShards(league->m_CardCount, league->m_ShardCount, league->m_MinShardCountByCard);
 }
 
 void GameManager::OnChestCollectButton() {

@@ -8,6 +8,7 @@
 //
 // The clock is shown by the match HUD (TimerView): the manager writes its text and colour and
 // starts the extra time's badge and banner there.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "engine/core/Template.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vec3.h"
+#include "game/cards/ChestCardReward.h"
 #include "game/combat/MainObject.h"
 #include "game/core/GamePhase.h"
 #include "game/core/MatchOutcome.h"
@@ -39,6 +41,19 @@ struct GameManagerTuning {
     std::string m_PlacementLessonSaveKey = "DragAndDrop";
 };
 
+class CardData;
+
+// Who meets whom in the match being loaded, for the match-making screen: levels are 0-based, the
+// decks in their order.
+struct MatchMaking {
+    std::optional<std::string> m_PlayerPseudo;
+    int m_PlayerLevel = 0;
+    std::vector<CardData*> m_PlayerDeck;
+    std::string m_EnemyPseudo;
+    int m_EnemyLevel = 0;
+    std::vector<CardData*> m_EnemyDeck;
+};
+
 class GameManager final : public SingletonMB<GameManager> {
 public:
     enum class PauseReason : int {
@@ -54,6 +69,10 @@ public:
     Event<> onLoadPlayer;
     Event<> onLoadEnemy;
     Event<> onLoadReady;
+    // Raised once the match is loaded after PLAY: the match-making screen shows it and calls
+    // OnLoadingEnded when its search is over. Without a listener the match starts on the next
+    // frame.
+    Event<const MatchMaking&> onMatchMaking;
     // Raised on entering GAME.
     Event<> onGameStarted;
     // Raised once per match, when a base dies or the clock runs out: everything that fights stops.
@@ -89,8 +108,12 @@ public:
     // Buttons.
     void OnPlayButton();
     void OnEndContinueButton();
-    void OnOpenChestButton();
+    // Hands out the won match's chest (stored and flushed): the cards rewarded, none without a
+    // league or cards.
+    std::vector<ChestCardReward> OnOpenChestButton();
     void OnChestCollectButton();
+    // The match-making is over: the match begins.
+    void OnLoadingEnded();
 
     // The game time stands still while any reason holds it; the last one lifted restores the speed.
     void PauseGame(PauseReason _Reason);
@@ -114,7 +137,6 @@ private:
     MainObject* CreateMainObject(const Template<MainObject>& _Template, Vec3 _Position, int _Level);
     void PlayMatchMaking();
     TimedTask StartMatchNextFrame();
-    void OnLoadingEnded();
     void RefreshTimer();
     void ShowTime();
     void SetTimerColor(const Color& _Color);

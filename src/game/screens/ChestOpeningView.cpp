@@ -46,7 +46,8 @@ void ChestOpeningView::SetFilterAlpha(float _Alpha) {
 void ChestOpeningView::OnOpenChestButton() {
     // Hidden first: the chest is opened once, however fast the taps come.
     if (GameObject* open = m_OpenContainer.Get()) open->SetActive(false);
-    if (GameManager* game = m_Game.Get()) game->OnOpenChestButton();
+    // With no card to reward the opening still plays, empty, and ends on Collect.
+    if (GameManager* game = m_Game.Get()) Play(game->OnOpenChestButton());
 }
 
 void ChestOpeningView::OnCollectButton() {

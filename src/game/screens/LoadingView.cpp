@@ -7,6 +7,25 @@
 #include "engine/math/Mathf.h"
 #include "engine/ui/Text.h"
 #include "game/cards/CardData.h"
+#include "game/core/GameManager.h"
+#include "game/core/HandedIn.h"
+
+void LoadingView::Awake() {
+    View::Awake();
+    HandedIn::Check(*this, m_Game);
+}
+
+void LoadingView::OnMatchMaking(const MatchMaking& _Match) {
+    Show();
+    Ref<LoadingView> self = this;
+    Play(_Match.m_PlayerPseudo, _Match.m_PlayerLevel, _Match.m_PlayerDeck, _Match.m_EnemyPseudo,
+         _Match.m_EnemyLevel, _Match.m_EnemyDeck, [self] {
+             LoadingView* view = self.Get();
+             if (!view) return;
+             view->Hide();
+             if (GameManager* game = view->m_Game.Get()) game->OnLoadingEnded();
+         });
+}
 
 void LoadingView::Play(const std::optional<std::string>& _PlayerPseudo, int _PlayerLevel,
                        const std::vector<CardData*>& _PlayerDeck, const std::string& _EnemyPseudo,

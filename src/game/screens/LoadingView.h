@@ -20,7 +20,9 @@
 #include "game/screens/LoadingCardUI.h"
 
 class CardData;
+class GameManager;
 class Text;
+struct MatchMaking;
 
 // One panel's slide: its anchored x at the start and the end, how long it takes (seconds of real
 // time, above 0) and its ease.
@@ -54,6 +56,9 @@ public:
     };
 
     LoadingViewTuning m_Tuning;
+    // Handed in by the scene's builder, required: told when the search is over. The builder
+    // subscribes OnMatchMaking to its match-making.
+    Ref<GameManager> m_Game;
     Ref<GameObject> m_HeaderContainer;
     Template<LoadingCardUI> m_LoadingCardUITemplate{"LoadingCardUI"};
     UserContainer m_PlayerContainer;
@@ -66,6 +71,11 @@ public:
     void Play(const std::optional<std::string>& _PlayerPseudo, int _PlayerLevel,
               const std::vector<CardData*>& _PlayerDeck, const std::string& _EnemyPseudo, int _EnemyLevel,
               const std::vector<CardData*>& _EnemyDeck, std::function<void()> _EndCallback);
+    // GameManager::onMatchMaking: shown and played; hidden at the end, when the match begins.
+    void OnMatchMaking(const MatchMaking& _Match);
+
+protected:
+    void Awake() override;
 
 private:
     void InitUser(UserContainer& _User, const std::string& _Pseudo, int _Level,
