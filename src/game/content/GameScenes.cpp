@@ -54,9 +54,8 @@ void BuildGameScene() {
     BuildMatchObjects(context);
 
     BuildMatchHud();
-    BuildPreparationScreens();
-    // The league manager finds the screen's LEAGUE tab and panel as it is created.
-    BuildLeagueManager(context);
+    PreparationView* preparation = BuildPreparationScreens();
+    BuildLeagueManager(context, preparation);
     BuildLoopScreens(context);
     BuildTutorial();
     BuildNoticeScreen();

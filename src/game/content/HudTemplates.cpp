@@ -20,8 +20,8 @@
 #include "game/content/BuildKit.h"
 #include "game/content/GameSettings.h"
 #include "game/content/Palette.h"
-#include "game/core/UIBinding.h"
 #include "game/fx/PulseAnimUI.h"
+#include "game/screens/UIBinding.h"
 
 namespace {
 // The match screen at the 1080 x 1920 reference: the clock at the top, the board cards, the next

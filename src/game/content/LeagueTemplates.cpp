@@ -14,8 +14,11 @@
 #include "game/content/Palette.h"
 #include "game/core/TemplateKinds.h"
 #include "game/progression/LeagueManager.h"
+#include "game/progression/PlayerManager.h"
 #include "game/screens/LeagueRankScrolling.h"
 #include "game/screens/LeagueRankingUI.h"
+#include "game/screens/PanelUI_League.h"
+#include "game/screens/PreparationView.h"
 
 namespace {
 constexpr float c_Outline = BuildKit::c_PanelOutline;
@@ -100,8 +103,20 @@ LeagueRankScrolling* BuildLeagueRankScrolling(RectTransform* _Parent) {
     return BuildBoard(BuildKit::AddFillingRect("LeagueRankScrolling", _Parent));
 }
 
-void BuildLeagueManager(MatchContext& _Context) {
+void BuildLeagueManager(MatchContext& _Context, PreparationView* _Preparation) {
     LeagueManager* manager = BuildKit::AddObject("LeagueManager", nullptr)->AddComponent<LeagueManager>();
     manager->m_Tuning = GameSettings::League().m_Manager;
     _Context.m_Leagues = manager;
+    if (!_Preparation) return;
+    manager->onLeaguesOff.Subscribe(
+        _Preparation, [_Preparation] { _Preparation->LockLeagueButton(LeagueManager::c_LockedText); });
+    PanelUI_League* panel = _Preparation->m_LeaguePanel.Get();
+    if (!panel) return;
+    manager->onStandingShown.Subscribe(panel, [panel](const LeagueStanding& _Standing) {
+        panel->Init(PlayerManager::GetPlayerPseudo(), _Standing.m_League, _Standing.m_Points,
+                    _Standing.m_Rank);
+    });
+    if (PlayerManager* player = _Context.m_Player.Get())
+        player->onPseudoChanged.Subscribe(
+            panel, [panel] { panel->RefreshPseudo(PlayerManager::GetPlayerPseudo()); });
 }

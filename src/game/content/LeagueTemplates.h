@@ -14,6 +14,8 @@ struct LeagueTemplates final {
 void RegisterLeagueTemplates();
 // A leaderboard filling _Parent, with the designer values of Settings/League.json.
 LeagueRankScrolling* BuildLeagueRankScrolling(RectTransform* _Parent);
-// After the preparation screen: the manager locks its LEAGUE tab and fills its league panel.
+// After the preparation screen: the manager, whose switch locks the screen's LEAGUE tab and whose
+// standing fills its league panel.
+class PreparationView;
 struct MatchContext;
-void BuildLeagueManager(MatchContext& _Context);
+void BuildLeagueManager(MatchContext& _Context, PreparationView* _Preparation);

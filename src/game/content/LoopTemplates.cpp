@@ -22,6 +22,7 @@
 #include "game/content/MatchContext.h"
 #include "game/content/Palette.h"
 #include "game/core/GameManager.h"
+#include "game/progression/CurrencyManager.h"
 #include "game/screens/BonusFeedbacksView.h"
 #include "game/screens/CardRewardUI.h"
 #include "game/screens/ChestOpeningView.h"
@@ -309,12 +310,13 @@ EndView* BuildEndView(Transform* _Canvas, const LoopSettings& _Settings, const M
     return view;
 }
 
-void BuildBonusFeedbacksView(Transform* _Canvas, const LoopSettings& _Settings) {
+BonusFeedbacksView* BuildBonusFeedbacksView(Transform* _Canvas, const LoopSettings& _Settings) {
     BonusFeedbacksView* view = BuildKit::AddView<BonusFeedbacksView>("BonusFeedbacksView", _Canvas,
                                                                      _Settings.m_BonusFeedbacksViewFades);
     view->m_Tuning = _Settings.m_BonusFeedbacks;
     view->m_BonusContainerTr = BuildKit::AddFillingRect("Bonus", view->GetTransform());
     BuildKit::WakeView(view);
+    return view;
 }
 
 // Open, and Collect in its place once the cards have flown.
@@ -385,7 +387,9 @@ void BuildLoopScreens(const MatchContext& _Context) {
     BuildLoadingView(canvas, settings, _Context);
     EndView* end = BuildEndView(canvas, settings, _Context);
     ChestOpeningView* chest = BuildChestOpeningView(canvas, settings, _Context);
-    BuildBonusFeedbacksView(canvas, settings);
+    BonusFeedbacksView* bonus = BuildBonusFeedbacksView(canvas, settings);
+    if (CurrencyManager* currencies = _Context.m_Currencies.Get())
+        currencies->onEarnAnim.Subscribe(bonus, &BonusFeedbacksView::OnEarnAnim);
 
     // The match end shows the chest, then fills in the end screen under it. Each starts its fades
     // (and the leaderboard its scroll), and their tasks take their places in the frame's list in

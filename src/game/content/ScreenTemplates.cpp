@@ -478,7 +478,7 @@ PanelButtonUI* BuildTab(Transform* _Bar, RectTransform* _BarRect, const std::str
     return tab;
 }
 
-void BuildPreparationView(Transform* _Canvas, const ScreensSettings& _Settings) {
+PreparationView* BuildPreparationView(Transform* _Canvas, const ScreensSettings& _Settings) {
     PreparationView* view =
         BuildKit::AddView<PreparationView>("PreparationView", _Canvas, _Settings.m_PreparationViewFades);
     Transform* root = view->GetTransform();
@@ -518,6 +518,7 @@ void BuildPreparationView(Transform* _Canvas, const ScreensSettings& _Settings) 
     view->m_CombatButton = combat;
     view->m_LeagueButton = league;
     BuildKit::WakeView(view);
+    return view;
 }
 
 // The settings popup: its title over the vibration row, as wide as the row; the row's switch,
@@ -635,7 +636,7 @@ void RegisterScreenTemplates() {
     TemplateLibrary::Register(ScreenTemplates::c_CardStatUI, [] { return BuildCardStatUI(); });
 }
 
-void BuildPreparationScreens() {
+PreparationView* BuildPreparationScreens() {
     const ScreensSettings& settings = GameSettings::Screens();
     // The phase binding that shows these screens, and the scene's event system, are made with
     // the match HUD. (Ensure cannot tell, while the scene is being built, that the HUD made one
@@ -643,8 +644,9 @@ void BuildPreparationScreens() {
     RectTransform* canvas = BuildKit::AddRect("Preparation Canvas", nullptr);
     canvas->GetGameObject()->AddComponent<Canvas>();
     // Drawn in this order: the screen's background under the header, the popups over both.
-    BuildPreparationView(canvas, settings);
+    PreparationView* preparation = BuildPreparationView(canvas, settings);
     BuildPlayerHeader(canvas, settings);
     BuildCardPopup(canvas, settings);
     BuildSettingsPopup(canvas, settings);
+    return preparation;
 }

@@ -12,5 +12,7 @@ struct ScreenTemplates final {
 };
 
 void RegisterScreenTemplates();
-// The preparation screen and its popups on their own canvas, in the scene being built.
-void BuildPreparationScreens();
+// The preparation screen and its popups on their own canvas, in the scene being built; the
+// preparation screen.
+class PreparationView;
+PreparationView* BuildPreparationScreens();

@@ -22,7 +22,6 @@
 #include "game/progression/CurrencyManager.h"
 #include "game/progression/LeagueManager.h"
 #include "game/progression/PlayerManager.h"
-#include "game/tutorial/TutoManager.h"
 
 namespace {
 constexpr const char* c_GameSceneName = "Game";
@@ -69,7 +68,6 @@ void GameManager::OnDestroy() {
 }
 
 bool GameManager::IsPlacementLessonDone() const {
-    if (const TutoManager* tutorial = TutoManager::Instance()) return tutorial->IsIntroDone();
     return SaveManager::IsTutoStepDone(m_Tuning.m_PlacementLessonSaveKey);
 }
 

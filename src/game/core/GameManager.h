@@ -127,8 +127,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    // Whether the player has completed the placement lesson of the first match: the tutorial
-    // director answers; a scene without one reads the store under the lesson's key.
+    // Whether the player has completed the placement lesson of the first match, as the store has
+    // it under the lesson's key (which the scene's builder gives the lesson).
     bool IsPlacementLessonDone() const;
 
     void ChangePhase(GamePhase _Phase);

@@ -7,7 +7,6 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/Constants.h"
 #include "game/core/SaveManager.h"
-#include "game/screens/BonusFeedbacksView.h"
 
 const std::string& CurrencyManager::GetSaveKey(GameCurrencyType _Type) {
     static const std::string s_None;
@@ -79,13 +78,6 @@ void CurrencyManager::PlayEarnAnim(int _Amount, GameCurrencyType _Type, bool _Is
 
 void CurrencyManager::PlayEarnAnim(int _Amount, const Sprite& _Sprite, bool _IsWorldPos, Vec3 _FromPos,
                                    Vec3 _ToPos, bool _EnableCount) {
-    // The line flies only over the bonus feedback view, and only while that view is shown.
-    BonusFeedbacksView* bonus = BonusFeedbacksView::Instance();
-    if (!bonus || !bonus->IsVisible()) return;
-    CurrencyLine* line = Instantiate(m_Tuning.m_CurrencyLineTemplate, bonus->GetTransform());
-    if (!line) return;
-    line->SetIcon(_Sprite);
-    line->EnableCount(_EnableCount);
-    if (_EnableCount) line->SetCount(_Amount);
-    bonus->PlayBonusAnim(dynamic_cast<RectTransform*>(line->GetTransform()), _IsWorldPos, _FromPos, _ToPos);
+    onEarnAnim.Raise(
+        {&m_Tuning.m_CurrencyLineTemplate, _Sprite, _Amount, _EnableCount, _IsWorldPos, _FromPos, _ToPos});
 }

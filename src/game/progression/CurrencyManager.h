@@ -22,12 +22,26 @@ struct CurrencyManagerTuning {
     Sprite m_LeaguePointRewardIcon{"icon_league_point"};
 };
 
+// One flight of the earn animation: a currency line from a point of the screen (a world point when
+// m_IsWorldPos) to a share of the feedback overlay's top-right corner.
+struct CurrencyEarnAnim {
+    const Template<CurrencyLine>* m_LineTemplate = nullptr;
+    Sprite m_Icon;
+    int m_Amount = 0;
+    bool m_EnableCount = false;
+    bool m_IsWorldPos = false;
+    Vec3 m_FromPos;
+    Vec3 m_ToPos;
+};
+
 class CurrencyManager final : public SingletonMB<CurrencyManager> {
 public:
     CurrencyManagerTuning m_Tuning;
 
     // After each change of a balance, with the currency that changed.
     Event<GameCurrencyType> onCurrencyChanged;
+    // An earn animation to fly: the bonus feedback overlay flies it while it is shown.
+    Event<const CurrencyEarnAnim&> onEarnAnim;
 
     CurrencyManager() { m_NeedsUpdate = false; }
 

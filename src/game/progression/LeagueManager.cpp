@@ -16,8 +16,6 @@
 #include "game/progression/CurrencyManager.h"
 #include "game/progression/PlayerManager.h"
 #include "game/progression/PopupManager.h"
-#include "game/screens/PanelUI_League.h"
-#include "game/screens/PreparationView.h"
 
 namespace {
 // The whole text as a 32-bit integer: spaces around it and a sign allowed, nothing else.
@@ -36,27 +34,14 @@ std::optional<std::int32_t> ParseInt32(std::string_view _Text) {
 void LeagueManager::Awake() {
     std::vector<const LeagueData*> leagues(GameAssets::Leagues().begin(), GameAssets::Leagues().end());
     SetLeagues(std::move(leagues));
-    PreparationView* preparation = PreparationView::Instance();
     // Said once per scene load: the switch is asked again at each match end.
-    if (!ReadSwitch(true) && preparation) preparation->LockLeagueButton(c_LockedText);
-    if (preparation) m_LeaguePanel = preparation->m_LeaguePanel.Get();
-    if (PlayerManager* player = PlayerManager::Instance()) {
-        player->onPseudoChanged.Subscribe(this, &LeagueManager::OnPseudoChanged);
-        m_IsSubscribed = true;
-    }
-}
-
-void LeagueManager::OnDestroy() {
-    SingletonMB::OnDestroy();
-    if (PlayerManager* player = PlayerManager::Instance(); player && m_IsSubscribed)
-        player->onPseudoChanged.Unsubscribe(this, &LeagueManager::OnPseudoChanged);
+    if (!ReadSwitch(true)) onLeaguesOff.Raise();
 }
 
 void LeagueManager::Start() {
     CheckPromotion();
     const int points = GetLeaguePoints();
-    if (PanelUI_League* panel = m_LeaguePanel.Get())
-        panel->Init(PlayerManager::GetPlayerPseudo(), m_CurrentLeague, points, GetRankFromScore(points));
+    onStandingShown.Raise({m_CurrentLeague, points, GetRankFromScore(points)});
 }
 
 void LeagueManager::SetLeagues(std::vector<const LeagueData*> _Leagues) {
@@ -153,8 +138,4 @@ EndRankScrolling LeagueManager::GetEndRankScrolling(int _FromScore, int _ToScore
         s.m_Play = true;
     }
     return s;
-}
-
-void LeagueManager::OnPseudoChanged() {
-    if (PanelUI_League* panel = m_LeaguePanel.Get()) panel->RefreshPseudo(PlayerManager::GetPlayerPseudo());
 }

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/math/Curve.h"
 #include "game/core/SingletonMB.h"
 
 class LeagueData;
-class PanelUI_League;
 
 // The leagues' designer values (Settings/League.json, "LeagueManager").
 struct LeagueManagerTuning {
@@ -39,12 +39,25 @@ struct EndRankScrolling {
     bool m_Play = false;
 };
 
+// The player's place in the current league, as the league panel shows it.
+struct LeagueStanding {
+    const LeagueData* m_League = nullptr; // none when no league could be loaded
+    int m_Points = 0;
+    int m_Rank = 1;
+};
+
 class LeagueManager final : public SingletonMB<LeagueManager> {
 public:
     static inline const std::string c_RemoteKey = "Leaderboard";
     static inline const std::string c_LockedText = "Coming soon";
 
     LeagueManagerTuning m_Tuning;
+
+    // Raised as the manager wakes when the remote switch turns leagues off (the LEAGUE tab locks,
+    // reading c_LockedText).
+    Event<> onLeaguesOff;
+    // Raised on the scene's first frame, after the promotion test: the standing to show.
+    Event<const LeagueStanding&> onStandingShown;
 
     // None only when no league could be loaded (--validate-assets names that).
     const LeagueData* GetCurrentLeague() const { return m_CurrentLeague; }
@@ -67,19 +80,15 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     // The switch; a value that is no number is a warning when _Report.
     static bool ReadSwitch(bool _Report);
     void ReadCurrentLeague();
     void CheckPromotion();
-    void OnPseudoChanged();
     int GetLeaguePoints() const;
 
     std::vector<const LeagueData*> m_Leagues;
     int m_CurrentLeagueIndex = 0;
     const LeagueData* m_CurrentLeague = nullptr;
-    Ref<PanelUI_League> m_LeaguePanel;
-    bool m_IsSubscribed = false;
 };

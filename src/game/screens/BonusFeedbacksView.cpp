@@ -6,6 +6,18 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "game/core/MainCamera.h"
+#include "game/progression/CurrencyManager.h"
+
+void BonusFeedbacksView::OnEarnAnim(const CurrencyEarnAnim& _Anim) {
+    if (!IsVisible() || !_Anim.m_LineTemplate) return;
+    CurrencyLine* line = Instantiate(*_Anim.m_LineTemplate, GetTransform());
+    if (!line) return;
+    line->SetIcon(_Anim.m_Icon);
+    line->EnableCount(_Anim.m_EnableCount);
+    if (_Anim.m_EnableCount) line->SetCount(_Anim.m_Amount);
+    PlayBonusAnim(dynamic_cast<RectTransform*>(line->GetTransform()), _Anim.m_IsWorldPos, _Anim.m_FromPos,
+                  _Anim.m_ToPos);
+}
 
 void BonusFeedbacksView::PlayBonusAnim(RectTransform* _Rect, bool _WorldPos, Vec3 _FromPos, Vec3 _ToPos) {
     RectTransform* container = m_BonusContainerTr.Get();

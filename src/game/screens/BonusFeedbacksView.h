@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/View.h"
 
+struct CurrencyEarnAnim;
 struct BonusFeedbacksTuning {
     // Seconds of real time (above 0) of one flight.
     float m_BonusDuration = 0.8f;
@@ -29,6 +30,8 @@ public:
     // _FromPos is a screen point, or a world point seen through the main camera when _WorldPos;
     // _ToPos is a share (0..1) of the container's top-right corner on each axis.
     void PlayBonusAnim(RectTransform* _Rect, bool _WorldPos, Vec3 _FromPos, Vec3 _ToPos);
+    // CurrencyManager::onEarnAnim: the line made and flown, only while this view is shown.
+    void OnEarnAnim(const CurrencyEarnAnim& _Anim);
 
 protected:
     // A line whose flight was cut short (the view hidden on the way) goes with it, rather than

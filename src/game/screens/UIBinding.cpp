@@ -1,4 +1,4 @@
-#include "game/core/UIBinding.h"
+#include "game/screens/UIBinding.h"
 
 #include "game/cards/CardBoardView.h"
 #include "game/cards/TimerView.h"
