@@ -14,7 +14,6 @@
 #include "game/cards/CardPlay.h"
 #include "game/combat/Life.h"
 #include "game/combat/MainObject.h"
-#include "game/content/GameAssets.h"
 #include "game/core/FSMManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
@@ -53,7 +52,7 @@ void AIManager::BalancingLevel::ResetLevel() {
 
 void AIManager::Awake() {
     m_IsWinStreakGracePeriod = SaveManager::GetWinCount() < m_Tuning.m_WinStreakGracePeriod;
-    SetProfiles(GameAssets::AIProfiles());
+    SetProfiles(m_ProfileAssets);
     FSMManager::onGamePhaseChanged.Subscribe(this, &AIManager::OnGamePhaseChanged);
     if (GameManager* game = GameManager::Instance()) {
         game->onLoadEnemy.Subscribe(this, &AIManager::OnLoadEnemy);

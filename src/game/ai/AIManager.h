@@ -65,6 +65,9 @@ public:
         Vec2 m_MaxDelayRange{2.f, 3.5f};
     };
     Tuning m_Tuning;
+    // Every profile of the run, in file-name order, handed in by the builder: those this match may
+    // use are picked from them as the director wakes.
+    std::vector<const AIProfileData*> m_ProfileAssets;
 
     AIManager() = default;
 

@@ -10,14 +10,13 @@
 #include "game/cards/CardBoardView.h"
 #include "game/cards/CardData.h"
 #include "game/cards/EnergyManager.h"
-#include "game/content/GameAssets.h"
 #include "game/core/ExtensionMethodsList.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
 #include "game/fx/VibrationManager.h"
 
 void CardManager::Awake() {
-    m_RawCards = GameAssets::Cards();
+    m_RawCards = m_CardAssets;
     InitUpgradeUI();
     if (GameManager* game = GameManager::Instance()) {
         game->onLoadPlayer.Subscribe(this, &CardManager::OnLoadPlayer);

@@ -30,6 +30,10 @@ public:
 
     CardManager() { m_NeedsUpdate = false; }
 
+    // Every card of the run, in file-name order, handed in by the builder: the collection is
+    // made of them as the manager wakes.
+    std::vector<CardData*> m_CardAssets;
+
     // (card played, coordinates of its slot, the entity it created: none for a spell). Raised
     // before the board and the energy change.
     Event<CardData*, Vec2i, GridEntity*> onPlayerCardPlayed;

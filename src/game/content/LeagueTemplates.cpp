@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/content/BuildKit.h"
+#include "game/content/GameAssets.h"
 #include "game/content/GameSettings.h"
 #include "game/content/MatchContext.h"
 #include "game/content/Palette.h"
@@ -77,6 +78,7 @@ LeagueRankingUI* BuildRankingUI() {
 LeagueRankScrolling* BuildBoard(RectTransform* _Root) {
     LeagueRankScrolling* board = _Root->GetGameObject()->AddComponent<LeagueRankScrolling>();
     board->m_Tuning = GameSettings::League().m_Leaderboard;
+    board->m_PseudosPool = GameAssets::FindPseudoPool(board->m_Tuning.m_PseudosPool);
     board->m_RankingUITemplate = Template<LeagueRankingUI>(LeagueTemplates::c_LeagueRankingUI);
     // The rows scroll inside the mask; the player's row floats over it, unclipped, so that it
     // can grow past the list's edges while it climbs.
@@ -106,6 +108,7 @@ LeagueRankScrolling* BuildLeagueRankScrolling(RectTransform* _Parent) {
 void BuildLeagueManager(MatchContext& _Context, PreparationView* _Preparation) {
     LeagueManager* manager = BuildKit::AddObject("LeagueManager", nullptr)->AddComponent<LeagueManager>();
     manager->m_Tuning = GameSettings::League().m_Manager;
+    manager->m_LeagueAssets.assign(GameAssets::Leagues().begin(), GameAssets::Leagues().end());
     _Context.m_Leagues = manager;
     if (!_Preparation) return;
     manager->onLeaguesOff.Subscribe(

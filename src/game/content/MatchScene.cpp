@@ -6,6 +6,7 @@
 #include "game/cards/CardManager.h"
 #include "game/cards/EnergyManager.h"
 #include "game/content/BuildKit.h"
+#include "game/content/GameAssets.h"
 #include "game/content/GameSettings.h"
 #include "game/content/MatchContext.h"
 #include "game/content/ProgressionTemplates.h"
@@ -33,6 +34,7 @@ void BuildMatchObjects(MatchContext& _Context) {
     // each phase change before them.
     GameManager* game = CreateManager<GameManager>("GameManager");
     game->m_Tuning = GameSettings::Match();
+    game->m_OpponentPseudos = GameAssets::FindPseudoPool(game->m_Tuning.m_PseudosPool);
     _Context.m_Game = game;
     BuildProgressionObjects(_Context);
 
@@ -48,9 +50,12 @@ void BuildMatchObjects(MatchContext& _Context) {
     EnergyManager* energy = CreateManager<EnergyManager>("EnergyManager");
     energy->m_Tuning = GameSettings::Energy();
     _Context.m_Energy = energy;
-    _Context.m_Cards = CreateManager<CardManager>("CardManager");
+    CardManager* cards = CreateManager<CardManager>("CardManager");
+    cards->m_CardAssets = GameAssets::Cards();
+    _Context.m_Cards = cards;
     _Context.m_Input = CreateManager<InputManager>("InputManager");
     AIManager* ai = CreateManager<AIManager>("AIManager");
     ai->m_Tuning = GameSettings::AI();
+    ai->m_ProfileAssets = GameAssets::AIProfiles();
     _Context.m_AI = ai;
 }

@@ -14,7 +14,6 @@
 #include "game/cards/LeagueData.h"
 #include "game/cards/TimerView.h"
 #include "game/combat/Life.h"
-#include "game/content/GameAssets.h"
 #include "game/core/Constants.h"
 #include "game/core/FSMManager.h"
 #include "game/core/PseudoPool.h"
@@ -163,8 +162,7 @@ void GameManager::PlayMatchMaking() {
     match.m_PlayerPseudo = PlayerManager::GetPlayerPseudo();
     match.m_PlayerLevel = m_PlayerLevel;
     match.m_EnemyLevel = m_EnemyLevel;
-    const PseudoPool* pool = GameAssets::FindPseudoPool(m_Tuning.m_PseudosPool);
-    match.m_EnemyPseudo = pool ? pool->GetRandomString(1, -1) : std::string();
+    match.m_EnemyPseudo = m_OpponentPseudos ? m_OpponentPseudos->GetRandomString(1, -1) : std::string();
     if (const CardManager* cards = CardManager::Instance()) {
         match.m_PlayerDeck = cards->GetPlayerDeck();
         match.m_EnemyDeck = cards->GetEnemyDeck();

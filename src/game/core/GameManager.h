@@ -42,6 +42,7 @@ struct GameManagerTuning {
 };
 
 class CardData;
+class PseudoPool;
 
 // Who meets whom in the match being loaded, for the match-making screen: levels are 0-based, the
 // decks in their order.
@@ -61,6 +62,9 @@ public:
     };
 
     GameManagerTuning m_Tuning;
+    // The pool named by m_Tuning.m_PseudosPool, handed in by the builder; none leaves the opponent
+    // nameless.
+    const PseudoPool* m_OpponentPseudos = nullptr;
 
     // Raised on the first frame, before and after the first phase is entered.
     Event<> onInitStarted;

@@ -11,7 +11,6 @@
 #include "engine/platform/Platform.h"
 #include "game/ai/AIManager.h"
 #include "game/cards/LeagueData.h"
-#include "game/content/GameAssets.h"
 #include "game/core/SaveManager.h"
 #include "game/progression/CurrencyManager.h"
 #include "game/progression/PlayerManager.h"
@@ -32,8 +31,7 @@ std::optional<std::int32_t> ParseInt32(std::string_view _Text) {
 } // namespace
 
 void LeagueManager::Awake() {
-    std::vector<const LeagueData*> leagues(GameAssets::Leagues().begin(), GameAssets::Leagues().end());
-    SetLeagues(std::move(leagues));
+    SetLeagues(m_LeagueAssets);
     // Said once per scene load: the switch is asked again at each match end.
     if (!ReadSwitch(true)) onLeaguesOff.Raise();
 }

@@ -52,6 +52,8 @@ public:
     static inline const std::string c_LockedText = "Coming soon";
 
     LeagueManagerTuning m_Tuning;
+    // Every league of the run, handed in by the builder, ranked as the manager wakes.
+    std::vector<const LeagueData*> m_LeagueAssets;
 
     // Raised as the manager wakes when the remote switch turns leagues off (the LEAGUE tab locks,
     // reading c_LockedText).

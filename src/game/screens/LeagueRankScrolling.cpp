@@ -11,7 +11,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/cards/LeagueData.h"
-#include "game/content/GameAssets.h"
 #include "game/core/PseudoPool.h"
 #include "game/progression/CurrencyManager.h"
 
@@ -70,7 +69,6 @@ void LeagueRankScrolling::Init(const std::string& _Pseudo, const Color& _Color, 
         m_LeagueIcon = currency->GetCurrencyIcon(GameCurrencyType::LeaguePoint);
     else
         m_LeagueIcon = CurrencyManagerTuning{}.m_LeaguePointRewardIcon;
-    m_PseudosPool = GameAssets::FindPseudoPool(m_Tuning.m_PseudosPool);
     m_MaxRank = std::max(_MaxRank, 1);
     m_FromRank = std::clamp(_FromRank, 1, m_MaxRank) - 1;
     m_ToRank = std::clamp(_ToRank, 1, m_MaxRank) - 1;

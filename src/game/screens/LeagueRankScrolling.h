@@ -47,6 +47,9 @@ public:
     static constexpr float c_PlayerGrowth = 0.25f;
 
     LeagueRankScrollingTuning m_Tuning;
+    // The pool named by m_Tuning.m_PseudosPool, handed in by the builder; none leaves the other
+    // rows without names.
+    const PseudoPool* m_PseudosPool = nullptr;
     // Parent of the player's row; it does not scroll.
     Ref<RectTransform> m_Container;
     // Parent of the recycled rows; its height is the view's.
@@ -106,7 +109,6 @@ private:
     std::map<int, std::string> m_SavedRankings;
     Ref<LeagueRankingUI> m_RankingUIPlayer;
     Ref<RectTransform> m_RankingUIPlayerTr;
-    const PseudoPool* m_PseudosPool = nullptr;
     int m_PlayerRankIndex = 0;
     TaskHandle m_ScrollTask;
     bool m_IsPlaying = false;
