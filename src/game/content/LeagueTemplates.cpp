@@ -109,6 +109,7 @@ void BuildLeagueManager(MatchContext& _Context, PreparationView* _Preparation) {
     LeagueManager* manager = BuildKit::AddObject("LeagueManager", nullptr)->AddComponent<LeagueManager>();
     manager->m_Tuning = GameSettings::League().m_Manager;
     manager->m_LeagueAssets.assign(GameAssets::Leagues().begin(), GameAssets::Leagues().end());
+    manager->m_Game = _Context.m_Game;
     _Context.m_Leagues = manager;
     if (!_Preparation) return;
     manager->onLeaguesOff.Subscribe(

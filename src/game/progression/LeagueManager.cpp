@@ -11,6 +11,8 @@
 #include "engine/platform/Platform.h"
 #include "game/ai/AIManager.h"
 #include "game/cards/LeagueData.h"
+#include "game/core/GameManager.h"
+#include "game/core/HandedIn.h"
 #include "game/core/SaveManager.h"
 #include "game/progression/CurrencyManager.h"
 #include "game/progression/PlayerManager.h"
@@ -34,10 +36,19 @@ void LeagueManager::Awake() {
     SetLeagues(m_LeagueAssets);
     // Said once per scene load: the switch is asked again at each match end.
     if (!ReadSwitch(true)) onLeaguesOff.Raise();
+    if (!HandedIn::Check(*this, m_Game)) return;
+    m_Game->onInitStarted.Subscribe(this, &LeagueManager::CheckPromotion);
+    m_IsSubscribed = true;
+}
+
+void LeagueManager::OnDestroy() {
+    SingletonMB::OnDestroy();
+    // The game manager may have gone first, with the scene.
+    if (GameManager* game = m_Game.Get(); game && m_IsSubscribed)
+        game->onInitStarted.Unsubscribe(this, &LeagueManager::CheckPromotion);
 }
 
 void LeagueManager::Start() {
-    CheckPromotion();
     const int points = GetLeaguePoints();
     onStandingShown.Raise({m_CurrentLeague, points, GetRankFromScore(points)});
 }

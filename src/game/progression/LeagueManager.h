@@ -1,7 +1,8 @@
 #pragma once
 // LeagueManager: the player's league and standing. The leagues are ranked by m_Order; league
 // points place the player on the league's leaderboard through the ranking curve, and rank 1
-// promotes the player to the next league when the game scene loads after it. The league also
+// promotes the player to the next league when the game scene loads after it: as the game starts,
+// with the other popups of the scene's start, which the tutorial waits for. The league also
 // sets a match's XP. A remote switch ("Leaderboard") can turn the league feature off.
 //
 // The match end reads GetCurrentLeague (win XP and league points), GetFailXPPointReward and
@@ -15,6 +16,7 @@
 #include "engine/math/Curve.h"
 #include "game/core/SingletonMB.h"
 
+class GameManager;
 class LeagueData;
 
 // The leagues' designer values (Settings/League.json, "LeagueManager").
@@ -52,6 +54,8 @@ public:
     static inline const std::string c_LockedText = "Coming soon";
 
     LeagueManagerTuning m_Tuning;
+    // Handed in by the scene's builder, required: its start is when a promotion is looked for.
+    Ref<GameManager> m_Game;
     // Every league of the run, handed in by the builder, ranked as the manager wakes.
     std::vector<const LeagueData*> m_LeagueAssets;
 
@@ -82,6 +86,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
 private:
     // The switch; a value that is no number is a warning when _Report.
@@ -93,4 +98,5 @@ private:
     std::vector<const LeagueData*> m_Leagues;
     int m_CurrentLeagueIndex = 0;
     const LeagueData* m_CurrentLeague = nullptr;
+    bool m_IsSubscribed = false;
 };

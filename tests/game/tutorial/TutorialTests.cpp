@@ -3,6 +3,7 @@
 // the overlay's masks and hands (following their targets when the window is resized).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,6 +24,7 @@
 #include "game/cards/CardData_GridObject.h"
 #include "game/cards/CardManager.h"
 #include "game/cards/EnergyManager.h"
+#include "game/cards/LeagueData.h"
 #include "game/combat/MainObject.h"
 #include "game/content/GameAssets.h"
 #include "game/content/GameSettings.h"
@@ -542,6 +544,38 @@ TEST_F(TutorialTest, TheUpgradeLessonWaitsForTheLastPopupAndLeavesTheCardOneLeve
     EXPECT_FALSE(Director()->IsFollowingPhases());
     EXPECT_FALSE(Director()->IsPlayingTuto());
     EXPECT_FALSE(Overlay()->IsVisible());
+}
+
+// A promotion found at the same scene load as the first upgradable card: the league's popup comes
+// first, and the lesson waits for its OK as it waits for a New Card popup's.
+TEST_F(TutorialTest, TheUpgradeLessonWaitsForThePromotionPopupOfTheSameSceneLoad) {
+    Screen::SetSize(1080, 1920);
+    SaveManager::SetTutoStepDone(PlacementKey());
+    CardData* cannon = GameAssets::FindCard("Cannon");
+    ASSERT_NE(cannon, nullptr);
+    cannon->SetShardCount(cannon->GetShardGoal());
+    std::vector<const LeagueData*> leagues(GameAssets::Leagues().begin(), GameAssets::Leagues().end());
+    ASSERT_GE(leagues.size(), 2u);
+    std::stable_sort(leagues.begin(), leagues.end(),
+                     [](const LeagueData* _A, const LeagueData* _B) { return _A->m_Order < _B->m_Order; });
+    SaveManager::SetCurrentLeague(0);
+    SaveManager::SetCurrency("LeaguePoint", leagues[0]->m_MaxScore);
+    LoadGameScene();
+    Frames(1);
+    Seconds(0.5f);
+    ASSERT_EQ(Phase(), GamePhase::PREPARATION);
+    const PopupManager::PendingPopup* popup = PopupManager::Instance()->GetDisplayedPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->m_Type, PopupType::NEW_LEAGUE);
+    EXPECT_TRUE(Director()->IsWaitingForPopups());
+    EXPECT_FALSE(Upgrade()->IsPlaying());
+
+    // The OK answers a tap: no lesson lies over it.
+    for (Button* button : InfoPopup::Instance()->GetGameObject()->GetComponentsInChildren<Button>())
+        if (button->GetGameObject()->GetName() == "OkButton") Tap(CentreOf(button));
+    EXPECT_FALSE(PopupManager::Instance()->IsDisplayingPopup());
+    ASSERT_TRUE(Upgrade()->IsPlaying());
+    EXPECT_EQ(Upgrade()->GetCard(), cannon);
 }
 
 TEST_F(TutorialTest, TheUpgradeLessonFramesAndHandsFollowTheirTargetsWhenTheWindowIsResized) {
