@@ -53,9 +53,10 @@ void BuildGameScene() {
     CreateManager<VibrationManager>("VibrationManager")->m_Tuning = GameSettings::Vibration();
     BuildMatchObjects(context);
 
-    BuildMatchHud();
+    BuildMatchHud(context);
     PreparationView* preparation = BuildPreparationScreens();
     BuildLeagueManager(context, preparation);
+    HandInMatchManagers(context);
     BuildLoopScreens(context);
     BuildTutorial();
     BuildNoticeScreen();

@@ -19,7 +19,9 @@
 #include "game/cards/TimerView.h"
 #include "game/content/BuildKit.h"
 #include "game/content/GameSettings.h"
+#include "game/content/MatchContext.h"
 #include "game/content/Palette.h"
+#include "game/core/GameManager.h"
 #include "game/fx/PulseAnimUI.h"
 #include "game/screens/UIBinding.h"
 
@@ -94,9 +96,15 @@ constexpr float c_ClockY = -62.f;
 // energy line below it.
 constexpr float c_BannerTitleFrom = 0.45f;
 
-void BuildTimerView(Transform* _Canvas, const HudSettings& _Settings) {
+void BuildTimerView(Transform* _Canvas, const HudSettings& _Settings, const MatchContext& _Context) {
     TimerView* view = BuildKit::AddView<TimerView>("TimerView", _Canvas, _Settings.m_TimerViewFades);
     view->m_Tuning = _Settings.m_TimerView;
+    // The clock follows the match's (a HUD built alone shows what it is told).
+    if (GameManager* game = _Context.m_Game.Get()) {
+        game->onTimerTextChanged.Subscribe(view, &TimerView::SetTimer);
+        game->onTimerColorChanged.Subscribe(view, &TimerView::SetTimerColor);
+        game->onExtraTimeStarted.Subscribe(view, &TimerView::PlayExtraTime);
+    }
     Transform* root = view->GetTransform();
 
     // The clock in its pill at the top.
@@ -221,12 +229,12 @@ void RegisterHudTemplates() {
     TemplateLibrary::Register(HudTemplates::c_EnergyPackUI, [] { return BuildEnergyPackUI(); });
 }
 
-void BuildMatchHud() {
+void BuildMatchHud(const MatchContext& _Context) {
     const HudSettings& settings = GameSettings::Hud();
     GameObject::Create("UIBinding")->AddComponent<UIBinding>();
     EventSystem::Ensure();
     RectTransform* canvas = BuildKit::AddRect("HUD Canvas", nullptr);
     canvas->GetGameObject()->AddComponent<Canvas>();
-    BuildTimerView(canvas, settings);
+    BuildTimerView(canvas, settings, _Context);
     BuildCardBoardView(canvas, settings);
 }

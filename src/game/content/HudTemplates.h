@@ -4,7 +4,8 @@
 //                            clock view (TimerView) and the board view (CardBoardView)
 //   RegisterHudTemplates()   "CardBoardUI" (one board card) and "EnergyPackUI" (one gauge cell)
 void RegisterHudTemplates();
-void BuildMatchHud();
+struct MatchContext;
+void BuildMatchHud(const MatchContext& _Context);
 
 struct HudTemplates final {
     static constexpr const char* c_CardBoardUI = "CardBoardUI";

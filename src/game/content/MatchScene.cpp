@@ -59,3 +59,15 @@ void BuildMatchObjects(MatchContext& _Context) {
     ai->m_ProfileAssets = GameAssets::AIProfiles();
     _Context.m_AI = ai;
 }
+
+void HandInMatchManagers(const MatchContext& _Context) {
+    GameManager* game = _Context.m_Game.Get();
+    if (!game) return;
+    game->m_Phases = _Context.m_Phases;
+    game->m_Player = _Context.m_Player;
+    game->m_AI = _Context.m_AI;
+    game->m_Cards = _Context.m_Cards;
+    game->m_Energy = _Context.m_Energy;
+    game->m_Currencies = _Context.m_Currencies;
+    game->m_Leagues = _Context.m_Leagues;
+}

@@ -4,3 +4,5 @@
 // Called by the scene builder after the core managers; adds what it makes to _Context.
 struct MatchContext;
 void BuildMatchObjects(MatchContext& _Context);
+// Once every manager of the scene is made: hands the match's spine the ones it uses.
+void HandInMatchManagers(const MatchContext& _Context);

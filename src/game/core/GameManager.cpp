@@ -12,10 +12,10 @@
 #include "game/cards/CardManager.h"
 #include "game/cards/EnergyManager.h"
 #include "game/cards/LeagueData.h"
-#include "game/cards/TimerView.h"
 #include "game/combat/Life.h"
 #include "game/core/Constants.h"
 #include "game/core/FSMManager.h"
+#include "game/core/HandedIn.h"
 #include "game/core/PseudoPool.h"
 #include "game/core/SaveManager.h"
 #include "game/progression/CurrencyManager.h"
@@ -55,6 +55,8 @@ void GameManager::Awake() {
     // The engine's input knows one pointer only: there is no multi-touch to turn off.
     m_GameSpeed = 1.f;
     m_WinIndex = SaveManager::GetWinCount();
+    m_IsWired = HandedIn::Check(*this, m_Phases, m_Player, m_AI, m_Cards, m_Energy, m_Currencies, m_Leagues);
+    if (!m_IsWired) return;
     FSMManager::onGamePhaseChanged.Subscribe(this, &GameManager::OnGamePhaseChanged);
 }
 
@@ -71,6 +73,7 @@ bool GameManager::IsPlacementLessonDone() const {
 }
 
 void GameManager::Start() {
+    if (!m_IsWired) return;
     onInitStarted.Raise();
     if (!IsPlacementLessonDone()) {
         // The very first match skips the menus and the match-making: the lesson plays in it.
@@ -83,7 +86,7 @@ void GameManager::Start() {
 }
 
 void GameManager::ChangePhase(GamePhase _Phase) {
-    if (FSMManager* fsm = FSMManager::Instance()) fsm->ChangePhase(_Phase);
+    m_Phases->ChangePhase(_Phase);
 }
 
 void GameManager::OnGamePhaseChanged(GamePhase, GamePhase _NewPhase) {
@@ -131,18 +134,14 @@ MainObject* GameManager::CreateMainObject(const Template<MainObject>& _Template,
 }
 
 void GameManager::LoadGame() {
-    // Without the player's progression in the scene, the level it keeps in the store.
-    const PlayerManager* progression = PlayerManager::Instance();
-    m_PlayerLevel = progression ? progression->GetPlayerLevel() : SaveManager::GetPlayerLevel();
+    m_PlayerLevel = m_Player->GetPlayerLevel();
     MainObject* player =
         CreateMainObject(m_Tuning.m_PlayerMainObjectTemplate, m_Tuning.m_PlayerMainObjectPos, m_PlayerLevel);
     m_PlayerMainObject = player;
     if (player) player->onDie.Subscribe(this, &GameManager::OnPlayerMainObjectDied);
     onLoadPlayer.Raise();
 
-    // Without a director in the scene the enemy matches the player's level.
-    const AIManager* ai = AIManager::Instance();
-    m_EnemyLevel = ai ? ComputeEnemyLevel(m_PlayerLevel, ai->GetEnemyLevel().GetLevel()) : m_PlayerLevel;
+    m_EnemyLevel = ComputeEnemyLevel(m_PlayerLevel, m_AI->GetEnemyLevel().GetLevel());
     MainObject* enemy =
         CreateMainObject(m_Tuning.m_EnemyMainObjectTemplate, m_Tuning.m_EnemyMainObjectPos, m_EnemyLevel);
     m_EnemyMainObject = enemy;
@@ -163,10 +162,8 @@ void GameManager::PlayMatchMaking() {
     match.m_PlayerLevel = m_PlayerLevel;
     match.m_EnemyLevel = m_EnemyLevel;
     match.m_EnemyPseudo = m_OpponentPseudos ? m_OpponentPseudos->GetRandomString(1, -1) : std::string();
-    if (const CardManager* cards = CardManager::Instance()) {
-        match.m_PlayerDeck = cards->GetPlayerDeck();
-        match.m_EnemyDeck = cards->GetEnemyDeck();
-    }
+    match.m_PlayerDeck = m_Cards->GetPlayerDeck();
+    match.m_EnemyDeck = m_Cards->GetEnemyDeck();
     onMatchMaking.Raise(match);
 }
 
@@ -200,19 +197,18 @@ void GameManager::ShowTime() {
     if (shown == m_TimerShownSeconds) return;
     m_TimerShownSeconds = shown;
     m_TimerText = FormatTime(m_RemTime);
-    if (TimerView* timer = TimerView::Instance()) timer->SetTimer(m_TimerText);
+    onTimerTextChanged.Raise(m_TimerText);
 }
 
 void GameManager::SetTimerColor(const Color& _Color) {
     m_TimerColor = _Color;
-    if (TimerView* timer = TimerView::Instance()) timer->SetTimerColor(m_TimerColor);
+    onTimerColorChanged.Raise(m_TimerColor);
 }
 
 void GameManager::StartExtraTime() {
     m_IsExtraTime = true;
-    if (EnergyManager* energy = EnergyManager::Instance()) energy->SetEnergyGenMult(2.f);
+    m_Energy->SetEnergyGenMult(2.f);
     SetTimerColor(c_ExtraTimeColor);
-    if (TimerView* timer = TimerView::Instance()) timer->PlayExtraTime();
     onExtraTimeStarted.Raise();
 }
 
@@ -263,17 +259,16 @@ MatchOutcome GameManager::GiveRewards(bool _IsWon) {
     outcome.m_Reason = m_EndReason;
     outcome.m_HasChest = _IsWon;
 
-    // The league manager owns the leagues and what they give. Without it, or without any league
-    // (--validate-assets names that), the match gives nothing and the end screen shows no league.
-    LeagueManager* leagues = LeagueManager::Instance();
-    const LeagueData* league = leagues ? leagues->GetCurrentLeague() : nullptr;
-    CurrencyManager* currencies = CurrencyManager::Instance();
-    const int xp = !league ? 0 : _IsWon ? league->m_WinXPPointAmount : leagues->GetFailXPPointReward();
-    if (xp > 0 && currencies) {
+    // The league manager owns the leagues and what they give. Without any league (--validate-assets
+    // names that) the match gives nothing and the end screen shows no league.
+    const LeagueData* league = m_Leagues->GetCurrentLeague();
+    CurrencyManager* currencies = m_Currencies.Get();
+    const int xp = !league ? 0 : _IsWon ? league->m_WinXPPointAmount : m_Leagues->GetFailXPPointReward();
+    if (xp > 0) {
         currencies->EarnCurrency(GameCurrencyType::XP, xp, false, false);
         outcome.m_XP = xp;
     }
-    if (!LeagueManager::IsSystemEnabled() || !league || !currencies) return outcome;
+    if (!LeagueManager::IsSystemEnabled() || !league) return outcome;
 
     outcome.m_League = league;
     const int before = currencies->GetCurrency(GameCurrencyType::LeaguePoint);
@@ -305,11 +300,9 @@ void GameManager::OnEndContinueButton() {
 }
 
 std::vector<ChestCardReward> GameManager::OnOpenChestButton() {
-    const LeagueManager* leagues = LeagueManager::Instance();
-    const LeagueData* league = leagues ? leagues->GetCurrentLeague() : nullptr;
-    CardManager* cards = CardManager::Instance();
-    if (!league || !cards) return {};
-    return cards->GiveCardShards(league->m_CardCount, league->m_ShardCount, league->m_MinShardCountByCard);
+    const LeagueData* league = m_Leagues->GetCurrentLeague();
+    if (!league) return {};
+    return m_Cards->GiveCardShards(league->m_CardCount, league->m_ShardCount, league->m_MinShardCountByCard);
 }
 
 void GameManager::OnChestCollectButton() {

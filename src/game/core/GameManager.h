@@ -6,8 +6,8 @@
 // end of the match (once), and pauses the game on request. It is the only caller of
 // FSMManager::ChangePhase.
 //
-// The clock is shown by the match HUD (TimerView): the manager writes its text and colour and
-// starts the extra time's badge and banner there.
+// The clock is shown by the match HUD (TimerView), which follows its text, its colour and the
+// start of the extra time.
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,7 +41,14 @@ struct GameManagerTuning {
     std::string m_PlacementLessonSaveKey = "DragAndDrop";
 };
 
+class AIManager;
 class CardData;
+class CardManager;
+class CurrencyManager;
+class EnergyManager;
+class FSMManager;
+class LeagueManager;
+class PlayerManager;
 class PseudoPool;
 
 // Who meets whom in the match being loaded, for the match-making screen: levels are 0-based, the
@@ -65,6 +72,15 @@ public:
     // The pool named by m_Tuning.m_PseudosPool, handed in by the builder; none leaves the opponent
     // nameless.
     const PseudoPool* m_OpponentPseudos = nullptr;
+    // Handed in by the scene's builder, all required: the phases it changes, the progression that
+    // sets both levels and takes the rewards, the decks, the extra time's energy.
+    Ref<FSMManager> m_Phases;
+    Ref<PlayerManager> m_Player;
+    Ref<AIManager> m_AI;
+    Ref<CardManager> m_Cards;
+    Ref<EnergyManager> m_Energy;
+    Ref<CurrencyManager> m_Currencies;
+    Ref<LeagueManager> m_Leagues;
 
     // Raised on the first frame, before and after the first phase is entered.
     Event<> onInitStarted;
@@ -84,6 +100,9 @@ public:
 
     // Raised once per match, when the extra time begins.
     Event<> onExtraTimeStarted;
+    // Raised when the clock's text (once a second) or its colour changes.
+    Event<const std::string&> onTimerTextChanged;
+    Event<const Color&> onTimerColorChanged;
     // Raised once per match, after the loser's base has collapsed: the outcome, its rewards already
     // given and written to disk. Whatever shows or follows the end of a match listens here.
     Event<const MatchOutcome&> onMatchEnded;
@@ -157,6 +176,8 @@ private:
     // remote switch; the currencies take them.
     MatchOutcome GiveRewards(bool _IsWon);
 
+    // Every required manager was handed in: without them the game manager starts nothing.
+    bool m_IsWired = false;
     bool m_IsPlaying = false;
     int m_WinIndex = 0;
     bool m_IsExtraTime = false;

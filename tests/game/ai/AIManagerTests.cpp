@@ -29,12 +29,17 @@ class BalancingLevelTest : public GameTest {};
 class DirectorTest : public GameTest {
 protected:
     // A director created with _Wins won matches in the store, its levels tuned for the test; with
-    // _WithGame, beside a game manager whose match end it hears (which builds a match on LOADING).
+    // _WithGame, beside a game manager whose match end it hears (built without the managers a
+    // match needs, which it says in an error line, so it starts nothing).
     AIManager* Make(int _Wins, int _GracePeriod, bool _WithGame = false) {
         SaveManager::SetWinCount(_Wins);
         LoadEmptyScene();
         m_Fsm = GameObject::Create("FSM")->AddComponent<FSMManager>();
-        m_Game = _WithGame ? GameObject::Create("Game")->AddComponent<GameManager>() : nullptr;
+        m_Game = nullptr;
+        if (_WithGame) {
+            LogCapture log;
+            m_Game = GameObject::Create("Game")->AddComponent<GameManager>();
+        }
         GameObject* go = GameObject::Create("AI");
         go->SetActive(false); // tuned before it wakes, as the scene builder does
         AIManager* ai = go->AddComponent<AIManager>();
@@ -46,7 +51,7 @@ protected:
         return ai;
     }
     FSMManager* m_Fsm = nullptr;
-    GameManager* m_Game = nullptr;
+    Ref<GameManager> m_Game;
 };
 } // namespace
 

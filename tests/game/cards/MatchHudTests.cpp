@@ -19,6 +19,7 @@
 #include "game/cards/TimerView.h"
 #include "game/content/GameAssets.h"
 #include "game/content/HudTemplates.h"
+#include "game/content/MatchContext.h"
 #include "game/core/GameManager.h"
 #include "game/grid/InputManager.h"
 #include "tests/support/GameFixture.h"
@@ -30,7 +31,8 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         LoadEmptyScene();
-        BuildMatchHud();
+        // Alone: no match to follow.
+        BuildMatchHud(MatchContext{});
         m_Board = CardBoardView::Instance();
         m_Timer = TimerView::Instance();
         ASSERT_TRUE(m_Board && m_Timer);

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
@@ -442,4 +443,32 @@ TEST_F(MatchTest, TheEndButtonsStartTheSceneAfresh) {
         ASSERT_NE(fresh, nullptr);
         EXPECT_EQ(fresh->GetGameObject()->GetScene()->GetName(), "Game");
     }
+}
+
+// A game manager built without the managers a match needs names them all in one error line as the
+// scene wakes, and then starts nothing: no first phase, no match, rather than a match that runs
+// and quietly gives no rewards.
+TEST_F(MatchTest, AGameManagerBuiltWithoutItsManagersSaysSoOnceAndStartsNothing) {
+    LoadEmptyScene();
+    FSMManager* fsm = GameObject::Create("FSM")->AddComponent<FSMManager>();
+    const GamePhase before = fsm->CurrentPhase();
+    LogCapture log;
+    GameObject* go = GameObject::Create("Game");
+    go->SetActive(false);
+    GameManager* game = go->AddComponent<GameManager>();
+    // Handed the phases alone.
+    game->m_Phases = fsm;
+    go->SetActive(true);
+    int started = 0;
+    game->onInitStarted.Subscribe(this, [&started] { ++started; });
+    Frames(3);
+    const std::vector<std::string> errors = log.Messages(LogLevel::ERROR);
+    ASSERT_EQ(errors.size(), 1u);
+    for (const char* missing :
+         {"PlayerManager", "AIManager", "CardManager", "EnergyManager", "CurrencyManager", "LeagueManager"})
+        EXPECT_NE(errors[0].find(missing), std::string::npos) << missing;
+    EXPECT_EQ(errors[0].find("FSMManager"), std::string::npos) << "it was handed that one";
+    EXPECT_EQ(started, 0);
+    EXPECT_EQ(fsm->CurrentPhase(), before);
+    EXPECT_TRUE(m_Phases.empty());
 }
