@@ -110,6 +110,9 @@ void BuildLeagueManager(MatchContext& _Context, PreparationView* _Preparation) {
     manager->m_Tuning = GameSettings::League().m_Manager;
     manager->m_LeagueAssets.assign(GameAssets::Leagues().begin(), GameAssets::Leagues().end());
     manager->m_Game = _Context.m_Game;
+    manager->m_Currencies = _Context.m_Currencies;
+    manager->m_AI = _Context.m_AI;
+    manager->m_Popups = _Context.m_Popups;
     _Context.m_Leagues = manager;
     if (!_Preparation) return;
     manager->onLeaguesOff.Subscribe(

@@ -77,7 +77,7 @@ template <class T> T* BuildAnnouncement(const char* _Name, Vec2 _IconSize, float
     return content;
 }
 
-void BuildInfoPopup(Transform* _Canvas, const ViewTuning& _Fades) {
+InfoPopup* BuildInfoPopup(Transform* _Canvas, const ViewTuning& _Fades) {
     RectTransform* rect = BuildKit::AddFillingRect("InfoPopup", _Canvas);
     GameObject* go = rect->GetGameObject();
     // Inactive while it is wired, so that the view's creation step finds its group.
@@ -115,6 +115,7 @@ void BuildInfoPopup(Transform* _Canvas, const ViewTuning& _Fades) {
     });
 
     go->SetActive(true);
+    return popup;
 }
 
 template <class T> T* CreateManager(const char* _Name) {
@@ -142,9 +143,11 @@ void BuildProgressionObjects(MatchContext& _Context) {
     _Context.m_Currencies = currencies;
     PlayerManager* player = CreateManager<PlayerManager>("PlayerManager");
     player->m_Tuning = settings.m_Player;
+    player->m_Currencies = currencies;
     _Context.m_Player = player;
     PopupManager* popups = CreateManager<PopupManager>("PopupManager");
     popups->m_Tuning = settings.m_Popup;
+    popups->m_Game = _Context.m_Game;
     _Context.m_Popups = popups;
 
     // The popup takes its presses from the scene's one event system, which the match HUD's
@@ -152,5 +155,5 @@ void BuildProgressionObjects(MatchContext& _Context) {
     // (and so not found) until the scene is built.
     RectTransform* canvas = BuildKit::AddRect("Popup Canvas", nullptr);
     canvas->GetGameObject()->AddComponent<Canvas>()->SetSortOrder(c_PopupCanvasSortOrder);
-    BuildInfoPopup(canvas, settings.m_Popup.m_InfoPopupFades);
+    popups->m_InfoPopup = BuildInfoPopup(canvas, settings.m_Popup.m_InfoPopupFades);
 }

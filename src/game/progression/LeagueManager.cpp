@@ -36,7 +36,7 @@ void LeagueManager::Awake() {
     SetLeagues(m_LeagueAssets);
     // Said once per scene load: the switch is asked again at each match end.
     if (!ReadSwitch(true)) onLeaguesOff.Raise();
-    if (!HandedIn::Check(*this, m_Game)) return;
+    if (!HandedIn::Check(*this, m_Game, m_Currencies, m_AI, m_Popups)) return;
     m_Game->onInitStarted.Subscribe(this, &LeagueManager::CheckPromotion);
     m_IsSubscribed = true;
 }
@@ -77,7 +77,8 @@ void LeagueManager::ReadCurrentLeague() {
 }
 
 int LeagueManager::GetLeaguePoints() const {
-    if (const CurrencyManager* currency = CurrencyManager::Instance())
+    // Built without the currencies (said as it woke), the panel still shows the stored points.
+    if (const CurrencyManager* currency = m_Currencies.Get())
         return currency->GetCurrency(GameCurrencyType::LeaguePoint);
     return SaveManager::GetCurrency(CurrencyManager::GetSaveKey(GameCurrencyType::LeaguePoint));
 }
@@ -120,15 +121,11 @@ void LeagueManager::CheckPromotion() {
     if (m_CurrentLeagueIndex + 1 >= static_cast<int>(m_Leagues.size())) return;
     ++m_CurrentLeagueIndex;
     m_CurrentLeague = m_Leagues[static_cast<std::size_t>(m_CurrentLeagueIndex)];
-    if (AIManager* ai = AIManager::Instance()) ai->ResetBalancingLevels();
+    m_AI->ResetBalancingLevels();
     SaveManager::SetCurrentLeague(m_CurrentLeagueIndex);
-    if (CurrencyManager* currency = CurrencyManager::Instance())
-        currency->ResetCurrency(GameCurrencyType::LeaguePoint);
-    else
-        SaveManager::SetCurrency(CurrencyManager::GetSaveKey(GameCurrencyType::LeaguePoint), 0);
+    m_Currencies->ResetCurrency(GameCurrencyType::LeaguePoint);
     SaveManager::ForceSave();
-    if (PopupManager* popups = PopupManager::Instance())
-        popups->RegisterNewLeaguePopup(m_CurrentLeague->m_LeagueDisplayName, m_CurrentLeague->m_LeagueIcon);
+    m_Popups->RegisterNewLeaguePopup(m_CurrentLeague->m_LeagueDisplayName, m_CurrentLeague->m_LeagueIcon);
 }
 
 EndRankScrolling LeagueManager::GetEndRankScrolling(int _FromScore, int _ToScore) const {

@@ -16,8 +16,11 @@
 #include "engine/math/Curve.h"
 #include "game/core/SingletonMB.h"
 
+class AIManager;
+class CurrencyManager;
 class GameManager;
 class LeagueData;
+class PopupManager;
 
 // The leagues' designer values (Settings/League.json, "LeagueManager").
 struct LeagueManagerTuning {
@@ -54,8 +57,12 @@ public:
     static inline const std::string c_LockedText = "Coming soon";
 
     LeagueManagerTuning m_Tuning;
-    // Handed in by the scene's builder, required: its start is when a promotion is looked for.
+    // Handed in by the scene's builder, all required: the game's start, when a promotion is looked
+    // for; the league points; what a promotion resets and announces.
     Ref<GameManager> m_Game;
+    Ref<CurrencyManager> m_Currencies;
+    Ref<AIManager> m_AI;
+    Ref<PopupManager> m_Popups;
     // Every league of the run, handed in by the builder, ranked as the manager wakes.
     std::vector<const LeagueData*> m_LeagueAssets;
 

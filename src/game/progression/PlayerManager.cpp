@@ -9,6 +9,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Utf8.h"
 #include "game/core/Constants.h"
+#include "game/core/HandedIn.h"
 #include "game/core/SaveManager.h"
 #include "game/progression/CurrencyManager.h"
 
@@ -65,22 +66,23 @@ void PlayerManager::Awake() {
     m_CurrentLevel = SaveManager::GetPlayerLevel();
     m_LevelGoal = LevelGoal(m_Tuning, m_CurrentLevel);
     RefreshPlayerUI();
-    if (CurrencyManager* currency = CurrencyManager::Instance()) {
-        currency->onCurrencyChanged.Subscribe(this, &PlayerManager::OnCurrencyChanged);
-        m_IsSubscribed = true;
-    }
+    if (!HandedIn::Check(*this, m_Currencies)) return;
+    m_Currencies->onCurrencyChanged.Subscribe(this, &PlayerManager::OnCurrencyChanged);
+    m_IsSubscribed = true;
 }
 
 void PlayerManager::OnDestroy() {
     SingletonMB::OnDestroy();
-    if (CurrencyManager* currency = CurrencyManager::Instance(); currency && m_IsSubscribed)
+    // The currencies may have gone first, with the scene.
+    if (CurrencyManager* currency = m_Currencies.Get(); currency && m_IsSubscribed)
         currency->onCurrencyChanged.Unsubscribe(this, &PlayerManager::OnCurrencyChanged);
     if (InputField* field = m_PseudoField.Get())
         field->onEndEdit.Unsubscribe(this, &PlayerManager::OnPseudoEdited);
 }
 
 int PlayerManager::GetXP() const {
-    const CurrencyManager* currency = CurrencyManager::Instance();
+    // Built without the currencies (said as it woke), the header still shows the stored XP.
+    const CurrencyManager* currency = m_Currencies.Get();
     return currency ? currency->GetCurrency(GameCurrencyType::XP)
                     : SaveManager::GetCurrency(CurrencyManager::GetSaveKey(GameCurrencyType::XP));
 }
@@ -91,8 +93,7 @@ void PlayerManager::OnCurrencyChanged(GameCurrencyType _CurrencyType) {
         RefreshPlayerUI();
         return;
     }
-    CurrencyManager* currency = CurrencyManager::Instance();
-    if (!currency) return;
+    CurrencyManager* currency = m_Currencies.Get();
     m_IsLevelingUp = true;
     bool gained = false;
     // A goal below 1 would level up for nothing, for ever: the settings refuse such values, and

@@ -14,6 +14,7 @@
 #include "game/core/SingletonMB.h"
 #include "game/progression/GameCurrencyType.h"
 
+class CurrencyManager;
 class InputField;
 
 // The player level's designer values (Settings/Progression.json, "Player"). Every goal must be
@@ -33,6 +34,8 @@ public:
     static constexpr int c_PseudoMaxLength = 16;
 
     PlayerManagerTuning m_Tuning;
+    // Handed in by the scene's builder, required: the XP the levels are paid from.
+    Ref<CurrencyManager> m_Currencies;
 
     // After an edit changed the pseudonym.
     Event<> onPseudoChanged;

@@ -1,6 +1,7 @@
 #include "game/progression/PopupManager.h"
 
 #include "game/core/GameManager.h"
+#include "game/core/HandedIn.h"
 #include "game/progression/InfoPopup.h"
 
 std::string PopupManager::NewLeagueText(const std::string& _LeagueName) {
@@ -8,15 +9,15 @@ std::string PopupManager::NewLeagueText(const std::string& _LeagueName) {
 }
 
 void PopupManager::Awake() {
-    if (GameManager* game = GameManager::Instance()) {
-        game->onInitStarted.Subscribe(this, &PopupManager::OnInitStarted);
-        m_IsSubscribedToGame = true;
-    }
+    if (!HandedIn::Check(*this, m_Game)) return;
+    m_Game->onInitStarted.Subscribe(this, &PopupManager::OnInitStarted);
+    m_IsSubscribedToGame = true;
 }
 
 void PopupManager::OnDestroy() {
     SingletonMB::OnDestroy();
-    if (GameManager* game = GameManager::Instance(); game && m_IsSubscribedToGame)
+    // The game manager may have gone first, with the scene.
+    if (GameManager* game = m_Game.Get(); game && m_IsSubscribedToGame)
         game->onInitStarted.Unsubscribe(this, &PopupManager::OnInitStarted);
     if (m_IsWaitingForHide) InfoPopup::onHide.Unsubscribe(this, &PopupManager::OnPopupHidden);
 }
@@ -59,7 +60,7 @@ bool PopupManager::ShowNextPopup() {
     if (!m_PendingPopups || m_PendingPopups->empty()) return false;
     m_IsDisplayingPopup = true;
     m_Popup = m_PendingPopups->front().get();
-    InfoPopup* info = InfoPopup::Instance();
+    InfoPopup* info = m_InfoPopup.Get();
     if (info) {
         if (m_Popup->m_Type == PopupType::NEW_CARD) {
             const auto& card = static_cast<const PendingNewCardPopup&>(*m_Popup);

@@ -24,6 +24,9 @@ struct PopupManagerTuning {
     ViewTuning m_InfoPopupFades;
 };
 
+class GameManager;
+class InfoPopup;
+
 class PopupManager final : public SingletonMB<PopupManager> {
 public:
     struct PendingPopup {
@@ -42,6 +45,10 @@ public:
         Sprite m_Icon;
     };
 
+    // Handed in by the scene's builder: the game's start, when the queue begins to show
+    // (required), and the popup that shows it (a scene without one lets each pass unshown).
+    Ref<GameManager> m_Game;
+    Ref<InfoPopup> m_InfoPopup;
     PopupManagerTuning m_Tuning;
 
     // (type, shown (true) or closed (false), the queue ran dry with this close). Two popups A

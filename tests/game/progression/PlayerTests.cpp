@@ -29,12 +29,13 @@ protected:
     }
     static PlayerManager* Player() { return PlayerManager::Instance(); }
     static CurrencyManager* Currency() { return CurrencyManager::Instance(); }
-    // A player manager of these goals (the settings would refuse some of them).
-    static PlayerManager* CreatePlayer(PlayerManagerTuning _Tuning) {
+    // A player manager of these goals (the settings would refuse some of them), paid from _Currency.
+    static PlayerManager* CreatePlayer(PlayerManagerTuning _Tuning, CurrencyManager* _Currency) {
         GameObject* go = GameObject::Create("PlayerManager");
         go->SetActive(false);
         PlayerManager* player = go->AddComponent<PlayerManager>();
         player->m_Tuning = _Tuning;
+        player->m_Currencies = _Currency;
         go->SetActive(true);
         return player;
     }
@@ -68,7 +69,7 @@ TEST_F(PlayerTest, AFreshInstallStartsAtLevelOneWithADefaultPseudonymThatIsKept)
 TEST_F(PlayerTest, AGainCoveringSeveralGoalsChargesEachLevelItsOwnGoal) {
     LoadEmptyScene();
     CurrencyManager* currency = GameObject::Create("CurrencyManager")->AddComponent<CurrencyManager>();
-    PlayerManager* player = CreatePlayer({100, 40});
+    PlayerManager* player = CreatePlayer({100, 40}, currency);
     ASSERT_EQ(player->GetLevelGoal(), 100);
     int refreshes = 0;
     player->onPlayerUIRefreshed.Subscribe(this, [&refreshes] { ++refreshes; });
@@ -89,7 +90,7 @@ TEST_F(PlayerTest, AGainCoveringSeveralGoalsChargesEachLevelItsOwnGoal) {
 TEST_F(PlayerTest, ALevelGoalBelowOneStopsThePassInsteadOfLevellingForEver) {
     LoadEmptyScene();
     CurrencyManager* currency = GameObject::Create("CurrencyManager")->AddComponent<CurrencyManager>();
-    PlayerManager* player = CreatePlayer({0, 0});
+    PlayerManager* player = CreatePlayer({0, 0}, currency);
     currency->EarnCurrency(GameCurrencyType::XP, 5, false, false);
     EXPECT_EQ(player->GetPlayerLevel(), 0);
     EXPECT_EQ(currency->GetCurrency(GameCurrencyType::XP), 5);
@@ -121,7 +122,7 @@ TEST_F(PlayerTest, StoredLevelsAndXPShowAsTheNearestTheGameCanUse) {
         SaveManager::SetPlayerLevel(c.level);
         SaveManager::SetCurrency(Constants::c_XPSaveKey, c.xp);
         CurrencyManager* currency = GameObject::Create("CurrencyManager")->AddComponent<CurrencyManager>();
-        PlayerManager* player = CreatePlayer(goals);
+        PlayerManager* player = CreatePlayer(goals, currency);
         EXPECT_EQ(player->GetLevelText(), c.levelText);
         EXPECT_EQ(player->GetProgressText(), c.progressText);
         EXPECT_FLOAT_EQ(player->GetProgressFill(), c.fill);
