@@ -9,7 +9,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev nlohmann-json3-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libexpat1-dev clang-format
+  libgtest-dev libgmock-dev libbenchmark-dev libexpat1-dev libstb-dev clang-format
   fonts-dejavu-core xvfb xauth
 )
 if [ "${1:-}" = "--fuzz" ]; then

@@ -67,6 +67,8 @@ std::string CommandLineHelp() {
            "  --size WxH             the window's size in pixels (default 540x960), each side 90 to 8192\n"
            "  --drag F:X,Y:X2,Y2     press at frame F on pixel (X, Y), drag to (X2, Y2) and release\n"
            "                         there a few frames later (repeatable: to drop a card)\n"
+           "  --audio-out FILE.wav   write the run's whole sound mix to a WAV file at the frame clock\n"
+           "                         (with --headless and --seed, the same run gives the same file)\n"
            "  --validate-assets      check every asset, report each problem, exit non-zero on any;\n"
            "                         reads no progress and writes nothing\n"
            "  --data-reference       print the reference of every designer file and field\n"
@@ -145,6 +147,8 @@ std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& _A
             if (!value(o.recordPath)) return std::nullopt;
         } else if (a == "--replay") {
             if (!value(o.replayPath)) return std::nullopt;
+        } else if (a == "--audio-out") {
+            if (!value(o.audioOutPath)) return std::nullopt;
         } else if (a == "--tap") {
             std::string v;
             if (!value(v)) return std::nullopt;

@@ -141,6 +141,11 @@ int RunGame(const LaunchOptions& _Options, std::uint64_t _Seed, const std::strin
     if (_Options.headless && !screenshot) {
         StopSignals stopSignals;
         InstallDesktopServices(_Options);
+        std::string why;
+        if (!InstallAudio(_Options, false, _Seed, why)) {
+            Say(why);
+            return 2;
+        }
         ScheduleTaps(_Options.taps);
         const std::unique_ptr<AutoplayBot> bot = StartAutoplay(_Options, _Seed);
         ScheduleDrags(_Options.drags);
@@ -169,6 +174,11 @@ int RunGame(const LaunchOptions& _Options, std::uint64_t _Seed, const std::strin
         return 1;
     }
     InstallDesktopServices(_Options);
+    // A screenshot is made offscreen and heard by nobody.
+    if (!InstallAudio(_Options, !screenshot, _Seed, why)) {
+        Say(why);
+        return 2;
+    }
     ScheduleTaps(_Options.taps);
     const std::unique_ptr<AutoplayBot> bot = StartAutoplay(_Options, _Seed);
     ScheduleDrags(_Options.drags);

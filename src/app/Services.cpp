@@ -2,12 +2,16 @@
 
 #include <memory>
 
+#include "engine/audio/MixerAudio.h"
+#include "engine/audio/WavFileOutput.h"
+#include "engine/backend/sdl/SdlAudioOutput.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AssetFolder.h"
 #include "engine/platform/DesktopPublisherSdk.h"
 #include "engine/platform/FileRemoteConfig.h"
 #include "engine/platform/JsonPrefsStore.h"
+#include "engine/platform/NullAudio.h"
 #include "engine/platform/NullHaptics.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/RegularFile.h"
@@ -70,9 +74,34 @@ void InstallDesktopServices(const LaunchOptions& _Options) {
     Platform::SetSdk(std::make_unique<DesktopPublisherSdk>());
     // Nothing to vibrate on a desktop without a game controller.
     Platform::SetHaptics(std::make_unique<NullHaptics>());
+    // Silence until InstallAudio finds something to play to.
+    Platform::SetAudio(std::make_unique<NullAudio>());
     Application::AddFrameHook([] { Platform::Tick(); });
     // A normal quit (window closed, --frames reached, a stop signal) keeps the progress.
     Application::SetQuitCallback([] { Platform::Shutdown(); });
+}
+
+bool InstallAudio(const LaunchOptions& _Options, bool _Device, std::uint64_t _Seed, std::string& _Error) {
+    std::unique_ptr<AudioOutput> output;
+    if (!_Options.audioOutPath.empty()) {
+        auto file = std::make_unique<WavFileOutput>();
+        if (!file->Open(_Options.audioOutPath, _Error)) return false;
+        output = std::move(file);
+    } else if (_Device) {
+        std::string why;
+        std::unique_ptr<SdlAudioOutput> device = SdlAudioOutput::Open(why);
+        if (!device) {
+            Log::Warning("Audio: " + why + "; the game plays silent");
+            return true;
+        }
+        Log::Debug("Audio driver: " + device->DriverName());
+        output = std::move(device);
+    } else {
+        return true; // headless: the silence stays
+    }
+    auto bank = std::make_shared<SoundBank>();
+    Platform::SetAudio(std::make_unique<MixerAudio>(std::move(bank), std::move(output), _Seed));
+    return true;
 }
 
 void UninstallDesktopServices() {

@@ -1,6 +1,7 @@
 #pragma once
 // Installs the desktop platform services the command line asks for: the assets folder, the prefs
 // file, the remote configuration and the publisher SDK.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -21,6 +22,11 @@ std::filesystem::path ExecutablePath();
 // The prefs file, the remote configuration, the publisher SDK, haptics, the per-frame tick and the save on
 // a normal quit. The assets root must be set before.
 void InstallDesktopServices(const LaunchOptions& _Options);
+// The audio, in place of the silence InstallDesktopServices starts with: the mix written to the
+// --audio-out file when one is named, else the desktop's device when _Device (a window) and it
+// opens (a device that does not is one warning and silence). _Seed varies repeated sounds. False,
+// with one line in _Error, when the --audio-out file cannot be written.
+bool InstallAudio(const LaunchOptions& _Options, bool _Device, std::uint64_t _Seed, std::string& _Error);
 // Back to no services at all, with no frame hook nor quit callback left installed, and the assets
 // root back to the source tree's (tests run the program in-process).
 void UninstallDesktopServices();

@@ -7,10 +7,27 @@
 
 TEST(CommandLineTest, ReadsEveryOption) {
     std::string error;
-    const auto o = ParseCommandLine({"--headless", "--frames", "3600", "--seed", "18446744073709551615",
-                                     "--prefs", "p.json", "--remote-config", "r.json", "--assets", "a",
-                                     "--scene", "Game", "--screenshot", "s.png", "--validate-assets",
-                                     "--data-reference", "--fullscreen", "--verbose"},
+    const auto o = ParseCommandLine({"--headless",
+                                     "--frames",
+                                     "3600",
+                                     "--seed",
+                                     "18446744073709551615",
+                                     "--prefs",
+                                     "p.json",
+                                     "--remote-config",
+                                     "r.json",
+                                     "--assets",
+                                     "a",
+                                     "--scene",
+                                     "Game",
+                                     "--screenshot",
+                                     "s.png",
+                                     "--validate-assets",
+                                     "--data-reference",
+                                     "--fullscreen",
+                                     "--verbose",
+                                     "--audio-out",
+                                     "mix.wav"},
                                     error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
@@ -25,6 +42,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_TRUE(o->dataReference);
     EXPECT_TRUE(o->fullscreen);
     EXPECT_TRUE(o->verbose);
+    EXPECT_EQ(o->audioOutPath, "mix.wav");
 
     const auto none = ParseCommandLine({}, error);
     ASSERT_TRUE(none);

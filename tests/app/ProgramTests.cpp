@@ -519,6 +519,23 @@ TEST_F(ProgramTest, TheDemoScenesPlayAndTheEndDemosEndTheirMatchAsNamed) {
     }
 }
 
+TEST_F(ProgramTest, AHeadlessRunWritesItsMixAtTheFrameClockAndAnUnwritableFileStopsIt) {
+    const fs::path wav = m_Dir / "mix.wav";
+    EXPECT_EQ(Run({"--headless", "--frames", "90", "--prefs", (m_Dir / "p.json").string(), "--audio-out",
+                   wav.string()}),
+              0);
+    // 90 frames of 1/60 s: a second and a half of 16-bit stereo behind a 44-byte header.
+    EXPECT_EQ(fs::file_size(wav), 44u + 72000u * 4u);
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run({"--headless", "--frames", "5", "--prefs", (m_Dir / "q.json").string(), "--audio-out",
+                   (m_Dir / "missing" / "mix.wav").string()}),
+              2);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("lanebreaker: cannot write the sound file"), std::string::npos) << said;
+    EXPECT_FALSE(fs::exists(m_Dir / "q.json")) << "the run never started";
+}
+
 TEST_F(ProgramTest, AnUnknownSceneListsTheScenes) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(Run({"--headless", "--scene", "Menu", "--prefs", (m_Dir / "p.json").string()}), 2);

@@ -25,6 +25,10 @@ Haptics& Platform::Haptic() {
     return Installed(s_Haptics, "haptics service");
 }
 
+Audio& Platform::Sound() {
+    return Installed(s_Audio, "audio service");
+}
+
 PublisherSdk& Platform::Sdk() {
     return Installed(s_Sdk, "publisher SDK");
 }
@@ -40,6 +44,9 @@ void Platform::SetPrefs(std::unique_ptr<PrefsStore> _Prefs) {
 void Platform::SetHaptics(std::unique_ptr<Haptics> _Haptics) {
     s_Haptics = std::move(_Haptics);
 }
+void Platform::SetAudio(std::unique_ptr<Audio> _Audio) {
+    s_Audio = std::move(_Audio);
+}
 void Platform::SetSdk(std::unique_ptr<PublisherSdk> _Sdk) {
     s_Sdk = std::move(_Sdk);
 }
@@ -50,12 +57,14 @@ void Platform::SetRemoteConfig(std::unique_ptr<RemoteConfig> _RemoteConfig) {
 void Platform::Reset() {
     s_Prefs.reset();
     s_Haptics.reset();
+    s_Audio.reset();
     s_Sdk.reset();
     s_RemoteConfig.reset();
 }
 
 void Platform::Tick() {
     Sdk().Tick();
+    if (s_Audio) s_Audio->Tick();
 }
 
 void Platform::Shutdown() {

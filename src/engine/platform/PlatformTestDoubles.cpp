@@ -3,11 +3,13 @@
 #include "engine/platform/MemoryPrefsStore.h"
 #include "engine/platform/MemoryRemoteConfig.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/RecordingAudio.h"
 #include "engine/platform/RecordingHaptics.h"
 
 void Platform::InstallTestDoubles() {
     SetPrefs(std::make_unique<MemoryPrefsStore>());
     SetHaptics(std::make_unique<RecordingHaptics>());
+    SetAudio(std::make_unique<RecordingAudio>());
     SetSdk(std::make_unique<FakePublisherSdk>());
     SetRemoteConfig(std::make_unique<MemoryRemoteConfig>());
 }

@@ -3,6 +3,8 @@
 #include <set>
 
 #include "engine/backend/sdl/Letterbox.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/RecordingAudio.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/TextMetrics.h"
@@ -439,4 +441,30 @@ TEST_F(BackendTest, AHeldKeyRepeatsInAnInputFieldAtTheFieldsOwnRateWhateverTheSy
     EXPECT_GT(deleted[0], 1) << "a held backspace keeps deleting";
     EXPECT_LT(deleted[0], 60) << "but slower than once a frame";
     EXPECT_EQ(deleted[1], deleted[0]) << "the system's repeats add nothing";
+}
+
+TEST_F(BackendTest, TheGameIsMutedWhileItsWindowIsInTheBackgroundOrHidden) {
+    Open();
+    ASSERT_TRUE(m_Backend.PollEvents()); // whatever opening the window queued
+    auto& audio = dynamic_cast<RecordingAudio&>(Platform::Sound());
+    audio.SetMuted(false);
+    struct Step {
+        Uint8 event;
+        bool muted;
+    };
+    const Step steps[] = {
+        {SDL_WINDOWEVENT_FOCUS_LOST, true}, {SDL_WINDOWEVENT_FOCUS_GAINED, false},
+        {SDL_WINDOWEVENT_MINIMIZED, true},  {SDL_WINDOWEVENT_FOCUS_LOST, true},
+        {SDL_WINDOWEVENT_RESTORED, true},   {SDL_WINDOWEVENT_FOCUS_GAINED, false},
+        {SDL_WINDOWEVENT_HIDDEN, true},     {SDL_WINDOWEVENT_SHOWN, false},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(static_cast<int>(s.event));
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = s.event;
+        SDL_PushEvent(&e);
+        ASSERT_TRUE(m_Backend.PollEvents());
+        EXPECT_EQ(audio.IsMuted(), s.muted);
+    }
 }

@@ -9,6 +9,7 @@
 #include "engine/backend/sdl/Letterbox.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/TextMetrics.h"
 
@@ -133,6 +134,7 @@ bool SdlBackend::Open(const SdlBackendOptions& _Options, std::string& _Error) {
     SDL_StopTextInput();
     m_ClockStart = SDL_GetPerformanceCounter();
     m_Polls = 0;
+    m_Focused = m_Shown = true;
     UpdateArea();
     return true;
 }
@@ -237,6 +239,28 @@ void SdlBackend::HandleEvent(const SDL_Event& _Event) {
             Input::InjectKey(key, true);
         break;
     }
+    case SDL_WINDOWEVENT:
+        // The game is not heard while its window is hidden, minimised or in the background.
+        switch (_Event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            m_Focused = true;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            m_Focused = false;
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+            m_Shown = true;
+            break;
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            m_Shown = false;
+            break;
+        default:
+            return;
+        }
+        if (Platform::HasSound()) Platform::Sound().SetMuted(!(m_Focused && m_Shown));
+        break;
     case SDL_TEXTINPUT:
         if (Input::IsTextInputActive()) Input::InjectText(_Event.text.text);
         break;

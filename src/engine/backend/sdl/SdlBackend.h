@@ -83,6 +83,8 @@ private:
     int m_WindowWidth = 1, m_WindowHeight = 1;
     bool m_VideoStarted = false;
     bool m_FingerDown = false;
+    bool m_Focused = true;
+    bool m_Shown = true;
     SDL_FingerID m_Finger = 0;
     Uint64 m_ClockStart = 0;
     long long m_Polls = 0;
