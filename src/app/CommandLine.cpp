@@ -69,6 +69,8 @@ std::string CommandLineHelp() {
            "                         there a few frames later (repeatable: to drop a card)\n"
            "  --audio-out FILE.wav   write the run's whole sound mix to a WAV file at the frame clock\n"
            "                         (with --headless and --seed, the same run gives the same file)\n"
+           "  --render-audio DIR     make every sound and music loop from its recipe and write each to\n"
+           "                         DIR as a WAV file (a family's sounds also in one file), then quit\n"
            "  --validate-assets      check every asset, report each problem, exit non-zero on any;\n"
            "                         reads no progress and writes nothing\n"
            "  --data-reference       print the reference of every designer file and field\n"
@@ -149,6 +151,8 @@ std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& _A
             if (!value(o.replayPath)) return std::nullopt;
         } else if (a == "--audio-out") {
             if (!value(o.audioOutPath)) return std::nullopt;
+        } else if (a == "--render-audio") {
+            if (!value(o.renderAudioDir)) return std::nullopt;
         } else if (a == "--tap") {
             std::string v;
             if (!value(v)) return std::nullopt;

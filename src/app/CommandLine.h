@@ -43,9 +43,10 @@ struct LaunchOptions {
     std::string assetsDir;
     std::string scene;
     std::string screenshotPath;
-    std::string recordPath;   // write the run as a replay
-    std::string replayPath;   // play a replay back
-    std::string audioOutPath; // write the run's sound mix as a WAV file
+    std::string recordPath;     // write the run as a replay
+    std::string replayPath;     // play a replay back
+    std::string audioOutPath;   // write the run's sound mix as a WAV file
+    std::string renderAudioDir; // write every sound and music loop as WAV files, then quit
     std::vector<ScriptedTap> taps;
     std::vector<ScriptedDrag> drags;
     // The window's size in pixels; the game fills the largest 9:16 area of it.

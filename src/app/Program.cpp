@@ -14,6 +14,7 @@
 
 #include "app/AppScenes.h"
 #include "app/AssetCheck.h"
+#include "app/AudioRender.h"
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
 #include "app/Replay.h"
@@ -314,6 +315,7 @@ int RunLanebreaker(int argc, char** argv) {
     Log::Debug("assets: reading from " + assets->string());
     // Checking the assets reads no progress and writes nothing, so no service is installed.
     if (options->validateAssets) return CheckAssets() > 0 ? 1 : 0;
+    if (!options->renderAudioDir.empty()) return RenderAudio(options->renderAudioDir) > 0 ? 1 : 0;
 
     LaunchOptions run = *options;
     std::optional<std::uint64_t> seed = run.seed;

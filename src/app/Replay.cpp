@@ -117,8 +117,15 @@ template <class T> std::optional<T> ReadWhole(const std::string& _Line, std::str
 std::string AssetsFingerprint(const fs::path& _Root) {
     std::vector<fs::path> files;
     std::error_code ec;
-    for (fs::recursive_directory_iterator it(_Root, ec), end; !ec && it != end; it.increment(ec))
+    for (fs::recursive_directory_iterator it(_Root, ec), end; !ec && it != end; it.increment(ec)) {
+        // Sounds and music never change how a match plays: a replay stays good when they change.
+        if (it.depth() == 0 && it->is_directory(ec) &&
+            (it->path().filename() == "Sounds" || it->path().filename() == "Music")) {
+            it.disable_recursion_pending();
+            continue;
+        }
         if (it->is_regular_file(ec)) files.push_back(it->path());
+    }
     std::sort(files.begin(), files.end());
     std::uint64_t hash = 0xcbf29ce484222325ull;
     for (const fs::path& file : files) {

@@ -21,7 +21,8 @@
 
 inline constexpr int c_ReplayVersion = 1;
 
-// A fingerprint of every file under the assets folder (names and contents).
+// A fingerprint of every file under the assets folder (names and contents), but for the sounds
+// and music, which never change how a run plays.
 std::string AssetsFingerprint(const std::filesystem::path& _Root);
 
 struct ReplayHeader {

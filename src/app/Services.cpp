@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/audio/MixerAudio.h"
+#include "engine/audio/SoundLibrary.h"
 #include "engine/audio/WavFileOutput.h"
 #include "engine/backend/sdl/SdlAudioOutput.h"
 #include "engine/core/Application.h"
@@ -99,8 +100,8 @@ bool InstallAudio(const LaunchOptions& _Options, bool _Device, std::uint64_t _Se
     } else {
         return true; // headless: the silence stays
     }
-    auto bank = std::make_shared<SoundBank>();
-    Platform::SetAudio(std::make_unique<MixerAudio>(std::move(bank), std::move(output), _Seed));
+    // Made at start-up from the recipes; one that is broken is named and plays as silence.
+    Platform::SetAudio(std::make_unique<MixerAudio>(SoundLibrary::Load().bank, std::move(output), _Seed));
     return true;
 }
 

@@ -106,3 +106,20 @@ TEST(ReplayTest, AReplayWithWindowsLineEndsReadsAsRecorded) {
     ASSERT_EQ(read->events.size(), 1u);
     EXPECT_EQ(read->events.at(0)[0].position.x, 256.f);
 }
+
+TEST(ReplayTest, TheAssetsFingerprintFollowsWhatPlaysAndNotTheSounds) {
+    TempDir dir;
+    TempDir::Write(dir / "Cards" / "Cannon.json", "{}");
+    TempDir::Write(dir / "Sounds" / "Combat.json", "{}");
+    TempDir::Write(dir / "Music" / "Match.json", "{}");
+    const std::string before = AssetsFingerprint(dir.Path());
+    TempDir::Write(dir / "Sounds" / "Combat.json", "{\"sounds\": []}");
+    TempDir::Write(dir / "Music" / "Menu.json", "{}");
+    EXPECT_EQ(AssetsFingerprint(dir.Path()), before);
+    // Only the top-level folders of those names: a card's folder called Sounds still counts.
+    TempDir::Write(dir / "Cards" / "Sounds" / "x.json", "{}");
+    const std::string nested = AssetsFingerprint(dir.Path());
+    EXPECT_NE(nested, before);
+    TempDir::Write(dir / "Cards" / "Cannon.json", "{\"m_Cost\": 3}");
+    EXPECT_NE(AssetsFingerprint(dir.Path()), nested);
+}
