@@ -1,5 +1,7 @@
 #include "engine/ui/Button.h"
 
 void Button::OnPointerClick(const PointerEventData&) {
-    if (IsInteractable()) onClick.Raise();
+    if (!IsInteractable()) return;
+    onAnyClick.Raise(this);
+    onClick.Raise();
 }

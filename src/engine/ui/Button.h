@@ -6,6 +6,8 @@
 class Button final : public Selectable {
 public:
     Event<> onClick;
+    // Raised before each button's own onClick, for what every press shares (its tap sound).
+    static inline StaticEvent<Button*> onAnyClick;
 
     unsigned HandledPointerEvents() const override {
         return Selectable::HandledPointerEvents() | PointerEvent::CLICK;

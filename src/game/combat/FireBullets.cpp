@@ -1,6 +1,7 @@
 #include "game/combat/FireBullets.h"
 
 #include "engine/core/Transform.h"
+#include "game/fx/GameAudio.h"
 
 void FireBullets::Play(GridTurret*) {
     m_Mask = OpposingMask(m_IsPlayer);
@@ -27,6 +28,7 @@ Vec3 FireBullets::SpotPosition() const {
 }
 
 void FireBullets::Fire(Vec3 _From) {
+    GameAudio::PlayAt(GameSounds::c_CannonShot, m_IsPlayer, _From);
     FireOne(_From, Forward(m_IsPlayer));
 }
 

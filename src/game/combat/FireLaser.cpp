@@ -6,6 +6,7 @@
 #include "game/combat/GridTurret.h"
 #include "game/combat/MainObject.h"
 #include "game/core/GameManager.h"
+#include "game/fx/GameAudio.h"
 #include "game/grid/GridBlock.h"
 #include "game/grid/GridManager.h"
 
@@ -59,6 +60,7 @@ TimedTask FireLaser::Charge() {
         if (!ReadPeriod(m_Firerate, period)) co_return;
         const float stepTime = period / static_cast<float>(steps - 1);
         for (std::size_t i = 1; i < steps; ++i) {
+            if (i + 1 == steps) GameAudio::PlayAt(GameSounds::c_LaserCharge, m_IsPlayer, OriginPosition());
             co_await WaitForSeconds(stepTime);
             ShowLoadingSprite(i);
         }
@@ -71,6 +73,7 @@ TimedTask FireLaser::Charge() {
 void FireLaser::Fire() {
     if (Animator* animator = m_Animator.Get(); animator && !m_AttackTrigger.empty())
         animator->SetTrigger(m_AttackTrigger);
+    GameAudio::PlayAt(GameSounds::c_LaserBeam, m_IsPlayer, OriginPosition());
     if (LaserEffect* beam = Instantiate(m_LaserEffectTemplate, Vec3::zero()))
         beam->Play(m_LaserOrigin.Get(), m_ToPos);
     StartTask(HitAfterDelay());

@@ -2,6 +2,7 @@
 
 #include "game/combat/GridTurret.h"
 #include "game/core/Constants.h"
+#include "game/fx/GameAudio.h"
 #include "game/grid/GridBlock.h"
 
 void FirerateBoostAround::Play(GridTurret* _GridTurret) {
@@ -9,6 +10,7 @@ void FirerateBoostAround::Play(GridTurret* _GridTurret) {
     const GridBlock* main = _GridTurret ? _GridTurret->m_MainBlock.Get() : nullptr;
     if (const GridSlot* slot = main ? main->GetSlot() : nullptr) m_Coords = slot->GetCoords();
     ActionAroundGridPos::Play(_GridTurret);
+    GameAudio::PlayAt(GameSounds::c_BoostPulse, m_IsPlayerGrid, GetTransform()->GetPosition());
     Apply();
 }
 

@@ -1,6 +1,7 @@
 #include "game/combat/GenerateUnits.h"
 
 #include "engine/core/Transform.h"
+#include "game/fx/GameAudio.h"
 
 void GenerateUnits::Play(GridTurret*) {
     m_Mask = OpposingMask(m_IsPlayer);
@@ -41,8 +42,10 @@ TimedTask GenerateUnits::Burst() {
     const Vec3 from = SpotPosition();
     for (int i = 0; i < m_Tuning.m_GenUnitCount; ++i) {
         const Vec3 at = from + Vec3(UnitXOffset(i, m_Tuning.m_GenUnitXOffset), 0.f, 0.f);
-        if (Unit* unit = Instantiate(m_UnitTemplate, at))
+        if (Unit* unit = Instantiate(m_UnitTemplate, at)) {
             unit->Play(GetStat(Constants::c_StatDamage), Forward(m_IsPlayer), m_Mask);
+            GameAudio::PlayAt(GameSounds::c_UnitSpawn, m_IsPlayer, at);
+        }
         co_await WaitForSeconds(m_Tuning.m_GenUnitDelay);
     }
 }

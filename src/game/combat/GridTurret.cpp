@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/core/GameManager.h"
+#include "game/fx/GameAudio.h"
 
 void GridTurret::Awake() {
     if (GameManager* game = GameManager::Instance()) {
@@ -32,7 +33,10 @@ void GridTurret::Update() {
     if (!life) return;
     // Wear is neither a hit (no hit animation) nor reflected by a mirror wall.
     life->TakeDamage(m_StatBlock.GetStat(m_LifeDepletionSlot) * Time::deltaTime());
-    if (!life->IsAlive()) Die();
+    if (!life->IsAlive()) {
+        GameAudio::PlayAt(GameSounds::c_TurretWear, m_IsPlayer, GetTransform()->GetPosition());
+        Die();
+    }
 }
 
 void GridTurret::TakeDamage(float _Damage) {
@@ -40,10 +44,13 @@ void GridTurret::TakeDamage(float _Damage) {
     Life* life = m_Life.Get();
     if (!life) return;
     life->TakeDamage(_Damage);
-    if (!life->IsAlive())
+    if (!life->IsAlive()) {
+        GameAudio::PlayAt(GameSounds::c_TurretDeath, m_IsPlayer, GetTransform()->GetPosition());
         Die();
-    else if (Animator* animator = m_Animator.Get())
-        animator->SetTrigger(m_HitTrigger);
+        return;
+    }
+    GameAudio::PlayAt(GameSounds::c_TurretHit, m_IsPlayer, GetTransform()->GetPosition());
+    if (Animator* animator = m_Animator.Get()) animator->SetTrigger(m_HitTrigger);
 }
 
 void GridTurret::Heal(float _Amount) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "game/combat/GridTurretBehaviour.h"
+#include "game/fx/GameAudio.h"
 
 void GridTurret_MirrorWall::Awake() {
     GridTurret::Awake();
@@ -11,6 +12,7 @@ void GridTurret_MirrorWall::Awake() {
 void GridTurret_MirrorWall::TakeDamage(float _Damage) {
     const GameObject* spot = m_BulletSpot.Get();
     const Vec3 from = (spot ? spot->GetTransform() : GetTransform())->GetPosition();
+    GameAudio::PlayAt(GameSounds::c_MirrorReflect, m_IsPlayer, from);
     if (Bullet* bullet = Instantiate(m_BulletTemplate, from))
         bullet->Play(m_Tuning.m_DamageFactor * _Damage, GridTurretBehaviour::Forward(m_IsPlayer), m_Mask);
     GridTurret::TakeDamage(_Damage);

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "game/fx/GameAudio.h"
 #include "game/fx/VibrationManager.h"
 
 namespace {
@@ -58,6 +59,9 @@ void MainObject::TakeDamage(float _Damage) {
     Life* life = m_Life.Get();
     if (m_IsDead || m_IsCollapsing || !life) return;
     life->TakeDamage(_Damage);
+    // The player's base is the lower one.
+    const Vec3 at = GetTransform()->GetPosition();
+    GameAudio::PlayAt(GameSounds::c_BaseHit, at.y < 0.f, at);
     // Only the pulse starts over: whatever else the base is doing goes on.
     StopTask(m_HitPulseTask);
     m_HitPulseTask = StartTask(HitPulse());

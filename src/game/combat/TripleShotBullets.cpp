@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/math/Mathf.h"
+#include "game/fx/GameAudio.h"
 
 Vec3 TripleShotBullets::Turn(Vec3 _Direction, float _Degrees) {
     const float a = _Degrees * Mathf::Deg2Rad;
@@ -13,6 +14,7 @@ Vec3 TripleShotBullets::Turn(Vec3 _Direction, float _Degrees) {
 
 void TripleShotBullets::Fire(Vec3 _From) {
     const Vec3 forward = Forward(m_IsPlayer);
+    GameAudio::PlayAt(GameSounds::c_TripleShot, m_IsPlayer, _From);
     FireOne(_From, forward);
     FireOne(_From, Turn(forward, m_Tuning.m_FireAngle));
     FireOne(_From, Turn(forward, -m_Tuning.m_FireAngle));

@@ -4,6 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
+#include "game/content/AudioCues.h"
 #include "game/content/BuildKit.h"
 #include "game/content/GameSettings.h"
 #include "game/content/HudTemplates.h"
@@ -60,6 +61,7 @@ void BuildGameScene() {
     BuildLoopScreens(context);
     BuildTutorial();
     BuildNoticeScreen();
+    BuildGameAudio();
 }
 
 void RegisterGameScenes() {

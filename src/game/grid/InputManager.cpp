@@ -11,6 +11,7 @@
 #include "game/cards/CardPlay.h"
 #include "game/core/GameManager.h"
 #include "game/core/MainCamera.h"
+#include "game/fx/GameAudio.h"
 #include "game/grid/GridManager.h"
 #include "game/grid/GridMatrix.h"
 #include "game/grid/GridSlot.h"
@@ -72,6 +73,7 @@ void InputManager::StartHolding(int _CardIndex, CardData* _CardData, bool _OnPla
     m_HoldingOnPlayerGrid = _OnPlayerGrid;
     m_HoldingCardIndex = _CardIndex;
     m_HoldingCardData = _CardData;
+    GameAudio::PlayUi(GameSounds::c_CardPick);
     // The held card's widget is empty while the card is under the finger.
     if (CardBoardView* board = CardBoardView::Instance()) board->EnableCard(_CardIndex, false);
     const Template<GridObjectPreview>* preview = _CardData->GetPreviewTemplate();
@@ -139,6 +141,8 @@ void InputManager::Update() {
         RefreshHoldingCard();
         return;
     }
+    // Let go where it does not fit: the card goes back to the hand.
+    if (!m_ElligibleSlot) GameAudio::PlayUi(GameSounds::c_CardDropBack);
     Drop();
 }
 

@@ -1,0 +1,45 @@
+#include "game/content/AudioCues.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/cards/CardData.h"
+#include "game/cards/CardManager.h"
+#include "game/cards/EnergyManager.h"
+#include "game/content/BuildKit.h"
+#include "game/core/Constants.h"
+#include "game/fx/GameAudio.h"
+#include "game/grid/GridEntity.h"
+#include "game/progression/PopupManager.h"
+#include "game/screens/PreparationView.h"
+
+namespace {
+Vec3 Where(GridEntity* _Entity) {
+    return _Entity ? _Entity->GetTransform()->GetPosition() : Vec3::zero();
+}
+} // namespace
+
+void BuildGameAudio() {
+    GameAudio* audio = BuildKit::AddObject("GameAudio", nullptr)->AddComponent<GameAudio>();
+    if (CardManager* cards = CardManager::Instance()) {
+        cards->onPlayerCardPlayed.Subscribe(audio, [audio](CardData* _Card, Vec2i, GridEntity* _Entity) {
+            if (_Card) audio->OnCardPlayed(true, _Card->m_Key, IsSpellType(_Card->m_Type), Where(_Entity));
+        });
+        cards->onEnemyCardPlayed.Subscribe(audio, [audio](CardData* _Card, Vec2i, GridEntity* _Entity) {
+            if (_Card) audio->OnCardPlayed(false, _Card->m_Key, IsSpellType(_Card->m_Type), Where(_Entity));
+        });
+    }
+    if (EnergyManager* energy = EnergyManager::Instance())
+        energy->onPlayerEnergyChanged.Subscribe(audio, [audio](int _Energy) {
+            audio->OnPlayerEnergyChanged(_Energy, Constants::c_EnergyMaxAmount);
+        });
+    if (PreparationView* preparation = PreparationView::Instance())
+        // The event also comes for the tab already shown: only a change is heard.
+        preparation->onPanelChanged.Subscribe(audio, [last = -1](PreparationView::Panel _Panel) mutable {
+            if (last >= 0 && static_cast<int>(_Panel) != last) GameAudio::PlayUi(GameSounds::c_TabChange);
+            last = static_cast<int>(_Panel);
+        });
+    if (PopupManager* popups = PopupManager::Instance())
+        popups->onPopupDisplay.Subscribe(audio, [](PopupType, bool _Shown, bool) {
+            if (_Shown) GameAudio::PlayUi(GameSounds::c_Popup);
+        });
+}

@@ -1,0 +1,103 @@
+#pragma once
+// GameAudio: what the player hears. The one place the game's moments become sounds and music:
+// the match's phases and extra time (heard here), the events of the cards, screens and popups
+// (wired to it by the scene builder, which sees them all), and the board's moments no event
+// marks (a shot, a hit, a spawn, a pulse), which call PlayAt from where they happen. Everything
+// goes through Platform::Sound(), so tests hear it on the recording double; nothing here draws
+// the game's Random or changes what a match reads.
+#include <string>
+#include <string_view>
+
+#include "engine/math/Vec3.h"
+#include "game/core/GamePhase.h"
+#include "game/core/SingletonMB.h"
+
+// The names the game plays, each a recipe of assets/Sounds or a loop of assets/Music.
+struct GameSounds {
+    static constexpr const char* c_CardPick = "CardPick";
+    static constexpr const char* c_CardDropOk = "CardDropOk";
+    static constexpr const char* c_CardDropBack = "CardDropBack";
+    static constexpr const char* c_CardPlayed = "CardPlayed";
+    static constexpr const char* c_EnemyCardPlayed = "EnemyCardPlayed";
+    static constexpr const char* c_EnergyFull = "EnergyFull";
+    static constexpr const char* c_CannonShot = "CannonShot";
+    static constexpr const char* c_TripleShot = "TripleShot";
+    static constexpr const char* c_LaserCharge = "LaserCharge";
+    static constexpr const char* c_LaserBeam = "LaserBeam";
+    static constexpr const char* c_UnitSpawn = "UnitSpawn";
+    static constexpr const char* c_UnitStep = "UnitStep";
+    static constexpr const char* c_TurretHit = "TurretHit";
+    static constexpr const char* c_TurretWear = "TurretWear";
+    static constexpr const char* c_TurretDeath = "TurretDeath";
+    static constexpr const char* c_BaseHit = "BaseHit";
+    static constexpr const char* c_BaseCollapse = "BaseCollapse";
+    static constexpr const char* c_MirrorReflect = "MirrorReflect";
+    static constexpr const char* c_BoostPulse = "BoostPulse";
+    static constexpr const char* c_HealPulse = "HealPulse";
+    static constexpr const char* c_ClockTick = "ClockTick";
+    static constexpr const char* c_ExtraTime = "ExtraTime";
+    static constexpr const char* c_Victory = "Victory";
+    static constexpr const char* c_Defeat = "Defeat";
+    static constexpr const char* c_ButtonTap = "ButtonTap";
+    static constexpr const char* c_TabChange = "TabChange";
+    static constexpr const char* c_Popup = "Popup";
+    static constexpr const char* c_MatchFound = "MatchFound";
+    static constexpr const char* c_ChestRise = "ChestRise";
+    static constexpr const char* c_ChestOpen = "ChestOpen";
+    static constexpr const char* c_CardFlyIn = "CardFlyIn";
+    static constexpr const char* c_ShardFill = "ShardFill";
+    static constexpr const char* c_Upgrade = "Upgrade";
+    static constexpr const char* c_LevelUp = "LevelUp";
+    static constexpr const char* c_LeaguePromotion = "LeaguePromotion";
+    static constexpr const char* c_LeaderboardClimb = "LeaderboardClimb";
+    // A spell's sound is "Spell" and its card's key: SpellMeteor, SpellLightning, SpellRepair.
+    static std::string Spell(std::string_view _CardKey) { return "Spell" + std::string(_CardKey); }
+
+    static constexpr const char* c_MenuMusic = "Menu";
+    static constexpr const char* c_MatchMusic = "Match";
+    static constexpr const char* c_IntenseMusic = "MatchIntense";
+};
+
+struct GameAudioTuning {
+    // The opponent's board sounds are this much quieter than the player's.
+    float m_OpponentVolume = 0.7f;
+    // A board sound's stereo position: this much pan per world unit off the centre, at most
+    // m_MaxPan, so nothing is heard from one side only.
+    float m_PanPerUnit = 0.15f;
+    float m_MaxPan = 0.5f;
+    // Seconds a music change crossfades over.
+    float m_MusicFade = 1.5f;
+    // The music under a collapse, a victory or a defeat.
+    float m_DuckDepth = 0.7f;
+    float m_DuckSeconds = 2.5f;
+    // The clock ticks once a second in its last seconds.
+    int m_TickSeconds = 10;
+};
+
+class GameAudio final : public SingletonMB<GameAudio> {
+public:
+    GameAudioTuning m_Tuning;
+
+    // A sound of the board: its side sets how loud it is, its place where it is heard.
+    static void PlayAt(std::string_view _Name, bool _IsPlayer, Vec3 _Where);
+    // A sound of the screens, in the middle.
+    static void PlayUi(std::string_view _Name, float _Pitch = 1.f);
+    // A card played by a side: the card's sound, and the spell's own.
+    void OnCardPlayed(bool _IsPlayer, std::string_view _CardKey, bool _IsSpell, Vec3 _Where);
+    // The player's energy after a change: its reaching the top is heard.
+    void OnPlayerEnergyChanged(int _Energy, int _Max);
+
+protected:
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void OnGamePhaseChanged(GamePhase _Old, GamePhase _New);
+    void OnExtraTimeStarted();
+    void Big(const char* _Name);
+
+    GamePhase m_Phase = GamePhase::PREPARATION;
+    int m_LastEnergy = -1;
+    int m_LastTick = -1;
+};

@@ -1,0 +1,171 @@
+// What the player hears: which sounds start at the board's moments and the screens', on the
+// recording double, and the music through a whole match.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Platform.h"
+#include "engine/platform/RecordingAudio.h"
+#include "game/cards/CardData.h"
+#include "game/cards/CardManager.h"
+#include "game/cards/CardPlay.h"
+#include "game/core/FSMManager.h"
+#include "game/core/GameManager.h"
+#include "game/fx/GameAudio.h"
+#include "game/screens/PreparationView.h"
+#include "tests/support/BattleFixture.h"
+
+namespace {
+RecordingAudio& Heard() {
+    return dynamic_cast<RecordingAudio&>(Platform::Sound());
+}
+
+std::vector<std::string> Names() {
+    std::vector<std::string> names;
+    for (const RecordedSound& s : Heard().Played())
+        names.push_back(s.name);
+    return names;
+}
+
+const RecordedSound* Find(const std::string& _Name) {
+    for (const RecordedSound& s : Heard().Played())
+        if (s.name == _Name) return &s;
+    return nullptr;
+}
+
+std::string Joined(const std::vector<std::string>& _Names) {
+    std::string all;
+    for (const std::string& n : _Names)
+        all += (all.empty() ? "" : ", ") + n;
+    return all;
+}
+} // namespace
+
+class GameAudioTest : public BattleTest {};
+
+TEST_F(GameAudioTest, EachMomentOfTheBoardStartsItsSound) {
+    struct Case {
+        const char* moment;
+        std::function<void()> act;
+        std::vector<std::string> heard;
+        std::vector<std::string> notHeard;
+    };
+    const Case cases[] = {
+        // Each on a slot of its own: the cases share one match.
+        {"the player's card played",
+         [] {
+             Place("Wall", true, {0, 0});
+         },
+         {GameSounds::c_CardDropOk, GameSounds::c_CardPlayed},
+         {GameSounds::c_EnemyCardPlayed}},
+        {"the opponent's card played",
+         [] {
+             Place("Wall", false, {0, 0});
+         },
+         {GameSounds::c_EnemyCardPlayed},
+         {GameSounds::c_CardDropOk, GameSounds::c_CardPlayed}},
+        {"a hit a turret survives",
+         [] {
+             GridTurret* t = Place("Cannon", false, {0, 2});
+             Heard().Clear();
+             if (t) t->TakeDamage(1.f);
+         },
+         {GameSounds::c_TurretHit},
+         {GameSounds::c_TurretDeath}},
+        {"a kill",
+         [] {
+             GridTurret* t = Place("Cannon", false, {2, 2});
+             Heard().Clear();
+             if (t) t->TakeDamage(1e6f);
+         },
+         {GameSounds::c_TurretDeath},
+         {GameSounds::c_TurretHit, GameSounds::c_TurretWear}},
+        {"a hit on a base", [] { Base(false)->TakeDamage(1.f); }, {GameSounds::c_BaseHit}, {}},
+        {"a cannon's shot",
+         [] {
+             Place("Cannon", true, {2, 2});
+             Seconds(3.f);
+         },
+         {GameSounds::c_CannonShot},
+         {}},
+        {"a spell",
+         [] {
+             CardPlay(*CardManager::Instance()).PlayCard(true, *Card("Meteor"), Slot(false, {1, 2}));
+         },
+         {GameSounds::c_CardPlayed, GameSounds::Spell("Meteor")},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.moment);
+        Heard().Clear();
+        c.act();
+        const std::vector<std::string> names = Names();
+        for (const std::string& n : c.heard)
+            EXPECT_NE(std::find(names.begin(), names.end(), n), names.end()) << n << " in " << Joined(names);
+        for (const std::string& n : c.notHeard)
+            EXPECT_EQ(std::find(names.begin(), names.end(), n), names.end()) << n << " in " << Joined(names);
+    }
+}
+
+TEST_F(GameAudioTest, TheOpponentsSoundsAreQuieterAndNoneIsHeardFromOneSideOnly) {
+    Heard().Clear();
+    Place("Cannon", true, {0, 0});
+    Place("Cannon", false, {0, 0});
+    const RecordedSound* mine = Find(GameSounds::c_CardPlayed);
+    const RecordedSound* theirs = Find(GameSounds::c_EnemyCardPlayed);
+    ASSERT_TRUE(mine && theirs);
+    EXPECT_LT(theirs->play.volume, mine->play.volume);
+    for (const RecordedSound& s : Heard().Played())
+        EXPECT_LE(std::abs(s.play.pan), GameAudio::Instance()->m_Tuning.m_MaxPan) << s.name;
+}
+
+TEST_F(GameAudioTest, TheMatchMusicTurnsIntenseInExtraTimeAndACollapseDucksIt) {
+    EXPECT_EQ(Heard().Music(), GameSounds::c_MatchMusic);
+    GameManager* game = GameManager::Instance();
+    Heard().Clear();
+    ASSERT_TRUE(FramesUntil([&] { return game->IsExtraTime(); }, 130 * 60));
+    Frames(1);
+    EXPECT_EQ(Heard().Count(GameSounds::c_ExtraTime), 1);
+    EXPECT_EQ(Heard().Music(), GameSounds::c_IntenseMusic);
+    EXPECT_TRUE(Heard().Ducks().empty());
+
+    // The clock's last ten seconds tick, once a second; at its end the match is decided (equal
+    // shares go to the player) and the loser's base collapses.
+    ASSERT_TRUE(
+        FramesUntil([] { return FSMManager::Instance()->CurrentPhase() == GamePhase::SUCCESS; }, 70 * 60));
+    EXPECT_EQ(Heard().Count(GameSounds::c_ClockTick), 10);
+    EXPECT_EQ(Heard().Count(GameSounds::c_BaseCollapse), 1);
+    EXPECT_EQ(Heard().Count(GameSounds::c_Victory), 1);
+    EXPECT_EQ(Heard().Count(GameSounds::c_Defeat), 0);
+    EXPECT_EQ(Heard().Ducks().size(), 2u);
+    EXPECT_EQ(Heard().Music(), GameSounds::c_MenuMusic);
+}
+
+class GameAudioScreensTest : public GameTest {};
+
+TEST_F(GameAudioScreensTest, TheMenuPlaysItsLoopAndOnlyAChangeOfTabIsHeard) {
+    MarkTutorialDone();
+    LoadGameScene();
+    Frames(2);
+    EXPECT_EQ(Heard().Music(), GameSounds::c_MenuMusic);
+    PreparationView* view = PreparationView::Instance();
+    ASSERT_NE(view, nullptr);
+    struct Step {
+        void (PreparationView::*press)();
+        int tabChanges;
+    };
+    const PreparationView::Panel start = view->GetCurrentPanel();
+    const Step steps[] = {{&PreparationView::OnLeagueButton, 1},
+                          {&PreparationView::OnLeagueButton, 0},
+                          {&PreparationView::OnUpgradeButton, 1},
+                          {&PreparationView::OnCombatButton, 1}};
+    if (start == PreparationView::Panel::LEAGUE) GTEST_SKIP() << "the scene opens on another tab";
+    for (const Step& s : steps) {
+        Heard().Clear();
+        (view->*s.press)();
+        EXPECT_EQ(Heard().Count(GameSounds::c_TabChange), s.tabChanges);
+    }
+}
