@@ -114,31 +114,58 @@ std::optional<json> NumberField::Outside() const {
 
 // ---- IntField ----
 
+std::string IntField::Else() const {
+    return m_Else ? ", or " + std::to_string(*m_Else) + " " + m_ElseMeaning : "";
+}
+
 int IntField::Read(const AssetReader& _Reader, std::string_view _Field, int _Fallback) const {
     const ReadWatch watch(_Reader, _Field);
     const int value = _Reader.Int(_Field, _Fallback);
     if (watch.Failed()) return _Fallback;
-    if (value >= m_Min && value <= m_Max) return value;
+    if ((value >= m_Min && value <= m_Max) || value == m_Else) return value;
     if (m_Max == std::numeric_limits<int>::max())
-        _Reader.Fail(_Field, "must be at least " + std::to_string(m_Min));
+        _Reader.Fail(_Field, "must be at least " + std::to_string(m_Min) + Else());
     else
-        _Reader.Fail(_Field, "must be between " + std::to_string(m_Min) + " and " + std::to_string(m_Max));
+        _Reader.Fail(_Field,
+                     "must be between " + std::to_string(m_Min) + " and " + std::to_string(m_Max) + Else());
     return _Fallback;
 }
 
 std::string IntField::Describe() const {
     const bool low = m_Min != std::numeric_limits<int>::min(),
                high = m_Max != std::numeric_limits<int>::max();
-    if (low && high) return "a whole number from " + std::to_string(m_Min) + " to " + std::to_string(m_Max);
-    if (low) return "a whole number, at least " + std::to_string(m_Min);
-    if (high) return "a whole number, at most " + std::to_string(m_Max);
-    return "a whole number";
+    std::string text = "a whole number";
+    if (low && high)
+        text += " from " + std::to_string(m_Min) + " to " + std::to_string(m_Max);
+    else if (low)
+        text += ", at least " + std::to_string(m_Min);
+    else if (high)
+        text += ", at most " + std::to_string(m_Max);
+    return text + Else();
 }
 
 std::optional<json> IntField::Outside() const {
     if (m_Max != std::numeric_limits<int>::max()) return static_cast<std::int64_t>(m_Max) + 1;
-    if (m_Min != std::numeric_limits<int>::min()) return static_cast<std::int64_t>(m_Min) - 1;
+    if (m_Min != std::numeric_limits<int>::min() && m_Else != m_Min - 1)
+        return static_cast<std::int64_t>(m_Min) - 1;
     return std::nullopt;
+}
+
+// ---- IntListField ----
+
+std::vector<int> IntListField::Read(const AssetReader& _Reader, std::string_view _Field,
+                                    const std::vector<int>& _Fallback) const {
+    const ReadWatch watch(_Reader, _Field);
+    const std::vector<int> values = _Reader.IntList(_Field);
+    if (watch.Failed()) return _Fallback;
+    bool ok = true;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (values[i] >= m_Min) continue;
+        ok = false;
+        _Reader.Fail(std::string(_Field) + "[" + std::to_string(i) + "]",
+                     "must be at least " + std::to_string(m_Min));
+    }
+    return ok ? values : _Fallback;
 }
 
 // ---- TextField ----

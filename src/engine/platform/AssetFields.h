@@ -232,6 +232,63 @@ FieldEntry<T> Inline(MemberPath<T, U, M> _Path, const AssetFields<M>& _Fields) {
         [_Path](auto& _V) -> auto& { return _Path(_V); }, _Fields);
 }
 
+// A field the file may leave out: absent, the member keeps its default and nothing is named.
+template <class T, class M, class Kind> FieldEntry<T> Optional(std::string _Name, M T::*_Member, Kind _Kind) {
+    FieldEntry<T> e = Field(_Name, _Member, _Kind);
+    e.read = [=](const AssetReader& _R, T& _V) {
+        if (_R.Has(_Name)) _V.*_Member = _Kind.Read(_R, _Name, _V.*_Member);
+    };
+    const auto describe = e.describe;
+    e.describe = [=](const T& _V, const std::string& _Prefix, FieldReference& _Out) {
+        describe(_V, _Prefix, _Out);
+        _Out.rows.back().value += "; may be left out";
+    };
+    return e;
+}
+
+// A list of objects, each described by _Fields and read from that description's defaults.
+template <class T, class U>
+FieldEntry<T> List(std::string _Name, std::vector<U> T::*_Member, const AssetFields<U>& _Fields) {
+    const AssetFields<U>* fields = &_Fields;
+    FieldEntry<T> e;
+    e.read = [=](const AssetReader& _R, T& _V) {
+        std::vector<U> list;
+        for (const AssetReader& element : _R.Objects(_Name))
+            fields->Read(element, list.emplace_back());
+        _V.*_Member = std::move(list);
+    };
+    e.toJson = [=](const T& _V, nlohmann::json& _J) {
+        nlohmann::json list = nlohmann::json::array();
+        for (const U& element : _V.*_Member)
+            list.push_back(fields->ToJson(element));
+        _J[_Name] = std::move(list);
+    };
+    e.describe = [=](const T&, const std::string& _Prefix, FieldReference& _Out) {
+        _Out.rows.push_back({_Prefix + _Name, "a list of objects, each with the fields below", "[]"});
+        fields->Describe(U{}, _Prefix + _Name + "[].", _Out);
+    };
+    // Tried on the first element.
+    e.probes = [=](const std::string& _Prefix, std::vector<FieldProbe>& _Out) {
+        for (FieldProbe& probe : fields->Probes(_Prefix + _Name + "[0]."))
+            _Out.push_back(std::move(probe));
+    };
+    e.copy = [=](const T& _From, T& _To) { _To.*_Member = _From.*_Member; };
+    return e;
+}
+
+// The fields of a base class, read into the derived value beside its own.
+template <class T, class U> FieldEntry<T> Base(const AssetFields<U>& _Fields) {
+    static_assert(std::is_base_of_v<U, T>);
+    return Inline<T>(
+        [](auto& _V) -> auto& {
+            if constexpr (std::is_const_v<std::remove_reference_t<decltype(_V)>>)
+                return static_cast<const U&>(_V);
+            else
+                return static_cast<U&>(_V);
+        },
+        _Fields);
+}
+
 // Fields written once in this object that several members hold alike (what both bases share):
 // read into the first, then copied to the others.
 template <class T, class U, class First, class... Others>
@@ -293,6 +350,13 @@ public:
     static IntField Any() { return {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}; }
     static IntField AtLeast(int _Min) { return {_Min, std::numeric_limits<int>::max()}; }
     static IntField Within(int _Min, int _Max) { return {_Min, _Max}; }
+    // One value outside the bound that means something of its own: Or(-1, "for no maximum").
+    IntField Or(int _Value, std::string _Meaning) const {
+        IntField field = *this;
+        field.m_Else = _Value;
+        field.m_ElseMeaning = std::move(_Meaning);
+        return field;
+    }
 
     int Read(const AssetReader& _Reader, std::string_view _Field, int _Fallback) const;
     std::string Describe() const;
@@ -301,8 +365,62 @@ public:
 
 private:
     IntField(int _Min, int _Max) : m_Min(_Min), m_Max(_Max) {}
+    std::string Else() const;
     int m_Min;
     int m_Max;
+    std::optional<int> m_Else;
+    std::string m_ElseMeaning;
+};
+
+// A list of whole numbers, each at least _Min; an entry below it is named by its index.
+class IntListField final {
+public:
+    static IntListField AtLeast(int _Min) { return IntListField(_Min); }
+
+    std::vector<int> Read(const AssetReader& _Reader, std::string_view _Field,
+                          const std::vector<int>& _Fallback) const;
+    std::string Describe() const { return "a list of whole numbers, each at least " + std::to_string(m_Min); }
+    nlohmann::json Json(const std::vector<int>& _Value) const { return _Value; }
+    std::optional<nlohmann::json> Outside() const { return nlohmann::json::array({m_Min - 1}); }
+
+private:
+    explicit IntListField(int _Min) : m_Min(_Min) {}
+    int m_Min;
+};
+
+// One of a few names, each standing for a value of E: "unknown footprint "HUGE" (SINGLE, WIDE or
+// TALL)" names a slip with the names there are.
+template <class E> class ChoiceField final {
+public:
+    ChoiceField(std::string _What, std::vector<std::pair<std::string, E>> _Names)
+        : m_What(std::move(_What)), m_Names(std::move(_Names)) {}
+
+    E Read(const AssetReader& _Reader, std::string_view _Field, E _Fallback) const {
+        const std::size_t before = _Reader.Errors().size();
+        const std::string name = _Reader.String(_Field, "");
+        if (_Reader.Errors().size() != before || !_Reader.Has(_Field)) return _Fallback;
+        for (const auto& [known, value] : m_Names)
+            if (name == known) return value;
+        _Reader.Fail(_Field, "unknown " + m_What + " \"" + name + "\" (" + Names() + ")");
+        return _Fallback;
+    }
+    std::string Describe() const { return "a " + m_What + ": " + Names(); }
+    nlohmann::json Json(E _Value) const {
+        for (const auto& [known, value] : m_Names)
+            if (value == _Value) return known;
+        return nullptr;
+    }
+    std::optional<nlohmann::json> Outside() const { return nlohmann::json(""); }
+
+private:
+    std::string Names() const {
+        std::string names;
+        for (std::size_t i = 0; i < m_Names.size(); ++i)
+            names += (i == 0 ? "" : i + 1 == m_Names.size() ? " or " : ", ") + m_Names[i].first;
+        return names;
+    }
+    std::string m_What;
+    std::vector<std::pair<std::string, E>> m_Names;
 };
 
 class BoolField final {

@@ -4,11 +4,6 @@
 #include <limits>
 
 #include "engine/math/Mathf.h"
-#include "engine/platform/AssetReader.h"
-#include "game/cards/CardData_GridObject.h"
-#include "game/cards/CardData_Spell.h"
-#include "game/core/AssetLimits.h"
-#include "game/core/Constants.h"
 #include "game/core/SaveManager.h"
 
 std::optional<CardType> CardTypeFromName(std::string_view _Name) {
@@ -66,45 +61,4 @@ void CardData::SetAILevel(int _Level) {
         m_AILevel = m_MaxLevel - 1;
     else
         m_AILevel = _Level;
-}
-
-void CardData::ReadCard(const AssetReader& _Reader) {
-    ReadShardable(_Reader);
-    m_UnlockAtStart = _Reader.Bool("m_UnlockAtStart");
-    m_Order = _Reader.Int("m_Order");
-    m_UnlockLevel = _Reader.IntAtLeast("m_UnlockLevel", 0, m_UnlockLevel);
-    m_GreyIcon = Sprite(_Reader.OptionalString("m_GreyIcon").value_or(m_Icon.name));
-    m_Desc = _Reader.String("m_Desc");
-    const std::size_t problemsBefore = _Reader.Errors().size();
-    m_MaxLevel = _Reader.Int("m_MaxLevel");
-    // The shard capacity walks every level still to go.
-    if (_Reader.Errors().size() == problemsBefore &&
-        (m_MaxLevel == 0 || m_MaxLevel < -1 || m_MaxLevel > c_MaxLevelCount))
-        _Reader.Fail("m_MaxLevel",
-                     "must be between 1 and " + std::to_string(c_MaxLevelCount) + ", or -1 for no maximum");
-    // A card dearer than a full gauge could never be played.
-    m_Cost = AssetLimits::IntWithin(_Reader, "m_Cost", 0, Constants::c_EnergyMaxAmount, m_Cost);
-    for (const AssetReader& stat : _Reader.Objects("m_Stats"))
-        m_Stats.push_back(CardStat::FromAsset(stat, m_MaxLevel));
-}
-
-std::unique_ptr<CardData> CardData::FromAsset(const AssetReader& _Reader) {
-    if (!_Reader.Json().is_object()) return nullptr;
-    const std::string typeName = _Reader.String("m_Type");
-    const std::optional<CardType> type = CardTypeFromName(typeName);
-    if (!type && _Reader.Has("m_Type") && _Reader.Json()["m_Type"].is_string())
-        _Reader.Fail("m_Type",
-                     "unknown card type \"" + typeName + "\" (ATTACK, DEFENSE, UTIL, SPELL_ATTACK or SPELL)");
-    std::unique_ptr<CardData> card;
-    if (type && IsSpellType(*type)) {
-        auto spell = std::make_unique<CardData_Spell>();
-        spell->ReadSpell(_Reader);
-        card = std::move(spell);
-    } else {
-        auto gridObject = std::make_unique<CardData_GridObject>();
-        gridObject->ReadGridObject(_Reader);
-        card = std::move(gridObject);
-    }
-    card->m_Type = type.value_or(CardType::ATTACK);
-    return card;
 }

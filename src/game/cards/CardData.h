@@ -10,7 +10,6 @@
 #include "game/cards/CardType.h"
 #include "game/cards/ShardableData.h"
 
-class AssetReader;
 class GridEntity;
 class GridObjectPreview;
 class GridSlot;
@@ -82,13 +81,8 @@ public:
     // that names templates the game builds.
     virtual const TurretDesign* GetTurretDesign() const { return nullptr; }
 
-    // Reads a card of any type; the type field chooses the class. Returns none only when the
-    // file is not an object; check the reader's Ok() for every other problem.
-    static std::unique_ptr<CardData> FromAsset(const AssetReader& _Reader);
-
 protected:
     int GetMaxLevel() const override { return m_MaxLevel; }
-    void ReadCard(const AssetReader& _Reader);
 
 private:
     friend class CardPlay;

@@ -32,7 +32,5 @@ public:
     const TurretDesign* GetTurretDesign() const override { return m_Turret ? &*m_Turret : nullptr; }
 
 private:
-    friend class CardData;
     bool PlayOn(bool _IsPlayer, GridSlot* _Slot, GridEntity*& _Placed) override;
-    void ReadGridObject(const AssetReader& _Reader);
 };

@@ -23,7 +23,5 @@ public:
     bool CanPlayOn(bool _IsPlayer, GridSlot* _Slot, std::vector<GridSlot*>& _Slots) const override;
 
 private:
-    friend class CardData;
     bool PlayOn(bool _IsPlayer, GridSlot* _Slot, GridEntity*& _Placed) override;
-    void ReadSpell(const AssetReader& _Reader);
 };

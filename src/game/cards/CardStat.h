@@ -5,8 +5,6 @@
 
 #include "engine/render/Sprite.h"
 
-class AssetReader;
-
 class CardStat final {
 public:
     std::string m_Key;          // the stat key the placed object receives ("Damage")
@@ -23,8 +21,4 @@ public:
 
     // The most a stat may grow from one level to the next.
     static constexpr float c_MaxLevelPercent = 10.f;
-
-    // Problems are recorded on the reader; _MaxLevel is the card's (-1: no maximum), so that the
-    // value at the last level can be checked.
-    static CardStat FromAsset(const AssetReader& _Reader, int _MaxLevel);
 };

@@ -7,16 +7,14 @@
 #include "engine/math/Color.h"
 #include "engine/render/Sprite.h"
 
-class AssetReader;
-
 class LeagueData final {
 public:
     std::string m_LeagueKey;
     int m_Order = 0;
     std::string m_LeagueDisplayName;
     Sprite m_LeagueIcon;
-    Color m_LeagueColor;
-    Color m_LeagueRankingColor;
+    Color m_LeagueColor = Color::white();
+    Color m_LeagueRankingColor = Color::white();
     int m_PlayerCount = 1;
     int m_MaxScore = 1;
     int m_WinXPPointAmount = 0;
@@ -25,7 +23,4 @@ public:
     int m_ShardCount = 0;
     int m_MinShardCountByCard = 0;
     int m_CardCount = 0;
-
-    // Problems are recorded on the reader; the league is usable only when it is Ok().
-    static LeagueData FromAsset(const AssetReader& _Reader);
 };

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <limits>
 
-#include "engine/platform/AssetReader.h"
 #include "game/core/SaveManager.h"
 
 namespace {
@@ -84,31 +83,4 @@ bool ShardableData::CanGiveShards(int _Amount, int& _MaxAmount) const {
     }
     _MaxAmount = ClampToInt(total - held);
     return false;
-}
-
-void ShardableData::ReadShardable(const AssetReader& _Reader) {
-    m_Key = _Reader.String("m_Key");
-    if (m_Key.empty() && _Reader.Has("m_Key")) _Reader.Fail("m_Key", "empty key");
-    m_DisplayName = _Reader.String("m_DisplayName");
-    m_Icon = Sprite(_Reader.String("m_Icon"));
-    // A goal of no shard hands out levels for nothing, and a negative one pays shards for a
-    // level: every goal, written or computed, is at least one shard.
-    m_BaseShardGoal = _Reader.IntAtLeast("m_BaseShardGoal", 1, m_BaseShardGoal);
-    m_ShardGoalIncrement = _Reader.IntAtLeast("m_ShardGoalIncrement", 0, m_ShardGoalIncrement);
-    const std::size_t problemsBefore = _Reader.Errors().size();
-    m_MaxShardGoal = _Reader.Int("m_MaxShardGoal");
-    const bool maxRead = _Reader.Errors().size() == problemsBefore;
-    if (maxRead && m_MaxShardGoal != -1 && m_MaxShardGoal < m_BaseShardGoal)
-        _Reader.Fail("m_MaxShardGoal", "must be -1 (no cap) or at least m_BaseShardGoal (" +
-                                           std::to_string(m_BaseShardGoal) + ")");
-    m_HasScriptedGoals = _Reader.OptionalBool("m_HasScriptedGoals").value_or(false);
-    if (_Reader.Has("m_ScriptedGoals") || m_HasScriptedGoals)
-        m_ScriptedGoals = _Reader.IntList("m_ScriptedGoals");
-    if (m_HasScriptedGoals && m_ScriptedGoals.empty() && _Reader.Has("m_ScriptedGoals"))
-        _Reader.Fail("m_ScriptedGoals", "needs at least one goal when m_HasScriptedGoals is true");
-    // An entry that is no integer was reported by the list's read.
-    const auto written = _Reader.Json().find("m_ScriptedGoals");
-    for (std::size_t i = 0; i < m_ScriptedGoals.size(); ++i)
-        if (m_ScriptedGoals[i] < 1 && (*written)[i].is_number_integer())
-            _Reader.Fail("m_ScriptedGoals[" + std::to_string(i) + "]", "must be at least 1");
 }

@@ -8,8 +8,6 @@
 
 #include "engine/render/Sprite.h"
 
-class AssetReader;
-
 class ShardableData {
 public:
     virtual ~ShardableData() = default;
@@ -49,6 +47,4 @@ public:
 protected:
     // Levels run 0 .. GetMaxLevel() - 1; -1 means no maximum.
     virtual int GetMaxLevel() const = 0;
-    // The designer fields above; problems are recorded on the reader.
-    void ReadShardable(const AssetReader& _Reader);
 };

@@ -6,10 +6,7 @@
 //   "m_Footprint": "WIDE",             the slots it covers from its main block
 //   "m_TurretBehaviour": "BULLETS",    what it does
 //   "m_TurretArt": "turret_cannon"     its art: turret_cannon_player and turret_cannon_enemy
-#include <optional>
 #include <string>
-
-class AssetReader;
 
 struct TurretDesign {
     // One slot; the main one and the one to its right; the main one and the one below it.
@@ -23,10 +20,4 @@ struct TurretDesign {
     Footprint m_Footprint = Footprint::SINGLE;
     Behaviour m_Behaviour = Behaviour::NONE;
     std::string m_Art;
-
-    // Whether the card's file describes a turret (any of the three fields is there).
-    static bool IsDescribed(const AssetReader& _Reader);
-    // The three fields, each required; a missing one, a wrong type or an unknown name is reported
-    // on _Reader, and the design is none.
-    static std::optional<TurretDesign> Read(const AssetReader& _Reader);
 };

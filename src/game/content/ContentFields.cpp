@@ -3,15 +3,16 @@
 #include "game/content/GameAssets.h"
 
 std::string SpriteField::ReadName(const AssetReader& _Reader, std::string_view _Field,
-                                  const std::string& _Fallback) {
+                                  const std::string& _Fallback) const {
     const std::size_t before = _Reader.Errors().size();
     std::string name = _Reader.String(_Field, _Fallback);
     if (_Reader.Errors().size() != before || !_Reader.Has(_Field)) return _Fallback;
-    return GameAssets::CheckSprite(_Reader, _Field, name, true) ? name : _Fallback;
+    return GameAssets::CheckSprite(_Reader, _Field, name, !m_MayBeNone) ? name : _Fallback;
 }
 
 std::string SpriteField::Describe() const {
-    return std::string("the name of a sprite of ") + GameAssets::c_SpritesFolder + "/ (without \".svg\")";
+    return std::string("the name of a sprite of ") + GameAssets::c_SpritesFolder + "/ (without \".svg\")" +
+           (m_MayBeNone ? ", or \"\" for none" : "");
 }
 
 std::vector<Sprite> SpriteListField::Read(const AssetReader& _Reader, std::string_view _Field,

@@ -17,6 +17,14 @@
 // A sprite's name, for a Sprite or a plain name.
 class SpriteField final {
 public:
+    SpriteField() = default;
+    // The empty name too, for no sprite at all.
+    static SpriteField OrNone() {
+        SpriteField field;
+        field.m_MayBeNone = true;
+        return field;
+    }
+
     Sprite Read(const AssetReader& _Reader, std::string_view _Field, const Sprite& _Fallback) const {
         return Sprite(ReadName(_Reader, _Field, _Fallback.name));
     }
@@ -27,11 +35,14 @@ public:
     std::string Describe() const;
     nlohmann::json Json(const Sprite& _Value) const { return _Value.name; }
     nlohmann::json Json(const std::string& _Value) const { return _Value; }
-    std::optional<nlohmann::json> Outside() const { return nlohmann::json(""); }
+    std::optional<nlohmann::json> Outside() const {
+        return m_MayBeNone ? nlohmann::json("NoSuchSprite") : nlohmann::json("");
+    }
 
 private:
-    static std::string ReadName(const AssetReader& _Reader, std::string_view _Field,
-                                const std::string& _Fallback);
+    std::string ReadName(const AssetReader& _Reader, std::string_view _Field,
+                         const std::string& _Fallback) const;
+    bool m_MayBeNone = false;
 };
 
 // At least _MinCount sprites, every one of them drawn.

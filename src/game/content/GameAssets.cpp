@@ -16,6 +16,7 @@
 #include "game/combat/GameSystem.h"
 #include "game/combat/IStatModifier.h"
 #include "game/content/AITemplates.h"
+#include "game/content/CardFields.h"
 #include "game/content/GameSettings.h"
 #include "game/content/PreviewTemplates.h"
 #include "game/content/TurretTemplates.h"
@@ -84,14 +85,9 @@ void CheckStatsAreTaken(const AssetReader& _Reader, const CardData& _Card,
 
 // A card that describes its turret names two templates of its own: neither may be one the game
 // builds, nor one another card of the folder describes already (_Defined: the file of each).
-// The turret's art must be there for both sides. When all is well, the turrets are registered;
-// whether they are.
+// When all is well, the turrets are registered; whether they are.
 bool DefineTurret(const AssetReader& _Reader, const CardData& _Card,
                   std::map<std::string, std::string>& _Defined) {
-    const TurretDesign& design = *_Card.GetTurretDesign();
-    // The first missing side is enough to name a wrong art.
-    if (GameAssets::CheckSprite(_Reader, "m_TurretArt", design.m_Art + "_player", true))
-        GameAssets::CheckSprite(_Reader, "m_TurretArt", design.m_Art + "_enemy", true);
     const std::string file = std::filesystem::path(_Reader.FileName()).filename().string();
     for (bool isPlayer : {true, false}) {
         const std::string& name = _Card.GetEntityTemplate(isPlayer)->GetName();
@@ -121,10 +117,10 @@ void LoadCards(Store& _Store) {
             _Store.cardFileKeys.insert(key->get<std::string>());
             RegisterCardPreview(key->get<std::string>());
         }
-        std::unique_ptr<CardData> card = CardData::FromAsset(reader);
+        std::unique_ptr<CardData> card = ReadCardAsset(reader);
         reader.ReportUnknownFields();
         if (!card) continue;
-        const bool describesTurret = TurretDesign::IsDescribed(reader);
+        const bool describesTurret = DescribesTurret(reader);
         const bool describedTurretMade = card->GetTurretDesign() && DefineTurret(reader, *card, turretFiles);
         const auto unlock = file.json.find("m_UnlockAtStart");
         if (unlock == file.json.end() || !unlock->is_boolean())
@@ -140,12 +136,6 @@ void LoadCards(Store& _Store) {
                     receivers.push_back(t);
             CheckStatsAreTaken(reader, *card, receivers);
         }
-        GameAssets::CheckSprite(reader, "m_Icon", card->m_Icon.name, true);
-        if (reader.Has("m_GreyIcon"))
-            GameAssets::CheckSprite(reader, "m_GreyIcon", card->m_GreyIcon.name, true);
-        for (std::size_t i = 0; i < card->m_Stats.size(); ++i)
-            GameAssets::CheckSprite(reader, "m_Stats[" + std::to_string(i) + "].m_Icon",
-                                    card->m_Stats[i].m_Icon.name, false);
         if (!card->m_Key.empty()) {
             auto [it, fresh] = keyFiles.emplace(card->m_Key, file.fileName);
             if (!fresh) reader.Fail("m_Key", "key \"" + card->m_Key + "\" is already used by " + it->second);
@@ -189,8 +179,7 @@ void LoadLeagues(Store& _Store) {
             continue;
         }
         const AssetReader& reader = readers.emplace_back(file);
-        auto league = std::make_unique<LeagueData>(LeagueData::FromAsset(reader));
-        GameAssets::CheckSprite(reader, "m_LeagueIcon", league->m_LeagueIcon.name, true);
+        auto league = std::make_unique<LeagueData>(ReadLeagueAsset(reader));
         reader.ReportUnknownFields();
         const auto order = file.json.find("m_Order");
         if (order != file.json.end() && order->is_number_integer() &&
