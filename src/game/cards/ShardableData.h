@@ -15,7 +15,7 @@ public:
     std::string m_Key;
     std::string m_DisplayName;
     Sprite m_Icon; // coloured icon, shown once unlocked
-    int m_BaseShardGoal = 0;
+    int m_BaseShardGoal = 1;
     int m_ShardGoalIncrement = 0;
     int m_MaxShardGoal = -1; // -1: no cap
     bool m_HasScriptedGoals = false;

@@ -1,6 +1,7 @@
 #include "game/content/DataReference.h"
 
 #include "engine/platform/AssetFields.h"
+#include "game/content/CardFields.h"
 #include "game/content/GameAssets.h"
 #include "game/content/GameSettings.h"
 
@@ -28,6 +29,12 @@ void WriteSection(std::string& _Out, const std::string& _Title, const std::strin
     for (const std::string& rule : _Reference.rules)
         _Out += "- " + rule + "\n";
 }
+
+template <class T> FieldReference Reference(const AssetFields<T>& _Fields, const T& _Defaults) {
+    FieldReference reference;
+    _Fields.Describe(_Defaults, "", reference);
+    return reference;
+}
 } // namespace
 
 std::string DataReference::Markdown() {
@@ -35,7 +42,8 @@ std::string DataReference::Markdown() {
                       "Written by `" +
                       std::string(c_Command) +
                       "` from the descriptions the game reads these files with; do not edit it by hand. "
-                      "Every field listed is required. A field that is missing, of the wrong type or "
+                      "Every field listed is required unless it says it may be left out. A field that is "
+                      "missing, of the wrong type or "
                       "outside its bound is an error naming the file and the field, and the default "
                       "stands in; a field a file holds and this page does not list is reported as "
                       "unknown. `lanebreaker --validate-assets` checks every file and exits non-zero on "
@@ -45,5 +53,19 @@ std::string DataReference::Markdown() {
     for (const SettingsFile& file : GameSettings::Files())
         WriteSection(out, std::string(GameAssets::c_SettingsFolder) + "/" + file.name + ".json", "",
                      file.reference);
+    const std::string cards = GameAssets::c_CardsFolder;
+    out += "\n# Cards\n\nOne file per card in `" + cards +
+           "/`, any name. Its `m_Type` chooses which fields it has: a card that places a grid object "
+           "(ATTACK, DEFENSE, UTIL) or one that casts a spell (SPELL_ATTACK, SPELL). No two cards share "
+           "a key, nor a template they describe; a stat sent to the unit must be one its templates "
+           "take. The defaults are what stands in for a field the file gets wrong.\n";
+    WriteSection(out, cards + "/*.json: a card that places a grid object", "",
+                 Reference(GridObjectCardFields(), CardData_GridObject{}));
+    WriteSection(out, cards + "/*.json: a spell card", "", Reference(SpellCardFields(), CardData_Spell{}));
+    const std::string leagues = GameAssets::c_LeaguesFolder;
+    out += "\n# Leagues\n\nOne file per league in `" + leagues +
+           "/`, any name. The leagues are ranked by `m_Order`, which runs from one league to the next "
+           "without a gap or a repeat.\n";
+    WriteSection(out, leagues + "/*.json", "", Reference(LeagueFields(), LeagueData{}));
     return out;
 }
