@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
-#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/platform/AssetFolder.h"
@@ -252,44 +251,6 @@ std::string AssetReader::String(std::string_view _Field, const std::string& _Def
     if (v->is_string()) return v->get<std::string>();
     WrongType(FieldName(_Field), "a string", *v);
     return _Default;
-}
-
-int AssetReader::IntAtLeast(std::string_view _Field, int _Min, int _Default) const {
-    const json* v = Find(_Field, true);
-    if (!v) return _Default;
-    const std::optional<int> value = ReadInt(FieldName(_Field), *v);
-    if (!value) return _Default;
-    if (*value < _Min) {
-        Fail(_Field, "must be at least " + std::to_string(_Min));
-        return _Default;
-    }
-    return *value;
-}
-
-float AssetReader::FloatAtLeast(std::string_view _Field, float _Min, float _Default) const {
-    const json* v = Find(_Field, true);
-    if (!v) return _Default;
-    const std::optional<float> value = ReadFloat(FieldName(_Field), *v);
-    if (!value) return _Default;
-    if (*value < _Min) {
-        std::ostringstream text;
-        text << "must be at least " << _Min;
-        Fail(_Field, text.str());
-        return _Default;
-    }
-    return *value;
-}
-
-float AssetReader::Positive(std::string_view _Field, float _Default) const {
-    const json* v = Find(_Field, true);
-    if (!v) return _Default;
-    const std::optional<float> value = ReadFloat(FieldName(_Field), *v);
-    if (!value) return _Default;
-    if (!(*value > 0.f)) {
-        Fail(_Field, "must be above 0");
-        return _Default;
-    }
-    return *value;
 }
 
 std::optional<std::vector<float>> AssetReader::ReadNumbers(std::string_view _Field, std::size_t _Count,

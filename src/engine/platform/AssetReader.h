@@ -52,17 +52,13 @@ public:
     // An array of objects, one reader per element.
     std::vector<AssetReader> Objects(std::string_view _Field) const;
 
-    // Required fields with a fallback, for tuning the game can run without: a missing, mistyped
-    // or out-of-bounds field is an error as above, and the value is _Default.
+    // Required fields with a fallback, for tuning the game can run without: a missing or
+    // mistyped field is an error as above, and the value is _Default. Bounds are the field
+    // kinds' (AssetFields.h).
     int Int(std::string_view _Field, int _Default) const;
     float Float(std::string_view _Field, float _Default) const;
     bool Bool(std::string_view _Field, bool _Default) const;
     std::string String(std::string_view _Field, const std::string& _Default) const;
-    // At least _Min ("must be at least <min>").
-    int IntAtLeast(std::string_view _Field, int _Min, int _Default) const;
-    float FloatAtLeast(std::string_view _Field, float _Min, float _Default) const;
-    // Strictly above 0 ("must be above 0"): durations and sizes the game divides by.
-    float Positive(std::string_view _Field, float _Default) const;
     // [x, y] and [x, y, z].
     Vec2 Vector2(std::string_view _Field, Vec2 _Default) const;
     Vec3 Vector3(std::string_view _Field, Vec3 _Default) const;

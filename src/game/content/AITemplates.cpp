@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
+#include "engine/platform/AssetFields.h"
 #include "engine/platform/AssetReader.h"
 #include "game/ai/AIBehaviour_Eco.h"
 #include "game/ai/AIBehaviour_PlayOneCard.h"
@@ -101,7 +102,7 @@ private:
             const std::string kind = r.String("m_Kind", "");
             m_Kinds[name] = kind;
             if (kind == "Eco") {
-                const int target = r.IntAtLeast("m_EnergyTarget", 1, 6);
+                const int target = IntField::AtLeast(1).Read(r, "m_EnergyTarget", 6);
                 Define<AIBehaviour_Eco>(name, [target](AIBehaviour_Eco& _B) { _B.m_EnergyTarget = target; });
             } else if (kind == "PlayOneCard") {
                 using F = AIBehaviour_PlayOneCard::CostFilter;

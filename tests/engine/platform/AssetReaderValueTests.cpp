@@ -1,5 +1,5 @@
-// AssetReader's values with a fallback: bounds, vectors, colours and curves, as the settings files
-// use them.
+// AssetReader's values with a fallback: vectors, colours and curves, as the settings files use
+// them (their bounds are the field kinds', in AssetFieldsTests).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -41,13 +41,6 @@ TEST(AssetReaderValueTest, GoodValuesAreReadAndBadOnesFallBackWithOneError) {
     const auto String = [](const AssetReader& r) {
         return std::vector<float>{float(r.String("v", "fallback").size())};
     };
-    const auto IntAtLeast = [](const AssetReader& r) {
-        return std::vector<float>{float(r.IntAtLeast("v", 1, -7))};
-    };
-    const auto FloatAtLeast = [](const AssetReader& r) {
-        return std::vector<float>{r.FloatAtLeast("v", 0.5f, c_Default)};
-    };
-    const auto Positive = [](const AssetReader& r) { return std::vector<float>{r.Positive("v", c_Default)}; };
     const auto V2 = [](const AssetReader& r) { return Flat(r.Vector2("v", {c_Default, c_Default})); };
     const auto V3 = [](const AssetReader& r) {
         return Flat(r.Vector3("v", {c_Default, c_Default, c_Default}));
@@ -67,13 +60,6 @@ TEST(AssetReaderValueTest, GoodValuesAreReadAndBadOnesFallBackWithOneError) {
         {R"({"v": 0})", Bool, {1.f}, R"(S.json: field "v": expected true or false, got 0)"},
         {R"({"v": "abc"})", String, {3.f}, nullptr},
         {R"({})", String, {8.f}, R"(S.json: field "v": missing)"},
-        {R"({"v": 1})", IntAtLeast, {1.f}, nullptr},
-        {R"({"v": 0})", IntAtLeast, d, R"(S.json: field "v": must be at least 1)"},
-        {R"({"v": 0.5})", FloatAtLeast, {0.5f}, nullptr},
-        {R"({"v": 0.25})", FloatAtLeast, d, R"(S.json: field "v": must be at least 0.5)"},
-        {R"({"v": 0.01})", Positive, {0.01f}, nullptr},
-        {R"({"v": 0})", Positive, d, R"(S.json: field "v": must be above 0)"},
-        {R"({"v": -1})", Positive, d, R"(S.json: field "v": must be above 0)"},
         {R"({"v": [1, -2]})", V2, {1.f, -2.f}, nullptr},
         {R"({"v": [1]})", V2, d2, R"(S.json: field "v": expected [x, y], got an array)"},
         {R"({"v": 1})", V2, d2, R"(S.json: field "v": expected [x, y], got 1)"},
