@@ -4,7 +4,9 @@
 
 class AIBehaviour_Eco final : public AIBehaviour {
 public:
-    int m_EnergyTarget = 6;
+    // Also what a profile's Eco behaviour saves up to when its target is refused.
+    static constexpr int c_DefaultEnergyTarget = 6;
+    int m_EnergyTarget = c_DefaultEnergyTarget;
 
     // While the enemy's energy is below the target; constraints play no part.
     bool IsElligible() const override;

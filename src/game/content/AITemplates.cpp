@@ -102,7 +102,8 @@ private:
             const std::string kind = r.String("m_Kind", "");
             m_Kinds[name] = kind;
             if (kind == "Eco") {
-                const int target = IntField::AtLeast(1).Read(r, "m_EnergyTarget", 6);
+                const int target =
+                    IntField::AtLeast(1).Read(r, "m_EnergyTarget", AIBehaviour_Eco::c_DefaultEnergyTarget);
                 Define<AIBehaviour_Eco>(name, [target](AIBehaviour_Eco& _B) { _B.m_EnergyTarget = target; });
             } else if (kind == "PlayOneCard") {
                 using F = AIBehaviour_PlayOneCard::CostFilter;
