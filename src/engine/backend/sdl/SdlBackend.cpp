@@ -4,7 +4,9 @@
 
 #include <SDL_image.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "engine/backend/sdl/Letterbox.h"
 #include "engine/core/Log.h"
@@ -135,6 +137,7 @@ bool SdlBackend::Open(const SdlBackendOptions& _Options, std::string& _Error) {
     m_ClockStart = SDL_GetPerformanceCounter();
     m_Polls = 0;
     m_Focused = m_Shown = true;
+    m_NextFrameDue = 0.0;
     UpdateArea();
     return true;
 }
@@ -307,14 +310,22 @@ double SdlBackend::Now() {
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+double SdlBackend::NextFrameDue(double _LastDue, double _FrameStart, double _Now, double _Period) {
+    // Frames are due on a fixed schedule: a sleep overshoots a little, and the wait after it is
+    // that much shorter, so the rate holds without spinning. A frame later than a whole period,
+    // or a schedule more than a period ahead (the first frame, a clock that jumped), starts a new
+    // schedule rather than hurrying through frames to catch up.
+    const double due = _LastDue > 0.0 ? _LastDue + _Period : _FrameStart + _Period;
+    return due < _Now - _Period || due > _Now + _Period ? _Now + _Period : due;
+}
+
 void SdlBackend::Pace(double _FrameStart, int _TargetFrameRate) {
     if (m_Options.fixedClock || _TargetFrameRate <= 0) return;
-    const double end = _FrameStart + 1.0 / _TargetFrameRate;
-    // Sleep most of what is left (a vsynced present has usually used it up), spin the last bit:
-    // sleeps overshoot by about a millisecond.
-    for (double left = end - Now(); left > 0.0; left = end - Now()) {
-        if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000.0));
-    }
+    const double now = Now();
+    m_NextFrameDue = NextFrameDue(m_NextFrameDue, _FrameStart, now, 1.0 / _TargetFrameRate);
+    // All sleep: the wait is the whole of what is left of the frame.
+    if (m_NextFrameDue > now)
+        std::this_thread::sleep_for(std::chrono::duration<double>(m_NextFrameDue - now));
 }
 
 std::vector<std::uint32_t> SdlBackend::CapturePixels(int& _Width, int& _Height) {

@@ -52,6 +52,9 @@ public:
     void Render() override;
     double Now() override;
     void Pace(double _FrameStart, int _TargetFrameRate) override;
+    // When the frame after this one is due (seconds on the backend's clock), given when the
+    // last one was due (0 before any), when this one started, the time now and the period.
+    static double NextFrameDue(double _LastDue, double _FrameStart, double _Now, double _Period);
 
     // Draws the last rendered frame again and writes its game area as a PNG. False (with a log
     // line) when it cannot.
@@ -88,4 +91,5 @@ private:
     SDL_FingerID m_Finger = 0;
     Uint64 m_ClockStart = 0;
     long long m_Polls = 0;
+    double m_NextFrameDue = 0.0; // on Now()'s clock; 0 before the first frame
 };
