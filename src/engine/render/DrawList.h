@@ -45,6 +45,7 @@ struct Fill {
     float amount = 1.f; // 0..1
     FillOrigin origin = FillOrigin::LEFT;
     bool clockwise = true; // RADIAL_360 only
+    bool operator==(const Fill&) const = default;
 };
 
 struct SpriteCommand {
@@ -62,11 +63,13 @@ struct SpriteCommand {
     bool desaturate = false; // SPRITE: drawn in greys (a locked card's icon)
     Fill fill;
     std::optional<Rect> clip; // this command's own clip, intersected with the pushed one
+    bool operator==(const SpriteCommand&) const = default;
 };
 
 struct TextRun {
     std::string text; // UTF-8
     Color color = Color::white();
+    bool operator==(const TextRun&) const = default;
 };
 
 enum class TextAlign {
@@ -94,6 +97,7 @@ struct TextCommand {
     float rotation = 0.f;     // degrees, counter-clockwise on screen, about pivot
     Vec2 pivot{0.5f, 0.5f};
     std::optional<Rect> clip;
+    bool operator==(const TextCommand&) const = default;
 };
 
 using DrawCommand = std::variant<SpriteCommand, TextCommand>;
@@ -132,6 +136,12 @@ public:
     }
     // The overlap of two rects; zero-sized (at a's corner) when they do not overlap.
     static Rect Intersect(const Rect& _A, const Rect& _B);
+
+    // The same picture: the same background and the same commands in the same order. (The clip
+    // stack is only the state of a list being built; each command carries its clip already.)
+    bool SamePicture(const DrawList& _Other) const {
+        return m_Background == _Other.m_Background && m_Commands == _Other.m_Commands;
+    }
 
 private:
     // Folds the command's own clip into the pushed one; false when nothing would be visible.

@@ -138,6 +138,8 @@ bool SdlBackend::Open(const SdlBackendOptions& _Options, std::string& _Error) {
     m_Polls = 0;
     m_Focused = m_Shown = true;
     m_NextFrameDue = 0.0;
+    m_MustRedraw = true;
+    m_Presented = 0;
     UpdateArea();
     return true;
 }
@@ -170,8 +172,10 @@ bool SdlBackend::IsSoftware() const {
 
 void SdlBackend::UpdateArea() {
     if (!m_Renderer) return;
+    const int outputWidth = m_OutputWidth, outputHeight = m_OutputHeight;
     SDL_GetRendererOutputSize(m_Renderer, &m_OutputWidth, &m_OutputHeight);
     SDL_GetWindowSize(m_Window, &m_WindowWidth, &m_WindowHeight);
+    if (m_OutputWidth != outputWidth || m_OutputHeight != outputHeight) m_MustRedraw = true;
     m_Area = Letterbox::GameArea(m_OutputWidth, m_OutputHeight);
     Screen::SetSize(static_cast<int>(m_Area.width), static_cast<int>(m_Area.height));
 }
@@ -242,34 +246,49 @@ void SdlBackend::HandleEvent(const SDL_Event& _Event) {
             Input::InjectKey(key, true);
         break;
     }
-    case SDL_WINDOWEVENT:
-        // The game is not heard while its window is hidden, minimised or in the background.
-        switch (_Event.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-            m_Focused = true;
-            break;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-            m_Focused = false;
-            break;
-        case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_RESTORED:
-            m_Shown = true;
-            break;
-        case SDL_WINDOWEVENT_HIDDEN:
-        case SDL_WINDOWEVENT_MINIMIZED:
-            m_Shown = false;
-            break;
-        default:
-            return;
-        }
-        if (Platform::HasSound()) Platform::Sound().SetMuted(!(m_Focused && m_Shown));
-        break;
     case SDL_TEXTINPUT:
         if (Input::IsTextInputActive()) Input::InjectText(_Event.text.text);
+        break;
+    case SDL_WINDOWEVENT:
+        HandleWindowEvent(_Event.window);
+        break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+        m_MustRedraw = true;
         break;
     default:
         break;
     }
+}
+
+void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& _Event) {
+    switch (_Event.event) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        m_Shown = true;
+        m_MustRedraw = true;
+        break;
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_MINIMIZED:
+        m_Shown = false;
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        // What the window showed may be gone (uncovered, resized): the next frame draws it again.
+        m_MustRedraw = true;
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        m_Focused = true;
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        m_Focused = false;
+        break;
+    default:
+        return;
+    }
+    // The game is not heard while its window is hidden, minimised or in the background.
+    if (Platform::HasSound()) Platform::Sound().SetMuted(!(m_Focused && m_Shown));
 }
 
 bool SdlBackend::PollEvents() {
@@ -297,11 +316,20 @@ bool SdlBackend::PollEvents() {
 
 void SdlBackend::Render() {
     if (!m_Renderer) return;
-    FrameRenderer::Build(m_List);
+    // Hidden or minimised, the window shows nothing: the frame is not even built.
+    if (!m_Shown) return;
+    FrameRenderer::Build(m_Building);
+    // A still picture is not drawn again: what was presented last stays on screen. A screenshot
+    // run (fixed clock) draws every frame, so that its picture never depends on what was skipped.
+    if (!m_Options.fixedClock && !m_MustRedraw && m_Building.SamePicture(m_List) && !m_Drawer->OwesRasters())
+        return;
+    std::swap(m_List, m_Building);
     const SDL_Rect area{static_cast<int>(m_Area.x), static_cast<int>(m_Area.y),
                         static_cast<int>(m_Area.width), static_cast<int>(m_Area.height)};
     m_Drawer->Draw(m_List, area);
     SDL_RenderPresent(m_Renderer);
+    m_MustRedraw = false;
+    ++m_Presented;
 }
 
 double SdlBackend::Now() {

@@ -2,7 +2,8 @@
 // SdlBackend: the desktop Backend. A resizable portrait window (540 x 960 by default) whose
 // 9:16 game area is letterboxed, an accelerated renderer where the machine has one (software
 // otherwise), vsync plus sleep pacing to the target frame rate, mouse and touch as the pointer,
-// keys and typed text into Input, and PNG screenshots. Offscreen mode uses SDL's offscreen
+// keys and typed text into Input, and PNG screenshots. A frame whose picture is the last one's
+// is not drawn again, and a hidden or minimised window draws nothing. Offscreen mode uses SDL's offscreen
 // video driver and the software renderer, so it needs no display at all.
 #include <SDL.h>
 
@@ -67,7 +68,10 @@ public:
     Rect GameArea() const { return m_Area; }
     std::string RendererName() const;
     bool IsSoftware() const;
+    // The picture last drawn (a still frame is not drawn again, so it may be older than this
+    // frame), and how many frames were presented since the window opened.
     const DrawList& LastFrame() const { return m_List; }
+    long long PresentedFrames() const { return m_Presented; }
     SdlDrawer* Drawer() { return m_Drawer.get(); }
 
 private:
@@ -75,21 +79,25 @@ private:
     Vec2 WindowToGame(float _X, float _Y) const; // window coordinates
     Vec2 OutputToGame(float _X, float _Y) const; // output pixels
     void HandleEvent(const SDL_Event& _Event);
+    void HandleWindowEvent(const SDL_WindowEvent& _Event);
 
     SdlBackendOptions m_Options;
     SDL_Window* m_Window = nullptr;
     SDL_Renderer* m_Renderer = nullptr;
     std::unique_ptr<SdlDrawer> m_Drawer;
     DrawList m_List;
+    DrawList m_Building; // this frame's picture, kept to reuse its memory
     Rect m_Area;
     int m_OutputWidth = 1, m_OutputHeight = 1;
     int m_WindowWidth = 1, m_WindowHeight = 1;
     bool m_VideoStarted = false;
     bool m_FingerDown = false;
     bool m_Focused = true;
-    bool m_Shown = true;
     SDL_FingerID m_Finger = 0;
     Uint64 m_ClockStart = 0;
     long long m_Polls = 0;
     double m_NextFrameDue = 0.0; // on Now()'s clock; 0 before the first frame
+    bool m_Shown = true;         // neither hidden nor minimised
+    bool m_MustRedraw = true;    // the window lost what it showed, or nothing was drawn yet
+    long long m_Presented = 0;
 };

@@ -31,6 +31,12 @@ public:
     void Draw(const DrawList& _List, const SDL_Rect& _Area);
     const DrawStats& LastStats() const { return m_Stats; }
     long long FrameNumber() const { return m_Frame; }
+    // True when the last draw used up a cache's budget of new rasters, so that some sprite or
+    // shape may have stood in at another size: drawing the same list again comes out better.
+    bool OwesRasters() const {
+        return m_Sprites.RasterizedThisFrame() >= SpriteCache::c_NewSizesPerFrame ||
+               m_Shapes.RasterizedThisFrame() >= ShapeCache::c_NewSizesPerFrame;
+    }
 
     TextureAtlas& Atlas() { return m_Atlas; }
     SpriteCache& Sprites() { return m_Sprites; }

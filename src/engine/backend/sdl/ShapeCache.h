@@ -37,6 +37,7 @@ public:
 
     void BeginFrame(long long _Frame);
     int TextureCount() const { return m_Textures.Count(); }
+    int RasterizedThisFrame() const { return m_RasterizedThisFrame; }
 
 private:
     TextureAtlas& m_Atlas;
