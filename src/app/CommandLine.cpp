@@ -76,6 +76,8 @@ std::string CommandLineHelp() {
            "  --data-reference       print the reference of every designer file and field\n"
            "                         (docs/data-format.md) and quit\n"
            "  --fullscreen           start in fullscreen\n"
+           "  --renderer NAME        draw with the software or the opengl renderer (default: the\n"
+           "                         one SDL_RENDER_DRIVER names, else the best this machine has)\n"
            "  --verbose              print debug log lines too\n"
            "  --help                 show this help\n";
 }
@@ -153,6 +155,16 @@ std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& _A
             if (!value(o.audioOutPath)) return std::nullopt;
         } else if (a == "--render-audio") {
             if (!value(o.renderAudioDir)) return std::nullopt;
+        } else if (a == "--renderer") {
+            std::string typed;
+            if (!value(typed)) return std::nullopt;
+            o.renderer = typed;
+            for (char& c : o.renderer)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if (o.renderer != "software" && o.renderer != "opengl") {
+                _Error = "option --renderer needs software or opengl, not \"" + typed + "\"";
+                return std::nullopt;
+            }
         } else if (a == "--tap") {
             std::string v;
             if (!value(v)) return std::nullopt;

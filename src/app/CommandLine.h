@@ -47,6 +47,7 @@ struct LaunchOptions {
     std::string replayPath;     // play a replay back
     std::string audioOutPath;   // write the run's sound mix as a WAV file
     std::string renderAudioDir; // write every sound and music loop as WAV files, then quit
+    std::string renderer;       // "software" or "opengl"; empty: SDL_RENDER_DRIVER's, else the best here
     std::vector<ScriptedTap> taps;
     std::vector<ScriptedDrag> drags;
     // The window's size in pixels; the game fills the largest 9:16 area of it.

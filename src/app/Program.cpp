@@ -165,6 +165,7 @@ int RunGame(const LaunchOptions& _Options, std::uint64_t _Seed, const std::strin
     window.width = _Options.windowWidth;
     window.height = _Options.windowHeight;
     window.assetsRoot = AssetFolder::Root().string();
+    window.renderer = _Options.renderer;
     // A screenshot is the same picture on every machine: offscreen, software, fixed time steps.
     window.offscreen = screenshot;
     window.fixedClock = screenshot;

@@ -81,6 +81,8 @@ TEST(CommandLineTest, NumbersAtTheEndsOfTheirRangesAreAccepted) {
          }},
         {{"--size", "720x1280"},
          [](const LaunchOptions& _O) { return _O.windowWidth == 720 && _O.windowHeight == 1280; }},
+        {{"--renderer", "software"}, [](const LaunchOptions& _O) { return _O.renderer == "software"; }},
+        {{"--renderer", "OpenGL"}, [](const LaunchOptions& _O) { return _O.renderer == "opengl"; }},
         {{"--drag", "40:300,860:330,520"},
          [](const LaunchOptions& _O) {
              return _O.drags == std::vector<ScriptedDrag>{{40, 300, 860, 330, 520}};
@@ -134,6 +136,9 @@ TEST(CommandLineTest, EachMistakeIsOneLineSayingWhatIsWrong) {
          "option --autoplay needs a whole number from 1 to 1000000; 1000001 is out of range"},
         {{"--size", "720"}, "option --size needs WxH (pixels from 90 to 8192), not \"720\""},
         {{"--size", "10x1280"}, "option --size needs WxH (pixels from 90 to 8192), not \"10x1280\""},
+        // SDL's own names are for SDL_RENDER_DRIVER; the option takes the two the game is made for.
+        {{"--renderer", "vulkan"}, "option --renderer needs software or opengl, not \"vulkan\""},
+        {{"--renderer"}, "option --renderer needs a value"},
         {{"--drag", "40:300,860"},
          "option --drag needs F:X,Y:X2,Y2 (a frame from 1 to 2147483639, pixels from 0 to 100000), not "
          "\"40:300,860\""},

@@ -74,9 +74,18 @@ bool SdlBackend::Open(const SdlBackendOptions& _Options, std::string& _Error) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     else
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    // The software renderer's window surface would otherwise be shown through an OpenGL
-    // texture; offscreen, nothing is shown, so keep OpenGL out altogether.
-    if (m_Options.offscreen || m_Options.software)
+    // The renderer asked for: the option, else SDL's own variable, else the machine's best.
+    std::string renderer = m_Options.renderer;
+    if (renderer.empty() && EnvSet("SDL_RENDER_DRIVER")) renderer = std::getenv("SDL_RENDER_DRIVER");
+    const bool software = m_Options.offscreen || SDL_strcasecmp(renderer.c_str(), "software") == 0;
+    if (software) renderer = "software";
+    if (renderer.empty())
+        SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    else
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, renderer.c_str(), SDL_HINT_OVERRIDE);
+    // The software renderer draws into the window's surface, which SDL would otherwise show
+    // through an OpenGL texture: asked for software, the window gets no OpenGL at all.
+    if (software)
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     else
         SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
@@ -110,14 +119,14 @@ bool SdlBackend::Open(const SdlBackendOptions& _Options, std::string& _Error) {
     }
     SDL_SetWindowMinimumSize(m_Window, 90, 160);
 
-    const bool software = m_Options.offscreen || m_Options.software;
     if (!software)
         m_Renderer = SDL_CreateRenderer(
             m_Window, -1, SDL_RENDERER_ACCELERATED | (m_Options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!m_Renderer) {
         if (!software)
-            Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() +
-                         "); drawing in software");
+            Log::Warning("No accelerated renderer" + (renderer.empty() ? "" : " \"" + renderer + "\"") +
+                         " (" + SDL_GetError() + "); drawing in software");
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
         m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!m_Renderer) {
@@ -125,6 +134,9 @@ bool SdlBackend::Open(const SdlBackendOptions& _Options, std::string& _Error) {
         Close();
         return false;
     }
+    if (!renderer.empty() && SDL_strcasecmp(renderer.c_str(), RendererName().c_str()) != 0)
+        Log::Warning("The renderer \"" + renderer + "\" is not available here; drawing with \"" +
+                     RendererName() + "\"");
     Log::Debug(std::string("Video driver: ") + SDL_GetCurrentVideoDriver() + ", renderer: " + RendererName());
     m_Drawer = std::make_unique<SdlDrawer>(m_Renderer, m_Options.regularFont, m_Options.boldFont);
     if (!m_Options.assetsRoot.empty()) m_Drawer->Sprites().SetAssetsRoot(m_Options.assetsRoot);

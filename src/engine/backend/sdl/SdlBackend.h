@@ -27,7 +27,9 @@ struct SdlBackendOptions {
     // Each frame lasts exactly 1/60 s of game time whatever the wall clock says, and nothing
     // sleeps: screenshots of frame N show the same thing on any machine.
     bool fixedClock = false;
-    bool software = false;  // refuse the accelerated renderer even with a window
+    // The renderer: "software", "opengl" (or another of SDL's names); empty for
+    // SDL_RENDER_DRIVER's, else the machine's best. Software keeps OpenGL out of the window too.
+    std::string renderer;
     std::string title;      // the window's title; the app names it
     std::string assetsRoot; // empty: LB_SOURCE_ASSETS_DIR
     std::string regularFont = TextRenderer::c_RegularFont;
