@@ -68,6 +68,10 @@ const char* KindWord(InputEvent::Kind _Kind) {
         return "ku";
     case InputEvent::Kind::TEXT:
         return "t";
+    case InputEvent::Kind::FOCUS_LOST:
+        return "fl";
+    case InputEvent::Kind::FOCUS_GAINED:
+        return "fg";
     }
     return "?";
 }
@@ -212,6 +216,10 @@ void ReplayRecorder::OnEvents(const std::vector<InputEvent>& _Events) {
             break;
         case InputEvent::Kind::TEXT:
             Put(" %s\n", Hex(e.text).c_str());
+            break;
+        case InputEvent::Kind::FOCUS_LOST:
+        case InputEvent::Kind::FOCUS_GAINED:
+            std::fputc('\n', m_File);
             break;
         }
     }
@@ -360,6 +368,8 @@ std::optional<Replay> LoadReplay(const fs::path& _Path, const std::string& _Asse
                 if (!typed) return bad("has a bad text event");
                 e.kind = InputEvent::Kind::TEXT;
                 e.text = *typed;
+            } else if (kind == "fl" || kind == "fg") {
+                e.kind = kind == "fl" ? InputEvent::Kind::FOCUS_LOST : InputEvent::Kind::FOCUS_GAINED;
             } else {
                 return bad("has an unknown event \"" + kind + "\"");
             }

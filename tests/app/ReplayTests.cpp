@@ -20,18 +20,22 @@ TEST(ReplayTest, TheProgressTextIsTheBytesItsLineAnnouncesWithItsOwnLineBreaks) 
     TempDir dir;
     TempDir::Write(dir / "run.replay",
                    ReplayText(c_Header, "screen 540 960\ndt 0 0x1p-6\nf 0 d 0x1.0ep+8 -0x1p-1\n"
-                                        "f 1 t 5a6fc3ab\nend 2\n"));
+                                        "f 1 t 5a6fc3ab\nf 1 fl\nf 3 fg\nend 4\n"));
     std::string error;
     const std::optional<Replay> replay = LoadReplay(dir / "run.replay", c_Assets, error);
     ASSERT_TRUE(replay) << error;
     EXPECT_EQ(replay->header.seed, 42u);
     EXPECT_EQ(replay->header.autoplay, 1);
     EXPECT_EQ(replay->header.prefs, "{\"int\": {}}\n");
-    EXPECT_EQ(replay->frames, 2);
+    EXPECT_EQ(replay->frames, 4);
     ASSERT_EQ(replay->events.at(0).size(), 1u);
     EXPECT_EQ(replay->events.at(0)[0].position.x, 270.f);
     EXPECT_EQ(replay->events.at(0)[0].position.y, -0.5f);
     EXPECT_EQ(replay->events.at(1)[0].text, "Zo\xC3\xAB");
+    // The player leaving the window and coming back, which a match pauses for.
+    ASSERT_EQ(replay->events.at(1).size(), 2u);
+    EXPECT_EQ(replay->events.at(1)[1].kind, InputEvent::Kind::FOCUS_LOST);
+    EXPECT_EQ(replay->events.at(3)[0].kind, InputEvent::Kind::FOCUS_GAINED);
 }
 
 // Each a line no recorder writes; the reader once let the first ones through: numbers with a

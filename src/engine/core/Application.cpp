@@ -72,7 +72,14 @@ void Application::NotifyQuit() {
     if (s_QuitCallback) s_QuitCallback();
 }
 
+void Application::SetFocused(bool _Focused) {
+    if (_Focused == s_Focused) return;
+    s_Focused = _Focused;
+    onFocusChanged.Raise(_Focused);
+}
+
 void Application::Reset() {
+    s_Focused = true;
     s_Quitting = false;
     s_FixedStep = 1.f / 60.f;
     s_QuitCallback = nullptr;

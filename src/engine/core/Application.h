@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include "engine/core/Event.h"
+
 class Backend {
 public:
     virtual ~Backend() = default;
@@ -38,11 +40,23 @@ public:
     // Sees, and may change, each frame's delta before the frame runs: a recording notes it, a
     // replay gives back the recorded one. None (the default) keeps the loop's own.
     static void SetDeltaFilter(std::function<float(float)> _Filter);
+    // Whether the player is with the game: its window shown (neither hidden nor minimised) and
+    // holding the keyboard focus. The desktop backend reports changes as input events
+    // (Input::InjectFocus), so a frame sees them with its other input and a replay replays them;
+    // a headless run is focused unless one is injected.
+    static bool IsFocused() { return s_Focused; }
+    // Raised with the new state at the start of the frame in which the player leaves the game
+    // or comes back to it: the sound goes quiet, a running match pauses.
+    static inline StaticEvent<bool> onFocusChanged;
+    // Engine side: Input applying a focus event. Raises onFocusChanged when the state changes.
+    static void SetFocused(bool _Focused);
+
     // The frame loop's own state back to the start: not quitting, the default fixed step, no
-    // quit callback, no frame hooks, no delta filter (part of Engine::ResetForTests).
+    // quit callback, no frame hooks, no delta filter, focused (part of Engine::ResetForTests).
     static void Reset();
 
 private:
+    static inline bool s_Focused = true;
     static inline bool s_Quitting = false;
     static inline float s_FixedStep = 1.f / 60.f;
     static inline void (*s_QuitCallback)() = nullptr;

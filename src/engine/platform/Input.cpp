@@ -1,5 +1,9 @@
 #include "engine/platform/Input.h"
 
+#include <optional>
+
+#include "engine/core/Application.h"
+
 namespace {
 int Index(KeyCode _Key) {
     return static_cast<int>(_Key);
@@ -35,6 +39,10 @@ void Input::InjectText(const std::string& _Utf8) {
     s_Queue.push_back({Kind::TEXT, {}, 0.f, KeyCode::NONE, _Utf8});
 }
 
+void Input::InjectFocus(bool _Focused) {
+    s_Queue.push_back({_Focused ? Kind::FOCUS_GAINED : Kind::FOCUS_LOST, {}, 0.f, KeyCode::NONE, {}});
+}
+
 void Input::InjectClick(Vec2 _Position) {
     InjectPointerMove(_Position);
     InjectPointerDown(_Position);
@@ -49,6 +57,7 @@ void Input::NewFrame() {
         s_KeyDown[i] = s_KeyUp[i] = false;
 
     if (s_Filter) s_Filter(s_Queue);
+    std::optional<bool> focused;
     for (const InputEvent& e : s_Queue) {
         switch (e.kind) {
         case Kind::MOVE:
@@ -78,9 +87,15 @@ void Input::NewFrame() {
         case Kind::TEXT:
             s_Text += e.text;
             break;
+        case Kind::FOCUS_LOST:
+        case Kind::FOCUS_GAINED:
+            focused = e.kind == Kind::FOCUS_GAINED;
+            break;
         }
     }
     s_Queue.clear();
+    // Told once the queue is done with: what hears of it may queue input of its own.
+    if (focused) Application::SetFocused(*focused);
 }
 
 void Input::Reset() {

@@ -15,7 +15,8 @@ enum class KeyCode { NONE, SPACE, ESCAPE, RETURN, BACKSPACE, DELETE, LEFT, RIGHT
 
 // One queued event, as the next frame will apply it.
 struct InputEvent {
-    enum class Kind { MOVE, DOWN, UP, SCROLL, KEY_DOWN, KEY_UP, TEXT };
+    // FOCUS_LOST and FOCUS_GAINED: the player left the game's window or came back to it.
+    enum class Kind { MOVE, DOWN, UP, SCROLL, KEY_DOWN, KEY_UP, TEXT, FOCUS_LOST, FOCUS_GAINED };
     Kind kind = Kind::MOVE;
     Vec2 position;
     float amount = 0.f;
@@ -47,6 +48,9 @@ public:
     static void InjectScroll(float _Lines);
     static void InjectKey(KeyCode _Key, bool _Down);
     static void InjectText(const std::string& _Utf8);
+    // The window lost (hidden, minimised, another window active) or regained the player; the
+    // frame that applies it sets Application::IsFocused.
+    static void InjectFocus(bool _Focused);
     // A move to a spot, a press and a release there: all applied at the next frame, which sees
     // the button go down and up (a click).
     static void InjectClick(Vec2 _Position);

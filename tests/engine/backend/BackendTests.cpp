@@ -356,6 +356,41 @@ TEST_F(BackendTest, KeysAndTextInputReachInput) {
     EXPECT_FALSE(SDL_IsTextInputActive());
 }
 
+TEST_F(BackendTest, LeavingTheWindowIsOneFocusChangeWhateverSaidIt) {
+    Open();
+    std::vector<bool> heard;
+    Application::onFocusChanged.Subscribe(&heard, [&heard](bool _Focused) { heard.push_back(_Focused); });
+    auto window = [](SDL_WindowEventID _Event) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = static_cast<Uint8>(_Event);
+        SDL_PushEvent(&e);
+    };
+    auto frame = [this] {
+        ASSERT_TRUE(m_Backend.PollEvents());
+        Input::NewFrame();
+    };
+    // Minimising takes the focus too: the player left once.
+    window(SDL_WINDOWEVENT_FOCUS_LOST);
+    window(SDL_WINDOWEVENT_MINIMIZED);
+    frame();
+    EXPECT_FALSE(Application::IsFocused());
+    // Restored but not yet focused: still away; focused: back.
+    window(SDL_WINDOWEVENT_RESTORED);
+    frame();
+    EXPECT_FALSE(Application::IsFocused());
+    window(SDL_WINDOWEVENT_FOCUS_GAINED);
+    frame();
+    EXPECT_TRUE(Application::IsFocused());
+    // Hidden while keeping the focus counts as away as well.
+    window(SDL_WINDOWEVENT_HIDDEN);
+    frame();
+    window(SDL_WINDOWEVENT_SHOWN);
+    frame();
+    EXPECT_EQ(heard, (std::vector<bool>{false, true, false, true}));
+    Application::onFocusChanged.Unsubscribe(&heard);
+}
+
 TEST_F(BackendTest, ClosingTheWindowEndsTheRunNormally) {
     OpenWithCamera();
     static int s_Quits = 0;

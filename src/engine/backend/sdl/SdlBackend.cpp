@@ -150,6 +150,7 @@ bool SdlBackend::Open(const SdlBackendOptions& _Options, std::string& _Error) {
     m_Polls = 0;
     m_Focused = m_Shown = true;
     m_NextFrameDue = 0.0;
+    m_ReportedFocus = true;
     m_MustRedraw = true;
     m_Presented = 0;
     UpdateArea();
@@ -299,8 +300,15 @@ void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& _Event) {
     default:
         return;
     }
-    // The game is not heard while its window is hidden, minimised or in the background.
-    if (Platform::HasSound()) Platform::Sound().SetMuted(!(m_Focused && m_Shown));
+    // The player is with the game while its window shows and has the focus; a window hidden
+    // without losing the focus (some desktops do that) counts as left all the same. The game is
+    // not heard meanwhile.
+    const bool focused = m_Focused && m_Shown;
+    if (Platform::HasSound()) Platform::Sound().SetMuted(!focused);
+    if (focused != m_ReportedFocus) {
+        m_ReportedFocus = focused;
+        Input::InjectFocus(focused);
+    }
 }
 
 bool SdlBackend::PollEvents() {

@@ -2,9 +2,10 @@
 // SdlBackend: the desktop Backend. A resizable portrait window (540 x 960 by default) whose
 // 9:16 game area is letterboxed, an accelerated renderer where the machine has one (software
 // otherwise), vsync plus sleep pacing to the target frame rate, mouse and touch as the pointer,
-// keys and typed text into Input, and PNG screenshots. A frame whose picture is the last one's
-// is not drawn again, and a hidden or minimised window draws nothing. Offscreen mode uses SDL's offscreen
-// video driver and the software renderer, so it needs no display at all.
+// keys and typed text into Input, the player leaving the window and coming back as focus events
+// into Input, and PNG screenshots. A frame whose picture is the last one's is not drawn again,
+// and a hidden or minimised window draws nothing. Offscreen mode uses SDL's offscreen video
+// driver and the software renderer, so it needs no display at all.
 #include <SDL.h>
 
 #include <cstdint>
@@ -94,12 +95,13 @@ private:
     int m_WindowWidth = 1, m_WindowHeight = 1;
     bool m_VideoStarted = false;
     bool m_FingerDown = false;
-    bool m_Focused = true;
+    bool m_Focused = true; // the keyboard focus, as the window events last said
     SDL_FingerID m_Finger = 0;
     Uint64 m_ClockStart = 0;
     long long m_Polls = 0;
     double m_NextFrameDue = 0.0; // on Now()'s clock; 0 before the first frame
     bool m_Shown = true;         // neither hidden nor minimised
+    bool m_ReportedFocus = true; // what Input was last told
     bool m_MustRedraw = true;    // the window lost what it showed, or nothing was drawn yet
     long long m_Presented = 0;
 };
