@@ -12,6 +12,7 @@
 #include "engine/platform/DesktopPublisherSdk.h"
 #include "engine/platform/FileRemoteConfig.h"
 #include "engine/platform/JsonPrefsStore.h"
+#include "engine/platform/MemoryGameWindow.h"
 #include "engine/platform/NullAudio.h"
 #include "engine/platform/NullHaptics.h"
 #include "engine/platform/Platform.h"
@@ -77,6 +78,8 @@ void InstallDesktopServices(const LaunchOptions& _Options) {
     Platform::SetHaptics(std::make_unique<NullHaptics>());
     // Silence until InstallAudio finds something to play to.
     Platform::SetAudio(std::make_unique<NullAudio>());
+    // No window yet: a windowed run puts its own in place once the window is open.
+    Platform::SetWindow(std::make_unique<MemoryGameWindow>());
     Application::AddFrameHook([] { Platform::Tick(); });
     // A normal quit (window closed, --frames reached, a stop signal) keeps the progress.
     Application::SetQuitCallback([] { Platform::Shutdown(); });

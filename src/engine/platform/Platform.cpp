@@ -37,6 +37,10 @@ RemoteConfig& Platform::Remote() {
     return Installed(s_RemoteConfig, "remote configuration");
 }
 
+GameWindow& Platform::Window() {
+    return Installed(s_Window, "window settings service");
+}
+
 void Platform::SetPrefs(std::unique_ptr<PrefsStore> _Prefs) {
     s_Prefs = std::move(_Prefs);
     ++s_PrefsInstalls;
@@ -54,12 +58,17 @@ void Platform::SetRemoteConfig(std::unique_ptr<RemoteConfig> _RemoteConfig) {
     s_RemoteConfig = std::move(_RemoteConfig);
 }
 
+void Platform::SetWindow(std::unique_ptr<GameWindow> _Window) {
+    s_Window = std::move(_Window);
+}
+
 void Platform::Reset() {
     s_Prefs.reset();
     s_Haptics.reset();
     s_Audio.reset();
     s_Sdk.reset();
     s_RemoteConfig.reset();
+    s_Window.reset();
 }
 
 void Platform::Tick() {

@@ -1,8 +1,9 @@
 #pragma once
 // Platform: where the game reaches the device services (prefs store, haptics, audio, publisher
-// SDK, remote configuration). The program installs the desktop ones at start-up; test fixtures install
-// the in-memory doubles. Nothing is made up on the side: using a service that nobody installed is
-// a programming error, so it stops the program with one line naming the service, rather than
+// SDK, remote configuration, the window's settings). The program installs the desktop ones at
+// start-up; test fixtures install the in-memory doubles. Nothing is made up on the side: using a
+// service that nobody installed is a programming error, so it stops the program with one line
+// naming the service, rather than
 // quietly keeping the player's progress in memory.
 //
 // Install services before any scene runs: references handed out earlier dangle once a service
@@ -11,6 +12,7 @@
 #include <memory>
 
 #include "engine/platform/Audio.h"
+#include "engine/platform/GameWindow.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/PrefsStore.h"
 #include "engine/platform/PublisherSdk.h"
@@ -26,6 +28,7 @@ public:
     static bool HasSound() { return s_Audio != nullptr; }
     static PublisherSdk& Sdk();
     static RemoteConfig& Remote();
+    static GameWindow& Window();
 
     // Passing null removes the service.
     static void SetPrefs(std::unique_ptr<PrefsStore> _Prefs);
@@ -36,9 +39,11 @@ public:
     static void SetAudio(std::unique_ptr<Audio> _Audio);
     static void SetSdk(std::unique_ptr<PublisherSdk> _Sdk);
     static void SetRemoteConfig(std::unique_ptr<RemoteConfig> _RemoteConfig);
+    static void SetWindow(std::unique_ptr<GameWindow> _Window);
 
     // For test fixtures: fresh in-memory doubles for every service (MemoryPrefsStore,
-    // RecordingHaptics, RecordingAudio, FakePublisherSdk, MemoryRemoteConfig), so each test starts clean.
+    // RecordingHaptics, RecordingAudio, FakePublisherSdk, MemoryRemoteConfig, MemoryGameWindow), so
+    // each test starts clean.
     static void InstallTestDoubles();
     // Removes every service.
     static void Reset();
@@ -54,4 +59,5 @@ private:
     static inline std::unique_ptr<Audio> s_Audio;
     static inline std::unique_ptr<PublisherSdk> s_Sdk;
     static inline std::unique_ptr<RemoteConfig> s_RemoteConfig;
+    static inline std::unique_ptr<GameWindow> s_Window;
 };

@@ -15,4 +15,5 @@ struct ControlIds final {
     static constexpr const char* c_UpgradeTab = "tab-upgrade";
     static constexpr const char* c_CombatTab = "tab-combat";
     static constexpr const char* c_PseudonymField = "pseudonym";
+    static constexpr const char* c_Resume = "resume"; // gives a paused match back
 };

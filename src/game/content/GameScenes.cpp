@@ -60,6 +60,7 @@ void BuildGameScene() {
     HandInMatchManagers(context);
     BuildLoopScreens(context);
     BuildTutorial();
+    BuildPauseScreen(context);
     BuildNoticeScreen();
     BuildGameAudio();
 }

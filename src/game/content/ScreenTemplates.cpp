@@ -21,7 +21,9 @@
 #include "game/content/ControlIds.h"
 #include "game/content/GameSettings.h"
 #include "game/content/LeagueTemplates.h"
+#include "game/content/MatchContext.h"
 #include "game/content/Palette.h"
+#include "game/core/FocusPause.h"
 #include "game/screens/CardPopup.h"
 #include "game/screens/CardSlotUI.h"
 #include "game/screens/CardStatUI.h"
@@ -32,6 +34,7 @@
 #include "game/screens/PanelUI_Combat.h"
 #include "game/screens/PanelUI_League.h"
 #include "game/screens/PanelUI_Upgrade.h"
+#include "game/screens/PauseView.h"
 #include "game/screens/PlayerHeaderView.h"
 #include "game/screens/PreparationView.h"
 #include "game/screens/SettingsPopup.h"
@@ -627,6 +630,26 @@ void BuildCardPopup(Transform* _Canvas, const ScreensSettings& _Settings) {
     view->m_CloseButton.Get()->SetAutomationId(ControlIds::c_Close);
     BuildKit::WakeView(view);
 }
+// The pause popup: its title and its one button.
+constexpr Vec2 c_PausePanelSize{760.f, 520.f};
+constexpr Vec2 c_ResumeButtonSize{420.f, 140.f};
+
+void BuildPauseView(Transform* _Canvas, const ScreensSettings& _Settings, FocusPause* _Pause) {
+    // It fades as the settings popup does: both are a panel over the dimmed screen.
+    PauseView* view = BuildKit::AddView<PauseView>("PauseView", _Canvas, _Settings.m_SettingsPopupFades);
+    view->m_FocusPause = _Pause;
+    RectTransform* panel = AddPopupFrame(view->GetTransform(), c_PausePanelSize);
+    BuildKit::AddBoldLabel(
+        BuildKit::AddRect("Title", panel, Anchor::c_Top, {0.f, -130.f}, {c_PausePanelSize.x - 80.f, 120.f}),
+        "Paused", 96.f);
+    RectTransform* resume =
+        BuildKit::AddRect("Resume", panel, Anchor::c_Bottom, {0.f, 140.f}, c_ResumeButtonSize);
+    Button* button = AddTextButton(resume, "Resume", Palette::c_Player, 64.f);
+    button->onClick.Subscribe(view, &PauseView::OnResumeButton);
+    button->SetAutomationId(ControlIds::c_Resume);
+    _Pause->onPausedChanged.Subscribe(view, &PauseView::OnPausedChanged);
+    BuildKit::WakeView(view);
+}
 } // namespace
 
 void RegisterScreenTemplates() {
@@ -649,4 +672,18 @@ PreparationView* BuildPreparationScreens() {
     BuildCardPopup(canvas, settings);
     BuildSettingsPopup(canvas, settings);
     return preparation;
+}
+
+void BuildPauseScreen(const MatchContext& _Context) {
+    // The rule first, handed the match it holds, then the popup that shows it.
+    GameObject* go = BuildKit::AddObject("FocusPause", nullptr);
+    go->SetActive(false);
+    FocusPause* pause = go->AddComponent<FocusPause>();
+    pause->m_GameManager = _Context.m_Game;
+    pause->m_InputManager = _Context.m_Input;
+    go->SetActive(true);
+
+    RectTransform* canvas = BuildKit::AddRect("Pause Canvas", nullptr);
+    canvas->GetGameObject()->AddComponent<Canvas>()->SetSortOrder(ScreenTemplates::c_PauseCanvasSortOrder);
+    BuildPauseView(canvas, GameSettings::Screens(), pause);
 }

@@ -1,14 +1,18 @@
 #pragma once
 // ScreenTemplates: the screens between matches, built from code at the 1080 x 1920 reference:
 // the player header, the preparation screen with its three panels and tab bar, the settings
-// popup and the card popup, and the templates the collection is made of (card view, deck slot,
-// tier, stat line).
+// popup and the card popup, the pause popup, and the templates the collection is made of (card
+// view, deck slot, tier, stat line).
+
+#include "game/content/TutoTemplates.h"
 
 struct ScreenTemplates final {
     static constexpr const char* c_CardUI = "CardUI";
     static constexpr const char* c_CardSlotUI = "CardSlotUI";
     static constexpr const char* c_CardTierUI = "CardTierUI";
     static constexpr const char* c_CardStatUI = "CardStatUI";
+    // Above the tutorial's overlay, which it covers, and below the notices, which stay readable.
+    static constexpr int c_PauseCanvasSortOrder = TutoTemplates::c_CanvasSortOrder + 5;
 };
 
 void RegisterScreenTemplates();
@@ -16,3 +20,7 @@ void RegisterScreenTemplates();
 // preparation screen.
 class PreparationView;
 PreparationView* BuildPreparationScreens();
+// The pause of a match the player leaves (FocusPause) and its popup, on a canvas above every
+// other but the notices. After the match objects: it is handed the match and its card input.
+struct MatchContext;
+void BuildPauseScreen(const MatchContext& _Context);

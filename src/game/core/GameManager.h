@@ -65,7 +65,8 @@ struct MatchMaking {
 class GameManager final : public SingletonMB<GameManager> {
 public:
     enum class PauseReason : int {
-        TUTO = 0, // the placement lesson holds the match while it explains
+        TUTO = 0,  // the placement lesson holds the match while it explains
+        FOCUS = 1, // the player left the window (FocusPause) and has not resumed yet
     };
 
     GameManagerTuning m_Tuning;

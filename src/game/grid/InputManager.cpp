@@ -157,10 +157,11 @@ void InputManager::Drop() {
 }
 
 void InputManager::CancelHolding() {
+    if (!m_IsHoldingCard) return;
     m_ElligibleSlot = nullptr;
     Drop();
 }
 
 void InputManager::OnGameFinished(bool) {
-    if (m_IsHoldingCard) CancelHolding();
+    CancelHolding();
 }

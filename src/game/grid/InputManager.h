@@ -45,6 +45,8 @@ public:
     const std::vector<GridSlot*>& GetElligibleSlots() const { return m_ElligibleSlots; }
     const std::vector<GridSlot*>& GetSelectorSlots() const { return m_SelectorSlots; }
     bool IsHoldingOnPlayerGrid() const { return m_HoldingOnPlayerGrid; }
+    // The held card, if any, goes back to the board unplayed (the player left the match).
+    void CancelHolding();
 
 protected:
     void Awake() override;
@@ -58,8 +60,6 @@ private:
     // Recomputes from scratch what the card would do under the pointer.
     void RefreshHoldingCard();
     void Drop();
-    // The held card goes back to the board, unplayed.
-    void CancelHolding();
     void ClearHoldingState();
     void OnGameFinished(bool _HasPlayerWon);
 

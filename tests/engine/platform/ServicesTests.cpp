@@ -10,6 +10,7 @@
 #include "engine/platform/FakePublisherSdk.h"
 #include "engine/platform/FileRemoteConfig.h"
 #include "engine/platform/JsonPrefsStore.h"
+#include "engine/platform/MemoryGameWindow.h"
 #include "engine/platform/MemoryPrefsStore.h"
 #include "engine/platform/MemoryRemoteConfig.h"
 #include "engine/platform/NullHaptics.h"
@@ -154,6 +155,7 @@ TEST_F(PlatformTest, UsingAServiceNobodyInstalledStopsWithOneLineNamingIt) {
         {"haptics service", [] { Platform::Haptic().Light(); }},
         {"publisher SDK", [] { Platform::Sdk().GameStarted(1); }},
         {"remote configuration", [] { (void)Platform::Remote().IsReady(); }},
+        {"window settings service", [] { (void)Platform::Window().PausesOnFocusLoss(); }},
     };
     testing::FLAGS_gtest_death_test_style = "threadsafe";
     for (const Case& c : cases) {
@@ -168,11 +170,15 @@ TEST_F(PlatformTest, TestDoublesAreFreshOnEachInstall) {
     EXPECT_NE(dynamic_cast<RecordingHaptics*>(&Platform::Haptic()), nullptr);
     EXPECT_NE(dynamic_cast<FakePublisherSdk*>(&Platform::Sdk()), nullptr);
     EXPECT_NE(dynamic_cast<MemoryRemoteConfig*>(&Platform::Remote()), nullptr);
+    EXPECT_NE(dynamic_cast<MemoryGameWindow*>(&Platform::Window()), nullptr);
 
     Platform::Prefs().SetInt("WinCount", 2);
     Platform::Haptic().Heavy();
+    Platform::Window().SetPauseOnFocusLoss(false);
     Platform::InstallTestDoubles();
     EXPECT_FALSE(Platform::Prefs().HasKey("WinCount"));
+    // A test that turned the match pause off leaves the next one the default.
+    EXPECT_TRUE(Platform::Window().PausesOnFocusLoss());
     EXPECT_TRUE(static_cast<RecordingHaptics&>(Platform::Haptic()).Played().empty());
 }
 
