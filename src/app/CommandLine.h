@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/WindowSettings.h"
+
 // A tap the run plays by itself: at frame `frame`, at pixel (x, y) of the window counted from its
 // top-left corner, as a screenshot is read.
 struct ScriptedTap {
@@ -50,17 +52,19 @@ struct LaunchOptions {
     std::string renderer;       // "software" or "opengl"; empty: SDL_RENDER_DRIVER's, else the best here
     std::vector<ScriptedTap> taps;
     std::vector<ScriptedDrag> drags;
-    // The window's size in pixels; the game fills the largest 9:16 area of it.
-    int windowWidth = 540;
-    int windowHeight = 960;
+    // The window's size in pixels; the game fills the largest 9:16 area of it. 0 x 0: the size
+    // the window had when the game was last left, else the largest that fits the display (a
+    // screenshot: 540 x 960).
+    int windowWidth = 0;
+    int windowHeight = 0;
 };
 
 // The ranges the numeric options accept.
 inline constexpr long long c_MaxFrames = 2147483647;
 inline constexpr long long c_MaxAutoplayMatches = 1000000;
-// A window side from a pixel to a large monitor's.
-inline constexpr long long c_MinWindowSide = 90;
-inline constexpr long long c_MaxWindowSide = 8192;
+// A window side from a tiny window to a large monitor's, as the window settings file allows.
+inline constexpr long long c_MinWindowSide = WindowSettings::c_MinSide;
+inline constexpr long long c_MaxWindowSide = WindowSettings::c_MaxSide;
 // Far beyond any window: a tap is a pixel of one.
 inline constexpr long long c_MaxTapCoordinate = 100000;
 

@@ -17,6 +17,7 @@
 #include "app/AudioRender.h"
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
+#include "app/DesktopWindow.h"
 #include "app/Replay.h"
 #include "app/Services.h"
 #include "engine/backend/sdl/SdlBackend.h"
@@ -27,7 +28,10 @@
 #include "engine/platform/AssetFolder.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/JsonPrefsStore.h"
+#include "engine/platform/MemoryGameWindow.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/RegularFile.h"
+#include "engine/platform/WindowSettings.h"
 #include "game/content/DataReference.h"
 #include "game/content/GameContent.h"
 
@@ -161,14 +165,33 @@ int RunGame(const LaunchOptions& _Options, std::uint64_t _Seed, const std::strin
     }
     SdlBackendOptions window;
     window.title = "Lanebreaker";
-    window.fullscreen = _Options.fullscreen;
-    window.width = _Options.windowWidth;
-    window.height = _Options.windowHeight;
     window.assetsRoot = AssetFolder::Root().string();
     window.renderer = _Options.renderer;
-    // A screenshot is the same picture on every machine: offscreen, software, fixed time steps.
+    // A screenshot is the same picture on every machine: offscreen, software, fixed time steps,
+    // and nothing of the player's window settings.
     window.offscreen = screenshot;
     window.fixedClock = screenshot;
+    const std::optional<Vec2i> asked =
+        _Options.windowWidth > 0 ? std::optional<Vec2i>(Vec2i{_Options.windowWidth, _Options.windowHeight})
+                                 : std::nullopt;
+    std::optional<fs::path> settingsPath;
+    WindowSettings settings;
+    if (screenshot) {
+        window.size = asked.value_or(Vec2i{540, 960});
+    } else {
+        settingsPath = WindowSettings::DefaultPath();
+        if (settingsPath)
+            settings = WindowSettings::Load(*settingsPath);
+        else
+            Log::Warning(
+                "Window settings: neither XDG_CONFIG_HOME nor HOME is set; the window's size and place "
+                "are kept for this run only");
+        // A size typed on the command line is kept as asked; the one remembered fits the display.
+        window.size = asked ? asked : settings.size;
+        window.fitSize = !asked;
+        window.position = settings.position;
+        window.fullscreen = _Options.fullscreen || settings.fullscreen;
+    }
     SdlBackend backend;
     std::string why;
     if (!backend.Open(window, why)) {
@@ -181,12 +204,24 @@ int RunGame(const LaunchOptions& _Options, std::uint64_t _Seed, const std::strin
         Say(why);
         return 2;
     }
+    DesktopWindow* desktop = nullptr;
+    if (!screenshot) {
+        auto owned = std::make_unique<DesktopWindow>(backend, settingsPath, settings);
+        desktop = owned.get();
+        Platform::SetWindow(std::move(owned));
+    }
     ScheduleTaps(_Options.taps);
     const std::unique_ptr<AutoplayBot> bot = StartAutoplay(_Options, _Seed);
     ScheduleDrags(_Options.drags);
     SceneManager::LoadSceneImmediate(_Scene);
     int rc = Application::Run(&backend, screenshot && _Options.frames <= 0 ? 1 : _Options.frames);
     if (screenshot && !backend.SaveScreenshot(_Options.screenshotPath)) rc = 1;
+    if (desktop) {
+        // The window as the player left it, for the next start; nothing may reach the closed
+        // window through the service after this.
+        desktop->SaveWindow();
+        Platform::SetWindow(std::make_unique<MemoryGameWindow>());
+    }
     SceneManager::UnloadAll();
     backend.Close();
     return AutoplayResult(bot.get(), rc);

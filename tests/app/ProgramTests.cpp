@@ -1,4 +1,5 @@
 // The program run in-process, as `lanebreaker ARGS...`: what it reads, writes and leaves alone.
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -176,6 +177,25 @@ TEST_F(ProgramTest, WithoutHomeTheProgressFolderIsNamed) {
                         "folder " +
                             (fs::canonical(m_Dir.Path()) / "lanebreaker").string()),
               1);
+}
+
+// A screenshot is the same picture on every machine: the player's window settings play no part
+// in it, and it leaves them as they were.
+TEST_F(ProgramTest, AScreenshotNeitherReadsNorWritesThePlayersWindowSettings) {
+    const fs::path config = m_Dir / "config";
+    TempDir::Write(config / "lanebreaker" / "window.json",
+                   "{\"x\": 10, \"y\": 10, \"width\": 200, \"height\": 300, \"fullscreen\": true}");
+    const auto before = Snapshot(config);
+    ScopedEnv xdg("XDG_CONFIG_HOME", config.c_str());
+    const fs::path shot = m_Dir / "shot.png";
+    ASSERT_EQ(Run({"--screenshot", shot.string(), "--prefs", (m_Dir / "p.json").string(), "--frames", "2"}),
+              0);
+    SDL_Surface* picture = IMG_Load(shot.c_str());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->w, 540);
+    EXPECT_EQ(picture->h, 960);
+    SDL_FreeSurface(picture);
+    EXPECT_EQ(Snapshot(config), before);
 }
 
 TEST_F(ProgramTest, AHeadlessRunQuitsOnAStopSignalTheWayAClosedWindowDoesKeepingTheProgress) {

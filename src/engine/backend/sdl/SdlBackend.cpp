@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/backend/sdl/Letterbox.h"
+#include "engine/backend/sdl/WindowPlacement.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
@@ -110,14 +111,17 @@ bool SdlBackend::Open(const SdlBackendOptions& _Options, std::string& _Error) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (m_Options.offscreen) flags |= SDL_WINDOW_HIDDEN;
     if (m_Options.fullscreen && !m_Options.offscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    m_Window = SDL_CreateWindow(m_Options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                std::max(m_Options.width, 1), std::max(m_Options.height, 1), flags);
+    const SDL_Rect place = PlaceWindow();
+    m_Window = SDL_CreateWindow(m_Options.title.c_str(), place.x, place.y, place.w, place.h, flags);
     if (!m_Window) {
         _Error = std::string("cannot open a window: ") + SDL_GetError();
         Close();
         return false;
     }
-    SDL_SetWindowMinimumSize(m_Window, 90, 160);
+    SDL_SetWindowMinimumSize(m_Window, WindowPlacement::c_MinSide, WindowPlacement::c_MinSide * 16 / 9);
+    m_WindowedPosition = {place.x, place.y};
+    m_WindowedSize = {place.w, place.h};
+    NoteWindowedPlacement();
 
     if (!software)
         m_Renderer = SDL_CreateRenderer(
@@ -155,6 +159,70 @@ bool SdlBackend::Open(const SdlBackendOptions& _Options, std::string& _Error) {
     m_Presented = 0;
     UpdateArea();
     return true;
+}
+
+SDL_Rect SdlBackend::PlaceWindow() const {
+    if (m_Options.offscreen) {
+        const Vec2i size = m_Options.size.value_or(Vec2i{540, 960});
+        return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(size.x, 1), std::max(size.y, 1)};
+    }
+    std::vector<DisplayArea> displays;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds, usable;
+        if (SDL_GetDisplayBounds(i, &bounds) != 0) continue;
+        if (SDL_GetDisplayUsableBounds(i, &usable) != 0) usable = bounds;
+        displays.push_back(
+            {{bounds.x, bounds.y, bounds.w, bounds.h}, {usable.x, usable.y, usable.w, usable.h}});
+    }
+    WindowRect r;
+    if (m_Options.size)
+        r = WindowPlacement::Restore(*m_Options.size, m_Options.position, m_Options.fitSize, displays);
+    else if (!displays.empty())
+        r = WindowPlacement::First(displays.front().usable);
+    else
+        return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960};
+    Log::Debug("Window: " + std::to_string(r.w) + "x" + std::to_string(r.h) + " at " + std::to_string(r.x) +
+               "," + std::to_string(r.y));
+    return {r.x, r.y, r.w, r.h};
+}
+
+void SdlBackend::NoteWindowedPlacement() {
+    if (!m_Window || m_Options.offscreen) return;
+    const Uint32 flags = SDL_GetWindowFlags(m_Window);
+    if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
+    SDL_GetWindowPosition(m_Window, &m_WindowedPosition.x, &m_WindowedPosition.y);
+    SDL_GetWindowSize(m_Window, &m_WindowedSize.x, &m_WindowedSize.y);
+    // The place is the frame's, title bar included: a window opened at a place has its frame
+    // put there, so a window opened where it was noted opens where it was, not a title bar
+    // lower at each start.
+    int top = 0, left = 0;
+    if (SDL_GetWindowBordersSize(m_Window, &top, &left, nullptr, nullptr) == 0) {
+        m_WindowedPosition.x -= left;
+        m_WindowedPosition.y -= top;
+    }
+}
+
+bool SdlBackend::IsFullscreen() const {
+    return m_Window && (SDL_GetWindowFlags(m_Window) & SDL_WINDOW_FULLSCREEN);
+}
+
+void SdlBackend::SetFullscreen(bool _Fullscreen) {
+    if (!m_Window || m_Options.offscreen || _Fullscreen == IsFullscreen()) return;
+    NoteWindowedPlacement();
+    if (SDL_SetWindowFullscreen(m_Window, _Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warning(std::string("Cannot ") + (_Fullscreen ? "enter" : "leave") +
+                     " fullscreen: " + SDL_GetError());
+    } else if (!_Fullscreen) {
+        // Back to the window it was: without a window manager to restore it, the window would
+        // keep the display's size (and be remembered so).
+        SDL_SetWindowSize(m_Window, m_WindowedSize.x, m_WindowedSize.y);
+        SDL_SetWindowPosition(m_Window, m_WindowedPosition.x, m_WindowedPosition.y);
+    }
+    m_MustRedraw = true;
+}
+
+SdlBackend::Placement SdlBackend::CurrentPlacement() const {
+    return {m_WindowedPosition, m_WindowedSize, IsFullscreen()};
 }
 
 void SdlBackend::Close() {
@@ -287,9 +355,15 @@ void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& _Event) {
         m_Shown = false;
         break;
     case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-        // What the window showed may be gone (uncovered, resized): the next frame draws it again.
+        // What the window showed may be gone (uncovered): the next frame draws it again.
         m_MustRedraw = true;
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        m_MustRedraw = true;
+        NoteWindowedPlacement();
+        break;
+    case SDL_WINDOWEVENT_MOVED:
+        NoteWindowedPlacement();
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
         m_Focused = true;

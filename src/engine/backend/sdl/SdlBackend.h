@@ -10,17 +10,26 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/backend/sdl/SdlDrawer.h"
 #include "engine/core/Application.h"
 #include "engine/math/Rect.h"
+#include "engine/math/Vec2i.h"
 #include "engine/render/DrawList.h"
 
 struct SdlBackendOptions {
-    int width = 540;
-    int height = 960;
+    // The window's size in window units (offscreen: the picture's). None: the largest 9:16 window
+    // the display has room for (offscreen: 540 x 960).
+    std::optional<Vec2i> size;
+    // A size larger than the display is shrunk to fit (a remembered one); off, it is kept as
+    // asked (one typed on the command line).
+    bool fitSize = true;
+    // Where the window was left: its top-left corner on the desktop. None: centred on the first
+    // display. A place now off every display is moved back onto one (WindowPlacement).
+    std::optional<Vec2i> position;
     bool fullscreen = false;
     // No visible window: SDL's offscreen driver and the software renderer (screenshots, tests).
     bool offscreen = false;
@@ -67,6 +76,18 @@ public:
     // bottom); empty when nothing is open.
     std::vector<std::uint32_t> CapturePixels(int& _Width, int& _Height);
 
+    // Fullscreen on the window's display, or back to its size and place. Nothing offscreen.
+    bool IsFullscreen() const;
+    void SetFullscreen(bool _Fullscreen);
+    // Where the window is and how large while not fullscreen nor maximised (the last such place
+    // and size while it is), to open it there next time.
+    struct Placement {
+        Vec2i position;
+        Vec2i size;
+        bool fullscreen = false;
+    };
+    Placement CurrentPlacement() const;
+
     // The game area in output pixels, and the name and kind of the renderer in use.
     Rect GameArea() const { return m_Area; }
     std::string RendererName() const;
@@ -83,6 +104,10 @@ private:
     Vec2 OutputToGame(float _X, float _Y) const; // output pixels
     void HandleEvent(const SDL_Event& _Event);
     void HandleWindowEvent(const SDL_WindowEvent& _Event);
+    // Where the window opens, from the options and the displays there are.
+    SDL_Rect PlaceWindow() const;
+    // Notes the window's place and size while it is neither fullscreen, maximised nor minimised.
+    void NoteWindowedPlacement();
 
     SdlBackendOptions m_Options;
     SDL_Window* m_Window = nullptr;
@@ -104,4 +129,6 @@ private:
     bool m_ReportedFocus = true; // what Input was last told
     bool m_MustRedraw = true;    // the window lost what it showed, or nothing was drawn yet
     long long m_Presented = 0;
+    Vec2i m_WindowedPosition;
+    Vec2i m_WindowedSize;
 };
