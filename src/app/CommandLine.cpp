@@ -80,7 +80,7 @@ std::string CommandLineHelp() {
            "                         reads no progress and writes nothing\n"
            "  --data-reference       print the reference of every designer file and field\n"
            "                         (docs/data-format.md) and quit\n"
-           "  --fullscreen           start in fullscreen\n"
+           "  --fullscreen           start in fullscreen (F11 or Alt+Enter switch it)\n"
            "  --renderer NAME        draw with the software or the opengl renderer (default: the\n"
            "                         one SDL_RENDER_DRIVER names, else the best this machine has)\n"
            "  --verbose              print debug log lines too\n"

@@ -356,6 +356,31 @@ TEST_F(BackendTest, KeysAndTextInputReachInput) {
     EXPECT_FALSE(SDL_IsTextInputActive());
 }
 
+TEST_F(BackendTest, TheFullscreenKeysAreTheWindowsNotTheGames) {
+    Open();
+    auto key = [](SDL_Keycode _K, Uint16 _Mod) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = _K;
+        e.key.keysym.mod = _Mod;
+        SDL_PushEvent(&e);
+        e.type = SDL_KEYUP;
+        SDL_PushEvent(&e);
+    };
+    // Alt+Enter in a name field must not also confirm it.
+    key(SDLK_RETURN, KMOD_LALT);
+    key(SDLK_KP_ENTER, KMOD_RALT);
+    key(SDLK_F11, KMOD_NONE);
+    ASSERT_TRUE(m_Backend.PollEvents());
+    Input::NewFrame();
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::RETURN));
+    EXPECT_FALSE(m_Backend.IsFullscreen()) << "an offscreen picture has no display to fill";
+    key(SDLK_RETURN, KMOD_NONE);
+    ASSERT_TRUE(m_Backend.PollEvents());
+    Input::NewFrame();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::RETURN));
+}
+
 TEST_F(BackendTest, LeavingTheWindowIsOneFocusChangeWhateverSaidIt) {
     Open();
     std::vector<bool> heard;

@@ -316,6 +316,14 @@ void SdlBackend::HandleEvent(const SDL_Event& _Event) {
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
+        // F11 and Alt+Enter are the window's, not the game's: Enter with Alt never reaches a field.
+        const SDL_Keycode sym = _Event.key.keysym.sym;
+        const bool altEnter =
+            (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (_Event.key.keysym.mod & KMOD_ALT);
+        if (sym == SDLK_F11 || altEnter) {
+            if (_Event.type == SDL_KEYDOWN && !_Event.key.repeat) SetFullscreen(!IsFullscreen());
+            break;
+        }
         const KeyCode key = MapKey(_Event.key.keysym.sym);
         if (key == KeyCode::NONE) break;
         // The system's key repeat is ignored: a held key stays held, and what repeats while

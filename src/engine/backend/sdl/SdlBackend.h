@@ -76,7 +76,8 @@ public:
     // bottom); empty when nothing is open.
     std::vector<std::uint32_t> CapturePixels(int& _Width, int& _Height);
 
-    // Fullscreen on the window's display, or back to its size and place. Nothing offscreen.
+    // Fullscreen on the window's display, or back to its size and place; F11 and Alt+Enter
+    // toggle it. Nothing offscreen.
     bool IsFullscreen() const;
     void SetFullscreen(bool _Fullscreen);
     // Where the window is and how large while not fullscreen nor maximised (the last such place
