@@ -191,6 +191,7 @@ int RunGame(const LaunchOptions& _Options, std::uint64_t _Seed, const std::strin
         window.fitSize = !asked;
         window.position = settings.position;
         window.fullscreen = _Options.fullscreen || settings.fullscreen;
+        window.iconPath = FindWindowIcon(AssetFolder::Root()).string();
     }
     SdlBackend backend;
     std::string why;

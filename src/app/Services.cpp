@@ -60,6 +60,20 @@ std::optional<fs::path> FindAssetsRoot(const std::string& _Requested, const fs::
     return std::nullopt;
 }
 
+fs::path FindWindowIcon(const fs::path& _AssetsRoot) {
+    fs::path root = _AssetsRoot.lexically_normal();
+    // "assets/" names the folder "assets" too.
+    if (!root.has_filename()) root = root.parent_path();
+    const fs::path candidates[] = {
+        root.parent_path().parent_path() / "icons" / "hicolor" / "scalable" / "apps" / "lanebreaker.svg",
+        root.parent_path() / "packaging" / "linux" / "lanebreaker.svg",
+    };
+    std::error_code ec;
+    for (const fs::path& icon : candidates)
+        if (fs::is_regular_file(icon, ec)) return icon;
+    return {};
+}
+
 fs::path ExecutablePath() {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);

@@ -16,6 +16,11 @@ std::optional<std::filesystem::path> FindAssetsRoot(const std::string& _Requeste
                                                     const std::filesystem::path& _Executable,
                                                     const std::filesystem::path& _SourceAssets,
                                                     std::string& _Error);
+// The game's icon for its window, found from where its assets are: beside the installed assets
+// (<prefix>/share/icons/hicolor/scalable/apps/lanebreaker.svg for <prefix>/share/lanebreaker/assets),
+// else in the source tree beside its assets (packaging/linux/lanebreaker.svg). Empty when neither
+// is there.
+std::filesystem::path FindWindowIcon(const std::filesystem::path& _AssetsRoot);
 // The running program's own file (from /proc/self/exe); empty if unknown.
 std::filesystem::path ExecutablePath();
 

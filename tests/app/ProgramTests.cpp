@@ -611,3 +611,22 @@ TEST(FindAssetsRootTest, FindsTheRequestedTheInstalledOrTheSourceAssets) {
     }
     EXPECT_FALSE(fifo.WasOpened());
 }
+
+TEST(FindWindowIconTest, TheIconIsFoundBesideTheInstalledOrTheSourceAssets) {
+    TempDir dir;
+    const fs::path installed = dir / "usr" / "share" / "lanebreaker" / "assets";
+    const fs::path installedIcon =
+        dir / "usr" / "share" / "icons" / "hicolor" / "scalable" / "apps" / "lanebreaker.svg";
+    const fs::path source = dir / "src" / "assets";
+    const fs::path sourceIcon = dir / "src" / "packaging" / "linux" / "lanebreaker.svg";
+    fs::create_directories(installed);
+    fs::create_directories(source);
+    EXPECT_EQ(FindWindowIcon(installed), fs::path());
+    TempDir::Write(installedIcon, "<svg/>");
+    TempDir::Write(sourceIcon, "<svg/>");
+    EXPECT_EQ(FindWindowIcon(installed), installedIcon);
+    // An assets folder named with a trailing slash is the same folder.
+    EXPECT_EQ(FindWindowIcon(source.string() + "/"), sourceIcon);
+    // The source tree's own icon, as a run from the build folder finds it.
+    EXPECT_TRUE(fs::is_regular_file(FindWindowIcon(LB_SOURCE_ASSETS_DIR)));
+}

@@ -13,10 +13,14 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/RegularFile.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/TextMetrics.h"
 
 namespace {
+// The window icon's raster, in pixels a side.
+constexpr int c_IconSide = 128;
+
 KeyCode MapKey(SDL_Keycode _Key) {
     switch (_Key) {
     case SDLK_SPACE:
@@ -122,6 +126,7 @@ bool SdlBackend::Open(const SdlBackendOptions& _Options, std::string& _Error) {
     m_WindowedPosition = {place.x, place.y};
     m_WindowedSize = {place.w, place.h};
     NoteWindowedPlacement();
+    if (!m_Options.iconPath.empty()) SetIcon(m_Options.iconPath);
 
     if (!software)
         m_Renderer = SDL_CreateRenderer(
@@ -184,6 +189,24 @@ SDL_Rect SdlBackend::PlaceWindow() const {
     Log::Debug("Window: " + std::to_string(r.w) + "x" + std::to_string(r.h) + " at " + std::to_string(r.x) +
                "," + std::to_string(r.y));
     return {r.x, r.y, r.w, r.h};
+}
+
+void SdlBackend::SetIcon(const std::string& _Path) {
+    const RegularFile::Result file = RegularFile::Read(_Path);
+    if (file.status != RegularFile::Status::OK) {
+        Log::Debug("Window icon " + _Path + ": " + (file.error.empty() ? "not found" : file.error));
+        return;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(file.text.data(), static_cast<int>(file.text.size()));
+    SDL_Surface* icon = rw ? IMG_LoadSizedSVG_RW(rw, c_IconSide, c_IconSide) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!icon) {
+        Log::Warning("Window icon " + _Path + " cannot be drawn (" + SDL_GetError() +
+                     "); the window has none");
+        return;
+    }
+    SDL_SetWindowIcon(m_Window, icon);
+    SDL_FreeSurface(icon);
 }
 
 void SdlBackend::NoteWindowedPlacement() {

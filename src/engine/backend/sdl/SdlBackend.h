@@ -31,6 +31,8 @@ struct SdlBackendOptions {
     // display. A place now off every display is moved back onto one (WindowPlacement).
     std::optional<Vec2i> position;
     bool fullscreen = false;
+    // The window's icon, an SVG rasterised as the window opens; none when empty.
+    std::string iconPath;
     // No visible window: SDL's offscreen driver and the software renderer (screenshots, tests).
     bool offscreen = false;
     bool vsync = true;
@@ -107,6 +109,7 @@ private:
     void HandleWindowEvent(const SDL_WindowEvent& _Event);
     // Where the window opens, from the options and the displays there are.
     SDL_Rect PlaceWindow() const;
+    void SetIcon(const std::string& _Path);
     // Notes the window's place and size while it is neither fullscreen, maximised nor minimised.
     void NoteWindowedPlacement();
 
