@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/core/Application.h"
+
 namespace {
 template <class T> T& Installed(const std::unique_ptr<T>& _Service, const char* _Name) {
     if (!_Service) {
@@ -50,6 +52,14 @@ void Platform::SetHaptics(std::unique_ptr<Haptics> _Haptics) {
 }
 void Platform::SetAudio(std::unique_ptr<Audio> _Audio) {
     s_Audio = std::move(_Audio);
+    // The game is not heard while the player is away from its window: whichever audio is
+    // installed follows the focus the frame sees, the same the match pause follows.
+    Application::onFocusChanged.Unsubscribe(&s_Audio);
+    if (!s_Audio) return;
+    s_Audio->SetMuted(!Application::IsFocused());
+    Application::onFocusChanged.Subscribe(&s_Audio, [](bool _Focused) {
+        if (s_Audio) s_Audio->SetMuted(!_Focused);
+    });
 }
 void Platform::SetSdk(std::unique_ptr<PublisherSdk> _Sdk) {
     s_Sdk = std::move(_Sdk);

@@ -525,6 +525,7 @@ TEST_F(BackendTest, TheGameIsMutedWhileItsWindowIsInTheBackgroundOrHidden) {
         e.window.event = s.event;
         SDL_PushEvent(&e);
         ASSERT_TRUE(m_Backend.PollEvents());
+        Input::NewFrame(); // the frame that sees the change
         EXPECT_EQ(audio.IsMuted(), s.muted);
     }
 }

@@ -1,6 +1,8 @@
 // The player leaving the game and coming back, as the frame loop sees it: queued as input,
 // applied by the next frame, heard once per change.
 #include "engine/platform/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/RecordingAudio.h"
 #include "tests/engine/core/CoreFixture.h"
 
 namespace {
@@ -49,4 +51,17 @@ TEST_F(FocusTest, AResetGameIsFocusedAgain) {
     Application::Step(1.f / 60.f);
     Engine::ResetForTests();
     EXPECT_TRUE(Application::IsFocused());
+}
+
+TEST_F(FocusTest, TheSoundIsQuietWhileThePlayerIsAwayWhicheverAudioIsInstalled) {
+    const auto audio = [] { return &dynamic_cast<RecordingAudio&>(Platform::Sound()); };
+    Input::InjectFocus(false);
+    Application::Step(1.f / 60.f);
+    EXPECT_TRUE(audio()->IsMuted());
+    // Installed while the player is away (the desktop one replaces the silent one at start-up).
+    Platform::SetAudio(std::make_unique<RecordingAudio>());
+    EXPECT_TRUE(audio()->IsMuted());
+    Input::InjectFocus(true);
+    Application::Step(1.f / 60.f);
+    EXPECT_FALSE(audio()->IsMuted());
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/RecordingAudio.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "game/cards/CardBoardUI.h"
@@ -121,6 +122,8 @@ TEST_F(FocusPauseTest, WithTheSettingOffTheMatchRunsOnWhileThePlayerIsAway) {
     const float left = Game()->GetRemainingTime();
     Seconds(5.f);
     EXPECT_FALSE(FocusPause::Instance()->IsPaused());
+    // It runs on unheard: the sound follows the player, not the pause.
+    EXPECT_TRUE(dynamic_cast<RecordingAudio&>(Platform::Sound()).IsMuted());
     EXPECT_LT(Game()->GetRemainingTime(), left - 4.f);
     EXPECT_FALSE(PopupShown());
 }

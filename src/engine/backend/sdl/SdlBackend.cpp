@@ -12,7 +12,6 @@
 #include "engine/backend/sdl/WindowPlacement.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Input.h"
-#include "engine/platform/Platform.h"
 #include "engine/platform/RegularFile.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/TextMetrics.h"
@@ -406,10 +405,9 @@ void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& _Event) {
         return;
     }
     // The player is with the game while its window shows and has the focus; a window hidden
-    // without losing the focus (some desktops do that) counts as left all the same. The game is
-    // not heard meanwhile.
+    // without losing the focus (some desktops do that) counts as left all the same. The frame
+    // that sees it pauses a match and quiets the sound (Application::onFocusChanged).
     const bool focused = m_Focused && m_Shown;
-    if (Platform::HasSound()) Platform::Sound().SetMuted(!focused);
     if (focused != m_ReportedFocus) {
         m_ReportedFocus = focused;
         Input::InjectFocus(focused);
