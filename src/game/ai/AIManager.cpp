@@ -126,8 +126,11 @@ void AIManager::OnLoadEnemy() {
             ? nullptr
             : m_Profiles[static_cast<std::size_t>(Random::Range(0, static_cast<int>(m_Profiles.size())))];
     Log::Debug("AI profile: " + (m_SelectedProfile ? m_SelectedProfile->m_Name : std::string("none")));
-    if (CardManager* cards = CardManager::Instance())
-        cards->InitEnemyDeck(m_SelectedProfile ? m_SelectedProfile->m_Deck : std::vector<CardType>{});
+    if (CardManager* cards = CardManager::Instance()) {
+        const GameManager* game = GameManager::Instance();
+        cards->InitEnemyDeck(m_SelectedProfile ? m_SelectedProfile->m_Deck : std::vector<CardType>{},
+                             game ? game->GetEnemyLevel() : 0, GetCardLevel().GetLevel());
+    }
 }
 
 void AIManager::OnGameStarted() {

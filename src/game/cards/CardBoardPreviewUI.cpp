@@ -10,7 +10,6 @@ void CardBoardPreviewUI::Init(const CardData* _CardData) {
     if (!_CardData) return;
     if (Image* icon = m_Icon.Get()) ShowCardIcon(*icon, *_CardData, false);
     if (Image* costIcon = m_CostIcon.Get())
-        if (const EnergyManager* energy = EnergyManager::Instance())
-            costIcon->SetSprite(energy->GetEnergyIcon());
+        if (const EnergyManager* energy = m_Energy.Get()) costIcon->SetSprite(energy->GetEnergyIcon());
     if (Text* cost = m_Cost.Get()) cost->SetText(std::to_string(_CardData->m_Cost));
 }

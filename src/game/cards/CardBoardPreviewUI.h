@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 
 class CardData;
+class EnergyManager;
 
 class CardBoardPreviewUI final : public Component {
 public:
@@ -15,6 +16,8 @@ public:
     Ref<Image> m_Icon;
     Ref<Image> m_CostIcon;
     Ref<Text> m_Cost;
+    // Handed in by the scene's builder: the cost's energy icon (without it, the icon drawn).
+    Ref<EnergyManager> m_Energy;
 
     void Init(const CardData* _CardData);
 };

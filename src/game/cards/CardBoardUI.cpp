@@ -12,9 +12,9 @@ void CardBoardUI::Init(int _CardIndex, CardData* _CardData) {
     m_CardData = _CardData;
     if (!_CardData) return;
     if (Image* icon = m_Icon.Get()) ShowCardIcon(*icon, *_CardData, false);
+    // A board built without the energy (said as it woke) keeps the icon it was drawn with.
     if (Image* costIcon = m_CostIcon.Get())
-        if (const EnergyManager* energy = EnergyManager::Instance())
-            costIcon->SetSprite(energy->GetEnergyIcon());
+        if (const EnergyManager* energy = m_Energy.Get()) costIcon->SetSprite(energy->GetEnergyIcon());
     if (Text* cost = m_Cost.Get()) cost->SetText(std::to_string(_CardData->m_Cost));
 }
 
@@ -30,5 +30,6 @@ void CardBoardUI::SetInteractable(bool _Interactable) {
 }
 
 void CardBoardUI::OnHold() {
-    if (InputManager* input = InputManager::Instance()) input->OnHoldCard(m_CardIndex, m_CardData);
+    // A board built without the input (said as it woke) has cards that cannot be picked up.
+    if (InputManager* input = m_Input.Get()) input->OnHoldCard(m_CardIndex, m_CardData);
 }

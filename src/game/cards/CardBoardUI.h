@@ -12,6 +12,8 @@
 #include "engine/ui/Text.h"
 
 class CardData;
+class EnergyManager;
+class InputManager;
 
 class CardBoardUI final : public Component {
 public:
@@ -27,6 +29,9 @@ public:
     Ref<Image> m_Icon;
     Ref<Image> m_CostIcon;
     Ref<Text> m_Cost;
+    // Handed on by the board as it makes the card: the drag it starts, the cost's energy icon.
+    Ref<InputManager> m_Input;
+    Ref<EnergyManager> m_Energy;
 
     // Shows the card at this board index in colour; the affordability refresh that follows every
     // deal and play greys it if needed.

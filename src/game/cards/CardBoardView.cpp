@@ -2,10 +2,26 @@
 
 #include <string>
 
+#include "game/cards/EnergyManager.h"
+#include "game/core/HandedIn.h"
+#include "game/grid/InputManager.h"
+
+void CardBoardView::Awake() {
+    View::Awake();
+    // Without them the board still shows what it is told; its cards cannot be picked up.
+    HandedIn::Check(*this, m_Input, m_Energy);
+}
+
 void CardBoardView::InitCardBoard() {
     Transform* container = m_CardContainer.Get();
-    for (int i = 0; i < Constants::c_BoardCardCount; ++i)
-        m_CardBoardUIs[i] = Instantiate(m_CardBoardUITemplate, container);
+    for (int i = 0; i < Constants::c_BoardCardCount; ++i) {
+        CardBoardUI* card = Instantiate(m_CardBoardUITemplate, container);
+        if (card) {
+            card->m_Input = m_Input;
+            card->m_Energy = m_Energy;
+        }
+        m_CardBoardUIs[i] = card;
+    }
 }
 
 CardBoardUI* CardBoardView::GetCardBoardUI(int _CardIndex) const {

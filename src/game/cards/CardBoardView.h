@@ -17,9 +17,16 @@
 #include "game/core/View.h"
 
 class CardData;
+class EnergyManager;
+class InputManager;
 
 class CardBoardView final : public View<CardBoardView> {
 public:
+    // Handed in by the scene's builder, both required, and handed on to each board card as it is
+    // made from its template (the builder never sees those): the drag a pressed card starts, the
+    // energy icon of the costs.
+    Ref<InputManager> m_Input;
+    Ref<EnergyManager> m_Energy;
     Ref<CardBoardPreviewUI> m_NextCardUI;
     // Its layout places the board cards.
     Ref<Transform> m_CardContainer;
@@ -47,6 +54,9 @@ public:
 
     int GetEnergyCellCount() const { return static_cast<int>(m_EnergyPackUIs.size()); }
     EnergyPackUI* GetEnergyCell(int _Index) const;
+
+protected:
+    void Awake() override;
 
 private:
     std::array<Ref<CardBoardUI>, Constants::c_BoardCardCount> m_CardBoardUIs;

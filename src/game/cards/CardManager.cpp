@@ -6,34 +6,37 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/math/Mathf.h"
-#include "game/ai/AIManager.h"
 #include "game/cards/CardBoardView.h"
 #include "game/cards/CardData.h"
 #include "game/cards/EnergyManager.h"
 #include "game/core/ExtensionMethodsList.h"
 #include "game/core/GameManager.h"
+#include "game/core/HandedIn.h"
 #include "game/core/SaveManager.h"
 #include "game/fx/VibrationManager.h"
+#include "game/progression/PopupManager.h"
 
 void CardManager::Awake() {
     m_RawCards = m_CardAssets;
+    m_IsWired = HandedIn::Check(*this, m_Game, m_Energy, m_Board, m_Vibration, m_Popups);
+    // The collection is built either way: the screens between matches read it.
     InitUpgradeUI();
-    if (GameManager* game = GameManager::Instance()) {
-        game->onLoadPlayer.Subscribe(this, &CardManager::OnLoadPlayer);
-        game->onGameStarted.Subscribe(this, &CardManager::OnGameStarted);
-        game->onGameFinished.Subscribe(this, &CardManager::OnGameFinished);
-        m_IsSubscribedToGame = true;
-    }
+    if (!m_IsWired) return;
+    m_Game->onLoadPlayer.Subscribe(this, &CardManager::OnLoadPlayer);
+    m_Game->onGameStarted.Subscribe(this, &CardManager::OnGameStarted);
+    m_Game->onGameFinished.Subscribe(this, &CardManager::OnGameFinished);
+    m_IsSubscribedToGame = true;
 }
 
 void CardManager::OnDestroy() {
     SingletonMB::OnDestroy();
-    if (GameManager* game = GameManager::Instance(); game && m_IsSubscribedToGame) {
+    // The managers may have gone first, with the scene.
+    if (GameManager* game = m_Game.Get(); game && m_IsSubscribedToGame) {
         game->onLoadPlayer.Unsubscribe(this, &CardManager::OnLoadPlayer);
         game->onGameStarted.Unsubscribe(this, &CardManager::OnGameStarted);
         game->onGameFinished.Unsubscribe(this, &CardManager::OnGameFinished);
     }
-    if (EnergyManager* energy = EnergyManager::Instance(); energy && m_IsSubscribedToEnergy)
+    if (EnergyManager* energy = m_Energy.Get(); energy && m_IsSubscribedToEnergy)
         energy->onPlayerEnergyChanged.Unsubscribe(this, &CardManager::OnPlayerEnergyChanged);
 }
 
@@ -59,7 +62,7 @@ bool CardManager::IsPlayerCardInteractable(int _CardIndex) const {
 }
 
 void CardManager::OnLoadPlayer() {
-    if (CardBoardView* view = CardBoardView::Instance()) view->InitCardBoard();
+    m_Board->InitCardBoard();
     InitPlayerDeck();
 }
 
@@ -81,12 +84,10 @@ void CardManager::InitEnemyBoard() {
     Deal(m_EnemyDeck, m_EnemyBoard, m_NextEnemyCard);
 }
 
-void CardManager::InitEnemyDeck(const std::vector<CardType>& _CardTypes) {
-    const GameManager* game = GameManager::Instance();
-    const int enemyLevel = game ? game->GetEnemyLevel() : 0;
+void CardManager::InitEnemyDeck(const std::vector<CardType>& _CardTypes, int _EnemyLevel, float _CardLevel) {
     std::vector<CardData*> pool;
     for (CardData* card : m_RawCards)
-        if (card->m_UnlockAtStart || card->m_UnlockLevel <= enemyLevel) pool.push_back(card);
+        if (card->m_UnlockAtStart || card->m_UnlockLevel <= _EnemyLevel) pool.push_back(card);
     m_EnemyDeck = ComposeEnemyDeck(std::move(pool), _CardTypes);
     if (m_EnemyDeck.empty()) {
         // Nothing to deal from: the board stays empty and the opponent's behaviours find no card.
@@ -98,8 +99,7 @@ void CardManager::InitEnemyDeck(const std::vector<CardType>& _CardTypes) {
     int playerLevelSum = 0;
     for (const CardData* card : m_PlayerDeck)
         playerLevelSum += card->GetLevel();
-    const AIManager* ai = AIManager::Instance();
-    AssignEnemyCardLevels(m_EnemyDeck, playerLevelSum, ai ? ai->GetCardLevel().GetLevel() : 0.5f);
+    AssignEnemyCardLevels(m_EnemyDeck, playerLevelSum, _CardLevel);
     InitEnemyBoard();
 }
 
@@ -147,7 +147,9 @@ void CardManager::AssignEnemyCardLevels(const std::vector<CardData*>& _Deck, int
 }
 
 void CardManager::ShowPlayerBoard() {
-    CardBoardView* view = CardBoardView::Instance();
+    // Dealt before the match by whoever deals it (a test's deck); a manager built without its
+    // board (said as it woke) deals unseen.
+    CardBoardView* view = m_Board.Get();
     if (!view) return;
     for (int i = 0; i < Constants::c_BoardCardCount; ++i)
         view->SetCard(i, m_PlayerBoard[static_cast<std::size_t>(i)]);
@@ -202,13 +204,11 @@ void CardManager::UsePlayerCard(int _CardIndex, Vec2i _Coords, GridEntity* _Enti
     onPlayerCardPlayed.Raise(card, _Coords, _Entity);
 
     Reroll(m_PlayerDeck, m_PlayerBoard, m_NextPlayerCard, _CardIndex);
-    if (CardBoardView* view = CardBoardView::Instance()) {
-        view->SetCard(_CardIndex, m_PlayerBoard[static_cast<std::size_t>(_CardIndex)]);
-        view->SetNextCard(m_NextPlayerCard);
-    }
+    m_Board->SetCard(_CardIndex, m_PlayerBoard[static_cast<std::size_t>(_CardIndex)]);
+    m_Board->SetNextCard(m_NextPlayerCard);
 
-    if (EnergyManager* energy = EnergyManager::Instance()) energy->SpendPlayerEnergy(cost);
-    if (VibrationManager* vibration = VibrationManager::Instance()) vibration->PlayLightHaptic();
+    m_Energy->SpendPlayerEnergy(cost);
+    m_Vibration->PlayLightHaptic();
 }
 
 void CardManager::UseEnemyCard(int _CardIndex, Vec2i _Coords, GridEntity* _Entity) {
@@ -220,22 +220,21 @@ void CardManager::UseEnemyCard(int _CardIndex, Vec2i _Coords, GridEntity* _Entit
     const int cost = card->m_Cost;
     onEnemyCardPlayed.Raise(card, _Coords, _Entity);
     Reroll(m_EnemyDeck, m_EnemyBoard, m_NextEnemyCard, _CardIndex);
-    if (EnergyManager* energy = EnergyManager::Instance()) energy->SpendEnemyEnergy(cost);
+    m_Energy->SpendEnemyEnergy(cost);
 }
 
 void CardManager::OnGameStarted() {
-    const EnergyManager* energy = EnergyManager::Instance();
-    RefreshPlayerBoardEnergyUI(energy ? energy->GetPlayerEnergy() : 0);
-    if (EnergyManager* e = EnergyManager::Instance(); e && !m_IsSubscribedToEnergy) {
-        e->onPlayerEnergyChanged.Subscribe(this, &CardManager::OnPlayerEnergyChanged);
+    RefreshPlayerBoardEnergyUI(m_Energy->GetPlayerEnergy());
+    if (!m_IsSubscribedToEnergy) {
+        m_Energy->onPlayerEnergyChanged.Subscribe(this, &CardManager::OnPlayerEnergyChanged);
         m_IsSubscribedToEnergy = true;
     }
 }
 
 void CardManager::OnGameFinished(bool) {
     // The board keeps its last state.
-    if (EnergyManager* energy = EnergyManager::Instance(); energy && m_IsSubscribedToEnergy)
-        energy->onPlayerEnergyChanged.Unsubscribe(this, &CardManager::OnPlayerEnergyChanged);
+    if (m_IsSubscribedToEnergy)
+        m_Energy->onPlayerEnergyChanged.Unsubscribe(this, &CardManager::OnPlayerEnergyChanged);
     m_IsSubscribedToEnergy = false;
 }
 
@@ -244,11 +243,10 @@ void CardManager::OnPlayerEnergyChanged(int _Energy) {
 }
 
 void CardManager::RefreshPlayerBoardEnergyUI(int _Energy) {
-    CardBoardView* view = CardBoardView::Instance();
     for (int i = 0; i < Constants::c_BoardCardCount; ++i) {
         const CardData* card = m_PlayerBoard[static_cast<std::size_t>(i)];
         const bool affordable = card && _Energy >= card->m_Cost;
         m_PlayerCardInteractable[static_cast<std::size_t>(i)] = affordable;
-        if (view) view->SetCardInteractable(i, affordable);
+        m_Board->SetCardInteractable(i, affordable);
     }
 }

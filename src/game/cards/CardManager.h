@@ -21,8 +21,13 @@
 #include "game/core/Constants.h"
 #include "game/core/SingletonMB.h"
 
+class CardBoardView;
 class CardData;
+class EnergyManager;
+class GameManager;
 class GridEntity;
+class PopupManager;
+class VibrationManager;
 
 class CardManager final : public SingletonMB<CardManager> {
 public:
@@ -33,6 +38,14 @@ public:
     // Every card of the run, in file-name order, handed in by the builder: the collection is
     // made of them as the manager wakes.
     std::vector<CardData*> m_CardAssets;
+    // Handed in by the scene's builder, all required: the match it deals for, the energy the
+    // cards cost, the HUD's board the player's cards are shown on, the haptic of a play, the
+    // announcement of a card the player level unlocks.
+    Ref<GameManager> m_Game;
+    Ref<EnergyManager> m_Energy;
+    Ref<CardBoardView> m_Board;
+    Ref<VibrationManager> m_Vibration;
+    Ref<PopupManager> m_Popups;
 
     // (card played, coordinates of its slot, the entity it created: none for a spell). Raised
     // before the board and the energy change.
@@ -112,11 +125,11 @@ public:
     void InitPlayerDeck();
     // The enemy's deal from its deck (composed beforehand).
     void InitEnemyBoard();
-    // The enemy's deck for this match, from the cards the enemy could own at its level, guided by
-    // the profile's wanted types (_CardTypes), with card levels that follow the player's deck
-    // shifted by the card balancing level; then the deal. With no card to deal from, the enemy
-    // plays nothing this match.
-    void InitEnemyDeck(const std::vector<CardType>& _CardTypes);
+    // The enemy's deck for this match, from the cards the enemy could own at its level
+    // (_EnemyLevel, 0-based), guided by the profile's wanted types (_CardTypes), with card levels
+    // that follow the player's deck shifted by the card balancing level (_CardLevel, 0..1); then
+    // the deal. With no card to deal from, the enemy plays nothing this match.
+    void InitEnemyDeck(const std::vector<CardType>& _CardTypes, int _EnemyLevel, float _CardLevel);
 
     // The two steps of the enemy deck. The deck: when the pool holds more cards than types are
     // wanted, the shuffled pool's first card of each wanted type (a type it lacks is passed
@@ -177,6 +190,7 @@ private:
     std::vector<CardData*> m_LockedCards;
     bool m_IsEquipingCard = false;
     CardData* m_PendingEquipCard = nullptr;
+    bool m_IsWired = false;
     bool m_IsSubscribedToGame = false;
     bool m_IsSubscribedToEnergy = false;
 };

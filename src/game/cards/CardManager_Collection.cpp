@@ -66,8 +66,9 @@ void CardManager::InitUpgradeUI() {
                 // A card the slots hold already (an edited save) keeps its place.
                 if (const int slot = GetFirstFreeSlot(); slot >= 0 && !IsCardEquiped(card))
                     SaveManager::SetCardOnSlot(slot, card->m_Key);
+                // Built without the popups (said as it woke), the card is unlocked unannounced.
                 if (!atStart)
-                    if (PopupManager* popups = PopupManager::Instance())
+                    if (PopupManager* popups = m_Popups.Get())
                         popups->RegisterNewCardPopup(c_NewCardHeader, card->m_DisplayName, card->m_Icon);
             }
         }

@@ -6,9 +6,11 @@
 #include "game/cards/CardBoardView.h"
 #include "game/core/Constants.h"
 #include "game/core/FSMManager.h"
+#include "game/core/HandedIn.h"
 
 void EnergyManager::Awake() {
     m_EnergyGenMult = 1.f;
+    if (!HandedIn::Check(*this, m_Board)) return;
     FSMManager::onGamePhaseChanged.Subscribe(this, &EnergyManager::OnGamePhaseChanged);
 }
 
@@ -27,8 +29,7 @@ void EnergyManager::OnGamePhaseChanged(GamePhase, GamePhase _NewPhase) {
     m_EnemyProgress = 0.f;
     m_EnemyEnergy = Constants::c_EnergyStartAmount;
     onEnemyEnergyChanged.Raise(m_EnemyEnergy);
-    if (CardBoardView* board = CardBoardView::Instance())
-        board->InitEnergy(m_PlayerEnergy, Constants::c_EnergyMaxAmount);
+    m_Board->InitEnergy(m_PlayerEnergy, Constants::c_EnergyMaxAmount);
 }
 
 void EnergyManager::SetEnergy(int& _Energy, int _Value, Event<int>& _Changed) {
@@ -64,7 +65,7 @@ void EnergyManager::Update() {
     const bool playerBelowCap = m_PlayerEnergy < Constants::c_EnergyMaxAmount;
     if (playerBelowCap) Refill(m_PlayerEnergy, m_PlayerProgress, onPlayerEnergyChanged, step);
     m_PlayerFill = playerBelowCap ? m_PlayerProgress : 0.f;
-    if (CardBoardView* board = CardBoardView::Instance()) board->RefreshEnergy(m_PlayerEnergy, m_PlayerFill);
+    m_Board->RefreshEnergy(m_PlayerEnergy, m_PlayerFill);
     if (m_EnemyEnergy < Constants::c_EnergyMaxAmount)
         Refill(m_EnemyEnergy, m_EnemyProgress, onEnemyEnergyChanged, step);
 }

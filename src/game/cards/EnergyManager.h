@@ -4,6 +4,7 @@
 // announced with the side's new value. Only the player's energy is shown: the manager builds the
 // HUD's gauge on entering GAME and shows the energy and the unit on its way every frame.
 #include "engine/core/Event.h"
+#include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
 #include "game/core/GamePhase.h"
 #include "game/core/SingletonMB.h"
@@ -14,9 +15,13 @@ struct EnergyManagerTuning {
     Sprite m_EnergySprite{"icon_energy"};
 };
 
+class CardBoardView;
+
 class EnergyManager final : public SingletonMB<EnergyManager> {
 public:
     EnergyManagerTuning m_Tuning;
+    // Handed in by the scene's builder, required: the HUD's gauge the player's energy is shown on.
+    Ref<CardBoardView> m_Board;
 
     // The side's new energy, after every change.
     Event<int> onPlayerEnergyChanged;

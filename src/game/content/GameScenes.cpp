@@ -49,9 +49,12 @@ void BuildGameScene() {
     mainCamera->m_Camera = camera;
 
     MatchContext context;
+    context.m_Camera = mainCamera;
     context.m_Phases = CreateManager<FSMManager>("FSMManager");
     CreateManager<SaveManager>("SaveManager");
-    CreateManager<VibrationManager>("VibrationManager")->m_Tuning = GameSettings::Vibration();
+    VibrationManager* vibration = CreateManager<VibrationManager>("VibrationManager");
+    vibration->m_Tuning = GameSettings::Vibration();
+    context.m_Vibration = vibration;
     BuildMatchObjects(context);
 
     BuildMatchHud(context);

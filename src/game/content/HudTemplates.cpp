@@ -146,9 +146,12 @@ void BuildTimerView(Transform* _Canvas, const HudSettings& _Settings, const Matc
     BuildKit::WakeView(view);
 }
 
-void BuildCardBoardView(Transform* _Canvas, const HudSettings& _Settings) {
+CardBoardView* BuildCardBoardView(Transform* _Canvas, const HudSettings& _Settings,
+                                  const MatchContext& _Context) {
     CardBoardView* view =
         BuildKit::AddView<CardBoardView>("CardBoardView", _Canvas, _Settings.m_CardBoardViewFades);
+    view->m_Input = _Context.m_Input;
+    view->m_Energy = _Context.m_Energy;
     view->m_CardBoardUITemplate = Template<CardBoardUI>(HudTemplates::c_CardBoardUI);
     view->m_EnergyPackUITemplate = Template<EnergyPackUI>(HudTemplates::c_EnergyPackUI);
     Transform* root = view->GetTransform();
@@ -173,6 +176,7 @@ void BuildCardBoardView(Transform* _Canvas, const HudSettings& _Settings) {
         BuildKit::AddRect("NextCard", nextColumn, Anchor::c_Top, {0.f, -146.f}, {120.f, 156.f});
     BuildKit::AddIcon(next, c_CardActiveSprite);
     CardBoardPreviewUI* preview = next->GetGameObject()->AddComponent<CardBoardPreviewUI>();
+    preview->m_Energy = _Context.m_Energy;
     preview->m_Icon = BuildKit::AddIcon(
         BuildKit::AddSpanRect("Icon", next, {.left = 16.f, .bottom = 24.f, .right = 16.f, .top = 22.f}), "");
     AddCostBadge(next, 60.f, preview->m_CostIcon, preview->m_Cost);
@@ -221,6 +225,7 @@ void BuildCardBoardView(Transform* _Canvas, const HudSettings& _Settings) {
     capText->SetColor(Palette::c_Energy);
     view->m_EnergyMaxCountText = capText;
     BuildKit::WakeView(view);
+    return view;
 }
 } // namespace
 
@@ -229,12 +234,12 @@ void RegisterHudTemplates() {
     TemplateLibrary::Register(HudTemplates::c_EnergyPackUI, [] { return BuildEnergyPackUI(); });
 }
 
-void BuildMatchHud(const MatchContext& _Context) {
+void BuildMatchHud(MatchContext& _Context) {
     const HudSettings& settings = GameSettings::Hud();
     GameObject::Create("UIBinding")->AddComponent<UIBinding>();
     EventSystem::Ensure();
     RectTransform* canvas = BuildKit::AddRect("HUD Canvas", nullptr);
     canvas->GetGameObject()->AddComponent<Canvas>();
     BuildTimerView(canvas, settings, _Context);
-    BuildCardBoardView(canvas, settings);
+    _Context.m_Board = BuildCardBoardView(canvas, settings, _Context);
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 
 class AIManager;
+class CardBoardView;
 class CardManager;
 class CurrencyManager;
 class EnergyManager;
@@ -13,11 +14,15 @@ class GameManager;
 class GridManager;
 class InputManager;
 class LeagueManager;
+class MainCamera;
 class PlayerManager;
 class PopupManager;
+class VibrationManager;
 
 struct MatchContext {
     Ref<FSMManager> m_Phases;
+    Ref<MainCamera> m_Camera;
+    Ref<VibrationManager> m_Vibration;
     Ref<GameManager> m_Game;
     Ref<CurrencyManager> m_Currencies;
     Ref<PlayerManager> m_Player;
@@ -28,4 +33,6 @@ struct MatchContext {
     Ref<InputManager> m_Input;
     Ref<AIManager> m_AI;
     Ref<LeagueManager> m_Leagues;
+    // The match HUD's board: the cards, the next card and the energy gauge.
+    Ref<CardBoardView> m_Board;
 };

@@ -61,6 +61,22 @@ void BuildMatchObjects(MatchContext& _Context) {
 }
 
 void HandInMatchManagers(const MatchContext& _Context) {
+    if (GridManager* grids = _Context.m_Grids.Get()) grids->m_Game = _Context.m_Game;
+    if (EnergyManager* energy = _Context.m_Energy.Get()) energy->m_Board = _Context.m_Board;
+    if (CardManager* cards = _Context.m_Cards.Get()) {
+        cards->m_Game = _Context.m_Game;
+        cards->m_Energy = _Context.m_Energy;
+        cards->m_Board = _Context.m_Board;
+        cards->m_Vibration = _Context.m_Vibration;
+        cards->m_Popups = _Context.m_Popups;
+    }
+    if (InputManager* input = _Context.m_Input.Get()) {
+        input->m_Game = _Context.m_Game;
+        input->m_Cards = _Context.m_Cards;
+        input->m_Board = _Context.m_Board;
+        input->m_Grids = _Context.m_Grids;
+        input->m_Camera = _Context.m_Camera;
+    }
     GameManager* game = _Context.m_Game.Get();
     if (!game) return;
     game->m_Phases = _Context.m_Phases;

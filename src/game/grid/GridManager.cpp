@@ -1,17 +1,18 @@
 #include "game/grid/GridManager.h"
 
 #include "game/core/GameManager.h"
+#include "game/core/HandedIn.h"
 
 void GridManager::Awake() {
-    if (GameManager* game = GameManager::Instance()) {
-        game->onInitStarted.Subscribe(this, &GridManager::OnInitStarted);
-        m_IsSubscribed = true;
-    }
+    if (!HandedIn::Check(*this, m_Game)) return;
+    m_Game->onInitStarted.Subscribe(this, &GridManager::OnInitStarted);
+    m_IsSubscribed = true;
 }
 
 void GridManager::OnDestroy() {
     SingletonMB::OnDestroy();
-    if (GameManager* game = GameManager::Instance(); game && m_IsSubscribed)
+    // The game manager may have gone first, with the scene.
+    if (GameManager* game = m_Game.Get(); game && m_IsSubscribed)
         game->onInitStarted.Unsubscribe(this, &GridManager::OnInitStarted);
 }
 

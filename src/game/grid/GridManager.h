@@ -4,8 +4,12 @@
 #include "game/core/SingletonMB.h"
 #include "game/grid/GridMatrix.h"
 
+class GameManager;
+
 class GridManager final : public SingletonMB<GridManager> {
 public:
+    // Handed in by the scene's builder, required: the game's start, when the grids are made.
+    Ref<GameManager> m_Game;
     Ref<GridMatrix> m_PlayerGrid;
     Ref<GridMatrix> m_NeutralGrid;
     Ref<GridMatrix> m_EnemyGrid;

@@ -10,6 +10,7 @@
 #include "game/cards/CardManager.h"
 #include "game/cards/CardPlay.h"
 #include "game/core/GameManager.h"
+#include "game/core/HandedIn.h"
 #include "game/core/MainCamera.h"
 #include "game/fx/GameAudio.h"
 #include "game/grid/GridManager.h"
@@ -29,15 +30,16 @@ void InputManager::Awake() {
     m_GridSlotPlayerMask = LayerMask::GetMask({"GridSlot_Player"});
     m_GridSlotEnemyMask = LayerMask::GetMask({"GridSlot_Enemy"});
     m_ElligibleSlots.reserve(c_ReservedSlots);
-    if (GameManager* game = GameManager::Instance()) {
-        game->onGameFinished.Subscribe(this, &InputManager::OnGameFinished);
-        m_IsSubscribed = true;
-    }
+    m_IsWired = HandedIn::Check(*this, m_Game, m_Cards, m_Board, m_Grids, m_Camera);
+    if (!m_IsWired) return;
+    m_Game->onGameFinished.Subscribe(this, &InputManager::OnGameFinished);
+    m_IsSubscribed = true;
 }
 
 void InputManager::OnDestroy() {
     SingletonMB::OnDestroy();
-    if (GameManager* game = GameManager::Instance(); game && m_IsSubscribed)
+    // The game manager may have gone first, with the scene.
+    if (GameManager* game = m_Game.Get(); game && m_IsSubscribed)
         game->onGameFinished.Unsubscribe(this, &InputManager::OnGameFinished);
 }
 
@@ -47,11 +49,12 @@ void InputManager::SetCardRestriction(bool _Enable, int _CardIndex) {
 }
 
 void InputManager::OnHoldCard(int _CardIndex, CardData* _CardData) {
+    // Built without its managers (said as it woke), it takes no card.
+    if (!m_IsWired) return;
     if (m_HasCardRestriction && _CardIndex != m_CardRestriction) return;
     if (!_CardData || m_IsHoldingCard) return;
     // The board keeps its last state once the match is decided; nothing may be played then.
-    GameManager* game = GameManager::Instance();
-    if (game && game->IsMatchDecided()) return;
+    if (m_Game->IsMatchDecided()) return;
 
     switch (_CardData->GetPlayerAim()) {
     case CardAim::OWN_GRID:
@@ -75,15 +78,14 @@ void InputManager::StartHolding(int _CardIndex, CardData* _CardData, bool _OnPla
     m_HoldingCardData = _CardData;
     GameAudio::PlayUi(GameSounds::c_CardPick);
     // The held card's widget is empty while the card is under the finger.
-    if (CardBoardView* board = CardBoardView::Instance()) board->EnableCard(_CardIndex, false);
+    m_Board->EnableCard(_CardIndex, false);
     const Template<GridObjectPreview>* preview = _CardData->GetPreviewTemplate();
     if (preview && preview->IsSet()) m_HoldingPreview = preview->Build();
     RefreshHoldingCard();
 }
 
 void InputManager::PlayCard(int _CardIndex, CardData& _CardData, GridSlot* _Slot) {
-    if (CardManager* cards = CardManager::Instance())
-        CardPlay(*cards).PlayBoardCard(true, _CardIndex, _CardData, _Slot);
+    CardPlay(*m_Cards).PlayBoardCard(true, _CardIndex, _CardData, _Slot);
 }
 
 void InputManager::ClearHoldingState() {
@@ -99,8 +101,7 @@ void InputManager::ClearHoldingState() {
 
 void InputManager::RefreshHoldingCard() {
     ClearHoldingState();
-    MainCamera* mainCamera = MainCamera::Instance();
-    Camera* camera = mainCamera ? mainCamera->GetCamera() : nullptr;
+    Camera* camera = m_Camera->GetCamera();
     if (!camera) return;
     const Vec2 pointer = Input::mousePosition();
     const Ray ray = camera->ScreenPointToRay({pointer.x, pointer.y, 0.f});
@@ -118,8 +119,7 @@ void InputManager::RefreshHoldingCard() {
 
     if (m_HoldingCardData->CanPlayOn(true, slot, m_ElligibleSlots)) {
         m_ElligibleSlot = slot;
-        GridManager* grids = GridManager::Instance();
-        GridMatrix* grid = grids ? grids->GetPlayerGrid() : nullptr;
+        GridMatrix* grid = m_Grids->GetPlayerGrid();
         if (m_HoldingCardData->HasAroundZone() && grid) {
             const Vec2i centre = slot->GetCoords();
             for (int x = centre.x - 1; x <= centre.x + 1; ++x)
@@ -152,7 +152,7 @@ void InputManager::Drop() {
     m_HoldingPreview = nullptr;
 
     if (GridSlot* slot = m_ElligibleSlot) PlayCard(m_HoldingCardIndex, *m_HoldingCardData, slot);
-    if (CardBoardView* board = CardBoardView::Instance()) board->EnableCard(m_HoldingCardIndex, true);
+    m_Board->EnableCard(m_HoldingCardIndex, true);
     ClearHoldingState();
 }
 

@@ -17,13 +17,27 @@
 #include "game/core/SingletonMB.h"
 #include "game/grid/GridObjectPreview.h"
 
+class CardBoardView;
 class CardData;
+class CardManager;
+class GameManager;
+class GridManager;
 class GridSlot;
+class MainCamera;
 
 class InputManager final : public SingletonMB<InputManager> {
 public:
     // How far the pointer's ray looks for a slot, world units.
     static constexpr float c_RayDistance = 20.f;
+
+    // Handed in by the scene's builder, all required: the match whose end drops the held card,
+    // the cards it plays, the HUD's board whose card is held, the player's grid, the camera the
+    // pointer is seen through.
+    Ref<GameManager> m_Game;
+    Ref<CardManager> m_Cards;
+    Ref<CardBoardView> m_Board;
+    Ref<GridManager> m_Grids;
+    Ref<MainCamera> m_Camera;
 
     // A board card was pressed. Ignored while a restriction keeps this index, for no card, once
     // the match is decided, and while another card is held.
@@ -77,5 +91,6 @@ private:
     Ref<GridObjectPreview> m_HoldingPreview;
     bool m_HasCardRestriction = false;
     int m_CardRestriction = 0;
+    bool m_IsWired = false;
     bool m_IsSubscribed = false;
 };

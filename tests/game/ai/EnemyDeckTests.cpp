@@ -94,10 +94,14 @@ TEST_F(EnemyDeckTest, WithNoCardToDealFromTheEnemyBoardStaysEmptyWithOneWarning)
     AssetFolder::SetRoot(root.Path());
     GameAssets::Reload();
     LoadEmptyScene();
-    CardManager* cards = GameObject::Create("Cards")->AddComponent<CardManager>();
+    CardManager* cards = nullptr;
+    {
+        LogCapture alone; // built without the match's managers, which it says
+        cards = GameObject::Create("Cards")->AddComponent<CardManager>();
+    }
     LogCapture log;
     // The level budget of an empty deck must end too: an even pass over no card takes nothing.
-    cards->InitEnemyDeck({CardType::ATTACK, CardType::SPELL});
+    cards->InitEnemyDeck({CardType::ATTACK, CardType::SPELL}, 0, 0.5f);
     EXPECT_TRUE(cards->GetEnemyDeck().empty());
     for (const CardData* card : cards->GetEnemyBoard())
         EXPECT_EQ(card, nullptr);

@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/cards/EnergyManager.h"
+#include "game/content/HudTemplates.h"
+#include "game/content/MatchContext.h"
 #include "game/core/FSMManager.h"
 #include "tests/support/GameFixture.h"
 
@@ -18,7 +21,17 @@ protected:
         m_EnemyEvents.clear();
         LoadEmptyScene();
         m_Fsm = GameObject::Create("FSM")->AddComponent<FSMManager>();
-        m_Energy = GameObject::Create("Energy")->AddComponent<EnergyManager>();
+        // The gauge it fills: the HUD's board, built alone (it says it lacks the input).
+        MatchContext hud;
+        {
+            LogCapture alone;
+            BuildMatchHud(hud);
+        }
+        GameObject* go = GameObject::Create("Energy");
+        go->SetActive(false); // handed its board before it wakes, as the scene builder does
+        m_Energy = go->AddComponent<EnergyManager>();
+        m_Energy->m_Board = hud.m_Board;
+        go->SetActive(true);
         m_Energy->onPlayerEnergyChanged.Subscribe(this, [this](int _E) { m_PlayerEvents.push_back(_E); });
         m_Energy->onEnemyEnergyChanged.Subscribe(this, [this](int _E) { m_EnemyEvents.push_back(_E); });
     }

@@ -31,8 +31,12 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         LoadEmptyScene();
-        // Alone: no match to follow.
-        BuildMatchHud(MatchContext{});
+        {
+            // Alone: no match to follow, no input or energy, which the board says.
+            LogCapture alone;
+            MatchContext context;
+            BuildMatchHud(context);
+        }
         m_Board = CardBoardView::Instance();
         m_Timer = TimerView::Instance();
         ASSERT_TRUE(m_Board && m_Timer);

@@ -1,0 +1,79 @@
+// The match's card, energy, input and grid managers and the HUD's board, built without the
+// managers they need: each names every missing one in one error line as it wakes, and then
+// takes no part (nothing played, nothing refilled), rather than a match that runs and quietly
+// skips its work.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "game/cards/CardBoardView.h"
+#include "game/cards/CardManager.h"
+#include "game/cards/EnergyManager.h"
+#include "game/content/GameAssets.h"
+#include "game/content/HudTemplates.h"
+#include "game/content/MatchContext.h"
+#include "game/core/FSMManager.h"
+#include "game/grid/GridManager.h"
+#include "game/grid/InputManager.h"
+#include "tests/support/GameFixture.h"
+
+namespace {
+class HandedInManagersTest : public GameTest {};
+
+struct Unwired {
+    const char* m_Name;
+    std::function<void()> m_Build;
+    std::vector<const char*> m_Missing;
+};
+} // namespace
+
+TEST_F(HandedInManagersTest, EachBuiltWithoutItsManagersNamesThemAllInOneErrorLine) {
+    const std::vector<Unwired> cases = {
+        {"CardManager",
+         [] { GameObject::Create("Cards")->AddComponent<CardManager>(); },
+         {"GameManager", "EnergyManager", "CardBoardView", "VibrationManager", "PopupManager"}},
+        {"EnergyManager",
+         [] { GameObject::Create("Energy")->AddComponent<EnergyManager>(); },
+         {"CardBoardView"}},
+        {"InputManager",
+         [] { GameObject::Create("Input")->AddComponent<InputManager>(); },
+         {"GameManager", "CardManager", "CardBoardView", "GridManager", "MainCamera"}},
+        {"GridManager", [] { GameObject::Create("Grids")->AddComponent<GridManager>(); }, {"GameManager"}},
+        {"CardBoardView",
+         [] {
+             MatchContext alone;
+             BuildMatchHud(alone);
+         },
+         {"InputManager", "EnergyManager"}},
+    };
+    for (const Unwired& c : cases) {
+        SCOPED_TRACE(c.m_Name);
+        LoadEmptyScene();
+        LogCapture log;
+        c.m_Build();
+        const std::vector<std::string> errors = log.Messages(LogLevel::ERROR);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(c.m_Name), std::string::npos);
+        for (const char* missing : c.m_Missing)
+            EXPECT_NE(errors[0].find(missing), std::string::npos) << missing;
+    }
+}
+
+// Unwired, the energy does not start with play and the input takes no card: no half-run match.
+TEST_F(HandedInManagersTest, UnwiredTheyTakeNoPartInTheMatch) {
+    LoadEmptyScene();
+    FSMManager* fsm = GameObject::Create("FSM")->AddComponent<FSMManager>();
+    LogCapture log;
+    EnergyManager* energy = GameObject::Create("Energy")->AddComponent<EnergyManager>();
+    InputManager* input = GameObject::Create("Input")->AddComponent<InputManager>();
+    fsm->ChangePhase(GamePhase::GAME);
+    Frames(30);
+    EXPECT_FALSE(energy->IsPlaying());
+    EXPECT_EQ(energy->GetPlayerEnergy(), 0);
+    ASSERT_FALSE(GameAssets::Cards().empty());
+    input->OnHoldCard(0, GameAssets::Cards().front());
+    EXPECT_FALSE(input->IsHoldingCard());
+}
