@@ -16,6 +16,7 @@
 #include "game/combat/MainObject.h"
 #include "game/core/FSMManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/HandedIn.h"
 #include "game/core/SaveManager.h"
 #include "game/grid/GridEntity.h"
 #include "game/grid/GridSlot.h"
@@ -53,20 +54,20 @@ void AIManager::BalancingLevel::ResetLevel() {
 void AIManager::Awake() {
     m_IsWinStreakGracePeriod = SaveManager::GetWinCount() < m_Tuning.m_WinStreakGracePeriod;
     SetProfiles(m_ProfileAssets);
+    if (!HandedIn::Check(*this, m_Game, m_Cards)) return;
     FSMManager::onGamePhaseChanged.Subscribe(this, &AIManager::OnGamePhaseChanged);
-    if (GameManager* game = GameManager::Instance()) {
-        game->onLoadEnemy.Subscribe(this, &AIManager::OnLoadEnemy);
-        game->onGameStarted.Subscribe(this, &AIManager::OnGameStarted);
-        game->onGameFinished.Subscribe(this, &AIManager::OnGameFinished);
-        game->onMatchEnded.Subscribe(this, &AIManager::OnMatchEnded);
-        m_IsSubscribedToGame = true;
-    }
+    m_Game->onLoadEnemy.Subscribe(this, &AIManager::OnLoadEnemy);
+    m_Game->onGameStarted.Subscribe(this, &AIManager::OnGameStarted);
+    m_Game->onGameFinished.Subscribe(this, &AIManager::OnGameFinished);
+    m_Game->onMatchEnded.Subscribe(this, &AIManager::OnMatchEnded);
+    m_IsSubscribedToGame = true;
 }
 
 void AIManager::OnDestroy() {
     SingletonMB::OnDestroy();
     FSMManager::onGamePhaseChanged.Unsubscribe(this, &AIManager::OnGamePhaseChanged);
-    if (GameManager* game = GameManager::Instance(); game && m_IsSubscribedToGame) {
+    // The managers may have gone first, with the scene.
+    if (GameManager* game = m_Game.Get(); game && m_IsSubscribedToGame) {
         game->onLoadEnemy.Unsubscribe(this, &AIManager::OnLoadEnemy);
         game->onGameStarted.Unsubscribe(this, &AIManager::OnGameStarted);
         game->onGameFinished.Unsubscribe(this, &AIManager::OnGameFinished);
@@ -78,7 +79,7 @@ void AIManager::OnDestroy() {
 void AIManager::Unsubscribe() {
     if (Life* life = m_EnemyLife.Get()) life->onLifeChanged.Unsubscribe(this, &AIManager::OnEnemyLifeChanged);
     m_EnemyLife = nullptr;
-    if (CardManager* cards = CardManager::Instance(); cards && m_IsSubscribedToCards)
+    if (CardManager* cards = m_Cards.Get(); cards && m_IsSubscribedToCards)
         cards->onPlayerCardPlayed.Unsubscribe(this, &AIManager::OnPlayerCardPlayed);
     m_IsSubscribedToCards = false;
 }
@@ -126,11 +127,8 @@ void AIManager::OnLoadEnemy() {
             ? nullptr
             : m_Profiles[static_cast<std::size_t>(Random::Range(0, static_cast<int>(m_Profiles.size())))];
     Log::Debug("AI profile: " + (m_SelectedProfile ? m_SelectedProfile->m_Name : std::string("none")));
-    if (CardManager* cards = CardManager::Instance()) {
-        const GameManager* game = GameManager::Instance();
-        cards->InitEnemyDeck(m_SelectedProfile ? m_SelectedProfile->m_Deck : std::vector<CardType>{},
-                             game ? game->GetEnemyLevel() : 0, GetCardLevel().GetLevel());
-    }
+    m_Cards->InitEnemyDeck(m_SelectedProfile ? m_SelectedProfile->m_Deck : std::vector<CardType>{},
+                           m_Game->GetEnemyLevel(), GetCardLevel().GetLevel());
 }
 
 void AIManager::OnGameStarted() {
@@ -138,13 +136,12 @@ void AIManager::OnGameStarted() {
     m_LastBehaviourTime = Time::time();
     PlayOpener();
     m_IsEnemyLowLife = false;
-    if (GameManager* game = GameManager::Instance())
-        if (MainObject* enemy = game->GetEnemyMainObject(); enemy && enemy->m_Life && !m_EnemyLife) {
-            m_EnemyLife = enemy->m_Life;
-            m_EnemyLife->onLifeChanged.Subscribe(this, &AIManager::OnEnemyLifeChanged);
-        }
-    if (CardManager* cards = CardManager::Instance(); cards && !m_IsSubscribedToCards) {
-        cards->onPlayerCardPlayed.Subscribe(this, &AIManager::OnPlayerCardPlayed);
+    if (MainObject* enemy = m_Game->GetEnemyMainObject(); enemy && enemy->m_Life && !m_EnemyLife) {
+        m_EnemyLife = enemy->m_Life;
+        m_EnemyLife->onLifeChanged.Subscribe(this, &AIManager::OnEnemyLifeChanged);
+    }
+    if (!m_IsSubscribedToCards) {
+        m_Cards->onPlayerCardPlayed.Subscribe(this, &AIManager::OnPlayerCardPlayed);
         m_IsSubscribedToCards = true;
     }
 }
@@ -317,8 +314,8 @@ void AIManager::PlayChoice(const AICardChoice& _Choice) {
     const bool targetless = card->GetSpellTemplate(false) && card->m_Type != CardType::SPELL_ATTACK;
     GridSlot* slot = targetless ? nullptr : _Choice.m_Slot.Get();
     if (!targetless && !slot) return;
-    CardManager* cards = CardManager::Instance();
-    if (!cards || !CardPlay(*cards).PlayBoardCard(false, _Choice.m_CardIndex, *card, slot).m_Played) return;
+    // Only a match the director was wired for plays (m_IsPlaying follows its start).
+    if (!CardPlay(*m_Cards).PlayBoardCard(false, _Choice.m_CardIndex, *card, slot).m_Played) return;
     Log::Debug("AI plays " + card->m_Key +
                (slot ? " on " + CoordsText(slot->GetCoords()) : std::string(" without target")));
 }

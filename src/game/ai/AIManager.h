@@ -25,6 +25,8 @@
 
 class AIProfileData;
 class CardData;
+class CardManager;
+class GameManager;
 class GridEntity;
 class Life;
 struct MatchOutcome;
@@ -68,6 +70,10 @@ public:
     // Every profile of the run, in file-name order, handed in by the builder: those this match may
     // use are picked from them as the director wakes.
     std::vector<const AIProfileData*> m_ProfileAssets;
+    // Handed in by the scene's builder, both required: the match it plays (its start, its end,
+    // the enemy's level and base), the cards it deals the enemy and plays.
+    Ref<GameManager> m_Game;
+    Ref<CardManager> m_Cards;
 
     AIManager() = default;
 

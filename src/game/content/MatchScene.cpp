@@ -77,6 +77,10 @@ void HandInMatchManagers(const MatchContext& _Context) {
         input->m_Grids = _Context.m_Grids;
         input->m_Camera = _Context.m_Camera;
     }
+    if (AIManager* ai = _Context.m_AI.Get()) {
+        ai->m_Game = _Context.m_Game;
+        ai->m_Cards = _Context.m_Cards;
+    }
     GameManager* game = _Context.m_Game.Get();
     if (!game) return;
     game->m_Phases = _Context.m_Phases;

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "game/ai/AIManager.h"
 #include "game/ai/AIProfileData.h"
+#include "game/cards/CardManager.h"
 #include "game/core/FSMManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
@@ -28,21 +29,24 @@ class BalancingLevelTest : public GameTest {};
 
 class DirectorTest : public GameTest {
 protected:
-    // A director created with _Wins won matches in the store, its levels tuned for the test; with
-    // _WithGame, beside a game manager whose match end it hears (built without the managers a
-    // match needs, which it says in an error line, so it starts nothing).
-    AIManager* Make(int _Wins, int _GracePeriod, bool _WithGame = false) {
+    // A director created with _Wins won matches in the store, its levels tuned for the test,
+    // beside a game manager whose match end it hears and a card manager (both built without the
+    // managers a match needs, which they say in an error line, so they start nothing).
+    AIManager* Make(int _Wins, int _GracePeriod) {
         SaveManager::SetWinCount(_Wins);
         LoadEmptyScene();
         m_Fsm = GameObject::Create("FSM")->AddComponent<FSMManager>();
-        m_Game = nullptr;
-        if (_WithGame) {
+        CardManager* cards = nullptr;
+        {
             LogCapture log;
             m_Game = GameObject::Create("Game")->AddComponent<GameManager>();
+            cards = GameObject::Create("Cards")->AddComponent<CardManager>();
         }
         GameObject* go = GameObject::Create("AI");
-        go->SetActive(false); // tuned before it wakes, as the scene builder does
+        go->SetActive(false); // tuned and handed its managers before it wakes, as the scene builder does
         AIManager* ai = go->AddComponent<AIManager>();
+        ai->m_Game = m_Game;
+        ai->m_Cards = cards;
         ai->m_Tuning.m_EnemyLevel = MakeLevel("TestEnemy", 0.5f, {0.f, 1.f}, 0.1f, -0.1f);
         ai->m_Tuning.m_CardLevel = MakeLevel("TestCard", 0.5f, {0.f, 1.f}, 0.1f, -0.1f);
         ai->m_Tuning.m_BehaviourLevel = MakeLevel("TestBehaviour", 0.5f, {0.f, 1.f}, 0.1f, -0.1f);
@@ -116,7 +120,7 @@ TEST_F(DirectorTest, TheLevelsMoveAfterEachMatchOnceTheGracePeriodIsOver) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Prefs().DeleteAll();
-        AIManager* ai = Make(c.wins, 3, true);
+        AIManager* ai = Make(c.wins, 3);
         EXPECT_EQ(ai->IsWinStreakGracePeriod(), c.wins < 3);
         const int saves = Prefs().SaveCount();
         MatchOutcome outcome;

@@ -1,4 +1,4 @@
-// The match's card, energy, input and grid managers and the HUD's board, built without the
+// The match's card, energy, input, grid and opponent managers and the HUD's board, built without the
 // managers they need: each names every missing one in one error line as it wakes, and then
 // takes no part (nothing played, nothing refilled), rather than a match that runs and quietly
 // skips its work.
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "game/ai/AIManager.h"
 #include "game/cards/CardBoardView.h"
 #include "game/cards/CardManager.h"
 #include "game/cards/EnergyManager.h"
@@ -42,6 +43,9 @@ TEST_F(HandedInManagersTest, EachBuiltWithoutItsManagersNamesThemAllInOneErrorLi
          [] { GameObject::Create("Input")->AddComponent<InputManager>(); },
          {"GameManager", "CardManager", "CardBoardView", "GridManager", "MainCamera"}},
         {"GridManager", [] { GameObject::Create("Grids")->AddComponent<GridManager>(); }, {"GameManager"}},
+        {"AIManager",
+         [] { GameObject::Create("AI")->AddComponent<AIManager>(); },
+         {"GameManager", "CardManager"}},
         {"CardBoardView",
          [] {
              MatchContext alone;
