@@ -6,6 +6,7 @@
 #include "game/cards/CardManager.h"
 #include "game/cards/EnergyManager.h"
 #include "game/content/BuildKit.h"
+#include "game/content/MatchContext.h"
 #include "game/core/Constants.h"
 #include "game/fx/GameAudio.h"
 #include "game/grid/GridEntity.h"
@@ -18,9 +19,9 @@ Vec3 Where(GridEntity* _Entity) {
 }
 } // namespace
 
-void BuildGameAudio() {
+void BuildGameAudio(const MatchContext& _Context, PreparationView* _Preparation) {
     GameAudio* audio = BuildKit::AddObject("GameAudio", nullptr)->AddComponent<GameAudio>();
-    if (CardManager* cards = CardManager::Instance()) {
+    if (CardManager* cards = _Context.m_Cards.Get()) {
         cards->onPlayerCardPlayed.Subscribe(audio, [audio](CardData* _Card, Vec2i, GridEntity* _Entity) {
             if (_Card) audio->OnCardPlayed(true, _Card->m_Key, IsSpellType(_Card->m_Type), Where(_Entity));
         });
@@ -28,17 +29,17 @@ void BuildGameAudio() {
             if (_Card) audio->OnCardPlayed(false, _Card->m_Key, IsSpellType(_Card->m_Type), Where(_Entity));
         });
     }
-    if (EnergyManager* energy = EnergyManager::Instance())
+    if (EnergyManager* energy = _Context.m_Energy.Get())
         energy->onPlayerEnergyChanged.Subscribe(audio, [audio](int _Energy) {
             audio->OnPlayerEnergyChanged(_Energy, Constants::c_EnergyMaxAmount);
         });
-    if (PreparationView* preparation = PreparationView::Instance())
+    if (PreparationView* preparation = _Preparation)
         // The event also comes for the tab already shown: only a change is heard.
         preparation->onPanelChanged.Subscribe(audio, [last = -1](PreparationView::Panel _Panel) mutable {
             if (last >= 0 && static_cast<int>(_Panel) != last) GameAudio::PlayUi(GameSounds::c_TabChange);
             last = static_cast<int>(_Panel);
         });
-    if (PopupManager* popups = PopupManager::Instance())
+    if (PopupManager* popups = _Context.m_Popups.Get())
         popups->onPopupDisplay.Subscribe(audio, [](PopupType, bool _Shown, bool) {
             if (_Shown) GameAudio::PlayUi(GameSounds::c_Popup);
         });

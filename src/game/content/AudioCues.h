@@ -1,5 +1,8 @@
 #pragma once
 // The game's audio listener (GameAudio) and its wiring to the events of the cards, the energy,
 // the preparation screen's tabs and the popups, which the builder sees and the listener's own
-// folder may not include. Built last, once every manager and screen exists.
-void BuildGameAudio();
+// folder may not include. Built last, once every manager and screen exists; a scene without one
+// of them (a test's) is heard without its sounds.
+struct MatchContext;
+class PreparationView;
+void BuildGameAudio(const MatchContext& _Context, PreparationView* _Preparation);

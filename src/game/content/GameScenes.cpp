@@ -65,7 +65,7 @@ void BuildGameScene() {
     BuildTutorial();
     BuildPauseScreen(context);
     BuildNoticeScreen();
-    BuildGameAudio();
+    BuildGameAudio(context, preparation);
 }
 
 void RegisterGameScenes() {
