@@ -23,9 +23,11 @@ play: deps
 	build/$(PRESET)/lanebreaker $(ARGS)
 
 # bin/lanebreaker, share/lanebreaker/assets, share/applications, share/icons under PREFIX.
-install: deps
-	cmake --preset $(PRESET) >/dev/null
-	cmake --build --preset $(PRESET) -j $(JOBS) --target lanebreaker
+# Building the game needs neither the tests nor their packages, so they are left out here.
+install:
+	@tools/install-deps.sh --build
+	cmake --preset $(PRESET) -DBUILD_TESTING=OFF >/dev/null
+	cmake --build --preset $(PRESET) -j $(JOBS)
 	cmake --install build/$(PRESET) --prefix $(PREFIX)
 
 test: test-debug test-asan

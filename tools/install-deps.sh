@@ -2,20 +2,35 @@
 # Makes sure the Debian packages the game needs to build, test and run are installed.
 # As root it installs what is missing with apt-get; otherwise it prints the one line to run and
 # stops, so a newcomer never ends up with a half-configured build.
-#   --fuzz   also what `make fuzz` needs: clang and its runtime libraries (libFuzzer among them),
-#            and jq for its seeds. `make test` and the game never need them.
+#   (no option)  everything: building, the tests and checks, and running the game
+#   --build      only what building the game needs (`make install`): no test frameworks, checkers,
+#                X server or fonts
+#   --fuzz       everything, and what `make fuzz` needs: clang and its runtime libraries
+#                (libFuzzer among them), and jq for its seeds. `make test` and the game never
+#                need them.
 set -euo pipefail
 
-packages=(
-  build-essential cmake ninja-build pkg-config git
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev nlohmann-json3-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libexpat1-dev libstb-dev clang-format
-  fonts-dejavu-core xvfb xauth
+build=(
+  build-essential cmake ninja-build pkg-config
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev nlohmann-json3-dev libexpat1-dev libstb-dev
 )
-if [ "${1:-}" = "--fuzz" ]; then
-  packages+=(clang libclang-rt-dev jq)
-elif [ $# -gt 0 ]; then
-  echo "install-deps: unknown option $1 (only --fuzz)"
+# The tests and benchmarks, the checks CI runs, and the display the window tests open.
+tests=(git libgtest-dev libgmock-dev libbenchmark-dev clang-format xvfb xauth)
+# What the game reads when it runs: DejaVu is its face, and the fallback fonts draw the scripts
+# DejaVu has no glyphs for (CJK and more), so a player's name shows in any script.
+run=(fonts-dejavu-core)
+
+case "${1:-}" in
+  "") packages=("${build[@]}" "${tests[@]}" "${run[@]}") ;;
+  --build) packages=("${build[@]}") ;;
+  --fuzz) packages=("${build[@]}" "${tests[@]}" "${run[@]}" clang libclang-rt-dev jq) ;;
+  *)
+    echo "install-deps: unknown option $1 (--build or --fuzz)"
+    exit 2
+    ;;
+esac
+if [ $# -gt 1 ]; then
+  echo "install-deps: one option at most"
   exit 2
 fi
 

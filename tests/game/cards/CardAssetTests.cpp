@@ -20,6 +20,7 @@
 #include "game/content/GameContent.h"
 #include "game/core/Constants.h"
 #include "game/core/TemplateKinds.h"
+#include "tests/engine/platform/TempDir.h"
 #include "tests/support/GameFixture.h"
 
 namespace fs = std::filesystem;
@@ -31,14 +32,10 @@ protected:
     void TearDown() override {
         AssetFolder::SetRoot(LB_SOURCE_ASSETS_DIR);
         GameAssets::Reload();
-        if (!m_Root.empty()) fs::remove_all(m_Root);
         GameTest::TearDown();
     }
     // A scratch assets root holding copies of the shipped folders named in _Copy.
     fs::path MakeRoot(std::initializer_list<const char*> _Copy) {
-        m_Root = fs::temp_directory_path() /
-                 ("lb_card_assets_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                  "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_Root);
         for (const char* folder : {"Cards", "Leagues", "Pseudos", "Settings", "Sprites"})
             fs::create_directories(m_Root / folder);
@@ -53,7 +50,8 @@ protected:
         std::ofstream(m_Root / _Relative) << _Text;
     }
 
-    fs::path m_Root;
+    TempDir m_Dir;
+    const fs::path m_Root = m_Dir / "assets";
 };
 
 // The probe turret's part that takes the probe card's one stat.

@@ -10,6 +10,7 @@
 #include "engine/platform/AssetFolder.h"
 #include "game/content/GameAssets.h"
 #include "game/content/GameSettings.h"
+#include "tests/engine/platform/TempDir.h"
 #include "tests/support/GameFixture.h"
 
 namespace fs = std::filesystem;
@@ -19,10 +20,6 @@ class HudSettingsTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        m_Root =
-            fs::temp_directory_path() /
-            ("lb_hud_settings_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(m_Root);
         fs::create_directories(m_Root / "Settings");
         fs::create_directories(m_Root / "Sprites");
         AssetFolder::SetRoot(m_Root);
@@ -31,12 +28,12 @@ protected:
     void TearDown() override {
         AssetFolder::SetRoot(LB_SOURCE_ASSETS_DIR);
         GameAssets::Reload();
-        fs::remove_all(m_Root);
         GameTest::TearDown();
     }
     void WriteHud(const std::string& _Json) { std::ofstream(m_Root / "Settings" / "Hud.json") << _Json; }
 
-    fs::path m_Root;
+    TempDir m_Dir;
+    const fs::path m_Root = m_Dir / "assets";
 };
 
 // The pulse block is complete; the banner's opening lasts 0 s and the board's fade out is missing.

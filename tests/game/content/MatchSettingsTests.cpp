@@ -14,6 +14,7 @@
 #include "engine/platform/AssetFolder.h"
 #include "game/content/GameAssets.h"
 #include "game/content/GameSettings.h"
+#include "tests/engine/platform/TempDir.h"
 #include "tests/support/GameFixture.h"
 
 namespace fs = std::filesystem;
@@ -24,13 +25,10 @@ protected:
     void TearDown() override {
         AssetFolder::SetRoot(LB_SOURCE_ASSETS_DIR);
         GameAssets::Reload();
-        if (!m_Root.empty()) fs::remove_all(m_Root);
         GameTest::TearDown();
     }
     // A scratch copy of the shipped assets whose settings file _File has _Edit applied.
     void UseEditedCopy(const std::string& _File, const std::function<void(nlohmann::json&)>& _Edit) {
-        m_Root = fs::temp_directory_path() /
-                 ("lb_match_settings_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
         fs::remove_all(m_Root);
         fs::copy(LB_SOURCE_ASSETS_DIR, m_Root, fs::copy_options::recursive);
         const fs::path path = m_Root / "Settings" / (_File + ".json");
@@ -40,7 +38,8 @@ protected:
         AssetFolder::SetRoot(m_Root);
         GameAssets::Reload();
     }
-    fs::path m_Root;
+    TempDir m_Dir;
+    const fs::path m_Root = m_Dir / "assets";
 };
 } // namespace
 

@@ -13,6 +13,7 @@
 #include "game/content/GameAssets.h"
 #include "game/content/GameContent.h"
 #include "game/content/GameSettings.h"
+#include "tests/engine/platform/TempDir.h"
 #include "tests/support/GameFixture.h"
 
 namespace fs = std::filesystem;
@@ -23,13 +24,9 @@ protected:
     void TearDown() override {
         AssetFolder::SetRoot(LB_SOURCE_ASSETS_DIR);
         GameAssets::Reload();
-        if (!m_Root.empty()) fs::remove_all(m_Root);
         GameTest::TearDown();
     }
     void UseProgression(const nlohmann::json& _Player) {
-        m_Root =
-            fs::temp_directory_path() /
-            ("lb_progression_settings_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
         fs::remove_all(m_Root);
         fs::copy(LB_SOURCE_ASSETS_DIR, m_Root, fs::copy_options::recursive);
         const fs::path path = m_Root / "Settings" / "Progression.json";
@@ -39,7 +36,8 @@ protected:
         AssetFolder::SetRoot(m_Root);
         GameAssets::Reload();
     }
-    fs::path m_Root;
+    TempDir m_Dir;
+    const fs::path m_Root = m_Dir / "assets";
 };
 } // namespace
 
