@@ -58,7 +58,7 @@ std::string CommandLineHelp() {
            "  --prefs PATH           the progress file (default $XDG_DATA_HOME/lanebreaker/prefs.json)\n"
            "  --remote-config PATH   the remote configuration file (default beside the prefs)\n"
            "  --assets DIR           read designer data and art from DIR (default: the installed\n"
-           "                         assets, else the source tree's)\n"
+           "                         assets; run from its build folder, the source tree's)\n"
            "  --scene NAME           start in the scene NAME\n"
            "  --screenshot PATH      render offscreen (no display needed) and write a PNG of the last frame\n"
            "  --record FILE          write the run as a replay: its seed, starting progress and every\n"

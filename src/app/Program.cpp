@@ -333,17 +333,19 @@ int RunLanebreaker(int argc, char** argv) {
         return 0;
     }
 
-    // Tests run the program in-process: leave no hooks or services of this run behind.
+    // Tests run the program in-process: leave no hooks, services or assets root of this run behind.
     struct ServicesScope {
+        std::filesystem::path assetsRoot = AssetFolder::Root();
         ~ServicesScope() {
             Input::SetEventFilter(nullptr);
             Application::SetDeltaFilter(nullptr);
             UninstallDesktopServices();
+            AssetFolder::SetRoot(assetsRoot);
         }
     } servicesScope;
 
     const std::optional<std::filesystem::path> assets =
-        FindAssetsRoot(options->assetsDir, ExecutablePath(), LB_SOURCE_ASSETS_DIR, error);
+        FindAssetsRoot(options->assetsDir, AssetFolder::ExecutablePath(), error);
     if (!assets) {
         Say(error);
         return 2;

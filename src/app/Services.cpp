@@ -32,7 +32,7 @@ std::string NotAFolder(std::string _Why) {
 } // namespace
 
 std::optional<fs::path> FindAssetsRoot(const std::string& _Requested, const fs::path& _Executable,
-                                       const fs::path& _SourceAssets, std::string& _Error) {
+                                       std::string& _Error) {
     std::error_code ec;
     if (!_Requested.empty()) {
         const fs::path requested(_Requested);
@@ -47,15 +47,16 @@ std::optional<fs::path> FindAssetsRoot(const std::string& _Requested, const fs::
                 "the assets folder \"" + _Requested + "\" is a file, not a folder (--assets needs a folder)";
         return std::nullopt;
     }
-    std::string looked;
-    if (!_Executable.empty()) {
-        const fs::path installed =
-            _Executable.parent_path().parent_path() / "share" / "lanebreaker" / "assets";
-        if (fs::is_directory(installed, ec)) return installed;
-        looked = installed.string() + " and ";
+    if (_Executable.empty()) {
+        _Error = "cannot tell where the game is installed, so not where its assets are; name their "
+                 "folder with --assets DIR";
+        return std::nullopt;
     }
-    if (fs::is_directory(_SourceAssets, ec)) return _SourceAssets;
-    _Error = "cannot find the game's assets (looked in " + looked + _SourceAssets.string() +
+    const fs::path installed = _Executable.parent_path().parent_path() / "share" / "lanebreaker" / "assets";
+    if (fs::is_directory(installed, ec)) return installed;
+    const fs::path build = AssetFolder::BuildFolderRoot(_Executable);
+    if (fs::is_directory(build, ec)) return build;
+    _Error = "cannot find the game's assets (looked in " + installed.string() + " and " + build.string() +
              "); name their folder with --assets DIR";
     return std::nullopt;
 }
@@ -72,12 +73,6 @@ fs::path FindWindowIcon(const fs::path& _AssetsRoot) {
     for (const fs::path& icon : candidates)
         if (fs::is_regular_file(icon, ec)) return icon;
     return {};
-}
-
-fs::path ExecutablePath() {
-    std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? fs::path() : exe;
 }
 
 void InstallDesktopServices(const LaunchOptions& _Options) {
@@ -126,5 +121,4 @@ void UninstallDesktopServices() {
     Application::ClearFrameHooks();
     Application::SetQuitCallback(nullptr);
     Platform::Reset();
-    AssetFolder::SetRoot(LB_SOURCE_ASSETS_DIR);
 }

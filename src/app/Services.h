@@ -10,19 +10,16 @@
 
 // Where the game's assets are: _Requested (--assets) when given, else the installed assets
 // beside the executable (<prefix>/bin/lanebreaker -> <prefix>/share/lanebreaker/assets), else
-// _SourceAssets (a run from the build tree). None, with one line in _Error, when the requested
-// path is not a folder or no assets are found at all.
-std::optional<std::filesystem::path> FindAssetsRoot(const std::string& _Requested,
-                                                    const std::filesystem::path& _Executable,
-                                                    const std::filesystem::path& _SourceAssets,
-                                                    std::string& _Error);
+// the build folder's link to the source tree's (a run from the build folder: see
+// AssetFolder::BuildFolderRoot). None, with one line in _Error, when the requested path is not a
+// folder or no assets are found at all.
+std::optional<std::filesystem::path>
+FindAssetsRoot(const std::string& _Requested, const std::filesystem::path& _Executable, std::string& _Error);
 // The game's icon for its window, found from where its assets are: beside the installed assets
 // (<prefix>/share/icons/hicolor/scalable/apps/lanebreaker.svg for <prefix>/share/lanebreaker/assets),
 // else in the source tree beside its assets (packaging/linux/lanebreaker.svg). Empty when neither
 // is there.
 std::filesystem::path FindWindowIcon(const std::filesystem::path& _AssetsRoot);
-// The running program's own file (from /proc/self/exe); empty if unknown.
-std::filesystem::path ExecutablePath();
 
 // The prefs file, the remote configuration, the publisher SDK, haptics, the per-frame tick and the save on
 // a normal quit. The assets root must be set before.
@@ -32,6 +29,6 @@ void InstallDesktopServices(const LaunchOptions& _Options);
 // opens (a device that does not is one warning and silence). _Seed varies repeated sounds. False,
 // with one line in _Error, when the --audio-out file cannot be written.
 bool InstallAudio(const LaunchOptions& _Options, bool _Device, std::uint64_t _Seed, std::string& _Error);
-// Back to no services at all, with no frame hook nor quit callback left installed, and the assets
-// root back to the source tree's (tests run the program in-process).
+// Back to no services at all, with no frame hook nor quit callback left installed (tests run the
+// program in-process).
 void UninstallDesktopServices();

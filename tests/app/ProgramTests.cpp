@@ -566,13 +566,16 @@ TEST_F(ProgramTest, AnUnknownSceneListsTheScenes) {
     EXPECT_FALSE(fs::exists(m_Dir / "p.json"));
 }
 
-TEST(FindAssetsRootTest, FindsTheRequestedTheInstalledOrTheSourceAssets) {
+TEST(FindAssetsRootTest, FindsTheRequestedTheInstalledOrTheBuildFoldersAssets) {
     TempDir dir;
     const fs::path prefix = dir / "usr";
     fs::create_directories(prefix / "bin");
     fs::create_directories(prefix / "share" / "lanebreaker" / "assets");
     fs::create_directories(dir / "src" / "assets");
     fs::create_directories(dir / "build" / "release");
+    fs::create_directory_symlink(dir / "src" / "assets", dir / "build" / "release" / "assets");
+    // A copy of the game put in a folder of its own, with the source tree's assets still there.
+    fs::create_directories(dir / "opt" / "bin");
     TempDir::Write(dir / "a-file", "x");
     fs::create_symlink("nowhere", dir / "dangling");
     FifoGuard fifo(dir / "fifo");
@@ -584,29 +587,28 @@ TEST(FindAssetsRootTest, FindsTheRequestedTheInstalledOrTheSourceAssets) {
         const char* what;
         std::string requested;
         fs::path exe;
-        fs::path sourceAssets;
         std::optional<fs::path> found;
         const char* error;
     };
     const Case cases[] = {
-        {"installed", "", installedExe, source, prefix / "share" / "lanebreaker" / "assets", ""},
-        {"build tree", "", buildExe, source, source, ""},
-        {"unknown executable", "", fs::path(), source, source, ""},
-        {"requested", source.string(), installedExe, source, source, ""},
-        {"nothing anywhere", "", buildExe, dir / "gone", std::nullopt,
+        {"installed", "", installedExe, prefix / "share" / "lanebreaker" / "assets", ""},
+        {"build folder", "", buildExe, dir / "build" / "release" / "assets", ""},
+        {"a copy away from both", "", dir / "opt" / "bin" / "lanebreaker", std::nullopt,
          "cannot find the game's assets (looked in"},
-        {"a file", (dir / "a-file").string(), installedExe, source, std::nullopt,
+        {"unknown executable", "", fs::path(), std::nullopt, "name their folder with --assets DIR"},
+        {"requested", source.string(), installedExe, source, ""},
+        {"a file", (dir / "a-file").string(), installedExe, std::nullopt,
          "is a file, not a folder (--assets needs a folder)"},
-        {"a FIFO", (dir / "fifo").string(), installedExe, source, std::nullopt,
+        {"a FIFO", (dir / "fifo").string(), installedExe, std::nullopt,
          "is a FIFO (named pipe), not a folder (--assets needs a folder)"},
-        {"a dangling link", (dir / "dangling").string(), installedExe, source, std::nullopt,
+        {"a dangling link", (dir / "dangling").string(), installedExe, std::nullopt,
          "is a symbolic link to \"nowhere\", which does not exist"},
-        {"missing", (dir / "gone").string(), installedExe, source, std::nullopt, "does not exist"},
+        {"missing", (dir / "gone").string(), installedExe, std::nullopt, "does not exist"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::string error;
-        EXPECT_EQ(FindAssetsRoot(c.requested, c.exe, c.sourceAssets, error), c.found);
+        EXPECT_EQ(FindAssetsRoot(c.requested, c.exe, error), c.found);
         EXPECT_NE(error.find(c.error), std::string::npos) << error;
     }
     EXPECT_FALSE(fifo.WasOpened());

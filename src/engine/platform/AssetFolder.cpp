@@ -6,18 +6,29 @@
 #include "engine/platform/JsonFile.h"
 #include "engine/platform/RegularFile.h"
 
-#ifndef LB_SOURCE_ASSETS_DIR
-#define LB_SOURCE_ASSETS_DIR "assets"
-#endif
-
 namespace fs = std::filesystem;
 
 namespace {
 fs::path& RootPath() {
+    // A build of its own (the fuzz targets) may name the source tree's assets outright.
+#ifdef LB_SOURCE_ASSETS_DIR
     static fs::path s_Root = LB_SOURCE_ASSETS_DIR;
+#else
+    static fs::path s_Root = AssetFolder::BuildFolderRoot(AssetFolder::ExecutablePath());
+#endif
     return s_Root;
 }
 } // namespace
+
+fs::path AssetFolder::BuildFolderRoot(const fs::path& _Executable) {
+    return _Executable.empty() ? fs::path() : _Executable.parent_path() / c_BuildFolderLink;
+}
+
+fs::path AssetFolder::ExecutablePath() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path() : exe;
+}
 
 void AssetFolder::SetRoot(fs::path _Root) {
     RootPath() = std::move(_Root);

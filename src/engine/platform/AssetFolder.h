@@ -24,8 +24,16 @@ public:
     // Files ordered by name, byte-wise, so the order never depends on the file system or locale.
     static std::vector<AssetFile> LoadAll(std::string_view _FolderName);
 
-    // The folder holding the asset folders. Defaults to the source tree's assets (so tests and a
-    // build-tree run need no set-up); the app's --assets overrides it.
+    // The folder holding the asset folders. Defaults to BuildFolderRoot() of the running program
+    // (so tests and benchmarks need no set-up); the app sets the one it found.
     static void SetRoot(std::filesystem::path _Root);
     static const std::filesystem::path& Root();
+
+    // The link to the source tree's assets that the build puts beside the programs it builds
+    // (<build folder>/assets): only a program run from its build folder has one beside it, so an
+    // installed game never reads the source tree. The path is not checked.
+    static constexpr const char* c_BuildFolderLink = "assets";
+    static std::filesystem::path BuildFolderRoot(const std::filesystem::path& _Executable);
+    // The running program's own file (from /proc/self/exe); empty if unknown.
+    static std::filesystem::path ExecutablePath();
 };

@@ -43,7 +43,7 @@ struct SdlBackendOptions {
     // SDL_RENDER_DRIVER's, else the machine's best. Software keeps OpenGL out of the window too.
     std::string renderer;
     std::string title;      // the window's title; the app names it
-    std::string assetsRoot; // empty: LB_SOURCE_ASSETS_DIR
+    std::string assetsRoot; // empty: AssetFolder::Root()
     std::string regularFont = TextRenderer::c_RegularFont;
     std::string boldFont = TextRenderer::c_BoldFont;
 };

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AssetFolder.h"
 #include "engine/platform/RegularFile.h"
 
 namespace {
@@ -25,7 +26,7 @@ void Desaturate(SDL_Surface* _Surface) {
 } // namespace
 
 SpriteCache::SpriteCache(SDL_Renderer* _Renderer, TextureAtlas& _Atlas)
-    : m_Renderer(_Renderer), m_Atlas(_Atlas), m_Root(LB_SOURCE_ASSETS_DIR), m_Textures(_Atlas) {
+    : m_Renderer(_Renderer), m_Atlas(_Atlas), m_Root(AssetFolder::Root().string()), m_Textures(_Atlas) {
     // 4 x 4 cells of magenta and black, drawn with nearest filtering so it stays a sharp checker.
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
     if (s) {

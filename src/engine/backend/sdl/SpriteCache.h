@@ -33,7 +33,7 @@ public:
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
 
-    // The folder that holds Sprites/ (default LB_SOURCE_ASSETS_DIR). Clears the cache.
+    // The folder that holds Sprites/ (default AssetFolder::Root()). Clears the cache.
     void SetAssetsRoot(const std::string& _Root);
     const std::string& GetAssetsRoot() const { return m_Root; }
 
