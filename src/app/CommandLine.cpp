@@ -84,7 +84,8 @@ std::string CommandLineHelp() {
            "  --renderer NAME        draw with the software or the opengl renderer (default: the\n"
            "                         one SDL_RENDER_DRIVER names, else the best this machine has)\n"
            "  --verbose              print debug log lines too\n"
-           "  --help                 show this help\n";
+           "  --help                 show this help\n"
+           "  --version, -V          show the game's version\n";
 }
 
 std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& _Args, std::string& _Error) {
@@ -123,6 +124,8 @@ std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& _A
         unsigned long long n = 0;
         if (a == "--help" || a == "-h")
             o.help = true;
+        else if (a == "--version" || a == "-V")
+            o.version = true;
         else if (a == "--headless")
             o.headless = true;
         else if (a == "--validate-assets")

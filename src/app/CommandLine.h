@@ -32,6 +32,7 @@ inline constexpr int c_DragFrames = 8;
 
 struct LaunchOptions {
     bool help = false;
+    bool version = false;
     bool headless = false;
     bool validateAssets = false;
     bool dataReference = false; // print docs/data-format.md

@@ -20,6 +20,7 @@
 #include "app/DesktopWindow.h"
 #include "app/Replay.h"
 #include "app/Services.h"
+#include "app/Version.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -325,6 +326,10 @@ int RunLanebreaker(int argc, char** argv) {
     }
     if (options->help) {
         std::fputs(CommandLineHelp().c_str(), stdout);
+        return 0;
+    }
+    if (options->version) {
+        std::printf("lanebreaker %s\n", c_GameVersion);
         return 0;
     }
     Log::SetVerbose(options->verbose);

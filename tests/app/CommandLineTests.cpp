@@ -194,8 +194,12 @@ TEST(CommandLineTest, TheHelpNamesEveryOption) {
     for (const char* option :
          {"--headless", "--frames", "--autoplay", "--seed", "--prefs", "--remote-config", "--assets",
           "--scene", "--screenshot", "--record", "--replay", "--validate-assets", "--data-reference",
-          "--fullscreen", "--verbose", "--help"})
-        EXPECT_NE(help.find(std::string("  ") + option + " "), std::string::npos) << option;
+          "--fullscreen", "--verbose", "--help", "--version"}) {
+        const std::size_t at = help.find(std::string("\n  ") + option);
+        ASSERT_NE(at, std::string::npos) << option;
+        const char after = help[at + 3 + std::char_traits<char>::length(option)];
+        EXPECT_TRUE(after == ' ' || after == ',') << option;
+    }
     // Every option is built: the help promises nothing still to come.
     EXPECT_EQ(help.find("not built yet"), std::string::npos);
 }

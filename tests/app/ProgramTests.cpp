@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <csignal>
 #include <cstdlib>
 #include <functional>
@@ -554,6 +555,28 @@ TEST_F(ProgramTest, AHeadlessRunWritesItsMixAtTheFrameClockAndAnUnwritableFileSt
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("lanebreaker: cannot write the sound file"), std::string::npos) << said;
     EXPECT_FALSE(fs::exists(m_Dir / "q.json")) << "the run never started";
+}
+
+// The version needs nothing the game needs: no assets, no display, no progress.
+TEST_F(ProgramTest, TheVersionIsOneLineWhateverElseIsMissing) {
+    for (const char* option : {"--version", "-V"}) {
+        SCOPED_TRACE(option);
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(
+            Run({option, "--assets", (m_Dir / "none").string(), "--prefs", (m_Dir / "p.json").string()}), 0);
+        const std::string out = testing::internal::GetCapturedStdout();
+        // "lanebreaker 0.1\n": the name, then digits with dots between them.
+        const std::string prefix = "lanebreaker ";
+        ASSERT_TRUE(out.size() > prefix.size() + 1 && out.rfind(prefix, 0) == 0 && out.back() == '\n') << out;
+        const std::string version = out.substr(prefix.size(), out.size() - prefix.size() - 1);
+        EXPECT_EQ(version.find_first_not_of("0123456789."), std::string::npos) << out;
+        EXPECT_NE(version.find('.'), std::string::npos) << out;
+        EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(version.front())) &&
+                    std::isdigit(static_cast<unsigned char>(version.back())) &&
+                    version.find("..") == std::string::npos)
+            << out;
+    }
+    EXPECT_FALSE(fs::exists(m_Dir / "p.json"));
 }
 
 TEST_F(ProgramTest, AnUnknownSceneListsTheScenes) {
