@@ -353,7 +353,8 @@ int RunLanebreaker(int argc, char** argv) {
         FindAssetsRoot(options->assetsDir, AssetFolder::ExecutablePath(), error);
     if (!assets) {
         Say(error);
-        return 2;
+        // A wrong --assets is a bad command line; a game installed without its assets cannot run.
+        return options->assetsDir.empty() ? 1 : 2;
     }
     AssetFolder::SetRoot(*assets);
     Log::Debug("assets: reading from " + assets->string());

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <filesystem>
 #include <unistd.h>
 
 #include "tests/engine/platform/FifoGuard.h"
@@ -18,10 +19,10 @@ using Clock = std::chrono::steady_clock;
 // The program started with its stderr in a pipe; killed if the test leaves it running.
 class Game final {
 public:
-    explicit Game(std::vector<std::string> _Args) {
+    explicit Game(std::vector<std::string> _Args, std::string _Executable = LB_GAME_EXECUTABLE) {
         int fds[2];
         if (::pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
-        _Args.insert(_Args.begin(), LB_GAME_EXECUTABLE);
+        _Args.insert(_Args.begin(), std::move(_Executable));
         std::vector<char*> argv;
         for (std::string& a : _Args)
             argv.push_back(a.data());
@@ -167,4 +168,39 @@ TEST(ProcessTest, ASigtermDuringAutoplayStopsItWithExitCodeOneAndSaysHowFarItGot
     const std::string& said = game.Output();
     EXPECT_NE(said.find("SIGTERM received; quitting"), std::string::npos) << said;
     EXPECT_NE(said.find("autoplay stopped after "), std::string::npos) << said;
+}
+
+// A copy of the game installed away from its build folder reads its own installed assets, or
+// none: the source tree's are still on the disk, and it must not fall back on them.
+TEST(ProcessTest, AnInstalledGameReadsItsInstalledAssetsOrNone) {
+    namespace fs = std::filesystem;
+    TempDir dir;
+    const fs::path exe = dir / "usr" / "bin" / "lanebreaker";
+    fs::create_directories(exe.parent_path());
+    std::error_code ec;
+    fs::create_hard_link(LB_GAME_EXECUTABLE, exe, ec);
+    if (ec) fs::copy_file(LB_GAME_EXECUTABLE, exe);
+    const fs::path installed = dir / "usr" / "share" / "lanebreaker" / "assets";
+    for (const bool withAssets : {false, true}) {
+        SCOPED_TRACE(withAssets ? "installed with its assets" : "installed without them");
+        if (withAssets) {
+            fs::create_directories(installed.parent_path());
+            fs::create_directory_symlink(LB_SOURCE_ASSETS_DIR, installed);
+        }
+        Game game({"--validate-assets", "--verbose"}, exe.string());
+        const std::optional<int> status = game.Wait(60);
+        ASSERT_TRUE(status) << "hung";
+        ASSERT_TRUE(WIFEXITED(*status));
+        EXPECT_EQ(WEXITSTATUS(*status), withAssets ? 0 : 1) << game.Output();
+        const std::size_t reading = game.Output().find("assets: reading from ");
+        if (withAssets) {
+            EXPECT_NE(game.Output().find("assets: reading from " + installed.string() + "\n"),
+                      std::string::npos)
+                << game.Output();
+        } else {
+            EXPECT_EQ(reading, std::string::npos) << game.Output();
+            EXPECT_NE(game.Output().find("cannot find the game's assets"), std::string::npos)
+                << game.Output();
+        }
+    }
 }
