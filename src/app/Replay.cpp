@@ -128,7 +128,10 @@ std::string AssetsFingerprint(const fs::path& _Root) {
             it.disable_recursion_pending();
             continue;
         }
-        if (it->is_regular_file(ec)) files.push_back(it->path());
+        // Nor does a licence or a note beside the designer data and the art.
+        const fs::path extension = it->path().extension();
+        if (it->is_regular_file(ec) && (extension == ".json" || extension == ".svg"))
+            files.push_back(it->path());
     }
     std::sort(files.begin(), files.end());
     std::uint64_t hash = 0xcbf29ce484222325ull;

@@ -21,8 +21,9 @@
 
 inline constexpr int c_ReplayVersion = 1;
 
-// A fingerprint of every file under the assets folder (names and contents), but for the sounds
-// and music, which never change how a run plays.
+// A fingerprint of the files under the assets folder that a run plays from, the designer data
+// (*.json) and the art (*.svg): their names and contents. Not the sounds and music, nor a licence
+// or a note beside them, which never change how a run plays.
 std::string AssetsFingerprint(const std::filesystem::path& _Root);
 
 struct ReplayHeader {

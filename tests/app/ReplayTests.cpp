@@ -127,3 +127,39 @@ TEST(ReplayTest, TheAssetsFingerprintFollowsWhatPlaysAndNotTheSounds) {
     TempDir::Write(dir / "Cards" / "Cannon.json", "{\"m_Cost\": 3}");
     EXPECT_NE(AssetsFingerprint(dir.Path()), nested);
 }
+
+// A replay is refused on other assets: whatever changes a run must change the fingerprint, and
+// what the game never reads must not.
+TEST(ReplayTest, TheAssetsFingerprintFollowsWhatTheGameReadsAndNothingElse) {
+    TempDir dir;
+    const std::filesystem::path root = dir / "assets";
+    TempDir::Write(root / "Cards" / "Cannon.json", R"({"key": "Cannon"})");
+    TempDir::Write(root / "Sprites" / "Cannon.svg", "<svg/>");
+    const std::string shipped = AssetsFingerprint(root);
+
+    const struct {
+        const char* what;
+        const char* file;
+        const char* text;
+        bool changes;
+    } cases[] = {
+        {"a card's data", "Cards/Cannon.json", R"({"key": "Cannon", "cost": 3})", true},
+        {"a sprite", "Sprites/Cannon.svg", "<svg></svg>", true},
+        {"a new card", "Cards/Wall.json", "{}", true},
+        {"the licence", "LICENSE", "CC BY 4.0", false},
+        {"a designer's note", "Cards/README.md", "balance notes", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::filesystem::path file = root / c.file;
+        const bool existed = std::filesystem::exists(file);
+        const std::string before = existed ? TempDir::Read(file) : std::string();
+        TempDir::Write(file, c.text);
+        EXPECT_EQ(AssetsFingerprint(root) != shipped, c.changes);
+        if (existed)
+            TempDir::Write(file, before);
+        else
+            std::filesystem::remove(file);
+        EXPECT_EQ(AssetsFingerprint(root), shipped);
+    }
+}
