@@ -1,9 +1,13 @@
 // The options as typed: what each word becomes, and the one line a mistake gets.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <set>
+#include <sstream>
 
 #include "app/CommandLine.h"
+#include "tests/engine/platform/TempDir.h"
 
 TEST(CommandLineTest, ReadsEveryOption) {
     std::string error;
@@ -202,4 +206,37 @@ TEST(CommandLineTest, TheHelpNamesEveryOption) {
     }
     // Every option is built: the help promises nothing still to come.
     EXPECT_EQ(help.find("not built yet"), std::string::npos);
+}
+
+// The manual page is written by hand from the help: an option added to one and not the other is
+// caught here, whichever was forgotten.
+TEST(CommandLineTest, TheManualPageAndTheHelpNameTheSameOptions) {
+    const std::filesystem::path page = std::filesystem::path(LB_SOURCE_ASSETS_DIR).parent_path() /
+                                       "packaging" / "linux" / "lanebreaker.6.in";
+    std::string roff = TempDir::Read(page);
+    ASSERT_FALSE(roff.empty()) << page;
+    for (std::size_t at = roff.find("\\-"); at != std::string::npos; at = roff.find("\\-", at))
+        roff.replace(at, 2, "-");
+
+    // The help's lines open with "  --frames N"; the page's entries with ".TP", then ".BI --frames".
+    auto optionAfter = [](const std::string& _Line, const std::string& _Prefix) {
+        if (_Line.rfind(_Prefix + "--", 0) != 0) return std::string();
+        const std::size_t from = _Prefix.size();
+        const std::size_t end = _Line.find_first_not_of("abcdefghijklmnopqrstuvwxyz-", from);
+        return _Line.substr(from, end == std::string::npos ? std::string::npos : end - from);
+    };
+    std::set<std::string> help, manual;
+    std::istringstream helpLines(CommandLineHelp());
+    for (std::string line; std::getline(helpLines, line);)
+        if (const std::string o = optionAfter(line, "  "); !o.empty()) help.insert(o);
+    std::istringstream pageLines(roff);
+    bool entry = false;
+    for (std::string line; std::getline(pageLines, line);) {
+        if (entry)
+            for (const char* macro : {".B ", ".BI ", ".BR "})
+                if (const std::string o = optionAfter(line, macro); !o.empty()) manual.insert(o);
+        entry = line == ".TP";
+    }
+    EXPECT_GE(help.size(), 10u);
+    EXPECT_EQ(manual, help);
 }
