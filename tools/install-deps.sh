@@ -12,14 +12,15 @@ set -euo pipefail
 
 build=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev nlohmann-json3-dev libexpat1-dev libstb-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev nlohmann-json3-dev libexpat1-dev
+  libstb-dev
 )
 # The tests and benchmarks, the checks CI runs (formatting, the AppStream data, the manual page),
 # and the display the window tests open.
 tests=(git libgtest-dev libgmock-dev libbenchmark-dev clang-format appstream groff-base xvfb xauth)
 # What the game reads when it runs: DejaVu is its face, and the fallback fonts draw the scripts
 # DejaVu has no glyphs for (CJK and more), so a player's name shows in any script.
-run=(fonts-dejavu-core)
+run=(fonts-dejavu-core fonts-noto-cjk fonts-noto-core)
 
 case "${1:-}" in
   "") packages=("${build[@]}" "${tests[@]}" "${run[@]}") ;;

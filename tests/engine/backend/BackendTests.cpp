@@ -235,6 +235,30 @@ TEST_F(BackendTest, FontMetricsWrapAndAlignLikeTheDrawing) {
     EXPECT_NE(&TextMetrics::Get(), static_cast<const TextMetrics*>(nullptr));
 }
 
+// Text without spaces still wraps: between CJK characters (never putting a full stop at the
+// start of a line), and a word wider than the line is cut where the line is full.
+TEST_F(BackendTest, TextWithoutSpacesWrapsToItsWidth) {
+    Open();
+    const TextMetrics& m = TextMetrics::Get();
+    const float line = m.LineHeight(32.f, false);
+    const std::string name = "\xE5\xB1\xB1\xE7\x94\xB0\xE5\xA4\xAA\xE9\x83\x8E"; // four ideographs
+    const float four = m.Measure(name, 32.f, false).x;
+    const Vec2 eight = m.Measure(name + name, 32.f, false, four + 4.f);
+    EXPECT_NEAR(eight.x, four, 1.f);
+    EXPECT_NEAR(eight.y, m.Measure(name, 32.f, false).y + line, 2.f);
+    // "。" may not open a line: the last ideograph goes down with it.
+    const float three = m.Measure("\xE5\xB1\xB1\xE7\x94\xB0\xE5\xA4\xAA", 32.f, false).x;
+    EXPECT_NEAR(m.Measure(name + "\xE3\x80\x82", 32.f, false, four + 4.f).x, three, 1.f);
+
+    const std::string word = "Supercalifragilisticexpialidocious";
+    const Vec2 cut = m.Measure(word, 32.f, false, 150.f);
+    EXPECT_LE(cut.x, 150.f);
+    EXPECT_GE(cut.y, m.Measure(word, 32.f, false).y + 2.f * line - 2.f);
+    // Words that fit a line keep wrapping at their spaces.
+    EXPECT_NEAR(m.Measure("Reach level 10", 32.f, false, m.Measure("Reach level", 32.f, false).x + 2.f).x,
+                m.Measure("Reach level", 32.f, false).x, 1.f);
+}
+
 TEST_F(BackendTest, LetterboxKeepsNineBySixteen) {
     struct Case {
         int w, h;

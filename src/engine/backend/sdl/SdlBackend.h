@@ -44,8 +44,9 @@ struct SdlBackendOptions {
     std::string renderer;
     std::string title;      // the window's title; the app names it
     std::string assetsRoot; // empty: AssetFolder::Root()
-    std::string regularFont = TextRenderer::c_RegularFont;
-    std::string boldFont = TextRenderer::c_BoldFont;
+    // The game's face; empty: DejaVu Sans and the fallbacks for other scripts, through fontconfig.
+    std::string regularFont;
+    std::string boldFont;
 };
 
 class SdlBackend final : public Backend {

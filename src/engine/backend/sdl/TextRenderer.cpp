@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/backend/sdl/TextRuns.h"
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/Utf8.h"
@@ -77,15 +78,17 @@ void BlendOver(SDL_Surface* _Dst, SDL_Surface* _Src, int _X, int _Y, float _Alph
     SDL_UnlockSurface(_Src);
 }
 
-// Words, spaces and line breaks of the runs, in order, each with its colour.
+// Words, spaces and line breaks of the runs, in order, each with its colour. Where a line may
+// break with no space (between CJK characters) a SOFT break of no width stands between two words.
 struct Token {
-    enum Kind { WORD, SPACE, BREAK } kind;
+    enum Kind { WORD, SPACE, BREAK, SOFT } kind;
     std::string text;
     Color color;
 };
 
 std::vector<Token> Tokenize(const std::vector<TextRun>& _Runs) {
     std::vector<Token> out;
+    char32_t before = 0; // the character before, across runs; 0 after a space or a break
     for (const TextRun& run : _Runs) {
         std::size_t i = 0;
         while (i < run.text.size()) {
@@ -93,66 +96,96 @@ std::vector<Token> Tokenize(const std::vector<TextRun>& _Runs) {
             if (c == '\n') {
                 out.push_back({Token::BREAK, {}, run.color});
                 ++i;
+                before = 0;
             } else if (c == ' ') {
                 out.push_back({Token::SPACE, " ", run.color});
                 ++i;
+                before = 0;
             } else {
                 const std::size_t end = run.text.find_first_of(" \n", i);
                 const std::size_t stop = end == std::string::npos ? run.text.size() : end;
-                out.push_back({Token::WORD, run.text.substr(i, stop - i), run.color});
+                std::size_t from = i;
+                for (std::size_t at = i; at < stop;) {
+                    std::size_t length = 1;
+                    const char32_t here = TextRuns::Decode(run.text, at, length);
+                    if (before != 0 && TextRuns::CanBreakBetween(before, here)) {
+                        if (at > from)
+                            out.push_back({Token::WORD, run.text.substr(from, at - from), run.color});
+                        out.push_back({Token::SOFT, {}, run.color});
+                        from = at;
+                    }
+                    before = here;
+                    at += length;
+                }
+                out.push_back({Token::WORD, run.text.substr(from, stop - from), run.color});
                 i = stop;
             }
         }
     }
     return out;
 }
+
+// The byte offset where the code point before _Pos starts.
+std::size_t PreviousCodePoint(const std::string& _Text, std::size_t _Pos) {
+    while (_Pos > 0 && (static_cast<unsigned char>(_Text[--_Pos]) & 0xC0) == 0x80) {
+    }
+    return _Pos;
+}
+
+// The byte offset after the first character of _Text and the marks that go with it.
+std::size_t FirstCluster(const std::string& _Text) {
+    std::size_t length = 1;
+    TextRuns::Decode(_Text, 0, length);
+    std::size_t at = length;
+    while (at < _Text.size()) {
+        const char32_t c = TextRuns::Decode(_Text, at, length);
+        if (TextRuns::CanCutBefore(c)) break;
+        at += length;
+    }
+    return std::min(at, _Text.size());
+}
 } // namespace
 
 TextRenderer::TextRenderer(SDL_Renderer* _Renderer, TextureAtlas& _Atlas, std::string _RegularPath,
                            std::string _BoldPath)
-    : m_Renderer(_Renderer), m_Atlas(_Atlas), m_RegularPath(std::move(_RegularPath)),
-      m_BoldPath(std::move(_BoldPath)) {
+    : m_Renderer(_Renderer), m_Atlas(_Atlas) {
     if (TTF_Init() != 0) {
         Log::Error(std::string("Text: SDL_ttf cannot start (") + TTF_GetError() +
                    "); text is drawn as boxes");
         return;
     }
     m_TtfStarted = true;
-    TTF_Font* probe = TTF_OpenFont(m_RegularPath.c_str(), 16);
-    if (!probe) {
-        Log::Error("Text: font not found: " + m_RegularPath +
-                   " (install the fonts-dejavu-core package); text is drawn as boxes");
+    const bool named = !_RegularPath.empty();
+    FontSet::Face regular{std::move(_RegularPath)}, bold{std::move(_BoldPath)};
+    if (!named) {
+        std::string note;
+        FontSet::FindGameFace(regular, bold, note);
+        if (!note.empty()) Log::Warning("Text: " + note);
+    }
+    std::string why;
+    if (regular.path.empty() || !m_Fonts.Open(regular, bold, !named, why)) {
+        Log::Error(
+            "Text: font not found: " + (regular.path.empty() ? std::string("DejaVu Sans") : regular.path) +
+            " (install the fonts-dejavu-core package); text is drawn as boxes");
         return;
     }
-    TTF_CloseFont(probe);
     m_HasFonts = true;
-    probe = TTF_OpenFont(m_BoldPath.c_str(), 16);
-    if (!probe) {
-        Log::Warning("Text: bold font not found: " + m_BoldPath + "; bold text uses the regular font");
-        m_BoldPath = m_RegularPath;
-    } else {
-        TTF_CloseFont(probe);
-    }
 }
 
 TextRenderer::~TextRenderer() {
     for (auto& [key, cached] : m_Textures)
         m_Atlas.Release(cached.region);
-    for (auto& [key, font] : m_Fonts)
-        TTF_CloseFont(font);
+    m_Fonts.Trim(0);
     if (m_TtfStarted) TTF_Quit();
 }
 
 TTF_Font* TextRenderer::Font(int _Size, bool _Bold, int _Outline) const {
     if (!m_HasFonts) return nullptr;
-    const int size = std::clamp(_Size, 1, c_MaxFontSize);
-    const auto key = std::make_tuple(size, _Bold, _Outline);
-    if (auto it = m_Fonts.find(key); it != m_Fonts.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont((_Bold ? m_BoldPath : m_RegularPath).c_str(), size);
-    if (!f) return nullptr;
-    if (_Outline > 0) TTF_SetFontOutline(f, _Outline);
-    m_Fonts.emplace(key, f);
-    return f;
+    return m_Fonts.Get(std::clamp(_Size, 1, c_MaxFontSize), _Bold, _Outline);
+}
+
+int TextRenderer::Width(const std::string& _Text, int _Size, bool _Bold) const {
+    return m_HasFonts ? m_Fonts.Width(_Text, std::clamp(_Size, 1, c_MaxFontSize), _Bold) : 0;
 }
 
 void TextRenderer::BeginFrame(long long _Frame) {
@@ -168,24 +201,53 @@ void TextRenderer::BeginFrame(long long _Frame) {
             it = m_Textures.erase(it);
         }
     // Animated sizes open a font per size; reopening the few in use is cheap next to leaking.
-    if (m_Fonts.size() > c_MaxOpenFonts) {
-        for (auto& [key, font] : m_Fonts)
-            TTF_CloseFont(font);
-        m_Fonts.clear();
-    }
+    m_Fonts.Trim(c_MaxOpenFonts);
 }
 
-std::vector<TextRenderer::Line> TextRenderer::Layout(const std::vector<TextRun>& _Runs, TTF_Font* _Font,
+std::vector<TextRenderer::Line> TextRenderer::Layout(const std::vector<TextRun>& _Runs, int _Size, bool _Bold,
                                                      float _WrapWidth) const {
-    auto width = [&](const std::string& _Text) {
-        int w = 0, h = 0;
-        if (!_Text.empty()) TTF_SizeUTF8(_Font, _Text.c_str(), &w, &h);
-        return w;
-    };
+    auto width = [&](const std::string& _Text) { return Width(_Text, _Size, _Bold); };
     const std::vector<Token> tokens = Tokenize(_Runs);
     std::vector<Line> lines(1);
     std::vector<Piece> pendingSpaces;
     int pendingWidth = 0;
+    // A word wider than a whole line is cut where the line is full (before a character, never
+    // before a mark), so a name with no spaces still wraps.
+    const int wrap = static_cast<int>(std::floor(_WrapWidth));
+    auto placeCut = [&](Piece _Piece) {
+        while (!_Piece.text.empty()) {
+            Line& line = lines.back();
+            const int room = wrap - line.width;
+            const int w = width(_Piece.text);
+            if (w <= room) {
+                _Piece.width = w;
+                line.width += w;
+                line.pieces.push_back(std::move(_Piece));
+                return;
+            }
+            const int fit =
+                room > 0 ? m_Fonts.Fit(_Piece.text, std::clamp(_Size, 1, c_MaxFontSize), _Bold, room) : 0;
+            std::size_t cut = Utf8::Offset(_Piece.text, fit);
+            while (cut > 0) {
+                std::size_t length = 1;
+                if (TextRuns::CanCutBefore(TextRuns::Decode(_Piece.text, cut, length))) break;
+                cut = PreviousCodePoint(_Piece.text, cut);
+            }
+            if (cut == 0) {
+                if (!line.pieces.empty()) {
+                    lines.emplace_back();
+                    continue;
+                }
+                cut = FirstCluster(_Piece.text); // a line holds one character at least
+            }
+            Piece head{_Piece.text.substr(0, cut), _Piece.color, 0};
+            head.width = width(head.text);
+            line.width += head.width;
+            line.pieces.push_back(std::move(head));
+            _Piece.text.erase(0, cut);
+            if (!_Piece.text.empty()) lines.emplace_back();
+        }
+    };
     std::size_t i = 0;
     while (i < tokens.size()) {
         const Token& t = tokens[i];
@@ -199,6 +261,10 @@ std::vector<TextRenderer::Line> TextRenderer::Layout(const std::vector<TextRun>&
         if (t.kind == Token::SPACE) {
             pendingSpaces.push_back({t.text, t.color, width(t.text)});
             pendingWidth += pendingSpaces.back().width;
+            ++i;
+            continue;
+        }
+        if (t.kind == Token::SOFT) {
             ++i;
             continue;
         }
@@ -222,6 +288,11 @@ std::vector<TextRenderer::Line> TextRenderer::Layout(const std::vector<TextRun>&
         }
         pendingSpaces.clear();
         pendingWidth = 0;
+        if (_WrapWidth > 0.f && groupWidth > _WrapWidth && wrap > 0) {
+            for (Piece& p : group)
+                placeCut(std::move(p));
+            continue;
+        }
         for (Piece& p : group)
             line->pieces.push_back(std::move(p));
         line->width += groupWidth;
@@ -259,7 +330,8 @@ float TextRenderer::LineHeight(float _FontSize, bool _Bold) const {
 Vec2 TextRenderer::Measure(std::string_view _Utf8, float _FontSize, bool _Bold, float _WrapWidth) const {
     TTF_Font* f = Font(static_cast<int>(std::lround(_FontSize)), _Bold, 0);
     if (!f) return EstimatedTextMetrics().Measure(_Utf8, _FontSize, _Bold, _WrapWidth);
-    const std::vector<Line> lines = Layout({TextRun{std::string(_Utf8), Color::white()}}, f, _WrapWidth);
+    const std::vector<Line> lines = Layout({TextRun{std::string(_Utf8), Color::white()}},
+                                           static_cast<int>(std::lround(_FontSize)), _Bold, _WrapWidth);
     int widest = 0;
     for (const Line& l : lines)
         widest = std::max(widest, l.width);
@@ -288,12 +360,8 @@ TextRenderer::Bounds TextRenderer::BoundsOf(const TextCommand& _Command, TTF_Fon
     return b;
 }
 
-void TextRenderer::Ellipsise(Line& _Line, TTF_Font* _Font, int _Width) const {
-    auto width = [&](const std::string& _Text) {
-        int w = 0, h = 0;
-        if (!_Text.empty()) TTF_SizeUTF8(_Font, _Text.c_str(), &w, &h);
-        return w;
-    };
+void TextRenderer::Ellipsise(Line& _Line, int _Size, bool _Bold, int _Width) const {
+    auto width = [&](const std::string& _Text) { return Width(_Text, _Size, _Bold); };
     const int room = std::max(0, _Width - width(c_Ellipsis));
     std::vector<Piece> kept;
     int used = 0;
@@ -303,9 +371,9 @@ void TextRenderer::Ellipsise(Line& _Line, TTF_Font* _Font, int _Width) const {
             kept.push_back(std::move(p));
             continue;
         }
-        int extent = 0, count = 0;
-        if (room - used <= 0 || TTF_MeasureUTF8(_Font, p.text.c_str(), room - used, &extent, &count) != 0)
-            count = 0;
+        const int count = room - used <= 0
+                              ? 0
+                              : m_Fonts.Fit(p.text, std::clamp(_Size, 1, c_MaxFontSize), _Bold, room - used);
         p.text.resize(Utf8::Offset(p.text, count));
         kept.push_back(std::move(p));
         break;
@@ -340,7 +408,7 @@ bool TextRenderer::Render(const TextCommand& _Command, const std::vector<TextRun
     if (!font) return false;
     const int outline = std::max(0, static_cast<int>(std::lround(_Command.outlineWidth)));
     TTF_Font* outlineFont = outline > 0 ? Font(size, _Command.bold, outline) : nullptr;
-    std::vector<Line> lines = Layout(_Runs, font, _Command.wrap ? _Command.rect.width : 0.f);
+    std::vector<Line> lines = Layout(_Runs, size, _Command.bold, _Command.wrap ? _Command.rect.width : 0.f);
     int naturalWidth = 0;
     for (const Line& l : lines)
         naturalWidth = std::max(naturalWidth, l.width);
@@ -352,7 +420,7 @@ bool TextRenderer::Render(const TextCommand& _Command, const std::vector<TextRun
     }
     for (std::size_t i = 0; i < lines.size(); ++i)
         if (lines[i].width > _Bounds.width || (cut && i + 1 == lines.size())) {
-            Ellipsise(lines[i], font, _Bounds.width);
+            Ellipsise(lines[i], size, _Command.bold, _Bounds.width);
             cut = true;
         }
     int widest = 0;
@@ -379,13 +447,12 @@ bool TextRenderer::Render(const TextCommand& _Command, const std::vector<TextRun
                 const Color c = pass == 0 ? _Command.outlineColor : p.color;
                 const SDL_Color sc{static_cast<Uint8>(ToByte(c.r)), static_cast<Uint8>(ToByte(c.g)),
                                    static_cast<Uint8>(ToByte(c.b)), 255};
-                SDL_Surface* glyphs =
-                    TTF_RenderUTF8_Blended(pass == 0 ? outlineFont : font, p.text.c_str(), sc);
-                if (glyphs) {
-                    const float alpha = _Alpha > 0.f ? c.a / _Alpha : 0.f;
-                    BlendOver(canvas, glyphs, pass == 0 ? x - outline : x, pass == 0 ? y - outline : y,
-                              std::min(alpha, 1.f));
-                    SDL_FreeSurface(glyphs);
+                const float alpha = _Alpha > 0.f ? c.a / _Alpha : 0.f;
+                for (const FontSet::Glyphs& g :
+                     m_Fonts.Render(p.text, size, _Command.bold, pass == 0 ? outline : 0, sc)) {
+                    BlendOver(canvas, g.surface, x + g.x - (pass == 0 ? outline : 0),
+                              y + g.y - (pass == 0 ? outline : 0), std::min(alpha, 1.f));
+                    SDL_FreeSurface(g.surface);
                 }
                 x += p.width;
             }

@@ -1,8 +1,10 @@
 #pragma once
-// TextRenderer: text with SDL_ttf and DejaVu Sans from the system's font package. It lays out
-// runs of coloured UTF-8 (word wrap, "\n", per-line alignment), renders a text once into a
-// texture (outline behind the glyphs) and reuses it until the text, size, colours or wrap
-// change; textures not drawn for a while are freed. It also measures text for the UI's layout.
+// TextRenderer: text with SDL_ttf in the game's face, DejaVu Sans, and the system's fonts for
+// the scripts it lacks (FontSet). It lays out runs of coloured UTF-8 (word wrap, "\n", per-line
+// alignment; lines also break between CJK characters, and a word wider than a line is cut),
+// renders a text once into a texture (outline behind the glyphs) and reuses it until the text,
+// size, colours or wrap change; textures not drawn for a while are freed. It also measures text
+// for the UI's layout.
 //
 // A raster holds what its rect shows, never more, wherever the text came from: a line wider
 // than the rect ends with an ellipsis at the rect's edge, and the lines below the ones the rect's
@@ -15,12 +17,11 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <map>
 #include <string>
-#include <tuple>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/backend/sdl/FontSet.h"
 #include "engine/backend/sdl/TextureAtlas.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/TextMetrics.h"
@@ -36,14 +37,14 @@ struct TextQuad {
 
 class TextRenderer final : public TextMetrics {
 public:
-    static constexpr const char* c_RegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    static constexpr const char* c_BoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
     static constexpr long long c_MaxUnusedFrames = 120;
     static constexpr int c_MaxFontSize = 512;
     static constexpr int c_MaxSide = 4096;
 
-    TextRenderer(SDL_Renderer* _Renderer, TextureAtlas& _Atlas, std::string _RegularPath = c_RegularFont,
-                 std::string _BoldPath = c_BoldFont);
+    // Font files named here are the game's face, with no fallbacks looked up; empty paths: the
+    // game's face and its fallbacks as fontconfig finds them.
+    TextRenderer(SDL_Renderer* _Renderer, TextureAtlas& _Atlas, std::string _RegularPath = {},
+                 std::string _BoldPath = {});
     ~TextRenderer() override;
     TextRenderer(const TextRenderer&) = delete;
     TextRenderer& operator=(const TextRenderer&) = delete;
@@ -96,20 +97,20 @@ private:
     };
 
     TTF_Font* Font(int _Size, bool _Bold, int _Outline) const;
-    std::vector<Line> Layout(const std::vector<TextRun>& _Runs, TTF_Font* _Font, float _WrapWidth) const;
+    int Width(const std::string& _Text, int _Size, bool _Bold) const;
+    std::vector<Line> Layout(const std::vector<TextRun>& _Runs, int _Size, bool _Bold,
+                             float _WrapWidth) const;
     Bounds BoundsOf(const TextCommand& _Command, TTF_Font* _Font, int _Margin) const;
     // Ends the line with an ellipsis within _Width pixels, cutting what does not fit before it.
-    void Ellipsise(Line& _Line, TTF_Font* _Font, int _Width) const;
+    void Ellipsise(Line& _Line, int _Size, bool _Bold, int _Width) const;
     bool Render(const TextCommand& _Command, const std::vector<TextRun>& _Runs, bool _Shortened,
                 const Bounds& _Bounds, float _Alpha, Cached& _Out);
 
     SDL_Renderer* m_Renderer;
     TextureAtlas& m_Atlas;
-    std::string m_RegularPath;
-    std::string m_BoldPath;
     bool m_HasFonts = false;
     bool m_TtfStarted = false;
-    mutable std::map<std::tuple<int, bool, int>, TTF_Font*> m_Fonts;
+    mutable FontSet m_Fonts;
     std::unordered_map<std::string, Cached> m_Textures;
     long long m_Frame = 0;
     int m_RenderedThisFrame = 0;
