@@ -84,6 +84,11 @@ std::string CommandLineHelp() {
            "  --renderer NAME        draw with the software or the opengl renderer (default: the\n"
            "                         one SDL_RENDER_DRIVER names, else the best this machine has)\n"
            "  --verbose              print debug log lines too\n"
+           "  --frame-stats          at exit, print how long frames took to make (input, the game's\n"
+           "                         frame and drawing, without the wait for the next): median, 95th\n"
+           "                         percentile, maximum, and the frames that missed 16.7 ms\n"
+           "  --frame-stats-from F   the same, counting frames from frame F on (the screen that\n"
+           "                         taps led to), 1 to 2147483647\n"
            "  --help                 show this help\n"
            "  --version, -V          show the game's version\n";
 }
@@ -136,7 +141,13 @@ std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& _A
             o.fullscreen = true;
         else if (a == "--verbose")
             o.verbose = true;
-        else if (a == "--frames") {
+        else if (a == "--frame-stats")
+            o.frameStats = true;
+        else if (a == "--frame-stats-from") {
+            if (!number(1, c_MaxFrames, n)) return std::nullopt;
+            o.frameStats = true;
+            o.frameStatsFrom = static_cast<int>(n);
+        } else if (a == "--frames") {
             if (!number(1, c_MaxFrames, n)) return std::nullopt;
             o.frames = static_cast<int>(n);
         } else if (a == "--autoplay") {

@@ -38,8 +38,10 @@ struct LaunchOptions {
     bool dataReference = false; // print docs/data-format.md
     bool fullscreen = false;
     bool verbose = false;
-    int frames = 0;   // 0: run until closed
-    int autoplay = 0; // matches the bot plays; 0: no bot
+    bool frameStats = false; // print how long frames took to make, at exit
+    int frameStatsFrom = 1;  // the first frame they count
+    int frames = 0;          // 0: run until closed
+    int autoplay = 0;        // matches the bot plays; 0: no bot
     std::optional<std::uint64_t> seed;
     std::string prefsPath;
     std::string remoteConfigPath;

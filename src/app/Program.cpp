@@ -23,6 +23,7 @@
 #include "app/Version.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Application.h"
+#include "engine/core/FrameStats.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -423,7 +424,11 @@ int RunLanebreaker(int argc, char** argv) {
         recorder.Install();
     }
     if (player) player->Install();
+    FrameStats frameStats(run.frameStatsFrom);
+    if (run.frameStats) Application::SetWorkTimeListener([&frameStats](double _S) { frameStats.Add(_S); });
     int rc = RunGame(run, seed.value_or(0), scene);
+    Application::SetWorkTimeListener(nullptr);
+    if (run.frameStats) std::printf("%s\n", frameStats.Report().c_str());
     // A replay asked for and not written is a failed run, whatever the game did.
     if (!recorder.Close(error)) {
         Say(error);

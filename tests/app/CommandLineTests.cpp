@@ -31,7 +31,8 @@ TEST(CommandLineTest, ReadsEveryOption) {
                                      "--fullscreen",
                                      "--verbose",
                                      "--audio-out",
-                                     "mix.wav"},
+                                     "mix.wav",
+                                     "--frame-stats"},
                                     error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
@@ -47,12 +48,14 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_TRUE(o->fullscreen);
     EXPECT_TRUE(o->verbose);
     EXPECT_EQ(o->audioOutPath, "mix.wav");
+    EXPECT_TRUE(o->frameStats);
 
     const auto none = ParseCommandLine({}, error);
     ASSERT_TRUE(none);
     EXPECT_FALSE(none->headless);
     EXPECT_EQ(none->frames, 0);
     EXPECT_EQ(none->seed, std::nullopt);
+    EXPECT_FALSE(none->frameStats);
 }
 
 TEST(CommandLineTest, NumbersAtTheEndsOfTheirRangesAreAccepted) {
@@ -64,6 +67,9 @@ TEST(CommandLineTest, NumbersAtTheEndsOfTheirRangesAreAccepted) {
         {{"--frames", "1"}, [](const LaunchOptions& _O) { return _O.frames == 1; }},
         {{"--frames", "2147483647"}, [](const LaunchOptions& _O) { return _O.frames == 2147483647; }},
         {{"--autoplay", "1"}, [](const LaunchOptions& _O) { return _O.autoplay == 1; }},
+        // Counting from a frame is measuring: it needs no second option.
+        {{"--frame-stats-from", "2147483647"},
+         [](const LaunchOptions& _O) { return _O.frameStats && _O.frameStatsFrom == 2147483647; }},
         {{"--autoplay", "1000000"}, [](const LaunchOptions& _O) { return _O.autoplay == 1000000; }},
         {{"--seed", "0"}, [](const LaunchOptions& _O) { return _O.seed == 0u; }},
         {{"--seed", "-0"}, [](const LaunchOptions& _O) { return _O.seed == 0u; }},
@@ -135,6 +141,8 @@ TEST(CommandLineTest, EachMistakeIsOneLineSayingWhatIsWrong) {
          "option --seed needs a whole number from 0 to 18446744073709551615; -1 is out of range"},
         {{"--seed", "0x10"},
          "option --seed needs a whole number from 0 to 18446744073709551615, not \"0x10\""},
+        {{"--frame-stats-from", "0"},
+         "option --frame-stats-from needs a whole number from 1 to 2147483647; 0 is out of range"},
         {{"--autoplay", "0"}, "option --autoplay needs a whole number from 1 to 1000000; 0 is out of range"},
         {{"--autoplay", "1000001"},
          "option --autoplay needs a whole number from 1 to 1000000; 1000001 is out of range"},
@@ -198,7 +206,7 @@ TEST(CommandLineTest, TheHelpNamesEveryOption) {
     for (const char* option :
          {"--headless", "--frames", "--autoplay", "--seed", "--prefs", "--remote-config", "--assets",
           "--scene", "--screenshot", "--record", "--replay", "--validate-assets", "--data-reference",
-          "--fullscreen", "--verbose", "--help", "--version"}) {
+          "--fullscreen", "--verbose", "--frame-stats", "--frame-stats-from", "--help", "--version"}) {
         const std::size_t at = help.find(std::string("\n  ") + option);
         ASSERT_NE(at, std::string::npos) << option;
         const char after = help[at + 3 + std::char_traits<char>::length(option)];

@@ -1,6 +1,7 @@
 #include "engine/core/Application.h"
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <vector>
 
@@ -18,7 +19,15 @@ std::function<float(float)>& DeltaFilter() {
     static std::function<float(float)> s_Filter;
     return s_Filter;
 }
+std::function<void(double)>& WorkTimeListener() {
+    static std::function<void(double)> s_Listener;
+    return s_Listener;
+}
 } // namespace
+
+void Application::SetWorkTimeListener(std::function<void(double)> _Listener) {
+    WorkTimeListener() = std::move(_Listener);
+}
 
 void Application::SetDeltaFilter(std::function<float(float)> _Filter) {
     DeltaFilter() = std::move(_Filter);
@@ -43,6 +52,9 @@ void Application::Step(float _UnscaledDelta) {
 int Application::Run(Backend* _Backend, int _MaxFrames) {
     double last = _Backend ? _Backend->Now() : 0.0;
     for (int frame = 0; (_MaxFrames <= 0 || frame < _MaxFrames) && !s_Quitting; ++frame) {
+        // A measure of the machine, not of game time: the steady clock, not the backend's (which
+        // screenshots fix).
+        const auto workStart = std::chrono::steady_clock::now();
         float dt = s_FixedStep;
         double frameStart = 0.0;
         if (_Backend) {
@@ -54,10 +66,11 @@ int Application::Run(Backend* _Backend, int _MaxFrames) {
         }
         if (DeltaFilter()) dt = DeltaFilter()(dt);
         Step(dt);
-        if (_Backend) {
-            _Backend->Render();
-            _Backend->Pace(frameStart, Time::targetFrameRate());
-        }
+        if (_Backend) _Backend->Render();
+        if (WorkTimeListener())
+            WorkTimeListener()(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - workStart).count());
+        if (_Backend) _Backend->Pace(frameStart, Time::targetFrameRate());
     }
     NotifyQuit();
     return 0;
@@ -85,4 +98,5 @@ void Application::Reset() {
     s_QuitCallback = nullptr;
     ClearFrameHooks();
     DeltaFilter() = nullptr;
+    WorkTimeListener() = nullptr;
 }

@@ -51,8 +51,14 @@ public:
     // Engine side: Input applying a focus event. Raises onFocusChanged when the state changes.
     static void SetFocused(bool _Focused);
 
+    // Hears how long each frame of Run took to make, in seconds of the steady clock (input, the
+    // scene's frame, the render; not the wait for the next frame), even when the game's clock is
+    // fixed. None (the default) measures nothing.
+    static void SetWorkTimeListener(std::function<void(double)> _Listener);
+
     // The frame loop's own state back to the start: not quitting, the default fixed step, no
-    // quit callback, no frame hooks, no delta filter, focused (part of Engine::ResetForTests).
+    // quit callback, no frame hooks, no delta filter, no work time listener, focused
+    // (part of Engine::ResetForTests).
     static void Reset();
 
 private:
