@@ -1,8 +1,10 @@
 // Frame time of a busy screen: 200 sprites of about 64 pixels and 60 text labels on a 540 x 960
 // game area, with the accelerated renderer (needs a display: `xvfb-run -a build/release/bench_render`)
 // and with the software renderer on SDL's offscreen driver. Texts are cached after the first
-// frame and sprites rasterised at their drawn size, so a steady frame only draws. The counters
-// give the median and 95th percentile frame time in milliseconds.
+// frame and sprites rasterised at their drawn size, so a steady frame only draws. A still screen
+// is kept from frame to frame and costs one copy; the Moving variants shift every sprite and
+// label a little each frame, the worst case for that, where everything is drawn anew. The
+// counters give the median and 95th percentile frame time in milliseconds.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,6 +16,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -45,7 +48,20 @@ void BuildBusyScreen() {
     }
 }
 
-void RunFrames(benchmark::State& _State, bool _Accelerated, bool _Busy) {
+// Every object of the busy screen a fraction of a pixel further along.
+void MoveEverything(int _Frame) {
+    const float dx = (_Frame % 2 ? 0.01f : -0.01f);
+    for (SpriteRenderer* r : FindObjectsOfType<SpriteRenderer>(false)) {
+        const Vec3 p = r->GetTransform()->GetLocalPosition();
+        r->GetTransform()->SetLocalPosition({p.x + dx, p.y, p.z});
+    }
+    for (TextMesh* t : FindObjectsOfType<TextMesh>(false)) {
+        const Vec3 p = t->GetTransform()->GetLocalPosition();
+        t->GetTransform()->SetLocalPosition({p.x + dx, p.y, p.z});
+    }
+}
+
+void RunFrames(benchmark::State& _State, bool _Accelerated, bool _Busy, bool _Moving = false) {
     if (_Accelerated && !SdlBackend::HasDisplay()) {
         _State.SkipWithError("no display: run it under xvfb-run -a");
         return;
@@ -74,7 +90,13 @@ void RunFrames(benchmark::State& _State, bool _Accelerated, bool _Busy) {
         backend.Render(); // fill the caches
 
     std::vector<double> ms;
+    int frame = 0;
     for (auto _ : _State) {
+        if (_Moving) {
+            _State.PauseTiming();
+            MoveEverything(++frame);
+            _State.ResumeTiming();
+        }
         const auto start = std::chrono::steady_clock::now();
         backend.Render();
         ms.push_back(
@@ -85,6 +107,7 @@ void RunFrames(benchmark::State& _State, bool _Accelerated, bool _Busy) {
     _State.counters["p95_ms"] = ms[std::min(ms.size() - 1, ms.size() * 95 / 100)];
     _State.counters["sprites"] = backend.Drawer()->LastStats().sprites;
     _State.counters["texts"] = backend.Drawer()->LastStats().texts;
+    _State.counters["redrawn"] = backend.Drawer()->LastStats().redrawn;
     // Both stay 0 in a steady frame: nothing is rasterised or rendered again.
     _State.counters["svg_rasters"] = backend.Drawer()->Sprites().RasterizedThisFrame();
     _State.counters["text_renders"] = backend.Drawer()->Text().RenderedThisFrame();
@@ -100,6 +123,12 @@ void BM_FrameAccelerated(benchmark::State& _State) {
 void BM_FrameSoftware(benchmark::State& _State) {
     RunFrames(_State, false, true);
 }
+void BM_FrameMovingAccelerated(benchmark::State& _State) {
+    RunFrames(_State, true, true, true);
+}
+void BM_FrameMovingSoftware(benchmark::State& _State) {
+    RunFrames(_State, false, true, true);
+}
 // The floor: clearing and presenting an empty frame.
 void BM_EmptyFrameAccelerated(benchmark::State& _State) {
     RunFrames(_State, true, false);
@@ -111,6 +140,8 @@ void BM_EmptyFrameSoftware(benchmark::State& _State) {
 
 BENCHMARK(BM_FrameAccelerated)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_FrameSoftware)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_FrameMovingAccelerated)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_FrameMovingSoftware)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_EmptyFrameAccelerated)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_EmptyFrameSoftware)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK_MAIN();

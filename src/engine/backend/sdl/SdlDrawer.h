@@ -5,10 +5,19 @@
 // consecutive draws from one atlas page merge into a single draw call whatever their tints;
 // the software renderer copies rects from textures of their own, its fastest path. Fills crop the raster
 // (horizontal, vertical) or draw a triangle fan of it (radial).
+//
+// The game area is kept in a texture of its own from frame to frame, and only what changed is
+// drawn again: the commands the last frame did not have, and those it had that are gone, mark
+// the tiles they cover; those tiles are cleared and everything over them drawn again, clipped to
+// them; then the texture is copied to the screen. A menu at rest costs one copy, a battle the
+// places where things move. When most of the area changes it is drawn straight to the screen.
 #include <SDL.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include "engine/backend/sdl/DirtyTiles.h"
 #include "engine/backend/sdl/ShapeCache.h"
 #include "engine/backend/sdl/SpriteCache.h"
 #include "engine/backend/sdl/TextRenderer.h"
@@ -19,11 +28,19 @@ struct DrawStats {
     int sprites = 0;
     int shapes = 0;
     int texts = 0;
+    // The share of the game area drawn again (1 when drawn whole), and whether it was kept.
+    float redrawn = 1.f;
+    bool retained = false;
 };
 
 class SdlDrawer final {
 public:
+    // Past this share of the area changed, the frame is drawn straight to the screen: drawing it
+    // into the kept texture would cost the copy on top.
+    static constexpr float c_DirectShare = 0.7f;
+
     SdlDrawer(SDL_Renderer* _Renderer, const std::string& _RegularFont, const std::string& _BoldFont);
+    ~SdlDrawer();
     SdlDrawer(const SdlDrawer&) = delete;
     SdlDrawer& operator=(const SdlDrawer&) = delete;
 
@@ -37,6 +54,9 @@ public:
         return m_Sprites.RasterizedThisFrame() >= SpriteCache::c_NewSizesPerFrame ||
                m_Shapes.RasterizedThisFrame() >= ShapeCache::c_NewSizesPerFrame;
     }
+    // Whether frames are kept and drawn only where they change (the default where the renderer
+    // can draw into textures); off, every frame is drawn whole.
+    void SetRetained(bool _On);
 
     TextureAtlas& Atlas() { return m_Atlas; }
     SpriteCache& Sprites() { return m_Sprites; }
@@ -55,12 +75,48 @@ private:
         bool flipY = false;
         SDL_Color color{255, 255, 255, 255};
     };
-    void Draw(const AtlasRegion& _Region, const Blit& _Blit);
-    void SetClip(const std::optional<Rect>& _Clip);
-    void DrawSprite(const SpriteCommand& _Command);
-    void DrawRaster(const AtlasRegion& _Region, const SpriteCommand& _Command, const Color& _Color);
-    bool DrawTurnedShape(const SpriteCommand& _Command, int _Width, int _Height, float _Radius);
-    void DrawText(const TextCommand& _Command);
+    // One draw of a command: a blit, or a triangle fan (a radial fill). A command makes none or
+    // a few (a shape's fill and outline).
+    struct Piece {
+        int command = 0;
+        AtlasRegion region;
+        Blit blit;
+        std::vector<SDL_Vertex> fan;        // with region.texture; empty for a blit
+        const TextCommand* boxes = nullptr; // without fonts: the boxes standing in for a text
+        SDL_Rect bounds{0, 0, 0, 0};        // the pixels it may touch, clip included
+        // A software copy that scales its raster: it must be drawn whole, never cut by a tile's
+        // edge, or its pixels shift (the software renderer scales a clipped copy from the cut).
+        bool scaled = false;
+        bool solid = false; // a software copy of plain white
+    };
+    // What a frame drew, to compare the next one with.
+    struct Kept {
+        std::vector<DrawCommand> commands;
+        std::vector<std::uint64_t> hashes;
+        std::vector<SDL_Rect> bounds; // per command, the union of its pieces'
+        std::vector<bool> stale;      // drawn with a stand-in raster
+        Color background;
+    };
+
+    void Collect(const DrawList& _List);
+    void Add(int _Command, const AtlasRegion& _Region, const Blit& _Blit);
+    void AddSprite(int _Command, const SpriteCommand& _Sprite);
+    void AddRaster(int _Command, const AtlasRegion& _Region, const SpriteCommand& _Sprite,
+                   const Color& _Color);
+    bool AddTurnedShape(int _Command, const SpriteCommand& _Sprite, int _Width, int _Height, float _Radius);
+    void AddText(int _Command, const TextCommand& _Text);
+
+    // Marks what changed since the kept frame; false when the frames cannot be compared.
+    bool MarkChanges();
+    void DrawDirect(const SDL_Rect& _Area, bool _Bars, const Color& _Background);
+    void DrawRetained(const SDL_Rect& _Area, bool _Bars, const Color& _Background);
+    bool EnsureTarget(int _Width, int _Height);
+    // Clips to the command's clip within _Within (either may be none); false when they leave
+    // nothing to draw.
+    bool SetClip(const std::optional<Rect>& _Clip, const SDL_Rect* _Within);
+    bool SoftwareRects(const AtlasRegion& _Region, const Blit& _Blit, SDL_Rect& _Src, SDL_FRect& _Dst);
+    // Draws the piece; _Within is the redrawn rect it is drawn for, if any.
+    void Emit(const Piece& _Piece, const SDL_Rect* _Within);
 
     SDL_Renderer* m_Renderer;
     TextureAtlas m_Atlas; // before the caches: they release into it
@@ -72,4 +128,22 @@ private:
     bool m_Software = false;
     bool m_Clipped = false;
     SDL_Rect m_Clip{0, 0, 0, 0};
+
+    // This frame's pieces and per-command facts, reused from frame to frame.
+    const DrawList* m_List = nullptr;
+    std::vector<Piece> m_Pieces;
+    std::vector<std::uint64_t> m_Hashes;
+    std::vector<SDL_Rect> m_Bounds;
+    std::vector<bool> m_Stale;
+    std::vector<bool> m_OldKept, m_NewKept;
+    bool m_Boxes = false; // texts drawn as boxes this frame
+
+    bool m_Retain = true;
+    SDL_Texture* m_Target = nullptr;
+    int m_TargetWidth = 0, m_TargetHeight = 0;
+    bool m_TargetValid = false; // holds the kept frame
+    Color m_TargetBackground;
+    Kept m_Kept;
+    bool m_HasKept = false;
+    DirtyTiles m_Dirty;
 };

@@ -55,7 +55,10 @@ AtlasRegion ShapeCache::Get(ShapeKind _Shape, int _Width, int _Height, float _Ra
                             std::to_string(std::lround(std::max(_Ring, 0.f) * 4.f));
     if (auto* e = m_Textures.Find(key, w, h, m_Frame)) return e->region;
     if (m_RasterizedThisFrame >= c_NewSizesPerFrame)
-        if (auto* e = m_Textures.Closest(key, w, h, m_Frame)) return e->region;
+        if (auto* e = m_Textures.Closest(key, w, h, m_Frame)) {
+            ++m_StandIns;
+            return e->region;
+        }
     ++m_RasterizedThisFrame;
     const std::vector<std::uint8_t> px = ShapeRaster::Rasterize(_Shape, w, h, radius, _Ring);
     const AtlasRegion region = m_Atlas.Add(px.data(), w * 4, SDL_PIXELFORMAT_RGBA32, w, h);
@@ -82,7 +85,10 @@ AtlasRegion ShapeCache::GetTurned(ShapeKind _Shape, int _Width, int _Height, flo
                             std::to_string(std::lround(std::max(_Ring, 0.f) * 4.f)) + ":" +
                             std::to_string(quarter);
     if (auto* e = m_Textures.Find(key, _OutWidth, _OutHeight, m_Frame)) return e->region;
-    if (m_RasterizedThisFrame >= c_NewSizesPerFrame) return {};
+    if (m_RasterizedThisFrame >= c_NewSizesPerFrame) {
+        ++m_StandIns; // the unturned raster, turned, stands in
+        return {};
+    }
     ++m_RasterizedThisFrame;
     const std::vector<std::uint8_t> px = ShapeRaster::RasterizeTurned(
         _Shape, static_cast<float>(w), static_cast<float>(h), radius, _Ring, degrees, _OutWidth, _OutHeight);

@@ -38,6 +38,9 @@ public:
     void BeginFrame(long long _Frame);
     int TextureCount() const { return m_Textures.Count(); }
     int RasterizedThisFrame() const { return m_RasterizedThisFrame; }
+    // Draws so far that got a raster of another size (or an unturned one) because this frame's
+    // budget of new rasters was spent: they must be drawn again once their own raster exists.
+    long long StandIns() const { return m_StandIns; }
 
 private:
     TextureAtlas& m_Atlas;
@@ -45,4 +48,5 @@ private:
     TextureCache m_Textures;
     long long m_Frame = 0;
     int m_RasterizedThisFrame = 0;
+    long long m_StandIns = 0;
 };

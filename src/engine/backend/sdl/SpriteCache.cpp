@@ -154,7 +154,10 @@ AtlasRegion SpriteCache::Get(const std::string& _Name, int _Width, int _Height, 
     const std::string key = _Grey ? _Name + "#grey" : _Name;
     if (auto* e = m_Textures.Find(key, w, h, m_Frame)) return e->region;
     if (m_RasterizedThisFrame >= c_NewSizesPerFrame)
-        if (auto* e = m_Textures.Closest(key, w, h, m_Frame)) return e->region;
+        if (auto* e = m_Textures.Closest(key, w, h, m_Frame)) {
+            ++m_StandIns;
+            return e->region;
+        }
     ++m_RasterizedThisFrame;
     const AtlasRegion region = Rasterize(_Name, src, w, h, _Grey);
     if (!region) return PlaceholderRegion();
