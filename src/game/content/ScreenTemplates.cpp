@@ -14,6 +14,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -24,6 +25,7 @@
 #include "game/content/MatchContext.h"
 #include "game/content/Palette.h"
 #include "game/core/FocusPause.h"
+#include "game/core/SaveManager.h"
 #include "game/screens/CardPopup.h"
 #include "game/screens/CardSlotUI.h"
 #include "game/screens/CardStatUI.h"
@@ -524,23 +526,76 @@ PreparationView* BuildPreparationView(Transform* _Canvas, const ScreensSettings&
     return view;
 }
 
-// The settings popup: its title over the vibration row, as wide as the row; the row's switch,
-// its knob standing in the track's round end.
+// The settings popup: its title over the volume rows and the vibration row, all as wide as a
+// row; the switch's knob stands in its track's round end, a slider's handle on its fill's end.
 constexpr float c_SettingsRowWidth = 700.f;
 constexpr Vec2 c_SwitchSize{160.f, 88.f};
 constexpr float c_SwitchRadius = c_SwitchSize.y / 2.f;
 constexpr float c_KnobSize = 64.f;
+constexpr float c_VolumeRowHeight = 170.f;
+constexpr float c_SliderTrack = 28.f;
+
+// A volume row: its icon, its name and its value over a 0-100 slider; the slider's rect, taller
+// than the track it draws, is where a press lands.
+Slider* AddVolumeRow(RectTransform* _Panel, const std::string& _Name, const std::string& _Icon, float _Y,
+                     Ref<Text>& _Value) {
+    RectTransform* row = BuildKit::AddRect(_Name, _Panel, Anchor::c_Centre, {0.f, _Y},
+                                           {c_SettingsRowWidth, c_VolumeRowHeight});
+    BuildKit::AddBackdrop(row, Palette::c_Board, 36.f, 0.f);
+    BuildKit::AddIcon(BuildKit::AddRect("Icon", row, Anchor::c_Left, {80.f, 0.f}, {100.f, 100.f}), _Icon);
+    BuildKit::AddBoldLabel(
+        BuildKit::AddSpanRect("Label", row,
+                              {.anchorMin = {0.f, 0.5f}, .left = 150.f, .right = 160.f, .top = 8.f}),
+        _Name, 50.f, TextAlign::MIDDLE_LEFT);
+    _Value = BuildKit::AddBoldLabel(BuildKit::AddSpanRect("Value", row,
+                                                          {.anchorMin = {1.f, 0.5f},
+                                                           .anchorMax = Anchor::c_TopRight,
+                                                           .left = -150.f,
+                                                           .right = 40.f,
+                                                           .top = 8.f}),
+                                    "", 46.f, TextAlign::MIDDLE_RIGHT);
+    RectTransform* area = BuildKit::AddSpanRect(
+        "Slider", row, {.anchorMax = {1.f, 0.5f}, .left = 160.f, .bottom = 6.f, .right = 72.f});
+    BuildKit::AddPanel(area, Color::clear());
+    RectTransform* track = BuildKit::AddSpanRect("Track", area,
+                                                 {.anchorMin = {0.f, 0.5f},
+                                                  .anchorMax = {1.f, 0.5f},
+                                                  .bottom = -c_SliderTrack / 2.f,
+                                                  .top = -c_SliderTrack / 2.f});
+    BuildKit::AddBackdrop(track, Palette::c_Slot, c_SliderTrack / 2.f, c_Outline);
+    RectTransform* fill = BuildKit::AddSpanRect("Fill", track, {});
+    BuildKit::AddBackdrop(fill, Palette::c_Energy, c_SliderTrack / 2.f, c_Outline);
+    RectTransform* handle = BuildKit::AddRect("Handle", track, Anchor::c_Left, {}, {c_KnobSize, c_KnobSize});
+    BuildKit::AddBackdrop(handle, Color::white(), c_KnobSize / 2.f, c_Outline)->SetShape(ShapeKind::ELLIPSE);
+    auto* slider = area->GetGameObject()->AddComponent<Slider>();
+    slider->SetRange(0.f, static_cast<float>(SaveManager::c_MaxVolume));
+    slider->SetWholeNumbers(true);
+    slider->SetFillRect(fill);
+    slider->SetHandleRect(handle);
+    return slider;
+}
 
 void BuildSettingsPopup(Transform* _Canvas, const ScreensSettings& _Settings) {
     SettingsPopup* view =
         BuildKit::AddView<SettingsPopup>("SettingsPopup", _Canvas, _Settings.m_SettingsPopupFades);
-    RectTransform* panel = AddPopupFrame(view->GetTransform(), {820.f, 620.f});
+    RectTransform* panel = AddPopupFrame(view->GetTransform(), {820.f, 960.f});
     BuildKit::AddBoldLabel(
         BuildKit::AddRect("Title", panel, Anchor::c_Top, {0.f, -80.f}, {c_SettingsRowWidth, 90.f}),
         "Settings", 68.f);
 
+    Slider* music = AddVolumeRow(panel, "Music", "icon_music", 230.f, view->m_MusicValueText);
+    music->SetAutomationId(ControlIds::c_MusicVolume);
+    music->onValueChanged.Subscribe(view, &SettingsPopup::OnMusicVolumeChanged);
+    music->onValueCommitted.Subscribe(view, &SettingsPopup::OnVolumeCommitted);
+    view->m_MusicSlider = music;
+    Slider* effects = AddVolumeRow(panel, "Effects", "icon_effects", 40.f, view->m_EffectsValueText);
+    effects->SetAutomationId(ControlIds::c_EffectsVolume);
+    effects->onValueChanged.Subscribe(view, &SettingsPopup::OnEffectsVolumeChanged);
+    effects->onValueCommitted.Subscribe(view, &SettingsPopup::OnVolumeCommitted);
+    view->m_EffectsSlider = effects;
+
     RectTransform* row =
-        BuildKit::AddRect("Vibration", panel, Anchor::c_Centre, {0.f, 20.f}, {c_SettingsRowWidth, 150.f});
+        BuildKit::AddRect("Vibration", panel, Anchor::c_Centre, {0.f, -140.f}, {c_SettingsRowWidth, 150.f});
     BuildKit::AddBackdrop(row, Palette::c_Board, 36.f, 0.f);
     BuildKit::AddIcon(BuildKit::AddRect("Icon", row, Anchor::c_Left, {80.f, 0.f}, {100.f, 100.f}),
                       "icon_vibration");

@@ -47,6 +47,19 @@ void SaveManager::SetVibrationEnabled(bool _Enable) {
     SetInt(c_VibrationEnabledKey, _Enable ? 1 : 0);
 }
 
+int SaveManager::GetMusicVolume() {
+    return GetIntWithin(c_MusicVolumeKey, c_MaxVolume, 0, c_MaxVolume);
+}
+void SaveManager::SetMusicVolume(int _Volume) {
+    SetInt(c_MusicVolumeKey, std::clamp(_Volume, 0, c_MaxVolume));
+}
+int SaveManager::GetEffectsVolume() {
+    return GetIntWithin(c_EffectsVolumeKey, c_MaxVolume, 0, c_MaxVolume);
+}
+void SaveManager::SetEffectsVolume(int _Volume) {
+    SetInt(c_EffectsVolumeKey, std::clamp(_Volume, 0, c_MaxVolume));
+}
+
 int SaveManager::GetWinCount() {
     return GetIntWithin(c_WinCountKey, 0, 0, c_IntMax);
 }

@@ -25,6 +25,8 @@ public:
     static inline const std::string c_UnlockSuffix = "_Unlock";
     static inline const std::string c_LevelSuffix = "_Level";
     static inline const std::string c_VibrationEnabledKey = "VibrationEnabled";
+    static inline const std::string c_MusicVolumeKey = "MusicVolume";
+    static inline const std::string c_EffectsVolumeKey = "EffectsVolume";
     static inline const std::string c_WinCountKey = "WinCount";
     static inline const std::string c_TutoDoneKey = "TutoDone";
     static inline const std::string c_TutoPrefixSaveKey = "Tuto";
@@ -40,6 +42,12 @@ public:
 
     static bool IsVibrationEnabled();
     static void SetVibrationEnabled(bool _Enable);
+    // The player's volumes, 0 (silent) to c_MaxVolume; a fresh install hears everything.
+    static constexpr int c_MaxVolume = 100;
+    static int GetMusicVolume();
+    static void SetMusicVolume(int _Volume);
+    static int GetEffectsVolume();
+    static void SetEffectsVolume(int _Volume);
     static int GetWinCount();
     static void SetWinCount(int _Count);
     // One win more; the count stays at int's end once there.

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/FSMManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/SaveManager.h"
 
 namespace {
 const GameAudioTuning& Tuning() {
@@ -30,6 +31,30 @@ void GameAudio::PlayUi(std::string_view _Name, float _Pitch) {
     Platform::Sound().Play(_Name, play);
 }
 
+float GameAudio::BusGain(int _Volume) {
+    const float share =
+        static_cast<float>(std::clamp(_Volume, 0, SaveManager::c_MaxVolume)) / SaveManager::c_MaxVolume;
+    return share * share;
+}
+
+void GameAudio::SetMusicVolume(int _Volume) {
+    SaveManager::SetMusicVolume(_Volume);
+    ApplyStoredVolumes();
+}
+
+void GameAudio::SetEffectsVolume(int _Volume) {
+    SaveManager::SetEffectsVolume(_Volume);
+    ApplyStoredVolumes();
+}
+
+void GameAudio::ApplyStoredVolumes() {
+    Audio& audio = Platform::Sound();
+    audio.SetBusVolume(AudioBus::MUSIC, BusGain(SaveManager::GetMusicVolume()));
+    const float effects = BusGain(SaveManager::GetEffectsVolume());
+    audio.SetBusVolume(AudioBus::EFFECTS, effects);
+    audio.SetBusVolume(AudioBus::INTERFACE, effects);
+}
+
 void GameAudio::OnCardPlayed(bool _IsPlayer, std::string_view _CardKey, bool _IsSpell, Vec3 _Where) {
     if (_IsPlayer) PlayUi(GameSounds::c_CardDropOk);
     PlayAt(_IsPlayer ? GameSounds::c_CardPlayed : GameSounds::c_EnemyCardPlayed, _IsPlayer, _Where);
@@ -46,6 +71,7 @@ void GameAudio::Start() {
     if (GameManager* game = GameManager::Instance())
         game->onExtraTimeStarted.Subscribe(this, &GameAudio::OnExtraTimeStarted);
     Button::onAnyClick.Subscribe(this, [](Button*) { PlayUi(GameSounds::c_ButtonTap); });
+    ApplyStoredVolumes();
     Platform::Sound().PlayMusic(GameSounds::c_MenuMusic, m_Tuning.m_MusicFade);
 }
 

@@ -82,6 +82,15 @@ public:
     static void PlayAt(std::string_view _Name, bool _IsPlayer, Vec3 _Where);
     // A sound of the screens, in the middle.
     static void PlayUi(std::string_view _Name, float _Pitch = 1.f);
+    // The player's volumes, 0 to SaveManager::c_MaxVolume: Music is the music bus, Effects the
+    // board's and the screens' buses. Each is written to the progress (kept at its next save)
+    // and heard at once; the stored ones are applied when the listener starts.
+    static void SetMusicVolume(int _Volume);
+    static void SetEffectsVolume(int _Volume);
+    static void ApplyStoredVolumes();
+    // A slider's step as a bus's gain: the square of its share, so that each step sounds about
+    // as much quieter as the last and the slider's lower half is not near silence.
+    static float BusGain(int _Volume);
     // A card played by a side: the card's sound, and the spell's own.
     void OnCardPlayed(bool _IsPlayer, std::string_view _CardKey, bool _IsSpell, Vec3 _Where);
     // The player's energy after a change: its reaching the top is heard.

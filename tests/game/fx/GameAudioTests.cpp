@@ -14,6 +14,7 @@
 #include "game/cards/CardPlay.h"
 #include "game/core/FSMManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/SaveManager.h"
 #include "game/fx/GameAudio.h"
 #include "game/screens/PreparationView.h"
 #include "tests/support/BattleFixture.h"
@@ -167,5 +168,32 @@ TEST_F(GameAudioScreensTest, TheMenuPlaysItsLoopAndOnlyAChangeOfTabIsHeard) {
         Heard().Clear();
         (view->*s.press)();
         EXPECT_EQ(Heard().Count(GameSounds::c_TabChange), s.tabChanges);
+    }
+}
+
+TEST_F(GameAudioScreensTest, TheStoredVolumesAreHeardFromTheStart) {
+    struct Case {
+        const char* name;
+        int storedMusic; // -1: nothing stored
+        int storedEffects;
+        float music;
+        float effects;
+    };
+    const Case cases[] = {
+        {"a fresh install", -1, -1, 1.f, 1.f},
+        {"half and none", 50, 0, 0.25f, 0.f},
+        {"beyond either end", 250, -3, 1.f, 0.f}, // a hand-edited file is held to the range
+    };
+    for (const Case& c : cases) {
+        TearDown(); // each case a fresh start
+        SetUp();
+        MarkTutorialDone();
+        if (c.storedMusic != -1) Prefs().SetInt(SaveManager::c_MusicVolumeKey, c.storedMusic);
+        if (c.storedEffects != -1) Prefs().SetInt(SaveManager::c_EffectsVolumeKey, c.storedEffects);
+        LoadGameScene();
+        Frames(2);
+        EXPECT_FLOAT_EQ(Heard().BusVolume(AudioBus::MUSIC), c.music) << c.name;
+        EXPECT_FLOAT_EQ(Heard().BusVolume(AudioBus::EFFECTS), c.effects) << c.name;
+        EXPECT_FLOAT_EQ(Heard().BusVolume(AudioBus::INTERFACE), c.effects) << c.name;
     }
 }

@@ -7,9 +7,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/RecordingAudio.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/cards/LeagueData.h"
@@ -251,4 +254,49 @@ TEST_F(PreparationScreenTest, VibrationIsWrittenOnlyOnceThePopupWasShown) {
     EXPECT_FALSE(popup->IsVisible());
     EXPECT_FALSE(popup->GetGameObject()->activeSelf());
 }
+TEST_F(PreparationScreenTest, AVolumeSliderIsHeardAsItMovesAndSavedWhenItLetsGo) {
+    SettingsPopup* popup = SettingsPopup::Instance();
+    ASSERT_NE(popup, nullptr);
+    Slider* music = popup->m_MusicSlider.Get();
+    Slider* effects = popup->m_EffectsSlider.Get();
+    ASSERT_NE(music, nullptr);
+    ASSERT_NE(effects, nullptr);
+    EXPECT_FLOAT_EQ(music->GetValue(), 100.f); // a fresh install hears everything
+    EXPECT_EQ(popup->m_MusicValueText.Get()->GetText(), "100");
+
+    Button* settings = CombatButton("Settings");
+    ASSERT_NE(settings, nullptr);
+    Tap(settings);
+    ASSERT_TRUE(popup->IsVisible());
+    auto& audio = dynamic_cast<RecordingAudio&>(Platform::Sound());
+
+    // Held down at the middle of the music's track, then dragged to its left end and past it.
+    const Rect track = static_cast<RectTransform*>(music->GetTransform())->GetWorldRect();
+    const Vec2 middle{track.x + track.width / 2.f, track.y + track.height / 2.f};
+    const int saves = Prefs().SaveCount();
+    Input::InjectPointerDown(middle);
+    Frames(2);
+    EXPECT_EQ(SaveManager::GetMusicVolume(), 50);
+    EXPECT_FLOAT_EQ(audio.BusVolume(AudioBus::MUSIC), 0.25f);
+    EXPECT_EQ(popup->m_MusicValueText.Get()->GetText(), "50");
+    Input::InjectPointerMove(middle - Vec2{track.width, 0.f});
+    Frames(2);
+    EXPECT_EQ(SaveManager::GetMusicVolume(), 0);
+    EXPECT_FLOAT_EQ(audio.BusVolume(AudioBus::MUSIC), 0.f);
+    EXPECT_EQ(Prefs().SaveCount(), saves) << "saved before the slider let go";
+    Input::InjectPointerUp(middle - Vec2{track.width, 0.f});
+    Frames(2);
+    EXPECT_EQ(Prefs().SaveCount(), saves + 1);
+    EXPECT_EQ(Prefs().GetInt(SaveManager::c_MusicVolumeKey, -1), 0);
+    // The other buses are the effects slider's, untouched.
+    EXPECT_FLOAT_EQ(audio.BusVolume(AudioBus::EFFECTS), 1.f);
+    EXPECT_FALSE(Prefs().HasKey(SaveManager::c_EffectsVolumeKey));
+
+    Tap(effects); // its middle
+    EXPECT_EQ(SaveManager::GetEffectsVolume(), 50);
+    EXPECT_FLOAT_EQ(audio.BusVolume(AudioBus::EFFECTS), 0.25f);
+    EXPECT_FLOAT_EQ(audio.BusVolume(AudioBus::INTERFACE), 0.25f);
+    EXPECT_EQ(Prefs().SaveCount(), saves + 2);
+}
+
 } // namespace
