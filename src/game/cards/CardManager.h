@@ -76,6 +76,8 @@ public:
     Event<> onCardPopupClosed;
     // The player starts choosing a slot for a card (every slot shows its equip button), or stops.
     Event<bool> onEquipChoiceChanged;
+    // A card has just levelled up with the popup's Upgrade.
+    Event<CardData*> onCardUpgraded;
 
     // What deck slot _Index shows: the card whose key it holds, or none when it is empty, names
     // no card, or holds a card an earlier slot holds already (a card counts once in the deck).

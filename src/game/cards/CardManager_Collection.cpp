@@ -125,6 +125,7 @@ void CardManager::OnCardUpgradeButton(CardData* _CardData) {
     if (!_CardData || !_CardData->IsUpgradable()) return;
     _CardData->LevelUp();
     RefreshUpgradeUI();
+    onCardUpgraded.Raise(_CardData);
 }
 
 void CardManager::CancelEquipCard() {

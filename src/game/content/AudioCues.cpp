@@ -10,6 +10,7 @@
 #include "game/core/Constants.h"
 #include "game/fx/GameAudio.h"
 #include "game/grid/GridEntity.h"
+#include "game/progression/PlayerManager.h"
 #include "game/progression/PopupManager.h"
 #include "game/screens/PreparationView.h"
 
@@ -39,8 +40,15 @@ void BuildGameAudio(const MatchContext& _Context, PreparationView* _Preparation)
             if (last >= 0 && static_cast<int>(_Panel) != last) GameAudio::PlayUi(GameSounds::c_TabChange);
             last = static_cast<int>(_Panel);
         });
+    if (CardManager* cards = _Context.m_Cards.Get())
+        cards->onCardUpgraded.Subscribe(audio, [](CardData*) { GameAudio::PlayUi(GameSounds::c_Upgrade); });
+    if (PlayerManager* player = _Context.m_Player.Get())
+        player->onLevelGained.Subscribe(audio, [](int) { GameAudio::PlayUi(GameSounds::c_LevelUp); });
     if (PopupManager* popups = _Context.m_Popups.Get())
-        popups->onPopupDisplay.Subscribe(audio, [](PopupType, bool _Shown, bool) {
-            if (_Shown) GameAudio::PlayUi(GameSounds::c_Popup);
+        // The only new league a popup announces is a promotion.
+        popups->onPopupDisplay.Subscribe(audio, [](PopupType _Type, bool _Shown, bool) {
+            if (_Shown)
+                GameAudio::PlayUi(_Type == PopupType::NEW_LEAGUE ? GameSounds::c_LeaguePromotion
+                                                                 : GameSounds::c_Popup);
         });
 }

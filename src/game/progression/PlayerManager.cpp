@@ -109,6 +109,7 @@ void PlayerManager::OnCurrencyChanged(GameCurrencyType _CurrencyType) {
     m_IsLevelingUp = false;
     if (gained) SaveManager::ForceSave();
     RefreshPlayerUI();
+    if (gained) onLevelGained.Raise(m_CurrentLevel);
 }
 
 std::string PlayerManager::GetLevelText() const {

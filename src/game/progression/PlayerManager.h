@@ -41,6 +41,8 @@ public:
     Event<> onPseudoChanged;
     // After the level or the progress toward the next one may have changed.
     Event<> onPlayerUIRefreshed;
+    // After XP paid for one level or more, with the level reached (0-based), once per payment.
+    Event<int> onLevelGained;
 
     PlayerManager() { m_NeedsUpdate = false; }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/GameManager.h"
 #include "game/core/HandedIn.h"
+#include "game/fx/GameAudio.h"
 
 namespace {
 float Eased(const Curve& _Curve, float _T) {
@@ -81,6 +82,7 @@ TimedTask ChestOpeningView::MoveChest() {
         }
     };
     place(m_Tuning.m_ChestFromPos, 1.f);
+    GameAudio::PlayUi(GameSounds::c_ChestRise);
     float t = 0.f;
     while (true) {
         co_await NextFrame();
@@ -103,6 +105,7 @@ TimedTask ChestOpeningView::LiftLid() {
         }
     };
     place(range.x);
+    GameAudio::PlayUi(GameSounds::c_ChestOpen);
     float t = 0.f;
     while (true) {
         co_await NextFrame();
@@ -164,6 +167,8 @@ TimedTask ChestOpeningView::ShowReward(ChestCardReward _Reward, Vec3 _From, Vec3
     }
 
     co_await WaitForSecondsRealtime(m_Tuning.m_CardRewardStartDelay);
+    if (!card.Get()) co_return;
+    GameAudio::PlayUi(GameSounds::c_CardFlyIn);
     t = 0.f;
     while (true) {
         co_await NextFrame();
@@ -172,6 +177,8 @@ TimedTask ChestOpeningView::ShowReward(ChestCardReward _Reward, Vec3 _From, Vec3
         t += Time::unscaledDeltaTime() / m_Tuning.m_CardRewardDuration;
         if (t >= 1.f) {
             tr->SetLocalPosition(_To);
+            // In its place the card's shard bar shows what the chest added.
+            GameAudio::PlayUi(GameSounds::c_ShardFill);
             break;
         }
         tr->SetLocalPosition(_From + (_To - _From) * Eased(m_Tuning.m_CardRewardCurve, t));

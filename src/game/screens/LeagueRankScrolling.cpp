@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/cards/LeagueData.h"
 #include "game/core/PseudoPool.h"
+#include "game/fx/GameAudio.h"
 #include "game/progression/CurrencyManager.h"
 
 namespace {
@@ -232,6 +233,8 @@ TimedTask LeagueRankScrolling::Scroll(float _Duration, Curve _Curve, std::functi
         co_await NextFrame();
     }
 
+    // A climb is heard as the list starts to run; a fall is not cheered.
+    if (m_ToRank < m_FromRank) GameAudio::PlayUi(GameSounds::c_LeaderboardClimb);
     float fromY = RankToY(m_FromRank);
     if (m_FromRank - m_ToRank > m_Tuning.m_FinalRankDiff) {
         const float toY = RankToY(m_ToRank + m_Tuning.m_FinalRankDiff);
