@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <set>
 
-#include "engine/audio/SoundLibrary.h"
 #include "engine/backend/sdl/SpriteCache.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AssetFolder.h"

@@ -141,6 +141,21 @@ TEST_F(AssetCheckTest, EachDefectIsNamedOnceAndTheCountCountsProblems) {
         {"a dangling link to a card",
          [](const fs::path& _A) { fs::create_symlink("../elsewhere/Old.json", _A / "Cards/Old.json"); },
          "Cards/Old.json is a symbolic link to \"../elsewhere/Old.json\", which does not exist; skipped"},
+        // The check made no sound at all, and a recipe's typo passed.
+        {"a misspelt recipe field",
+         [](const fs::path& _A) {
+             Replace(_A / "Sounds/Cards.json", "\"name\": \"CardPick\", \"bus\"",
+                     "\"name\": \"CardPick\", \"buss\"");
+         },
+         "Sounds/Cards.json: unknown field \"sounds[0].buss\""},
+        // The sound of a spell follows its card's key: a renamed recipe leaves the spell silent.
+        {"a spell's recipe under another name",
+         [](const fs::path& _A) {
+             Replace(_A / "Sounds/Combat.json", "\"name\": \"SpellMeteor\"", "\"name\": \"Meteor\"");
+         },
+         "Sounds: the game plays \"SpellMeteor\", which no sound recipe makes"},
+        {"the menu's loop gone", [](const fs::path& _A) { fs::remove(_A / "Music/Menu.json"); },
+         "Music: the game plays \"Menu\", which no music score makes"},
         {"a FIFO named as a league",
          [](const fs::path& _A) { ::mkfifo((_A / "Leagues/9_Pipe.json").c_str(), 0644); },
          "Leagues/9_Pipe.json is a FIFO (named pipe), not a regular file; skipped"},

@@ -1,11 +1,14 @@
 #include "game/content/AudioCues.h"
 
+#include "engine/audio/SoundBank.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/AssetProblems.h"
 #include "game/cards/CardData.h"
 #include "game/cards/CardManager.h"
 #include "game/cards/EnergyManager.h"
 #include "game/content/BuildKit.h"
+#include "game/content/GameAssets.h"
 #include "game/content/MatchContext.h"
 #include "game/core/Constants.h"
 #include "game/fx/GameAudio.h"
@@ -51,4 +54,23 @@ void BuildGameAudio(const MatchContext& _Context, PreparationView* _Preparation)
                 GameAudio::PlayUi(_Type == PopupType::NEW_LEAGUE ? GameSounds::c_LeaguePromotion
                                                                  : GameSounds::c_Popup);
         });
+}
+
+PlayedSounds PlayedSoundNames() {
+    PlayedSounds played;
+    played.sounds.assign(GameSounds::c_Sounds.begin(), GameSounds::c_Sounds.end());
+    for (const CardData* card : GameAssets::Cards())
+        if (card && IsSpellType(card->m_Type)) played.sounds.push_back(GameSounds::Spell(card->m_Key));
+    played.loops.assign(GameSounds::c_Loops.begin(), GameSounds::c_Loops.end());
+    return played;
+}
+
+void CheckPlayedSounds(const SoundBank& _Bank) {
+    const PlayedSounds played = PlayedSoundNames();
+    for (const std::string& name : played.sounds)
+        if (_Bank.FindSound(name) < 0)
+            AssetProblems::Report("Sounds: the game plays \"" + name + "\", which no sound recipe makes");
+    for (const std::string& name : played.loops)
+        if (_Bank.FindMusic(name) < 0)
+            AssetProblems::Report("Music: the game plays \"" + name + "\", which no music score makes");
 }

@@ -3,11 +3,13 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/audio/SoundLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/platform/AssetFolder.h"
 #include "engine/platform/AssetProblems.h"
 #include "game/content/AITemplates.h"
+#include "game/content/AudioCues.h"
 #include "game/content/CombatTemplates.h"
 #include "game/content/GameAssets.h"
 #include "game/content/GameScenes.h"
@@ -94,6 +96,8 @@ int ValidateGameAssets() {
     RegisterGameContent();
     GameAssets::Reload();
     CheckAssetSet();
+    // Every recipe and score made, and every sound the game plays among them.
+    CheckPlayedSounds(*SoundLibrary::Load().bank);
     GameSettings::Validate();
     // Every registered template must build.
     for (const std::string& name : TemplateLibrary::Names())

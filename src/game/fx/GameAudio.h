@@ -5,6 +5,7 @@
 // marks (a shot, a hit, a spawn, a pulse), which call PlayAt from where they happen. Everything
 // goes through Platform::Sound(), so tests hear it on the recording double; nothing here draws
 // the game's Random or changes what a match reads.
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -56,6 +57,17 @@ struct GameSounds {
     static constexpr const char* c_MenuMusic = "Menu";
     static constexpr const char* c_MatchMusic = "Match";
     static constexpr const char* c_IntenseMusic = "MatchIntense";
+
+    // Every sound and loop above, for the asset check to find each among what the recipes make;
+    // a name added above belongs here too. The spells' sounds follow the spell cards.
+    static constexpr std::array c_Sounds{
+        c_CardPick,   c_CardDropOk, c_CardDropBack, c_CardPlayed, c_EnemyCardPlayed, c_EnergyFull,
+        c_CannonShot, c_TripleShot, c_LaserCharge,  c_LaserBeam,  c_UnitSpawn,       c_UnitStep,
+        c_TurretHit,  c_TurretWear, c_TurretDeath,  c_BaseHit,    c_BaseCollapse,    c_MirrorReflect,
+        c_BoostPulse, c_HealPulse,  c_ClockTick,    c_ExtraTime,  c_Victory,         c_Defeat,
+        c_ButtonTap,  c_TabChange,  c_Popup,        c_MatchFound, c_ChestRise,       c_ChestOpen,
+        c_CardFlyIn,  c_ShardFill,  c_Upgrade,      c_LevelUp,    c_LeaguePromotion, c_LeaderboardClimb};
+    static constexpr std::array c_Loops{c_MenuMusic, c_MatchMusic, c_IntenseMusic};
 };
 
 struct GameAudioTuning {
