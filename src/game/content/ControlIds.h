@@ -15,7 +15,7 @@ struct ControlIds final {
     static constexpr const char* c_UpgradeTab = "tab-upgrade";
     static constexpr const char* c_CombatTab = "tab-combat";
     static constexpr const char* c_PseudonymField = "pseudonym";
-    static constexpr const char* c_Resume = "resume"; // gives a paused match back
+    static constexpr const char* c_Resume = "resume";            // gives a paused match back
     static constexpr const char* c_MusicVolume = "volume-music"; // the settings' sliders
     static constexpr const char* c_EffectsVolume = "volume-effects";
 };
