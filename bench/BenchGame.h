@@ -14,6 +14,7 @@
 #include "engine/platform/FakePublisherSdk.h"
 #include "engine/platform/MemoryPrefsStore.h"
 #include "engine/platform/MemoryRemoteConfig.h"
+#include "engine/platform/NullAudio.h"
 #include "engine/platform/NullHaptics.h"
 #include "engine/platform/Platform.h"
 #include "game/ai/AIManager.h"
@@ -33,6 +34,8 @@ inline void ResetGame(std::uint32_t _Seed = 7) {
     Application::Reset();
     Platform::SetPrefs(std::make_unique<MemoryPrefsStore>());
     Platform::SetHaptics(std::make_unique<NullHaptics>());
+    // Silent, as a headless run is: the mix has a bench of its own (bench/audio).
+    Platform::SetAudio(std::make_unique<NullAudio>());
     Platform::SetSdk(std::make_unique<FakePublisherSdk>());
     Platform::SetRemoteConfig(std::make_unique<MemoryRemoteConfig>());
     Random::Seed(_Seed);
