@@ -19,8 +19,11 @@ public:
     bool CanBeFullscreen() const override { return true; }
     bool IsFullscreen() const override;
     void SetFullscreen(bool _Fullscreen) override;
-    bool PausesOnFocusLoss() const override { return m_Settings.pauseOnFocusLoss; }
+    bool PausesOnFocusLoss() const override { return m_Settings.pauseOnFocusLoss && !m_MatchesRunOn; }
     void SetPauseOnFocusLoss(bool _Pause) override;
+    // For this run only, whatever the file says, a match runs on while the window is left: the
+    // autoplay bot plays it and would never press Resume. The file keeps the player's setting.
+    void LetMatchesRunOn() { m_MatchesRunOn = true; }
 
     // The window as it is now goes into the file: its place and size while not fullscreen, and
     // whether it is.
@@ -32,4 +35,5 @@ private:
     SdlBackend& m_Backend;
     std::optional<std::filesystem::path> m_Path;
     WindowSettings m_Settings;
+    bool m_MatchesRunOn = false;
 };

@@ -211,6 +211,7 @@ int RunGame(const LaunchOptions& _Options, std::uint64_t _Seed, const std::strin
     if (!screenshot) {
         auto owned = std::make_unique<DesktopWindow>(backend, settingsPath, settings);
         desktop = owned.get();
+        if (_Options.autoplay > 0) desktop->LetMatchesRunOn();
         Platform::SetWindow(std::move(owned));
     }
     ScheduleTaps(_Options.taps);

@@ -47,6 +47,16 @@ TEST_F(DesktopWindowTest, TheGamesChangesAreKeptAtOnceAndTheWindowAtTheEnd) {
     EXPECT_FALSE(saved.pauseOnFocusLoss);
 }
 
+// The bot in a window the player clicks away from would wait for ever under the Paused popup.
+TEST_F(DesktopWindowTest, AnAutoplayRunLetsItsMatchesRunOnAndKeepsThePlayersSetting) {
+    const auto path = m_Dir / "window.json";
+    DesktopWindow window(m_Backend, path, WindowSettings{});
+    window.LetMatchesRunOn();
+    EXPECT_FALSE(window.PausesOnFocusLoss());
+    window.SaveWindow();
+    EXPECT_TRUE(WindowSettings::Load(path).pauseOnFocusLoss);
+}
+
 TEST_F(DesktopWindowTest, WithNowhereToKeepThemTheSettingsLastTheRun) {
     DesktopWindow window(m_Backend, std::nullopt, WindowSettings{});
     window.SetPauseOnFocusLoss(false);
