@@ -65,11 +65,14 @@ fs::path FindWindowIcon(const fs::path& _AssetsRoot) {
     fs::path root = _AssetsRoot.lexically_normal();
     // "assets/" names the folder "assets" too.
     if (!root.has_filename()) root = root.parent_path();
+    // A build folder's assets are a link to the source tree's, beside which the icon is.
+    std::error_code ec;
+    const fs::path source = fs::canonical(root, ec);
     const fs::path candidates[] = {
         root.parent_path().parent_path() / "icons" / "hicolor" / "scalable" / "apps" / "lanebreaker.svg",
         root.parent_path() / "packaging" / "linux" / "lanebreaker.svg",
+        ec ? fs::path() : source.parent_path() / "packaging" / "linux" / "lanebreaker.svg",
     };
-    std::error_code ec;
     for (const fs::path& icon : candidates)
         if (fs::is_regular_file(icon, ec)) return icon;
     return {};

@@ -17,8 +17,8 @@ std::optional<std::filesystem::path>
 FindAssetsRoot(const std::string& _Requested, const std::filesystem::path& _Executable, std::string& _Error);
 // The game's icon for its window, found from where its assets are: beside the installed assets
 // (<prefix>/share/icons/hicolor/scalable/apps/lanebreaker.svg for <prefix>/share/lanebreaker/assets),
-// else in the source tree beside its assets (packaging/linux/lanebreaker.svg). Empty when neither
-// is there.
+// else in the source tree beside its assets (packaging/linux/lanebreaker.svg), which a build
+// folder's assets link to. Empty when neither is there.
 std::filesystem::path FindWindowIcon(const std::filesystem::path& _AssetsRoot);
 
 // The prefs file, the remote configuration, the publisher SDK, haptics, the per-frame tick and the save on

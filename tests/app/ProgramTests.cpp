@@ -652,6 +652,8 @@ TEST(FindWindowIconTest, TheIconIsFoundBesideTheInstalledOrTheSourceAssets) {
     EXPECT_EQ(FindWindowIcon(installed), installedIcon);
     // An assets folder named with a trailing slash is the same folder.
     EXPECT_EQ(FindWindowIcon(source.string() + "/"), sourceIcon);
-    // The source tree's own icon, as a run from the build folder finds it.
-    EXPECT_TRUE(fs::is_regular_file(FindWindowIcon(LB_SOURCE_ASSETS_DIR)));
+    // A build folder's assets link to the source tree's.
+    fs::create_directories(dir / "build" / "release");
+    fs::create_directory_symlink(source, dir / "build" / "release" / "assets");
+    EXPECT_EQ(FindWindowIcon(dir / "build" / "release" / "assets"), fs::canonical(sourceIcon));
 }
