@@ -129,7 +129,9 @@ WindowSettings WindowSettings::Load(const fs::path& _Path) {
     settings.size = r.Pair(c_Width, c_Height, c_MinSide, c_MaxSide, c_FitsTheDisplay);
     settings.fullscreen = r.Flag(c_Fullscreen, settings.fullscreen);
     settings.pauseOnFocusLoss = r.Flag(c_PauseOnFocusLoss, settings.pauseOnFocusLoss);
-    for (const auto& [key, value] : file.json.items()) {
+    for (const auto& item : file.json.items()) {
+        // A plain name, not a structured binding: clang's C++20 cannot capture those.
+        const std::string& key = item.key();
         static constexpr const char* c_Known[] = {c_X,      c_Y,          c_Width,
                                                   c_Height, c_Fullscreen, c_PauseOnFocusLoss};
         if (std::find_if(std::begin(c_Known), std::end(c_Known),
