@@ -4,10 +4,21 @@
 # SDL_RENDER_DRIVER=software for the software one). Needs a display; on a machine without one:
 #   xvfb-run -a -s '-screen 0 1200x2000x24' tools/frame-stats.sh build/release/lanebreaker 1080x1920
 # Prints one Markdown row per screen: median, 95th percentile and maximum work time in ms, and the
-# frames over 16.7 ms of those counted.
+# frames over 16.7 ms of those counted. A still screen is presented once and then not drawn again,
+# so its frames cost next to nothing: what a screen costs shows where it moves.
+#
+# With --offscreen the same runs are drawn offscreen instead (no display needed): the software
+# renderer, a fixed 1/60 s a frame and every frame drawn, so the rows are the drawing cost of the
+# very same frames on any machine, free of the window's timing:
+#   tools/frame-stats.sh --offscreen build/release/lanebreaker 1080x1920
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+offscreen=()
+if [ "${1:-}" = --offscreen ]; then
+    shift
+    offscreen=(--screenshot /dev/null)
+fi
 game=${1:?usage: tools/frame-stats.sh GAME WxH [SCREEN...]}
 size=${2:?usage: tools/frame-stats.sh GAME WxH [SCREEN...]}
 shift 2
@@ -37,7 +48,7 @@ for entry in "${screens[@]}"; do
     if [ $# -gt 0 ] && [[ " $* " != *" $name "* ]]; then continue; fi
     cp docs/loop-prefs.json "$work/prefs.json"
     # shellcheck disable=SC2086 # the options are words
-    line=$("$game" --prefs "$work/prefs.json" --seed 7 --size "$size" $options --frame-stats-from "$from" |
+    line=$("$game" --prefs "$work/prefs.json" --seed 7 --size "$size" $options --frame-stats-from "$from" "${offscreen[@]}" 2>/dev/null |
         grep '^frame stats:')
     # "frame stats: N frames, work time median A ms, 95th percentile B ms, max C ms; D missed 16.7 ms"
     read -r frames median p95 max missed < <(echo "$line" |
