@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
@@ -143,7 +144,7 @@ double AutoplayBot::WallMs() {
 }
 
 float AutoplayBot::Uniform(float _Min, float _Max) {
-    return std::uniform_real_distribution<float>(_Min, _Max)(m_Random);
+    return RandomDraw::Unit(m_Random) * (_Max - _Min) + _Min;
 }
 
 void AutoplayBot::Finish(bool _Failed, const std::string& _Why) {
@@ -368,7 +369,7 @@ void AutoplayBot::LookAtTheBoard() {
     }
     // The affordable cards in a random order: the first that has somewhere to go is played (an
     // attack spell with nothing to hit waits on the board).
-    std::shuffle(playable.begin(), playable.end(), m_Random);
+    RandomDraw::Shuffle(playable, m_Random);
     for (int index : playable)
         if (PickUpCard(index, {})) return;
 }
@@ -559,7 +560,7 @@ GridSlot* AutoplayBot::ChooseTarget(const CardData* _Card, const std::vector<Ref
         break;
     }
     if (best.empty()) return nullptr;
-    return best[std::uniform_int_distribution<std::size_t>(0, best.size() - 1)(m_Random)];
+    return best[RandomDraw::Below(m_Random, best.size())];
 }
 
 bool AutoplayBot::MenusMayLook() const {
@@ -684,12 +685,11 @@ void AutoplayBot::PlanErrands() {
     m_FirstLook = false;
     if (m_EquipTarget) {
         m_Errands.push_back(Errand::EQUIP);
-        m_EquipSlot = std::uniform_int_distribution<int>(0, Constants::c_DeckCardCount - 1)(m_Random);
+        m_EquipSlot = static_cast<int>(RandomDraw::Below(m_Random, Constants::c_DeckCardCount));
     }
     if (AutoplayHooks::AnyCardUpgradable()) m_Errands.push_back(Errand::UPGRADE);
     // Now and then a new name, as players do.
-    if (std::uniform_real_distribution<float>(0.f, 1.f)(m_Random) < c_RenameChance)
-        m_Errands.push_back(Errand::RENAME);
+    if (Uniform(0.f, 1.f) < c_RenameChance) m_Errands.push_back(Errand::RENAME);
 }
 
 AutoplayBot::ErrandStep AutoplayBot::RunErrand(Errand _Errand, const ShownButtons& _Shown) {
@@ -778,8 +778,7 @@ AutoplayBot::ErrandStep AutoplayBot::RunErrand(Errand _Errand, const ShownButton
             keys.push_back({KeyCode::END, {}});
         for (std::size_t i = 0; i < length; ++i)
             keys.push_back({KeyCode::BACKSPACE, {}});
-        keys.push_back(
-            {KeyCode::NONE, "Bot" + std::to_string(std::uniform_int_distribution<int>(100, 999)(m_Random))});
+        keys.push_back({KeyCode::NONE, "Bot" + std::to_string(100 + RandomDraw::Below(m_Random, 900))});
         keys.push_back({KeyCode::RETURN, {}});
         m_Typing = m_Tasks.Start(&m_TaskOwner, TypeKeys(std::move(keys)));
         m_Renamed = true;

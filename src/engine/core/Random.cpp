@@ -1,5 +1,6 @@
 #include "engine/core/Random.h"
 
+#include <cmath>
 #include <random>
 
 namespace {
@@ -18,14 +19,14 @@ int Random::Range(int _Min, int _Max) {
     if (_Max <= _Min) return _Min;
     ++s_Draws;
     const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(_Max) - _Min);
-    std::uniform_int_distribution<std::uint64_t> dist(0, span - 1);
-    return static_cast<int>(static_cast<std::int64_t>(_Min) + static_cast<std::int64_t>(dist(Engine())));
+    return static_cast<int>(static_cast<std::int64_t>(_Min) +
+                            static_cast<std::int64_t>(RandomDraw::Below(Engine(), span)));
 }
 
 float Random::Value() {
     ++s_Draws;
-    std::uniform_int_distribution<std::uint64_t> dist(0, c_FloatSteps);
-    return static_cast<float>(dist(Engine())) / static_cast<float>(c_FloatSteps);
+    return static_cast<float>(RandomDraw::Below(Engine(), c_FloatSteps + 1)) /
+           static_cast<float>(c_FloatSteps);
 }
 
 float Random::Range(float _Min, float _Max) {
@@ -50,4 +51,25 @@ void Random::SeedFromEntropy() {
 
 std::uint64_t Random::DrawCount() {
     return s_Draws;
+}
+
+std::uint64_t RandomDraw::Below(std::mt19937_64& _Bits, std::uint64_t _Count) {
+    __extension__ typedef unsigned __int128 Wide;
+    Wide product = static_cast<Wide>(_Bits()) * _Count;
+    auto low = static_cast<std::uint64_t>(product);
+    if (low < _Count) {
+        // 2^64 mod _Count: the low halves below it would make the small results likelier.
+        const std::uint64_t biased = (0 - _Count) % _Count;
+        while (low < biased) {
+            product = static_cast<Wide>(_Bits()) * _Count;
+            low = static_cast<std::uint64_t>(product);
+        }
+    }
+    return static_cast<std::uint64_t>(product >> 64);
+}
+
+float RandomDraw::Unit(std::mt19937_64& _Bits) {
+    const float unit = static_cast<float>(_Bits()) / 18446744073709551616.f;
+    // A draw near 2^64 rounds up to it in single precision.
+    return unit < 1.f ? unit : std::nextafter(1.f, 0.f);
 }
