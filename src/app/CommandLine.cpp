@@ -81,6 +81,9 @@ std::string CommandLineHelp() {
            "  --data-reference       print the reference of every designer file and field\n"
            "                         (docs/data-format.md) and quit\n"
            "  --fullscreen           start in fullscreen (F11 or Alt+Enter switch it)\n"
+           "  --lang CODE            speak the language CODE for this run (en, fr, de; qps: the\n"
+           "                         developers' pseudo-language); default: the one chosen in the\n"
+           "                         settings, else the system's (LC_ALL, LC_MESSAGES, LANG)\n"
            "  --renderer NAME        draw with the software or the opengl renderer (default: the\n"
            "                         one SDL_RENDER_DRIVER names, else the best this machine has)\n"
            "  --verbose              print debug log lines too\n"
@@ -174,6 +177,9 @@ std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& _A
             if (!value(o.audioOutPath)) return std::nullopt;
         } else if (a == "--render-audio") {
             if (!value(o.renderAudioDir)) return std::nullopt;
+        } else if (a == "--lang") {
+            // Which languages exist is known once the assets are found: the program checks it.
+            if (!value(o.language)) return std::nullopt;
         } else if (a == "--renderer") {
             std::string typed;
             if (!value(typed)) return std::nullopt;

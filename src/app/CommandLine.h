@@ -53,6 +53,7 @@ struct LaunchOptions {
     std::string audioOutPath;   // write the run's sound mix as a WAV file
     std::string renderAudioDir; // write every sound and music loop as WAV files, then quit
     std::string renderer;       // "software" or "opengl"; empty: SDL_RENDER_DRIVER's, else the best here
+    std::string language;       // "fr"; empty: the player's choice, else the locale's
     std::vector<ScriptedTap> taps;
     std::vector<ScriptedDrag> drags;
     // The window's size in pixels; the game fills the largest 9:16 area of it. 0 x 0: the size

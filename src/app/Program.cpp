@@ -33,9 +33,12 @@
 #include "engine/platform/MemoryGameWindow.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/RegularFile.h"
+#include "engine/platform/Texts.h"
 #include "engine/platform/WindowSettings.h"
 #include "game/content/DataReference.h"
 #include "game/content/GameContent.h"
+#include "game/content/GameTexts.h"
+#include "game/core/LanguageChoice.h"
 
 namespace fs = std::filesystem;
 
@@ -148,6 +151,7 @@ int RunGame(const LaunchOptions& _Options, std::uint64_t _Seed, const std::strin
     if (_Options.headless && !screenshot) {
         StopSignals stopSignals;
         InstallDesktopServices(_Options);
+        LanguageChoice::Apply(_Options.language);
         std::string why;
         if (!InstallAudio(_Options, false, _Seed, why)) {
             Say(why);
@@ -166,7 +170,7 @@ int RunGame(const LaunchOptions& _Options, std::uint64_t _Seed, const std::strin
         return 1;
     }
     SdlBackendOptions window;
-    window.title = "Lanebreaker";
+    window.title = Texts::Get("window.title");
     window.assetsRoot = AssetFolder::Root().string();
     window.renderer = _Options.renderer;
     // A screenshot is the same picture on every machine: offscreen, software, fixed time steps,
@@ -202,6 +206,7 @@ int RunGame(const LaunchOptions& _Options, std::uint64_t _Seed, const std::strin
         return 1;
     }
     InstallDesktopServices(_Options);
+    LanguageChoice::Apply(_Options.language);
     // A screenshot is made offscreen and heard by nobody.
     if (!InstallAudio(_Options, !screenshot, _Seed, why)) {
         Say(why);
@@ -348,6 +353,7 @@ int RunLanebreaker(int argc, char** argv) {
             Application::SetDeltaFilter(nullptr);
             UninstallDesktopServices();
             AssetFolder::SetRoot(assetsRoot);
+            Texts::Reset();
         }
     } servicesScope;
 
@@ -360,6 +366,19 @@ int RunLanebreaker(int argc, char** argv) {
     }
     AssetFolder::SetRoot(*assets);
     Log::Debug("assets: reading from " + assets->string());
+    // The language tables, before anything shows a text; a broken one is named and that
+    // language shows English.
+    if (!options->validateAssets) GameTexts::Load();
+    if (!options->language.empty() && !options->validateAssets) {
+        if (!Texts::Has(options->language)) {
+            std::string list;
+            for (const LanguageInfo& language : Texts::Languages(true))
+                list += (list.empty() ? "" : ", ") + language.code + " (" + language.name + ")";
+            Say("unknown language \"" + options->language + "\"; the languages are " + list);
+            return 2;
+        }
+        Texts::SetLanguage(options->language);
+    }
     // Checking the assets reads no progress and writes nothing, so no service is installed.
     if (options->validateAssets) return CheckAssets() > 0 ? 1 : 0;
     if (!options->renderAudioDir.empty()) return RenderAudio(options->renderAudioDir) > 0 ? 1 : 0;

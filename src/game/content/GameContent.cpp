@@ -14,6 +14,7 @@
 #include "game/content/GameAssets.h"
 #include "game/content/GameScenes.h"
 #include "game/content/GameSettings.h"
+#include "game/content/GameTexts.h"
 #include "game/content/HudTemplates.h"
 #include "game/content/LeagueTemplates.h"
 #include "game/content/LoopTemplates.h"
@@ -99,6 +100,7 @@ int ValidateGameAssets() {
     // Every recipe and score made, and every sound the game plays among them.
     CheckPlayedSounds(*SoundLibrary::Load().bank);
     GameSettings::Validate();
+    GameTexts::Check();
     // Every registered template must build.
     for (const std::string& name : TemplateLibrary::Names())
         TemplateLibrary::Prototype(name);

@@ -60,6 +60,14 @@ void SaveManager::SetEffectsVolume(int _Volume) {
     SetInt(c_EffectsVolumeKey, std::clamp(_Volume, 0, c_MaxVolume));
 }
 
+std::optional<std::string> SaveManager::GetLanguage() {
+    if (!Holds(c_LanguageKey, PrefsType::STRING)) return std::nullopt;
+    return Platform::Prefs().GetString(c_LanguageKey, "");
+}
+void SaveManager::SetLanguage(const std::string& _Code) {
+    SetString(c_LanguageKey, _Code);
+}
+
 int SaveManager::GetWinCount() {
     return GetIntWithin(c_WinCountKey, 0, 0, c_IntMax);
 }

@@ -36,6 +36,7 @@ public:
     static inline const std::string c_ShardCountSuffixKey = "_ShardCount";
     static inline const std::string c_CardPrefix = "Card_";
     static inline const std::string c_CurrentLeagueKey = "CurrentLeague";
+    static inline const std::string c_LanguageKey = "Language";
 
     // The player's level goes up to this: the level shown is one more, still an int.
     static constexpr int c_MaxPlayerLevel = std::numeric_limits<int>::max() - 1;
@@ -80,6 +81,9 @@ public:
     static void SetShardableLevel(const std::string& _SaveKey, int _Level);
     static int GetShardableShardCount(const std::string& _SaveKey);
     static void SetShardableShardCount(const std::string& _SaveKey, int _ShardCount);
+    // The language the player chose in the settings ("de"); none until they choose one.
+    static std::optional<std::string> GetLanguage();
+    static void SetLanguage(const std::string& _Code);
     static int GetCurrentLeague();
     static void SetCurrentLeague(int _LeagueIndex);
     // Writes the progress to storage now, then raises onSaveResult.
