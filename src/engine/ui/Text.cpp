@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -60,6 +61,8 @@ TextCommand Text::BuildCommand(float _Alpha) const {
     c.rotation = box.rotation;
     c.pivot = box.pivot;
     c.fontSize = m_FontSize * box.scaleY;
+    if (m_MinFontSize > 0.f && m_MinFontSize < m_FontSize)
+        c.fontSize = FitIn(box.rect, c.fontSize, m_MinFontSize * box.scaleY).pixels;
     c.bold = m_Bold;
     c.alignment = m_Alignment;
     c.wrap = m_Wrap;
@@ -67,6 +70,60 @@ TextCommand Text::BuildCommand(float _Alpha) const {
     c.outlineWidth = m_OutlineWidth * box.scaleY;
     c.outlineColor = DrawColor(m_OutlineColor, _Alpha);
     return c;
+}
+
+bool Text::Fits() const {
+    const RectTransform* rt = GetRectTransform();
+    if (!rt) return true;
+    const ScreenBox box = ComputeScreenBox(*rt);
+    const float full = m_FontSize * box.scaleY;
+    const float min = m_MinFontSize > 0.f && m_MinFontSize < m_FontSize ? m_MinFontSize * box.scaleY : full;
+    return FitIn(box.rect, full, min).fits;
+}
+
+Text::FitResult Text::FitIn(const Rect& _Rect, float _Pixels, float _MinPixels) const {
+    const std::string shown = GetDisplayedText();
+    if (shown == m_FitText && _Rect == m_FitRect && _Pixels == m_FitPixels && _MinPixels == m_FitMin &&
+        m_LineSpacing == m_FitSpacing && m_Bold == m_FitBold && m_Wrap == m_FitWrap)
+        return m_Fit;
+    m_FitText = shown;
+    m_FitRect = _Rect;
+    m_FitPixels = _Pixels;
+    m_FitMin = _MinPixels;
+    m_FitSpacing = m_LineSpacing;
+    m_FitBold = m_Bold;
+    m_FitWrap = m_Wrap;
+    const TextMetrics& metrics = TextMetrics::Get();
+    // The renderer's own allowance: a line may pass the rect's edge by a tenth of an em, and the
+    // last line may stand a quarter out of its bottom.
+    auto fitsAt = [&](float _Px) {
+        const Vec2 size = metrics.Measure(shown, _Px, m_Bold, m_Wrap ? _Rect.width : 0.f);
+        const float line = std::max(1.f, metrics.LineHeight(_Px, m_Bold));
+        const float lines = std::max(1.f, std::round(size.y / line));
+        const float height = (lines - 1.f) * line * m_LineSpacing + line;
+        return size.x <= _Rect.width + std::max(2.f, std::round(_Px * 0.1f)) &&
+               (lines <= 1.f || height <= _Rect.height + 0.25f * line);
+    };
+    if (shown.empty() || fitsAt(_Pixels)) {
+        m_Fit = {_Pixels, true};
+        return m_Fit;
+    }
+    // Whole pixel sizes, as the font is rasterised: the largest that fits, found by halving.
+    int lo = std::max(1, static_cast<int>(std::ceil(_MinPixels)));
+    int hi = static_cast<int>(std::floor(_Pixels));
+    if (lo > hi || !fitsAt(static_cast<float>(lo))) {
+        m_Fit = {static_cast<float>(std::min(lo, std::max(hi, 1))), false};
+        return m_Fit;
+    }
+    while (lo < hi) {
+        const int mid = (lo + hi + 1) / 2;
+        if (fitsAt(static_cast<float>(mid)))
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    m_Fit = {static_cast<float>(lo), true};
+    return m_Fit;
 }
 
 Rect Text::CaretRect() const {

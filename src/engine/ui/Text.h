@@ -26,6 +26,14 @@ public:
     void SetWrap(bool _Wrap) { m_Wrap = _Wrap; }
     bool GetBold() const { return m_Bold; }
     void SetBold(bool _Bold) { m_Bold = _Bold; }
+    // Shrinks the font, down to this size in canvas units, until the text fits its rect (a
+    // longer language, a long name); 0, the default, never shrinks. What still does not fit at
+    // the minimum is cut as any text is.
+    float GetMinFontSize() const { return m_MinFontSize; }
+    void SetMinFontSize(float _Size) { m_MinFontSize = _Size; }
+    // Whether the text fits its rect whole at the size it is drawn at, measured as the backend
+    // lays it out: false for a label the renderer will cut.
+    bool Fits() const;
     float GetLineSpacing() const { return m_LineSpacing; }
     void SetLineSpacing(float _Spacing) { m_LineSpacing = _Spacing; }
     // Width in canvas units (0: none) and colour of the outline around the glyphs.
@@ -61,6 +69,7 @@ private:
     float m_OutlineWidth = 0.f;
     Color m_OutlineColor = Color::black();
     bool m_RichText = true;
+    float m_MinFontSize = 0.f;
     int m_CaretIndex = -1;
     Color m_CaretColor = Color::white();
 
@@ -71,4 +80,20 @@ private:
     mutable bool m_ParsedRich = true;
     mutable bool m_Parsed = false;
     mutable std::string m_WarnedText;
+
+    // The drawn size in pixels for a rect and a full size in pixels, and whether the text fits at
+    // it; kept until the text, the rect or the sizes change, as layout asks every frame.
+    struct FitResult {
+        float pixels = 0.f;
+        bool fits = true;
+    };
+    FitResult FitIn(const Rect& _Rect, float _Pixels, float _MinPixels) const;
+    mutable std::string m_FitText;
+    mutable Rect m_FitRect;
+    mutable float m_FitPixels = -1.f;
+    mutable float m_FitMin = -1.f;
+    mutable float m_FitSpacing = -1.f;
+    mutable bool m_FitBold = false;
+    mutable bool m_FitWrap = false;
+    mutable FitResult m_Fit;
 };
