@@ -2,7 +2,8 @@
 # The checks CI runs before the tests; each failure says what to do about it.
 #   - every C++ file under src, tests, bench and fuzz is formatted with the repository's .clang-format;
 #   - nothing under src/engine includes a game or app header (the engine stands on its own);
-#   - the game's folders include one another only in the directions src/game/README.md gives.
+#   - the game's folders include one another only in the directions src/game/README.md gives;
+#   - the text keys the code asks for are the ones the asset check knows.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -40,6 +41,17 @@ if grep -rnE '^\s*#\s*include\s*[<"]app/' src/game; then
 fi
 if grep -rnE '^\s*#\s*include\s*"\.' src/game; then
     echo "check: the includes above are relative; name the folder (\"game/cards/CardData.h\")"
+    failed=1
+fi
+
+# Every text key the code asks for as a literal is in the list the asset check compares the
+# language tables with (src/game/content/GameTexts.cpp), and the list holds no key the code lost.
+keys_file=src/game/content/GameTexts.cpp
+asked=$(grep -rhoE 'Texts::(Get|Format)\("[^"]+"' src/game src/app | sed -E 's/.*\("//; s/"$//' | sort -u)
+listed=$(sed -n '/c_CodeKeys\[\] = {/,/^};/p' "$keys_file" | grep -oE '^\s*"[^"]+"' | tr -d ' "' | sort -u)
+if [ "$asked" != "$listed" ]; then
+    echo "check: the text keys the code asks for and the list in $keys_file differ:"
+    diff <(echo "$asked") <(echo "$listed") | grep -E '^[<>]' | sed 's/^</  asked, not listed:/; s/^>/  listed, not asked:/'
     failed=1
 fi
 
