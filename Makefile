@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 ARGS ?=
 PREFIX ?= /usr/local
 
-.PHONY: deps play build install test test-debug test-asan bench soak fuzz check format clean
+.PHONY: deps play build install test test-debug test-asan bench soak fuzz check format clean docs-pictures
 
 deps:
 	@tools/install-deps.sh
@@ -60,6 +60,10 @@ soak: deps
 # crash, hang or sanitizer report. Not part of `make test`: it takes minutes.
 fuzz:
 	JOBS=$(JOBS) tools/fuzz.sh
+
+# Every picture of docs/ and the README, made again from fixed seeds and progress files.
+docs-pictures: build
+	JOBS=$(JOBS) tools/docs-pictures.sh docs
 
 # Formatting and include rules, as CI checks them before the tests.
 check: deps

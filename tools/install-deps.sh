@@ -17,7 +17,7 @@ build=(
 )
 # The tests and benchmarks, the checks CI runs (formatting, the AppStream data, the manual page),
 # and the display the window tests open.
-tests=(git libgtest-dev libgmock-dev libbenchmark-dev clang-format appstream groff-base xvfb xauth)
+tests=(git libgtest-dev libgmock-dev libbenchmark-dev clang-format appstream groff-base xvfb xauth sox)
 # What the game reads when it runs: DejaVu is its face, and the fallback fonts draw the scripts
 # DejaVu has no glyphs for (CJK and more), so a player's name shows in any script.
 run=(fonts-dejavu-core fonts-noto-cjk fonts-noto-core)

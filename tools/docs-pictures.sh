@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# Makes every picture of docs/ and the README from fixed seeds and progress files (and the
+# spectrograms of the game's sounds), so that they
+# show the game as it is now: `make docs-pictures` (or tools/docs-pictures.sh OUTDIR to write them
+# elsewhere, as CI does to check that every one can still be made).
+#
+# Each line of the table below is one picture: its file name, the progress file it starts from
+# (fresh: none, a first start), and the options of its --screenshot run. Taps and drags are in
+# pixels of the game's 9:16 picture from its top-left, the picture --screenshot writes (540 x 960
+# by default). LANEBREAKER names the game to run (default: the release build).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=${1:-docs}
+game=${LANEBREAKER:-build/release/lanebreaker}
+jobs=${JOBS:-$(nproc)}
+[ -x "$game" ] || { echo "docs-pictures: no game at $game; build it first (make build)"; exit 1; }
+mkdir -p "$out"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Progress files the pictures start from.
+loop=docs/loop-prefs.json
+cat > "$work/upgrade-lesson.json" <<'JSON'
+{"int": {"TutoDragAndDrop": 1, "XP": 35, "Cannon_ShardCount": 2}}
+JSON
+# A level up that unlocks a card at the next start: the New Card popup.
+sed 's/"Player_Level": 3/"Player_Level": 4/' "$loop" > "$work/new-card.json"
+cat > "$work/league-off.json" <<'JSON'
+{"Leaderboard": "0"}
+JSON
+
+pictures=$(cat <<'TABLE'
+match-0230.png          loop   --seed 7 --tap 10:270,616 --frames 2040
+match-extra-time.png    loop   --seed 3 --autoplay 3 --frames 8200
+battle-demo.png         loop   --scene battle-demo --seed 7 --tap 10:270,616 --frames 450
+preparation-combat.png  loop   --seed 7 --frames 60
+preparation-upgrade.png loop   --seed 7 --tap 10:75,910 --frames 60
+preparation-league.png  loop   --seed 7 --tap 10:460,910 --frames 90
+card-popup.png          loop   --seed 7 --tap 10:75,910 --tap 40:80,410 --frames 90
+new-card-popup.png      @new-card.json --seed 7 --frames 90
+league-locked.png       loop   --seed 7 --tap 10:460,910 --frames 90 --remote-config @league-off.json
+match-making.png        loop   --seed 7 --tap 10:270,616 --frames 100
+end-win.png             loop   --scene win-demo --seed 7 --tap 10:270,616 --frames 800
+end-loss.png            loop   --scene loss-demo --seed 7 --tap 10:270,616 --frames 800
+chest-opening.png       loop   --scene win-demo --seed 7 --tap 10:270,616 --tap 800:270,865 --frames 1000
+tuto-intro.png          fresh  --seed 7 --frames 60
+tuto-drag.png           fresh  --seed 7 --tap 30:445,512 --frames 60
+tuto-life.png           fresh  --seed 7 --tap 30:445,512 --drag 60:367,855:215,555 --frames 300
+tuto-drag-720.png       fresh  --seed 7 --size 720x1280 --tap 30:593,683 --frames 60
+tuto-upgrade-tab.png          @upgrade-lesson.json --seed 7 --frames 28
+tuto-upgrade-card.png         @upgrade-lesson.json --seed 7 --tap 30:75,910 --frames 68
+tuto-upgrade-upgrade.png      @upgrade-lesson.json --seed 7 --tap 30:75,910 --tap 70:80,410 --frames 118
+tuto-upgrade-close.png        @upgrade-lesson.json --seed 7 --tap 30:75,910 --tap 70:80,410 --tap 120:270,738 --frames 148
+tuto-upgrade-combat.png       @upgrade-lesson.json --seed 7 --tap 30:75,910 --tap 70:80,410 --tap 120:270,738 --tap 150:270,803 --frames 193
+tuto-upgrade-name.png         @upgrade-lesson.json --seed 7 --tap 30:75,910 --tap 70:80,410 --tap 120:270,738 --tap 150:270,803 --tap 195:312,910 --frames 240
+tuto-upgrade-card-720.png     @upgrade-lesson.json --seed 7 --size 720x1280 --tap 30:100,1213 --frames 68
+TABLE
+)
+
+# One picture: a fresh copy of its progress file, so that no run sees another's saves.
+make_one() {
+    local name=$1 prefs=$2
+    shift 2
+    local dir="$work/${name%.png}"
+    mkdir -p "$dir"
+    case "$prefs" in
+        fresh) ;;
+        loop) cp "$loop" "$dir/prefs.json" ;;
+        @*) cp "$work/${prefs#@}" "$dir/prefs.json" ;;
+    esac
+    local args=()
+    for a in "$@"; do
+        case "$a" in @*) args+=("$work/${a#@}") ;; *) args+=("$a") ;; esac
+    done
+    local rc=0
+    "$game" --prefs "$dir/prefs.json" "${args[@]}" --screenshot "$out/$name" >"$dir/log" 2>&1 || rc=$?
+    # A picture of the bot at play stops it mid-run, which it reports with exit code 1.
+    if [ "$rc" = 1 ] && grep -q "^lanebreaker: autoplay stopped after" "$dir/log"; then rc=0; fi
+    if [ "$rc" = 0 ]; then
+        echo "docs-pictures: $out/$name"
+    else
+        echo "docs-pictures: $name failed:"
+        sed 's/^/  /' "$dir/log"
+        return 1
+    fi
+}
+export -f make_one
+export work loop game out
+
+echo "$pictures" | awk 'NF' | xargs -P "$jobs" -L 1 bash -c 'make_one "$@"' _ ||
+    { echo "docs-pictures: some pictures could not be made"; exit 1; }
+
+# The spectrograms of docs/audio.md: every sound family made from its recipes, and the music
+# loops one after the other.
+"$game" --render-audio "$work/audio" >"$work/audio.log" 2>&1 ||
+    { echo "docs-pictures: the sounds could not be made:"; sed 's/^/  /' "$work/audio.log"; exit 1; }
+sox "$work"/audio/Music/*.wav "$work/audio/Music.wav"
+for family in "$work"/audio/*.wav; do
+    name=$(basename "$family" .wav)
+    sox "$family" -n spectrogram -x 900 -y 200 -t "$name" -o "$out/audio-$name.png"
+    echo "docs-pictures: $out/audio-$name.png"
+done
