@@ -1,5 +1,7 @@
 #include "game/core/PseudoPool.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/AssetReader.h"
@@ -46,4 +48,21 @@ std::string PseudoPool::GetRandomString(int _minCharacterCount, int _maxCharacte
     }
     Log::Warning("No string selection found with " + bounds + " return empty");
     return {};
+}
+
+std::string PseudoPool::GetRandomString(int _minCharacterCount, int _maxCharacterCount,
+                                        const std::set<std::string>& _Taken) const {
+    std::string drawn = GetRandomString(_minCharacterCount, _maxCharacterCount);
+    if (drawn.empty() || !_Taken.contains(drawn)) return drawn;
+    const auto at = std::find(m_Strings.begin(), m_Strings.end(), drawn);
+    const std::size_t start = static_cast<std::size_t>(at - m_Strings.begin());
+    for (std::size_t step = 1; step < m_Strings.size(); ++step) {
+        const std::string& next = m_Strings[(start + step) % m_Strings.size()];
+        const int length = Utf16Length(next);
+        const bool fits =
+            length > _minCharacterCount && (_maxCharacterCount == -1 || length < _maxCharacterCount);
+        if (fits && !_Taken.contains(next)) return next;
+    }
+    // Every eligible name is taken: a repeat rather than an empty row.
+    return drawn;
 }

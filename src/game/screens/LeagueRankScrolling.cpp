@@ -171,6 +171,12 @@ void LeagueRankScrolling::RefreshContent(float _Y, float _Offset) {
     }
 
     std::map<int, std::string> names;
+    // Rivals on one board have names of their own, never the player's: a name is taken while the
+    // row that had it in the last view or a row of this one shows it.
+    std::set<std::string> taken;
+    for (const auto& [rank, name] : m_SavedRankings)
+        taken.insert(name);
+    if (const LeagueRankingUI* player = m_RankingUIPlayer.Get()) taken.insert(player->GetPseudo());
     for (std::size_t k = 0; k < m_RankingUIs.size(); ++k) {
         LeagueRankingUI* row = m_RankingUIs[k].Get();
         RectTransform* rect = m_RankingUITrs[k].Get();
@@ -186,8 +192,9 @@ void LeagueRankScrolling::RefreshContent(float _Y, float _Offset) {
         const auto saved = m_SavedRankings.find(key);
         std::string name = saved != m_SavedRankings.end() ? saved->second
                            : m_PseudosPool
-                               ? m_PseudosPool->GetRandomString(c_MinPseudoLength, c_MaxPseudoLength)
+                               ? m_PseudosPool->GetRandomString(c_MinPseudoLength, c_MaxPseudoLength, taken)
                                : std::string();
+        taken.insert(name);
         row->Init(name, m_Color);
         row->SetPlayer(false);
         row->SetRanking(key + 1);

@@ -102,6 +102,35 @@ TEST_F(PseudoPoolTest, BadBoundsDrawNothingAndAnExhaustedPoolDrawsOncePerName) {
     EXPECT_EQ(Random::DrawCount() - before, 4u);
 }
 
+TEST_F(PseudoPoolTest, ATakenNameGivesWayToTheNextFreeOneWithTheSameDraws) {
+    const PseudoPool pool("Test", {"Ann", "Bo", "Cyd", "Dee", "Eve"});
+    struct Case {
+        std::set<std::string> taken;
+        std::set<std::string> allowed;
+    };
+    // Names of more than one character; "Bo" is too short for the bounds used below.
+    const Case cases[] = {
+        {{}, {"Ann", "Cyd", "Dee", "Eve"}},
+        {{"Ann", "Cyd"}, {"Dee", "Eve"}},
+        {{"Ann", "Cyd", "Dee"}, {"Eve"}},
+        {{"Ann", "Cyd", "Dee", "Eve"}, {"Ann", "Cyd", "Dee", "Eve"}}, // all taken: a repeat
+    };
+    for (const Case& c : cases) {
+        for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+            Random::Seed(seed);
+            const std::string plain = pool.GetRandomString(2, -1);
+            const std::uint64_t draws = Random::DrawCount();
+            Random::Seed(seed);
+            const std::string avoiding = pool.GetRandomString(2, -1, c.taken);
+            EXPECT_TRUE(c.allowed.contains(avoiding)) << avoiding;
+            EXPECT_EQ(Random::DrawCount(), draws);
+            if (!c.taken.contains(plain)) {
+                EXPECT_EQ(avoiding, plain);
+            }
+        }
+    }
+}
+
 TEST_F(PseudoPoolTest, ShippedPoolsHoldHundredsOfUsableNames) {
     for (const std::string name : {"Opponents", "Leaderboard"}) {
         SCOPED_TRACE(name);

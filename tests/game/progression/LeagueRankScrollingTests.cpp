@@ -24,6 +24,7 @@
 #include "game/cards/LeagueData.h"
 #include "game/content/BuildKit.h"
 #include "game/content/LeagueTemplates.h"
+#include "game/core/PseudoPool.h"
 #include "game/screens/LeagueRankScrolling.h"
 #include "game/screens/LeagueRankingUI.h"
 #include "tests/support/GameFixture.h"
@@ -368,6 +369,20 @@ TEST_F(LeagueRankScrollingTest, NamesSurviveWhileTheirRankStaysInView) {
             }
     ASSERT_GT(compared, 3);
     EXPECT_GT(renamed, 0);
+}
+
+TEST_F(LeagueRankScrollingTest, RivalsOnOneBoardHaveNamesOfTheirOwn) {
+    // Ten names for the nine rows in view and the player's, one of them the player's own: a
+    // board drawing freely would repeat one in almost every frame.
+    const PseudoPool pool("Few", {"Me", "Ada", "Bex", "Cal", "Dov", "Eli", "Fay", "Gus", "Hal", "Ivo"});
+    LeagueRankScrolling* board = Board(700.f);
+    board->m_PseudosPool = &pool;
+    board->Init("Me", Color::white(), 60, 20, 100, 300, 100);
+    for (const std::vector<Shown>& frame : PlayAndRecord(board, 2.f, Curve::Linear(0.f, 0.f, 1.f, 1.f))) {
+        std::set<std::string> names;
+        for (const Shown& s : frame)
+            EXPECT_TRUE(names.insert(s.name).second) << s.name << " twice on one board";
+    }
 }
 
 TEST_F(LeagueRankScrollingTest, ANewPseudonymReachesThePlayersRowOnly) {
