@@ -49,8 +49,12 @@ std::string CardData::GetDisplayStat(int _StatIndex) const {
     if (!stat.m_SendToUnit || IsMax()) return text;
     const int nextLevel = level == std::numeric_limits<int>::max() ? level : level + 1;
     const float gain = stat.GetValue(nextLevel) - value;
-    std::string gainText = std::to_string(RoundToInt(gain));
-    if (gain > 0.f) gainText = "+" + gainText;
+    // A stat the next level does not change (as shown, rounded) has no gain to show: "(+0)" reads
+    // as a promise of more that never comes.
+    const int shownGain = RoundToInt(gain);
+    if (shownGain == 0) return text;
+    std::string gainText = std::to_string(shownGain);
+    if (shownGain > 0) gainText = "+" + gainText;
     return text + " <color=green>(" + gainText + ")</color>";
 }
 

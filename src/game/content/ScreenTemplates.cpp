@@ -679,6 +679,11 @@ void BuildCardPopup(Transform* _Canvas, const ScreensSettings& _Settings) {
     view->m_UpgradeButton = AddTextButton(upgrade, "Upgrade", Palette::c_Energy, c_ActionFontSize);
     view->m_UpgradeButton.Get()->onClick.Subscribe(view, &CardPopup::OnUpgradeButton);
     view->m_UpgradeButton.Get()->SetAutomationId(ControlIds::c_Upgrade);
+    Text* status = BuildKit::AddBoldLabel(
+        BuildKit::AddRect("Status", panel, Anchor::c_Bottom, {0.f, 186.f}, {800.f, c_ActionSize.y}), "",
+        44.f);
+    status->SetColor(Palette::c_Muted);
+    view->m_StatusText = status;
     RectTransform* close = BuildKit::AddRect("Close", panel, Anchor::c_Bottom, {0.f, 52.f}, {300.f, 84.f});
     view->m_CloseButton = AddTextButton(close, "Close", Palette::c_Slot, 44.f);
     view->m_CloseButton.Get()->onClick.Subscribe(view, &CardPopup::OnCloseButton);

@@ -1,5 +1,7 @@
 #include "game/screens/CardPopup.h"
 
+#include <algorithm>
+
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -90,7 +92,20 @@ void CardPopup::Refresh() {
         CardViews::ShowShards(*card, m_ShardFill.Get(), m_ShardText.Get(), m_ShardFillColor,
                               m_ShardCompleteColor);
     }
-    ShowObject(m_EquipButton.Get(), card->IsUnlocked() && !CardViews::IsCardEquiped(card));
+    const bool equip = card->IsUnlocked() && !CardViews::IsCardEquiped(card);
+    ShowObject(m_EquipButton.Get(), equip);
+    const bool upgrade = !card->IsMax() && card->IsUpgradable();
+    if (Text* status = m_StatusText.Get()) {
+        status->GetGameObject()->SetActive(!equip && !upgrade);
+        status->SetText(StatusLine(*card));
+    }
+}
+
+std::string CardPopup::StatusLine(const CardData& _Card) {
+    if (!_Card.IsUnlocked()) return "Reach level " + std::to_string(_Card.m_UnlockLevel + 1);
+    if (_Card.IsMax()) return "Max level";
+    const int missing = std::max(0, _Card.GetShardGoal() - _Card.GetShardCount());
+    return std::to_string(missing) + (missing == 1 ? " more shard to upgrade" : " more shards to upgrade");
 }
 
 void CardPopup::OnEquipButton() {

@@ -34,11 +34,16 @@ public:
     Ref<Button> m_EquipButton;
     Ref<Button> m_UpgradeButton;
     Ref<Button> m_CloseButton;
+    // Where Equip and Upgrade stand when neither is offered: what the card is waiting for.
+    Ref<Text> m_StatusText;
 
     CardPopup() { m_NeedsUpdate = false; }
 
     void Init(CardData* _CardData);
     void Refresh();
+    // The line shown instead of the actions: "Reach level 3", "Max level", "5 more shards to
+    // upgrade".
+    static std::string StatusLine(const CardData& _Card);
     void OnEquipButton();
     void OnUpgradeButton();
     void OnCloseButton();

@@ -211,10 +211,11 @@ TEST_F(CardDataTest, DisplayedStat) {
     };
     const std::vector<Case> cases{
         {"gain in green", 100.f, true, "", 1, "110 <color=green>(+11)</color>"},
-        {"suffix before the gain", 4.f, true, " /s", 0, "4 /s <color=green>(+0)</color>"},
+        {"suffix before the gain", 40.f, true, " /s", 0, "40 /s <color=green>(+4)</color>"},
+        {"a gain that rounds to nothing is not shown", 4.f, true, " /s", 0, "4 /s"},
         {"display only", 100.f, false, "", 1, "110"},
         {"ties to even", 2.5f, false, "", 0, "2"},
-        {"zero gain has no sign", 0.f, true, "", 3, "0 <color=green>(0)</color>"},
+        {"no gain is not shown", 0.f, true, "", 3, "0"},
         {"negative gain", -100.f, true, "", 0, "-100 <color=green>(-10)</color>"},
     };
     for (const Case& c : cases) {
