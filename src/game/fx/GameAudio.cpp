@@ -72,7 +72,15 @@ void GameAudio::Start() {
         game->onExtraTimeStarted.Subscribe(this, &GameAudio::OnExtraTimeStarted);
     Button::onAnyClick.Subscribe(this, [](Button*) { PlayUi(GameSounds::c_ButtonTap); });
     ApplyStoredVolumes();
-    Platform::Sound().PlayMusic(GameSounds::c_MenuMusic, m_Tuning.m_MusicFade);
+    // A first start goes straight into the lesson's match, before this listener starts: it
+    // joins the phase the game is in rather than the menus'.
+    const FSMManager* fsm = FSMManager::Instance();
+    m_Phase = fsm ? fsm->CurrentPhase() : GamePhase::PREPARATION;
+    const GameManager* game = GameManager::Instance();
+    const char* music = m_Phase != GamePhase::GAME    ? GameSounds::c_MenuMusic
+                        : game && game->IsExtraTime() ? GameSounds::c_IntenseMusic
+                                                      : GameSounds::c_MatchMusic;
+    Platform::Sound().PlayMusic(music, m_Tuning.m_MusicFade);
 }
 
 void GameAudio::OnDestroy() {

@@ -13,6 +13,8 @@
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/RecordingAudio.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -33,6 +35,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/MainCamera.h"
 #include "game/core/SaveManager.h"
+#include "game/fx/GameAudio.h"
 #include "game/grid/GridManager.h"
 #include "game/grid/GridMatrix.h"
 #include "game/grid/GridSlot.h"
@@ -215,6 +218,24 @@ TEST_F(TutorialTest, AFreshStorePlaysThePlacementLessonToItsEnd) {
     Seconds(0.5f);
     EXPECT_FALSE(Overlay()->IsVisible());
     EXPECT_LT(game->GetRemainingTime(), frozen);
+}
+
+TEST_F(TutorialTest, TheLessonIsHeardOverTheMatchsLoop) {
+    RecordingAudio& heard = dynamic_cast<RecordingAudio&>(Platform::Sound());
+    StartPlacementLesson();
+    EXPECT_EQ(heard.Music(), GameSounds::c_MatchMusic);
+    heard.Clear();
+    TapValidation();
+    EXPECT_EQ(heard.Count(GameSounds::c_ButtonTap), 1) << "the lesson's OK";
+    const int cannon = BoardIndexOf("Cannon");
+    ASSERT_GE(cannon, 0);
+    heard.Clear();
+    Drag(cannon, ScreenOf(FreePlayerSlot()->GetTransform()->GetPosition()));
+    ASSERT_TRUE(FreePlayerSlot()->IsBusy());
+    EXPECT_EQ(heard.Count(GameSounds::c_CardPick), 1);
+    EXPECT_EQ(heard.Count(GameSounds::c_CardDropOk), 1);
+    EXPECT_EQ(heard.Count(GameSounds::c_CardPlayed), 1);
+    EXPECT_EQ(heard.Music(), GameSounds::c_MatchMusic);
 }
 
 TEST_F(TutorialTest, ClosingTheGameDuringTheLessonStartsItAgainNextTime) {
