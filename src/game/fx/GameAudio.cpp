@@ -103,7 +103,7 @@ void GameAudio::OnGamePhaseChanged(GamePhase, GamePhase _New) {
         audio.PlayMusic(GameSounds::c_MenuMusic, m_Tuning.m_MusicFade);
         break;
     case GamePhase::LOADING:
-        PlayUi(GameSounds::c_MatchFound);
+        // The search goes on under the menu's loop; its screen plays the opponent's reveal.
         break;
     case GamePhase::GAME:
         m_LastTick = -1;

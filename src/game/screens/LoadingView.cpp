@@ -9,6 +9,7 @@
 #include "game/cards/CardData.h"
 #include "game/core/GameManager.h"
 #include "game/core/HandedIn.h"
+#include "game/fx/GameAudio.h"
 
 void LoadingView::Awake() {
     View::Awake();
@@ -73,6 +74,7 @@ TimedTask LoadingView::RevealUsers(std::function<void()> _EndCallback) {
         Random::Range(m_Tuning.m_EnemyDelayRange.x, m_Tuning.m_EnemyDelayRange.y));
     if (GameObject* header = m_HeaderContainer.Get()) header->SetActive(false);
     Reveal(m_EnemyContainer, m_Tuning.m_EnemySlide);
+    GameAudio::PlayUi(GameSounds::c_MatchFound);
     co_await WaitForSecondsRealtime(m_Tuning.m_StartDelay);
     if (_EndCallback) _EndCallback();
 }

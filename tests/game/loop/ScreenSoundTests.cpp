@@ -1,5 +1,5 @@
 // What the player hears between matches, on the recording double: the chest's opening, a climb
-// on the end screen's leaderboard, an upgrade, a level-up and a promotion.
+// on the end screen's leaderboard, an upgrade, a level-up, a promotion and the match-making.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -18,6 +18,7 @@
 #include "game/progression/CurrencyManager.h"
 #include "game/progression/PlayerManager.h"
 #include "game/screens/ChestOpeningView.h"
+#include "game/screens/LoadingView.h"
 #include "tests/game/loop/LoopFixture.h"
 
 namespace {
@@ -131,4 +132,27 @@ TEST_F(ScreenSoundTest, EachMomentOfTheScreensIsHeardAndOnlyThen) {
         Seconds(3.f);
         EXPECT_EQ(Heard().Count(c.sound), c.count);
     }
+}
+
+TEST_F(ScreenSoundTest, TheMatchMakingPlaysUnderTheMenusLoopAndItsRevealIsHeard) {
+    OpenPreparation();
+    Heard().Clear();
+    Tap(PlayButton());
+    ASSERT_EQ(Phase(), GamePhase::LOADING);
+    const LoadingView* loading = LoadingView::Instance();
+    ASSERT_NE(loading, nullptr);
+    const GameObject* opponent = loading->m_EnemyContainer.m_InfoContainer.Get();
+    ASSERT_NE(opponent, nullptr);
+    // The search is heard over the loop of the menus until the opponent shows, with it, once.
+    EXPECT_EQ(Heard().Music(), GameSounds::c_MenuMusic);
+    ASSERT_FALSE(opponent->activeSelf());
+    EXPECT_EQ(Heard().Count(GameSounds::c_MatchFound), 0) << "not before the opponent shows";
+    ASSERT_TRUE(
+        FramesUntil([&] { return opponent->activeSelf() || Phase() != GamePhase::LOADING; }, 30 * 60));
+    EXPECT_EQ(Phase(), GamePhase::LOADING);
+    EXPECT_EQ(Heard().Count(GameSounds::c_MatchFound), 1);
+    EXPECT_EQ(Heard().Music(), GameSounds::c_MenuMusic);
+    ASSERT_TRUE(WaitForPhase(GamePhase::GAME, 30.f));
+    EXPECT_EQ(Heard().Count(GameSounds::c_MatchFound), 1);
+    EXPECT_EQ(Heard().Music(), GameSounds::c_MatchMusic);
 }
