@@ -128,7 +128,10 @@ std::string AssetsFingerprint(const fs::path& _Root) {
             it.disable_recursion_pending();
             continue;
         }
-        // Nor does a licence or a note beside the designer data and the art.
+        // Nor how they are mixed, nor a licence or a note beside the designer data and the art.
+        if (it.depth() == 1 && it->path().filename() == "Audio.json" &&
+            it->path().parent_path().filename() == "Settings")
+            continue;
         const fs::path extension = it->path().extension();
         if (it->is_regular_file(ec) && (extension == ".json" || extension == ".svg"))
             files.push_back(it->path());

@@ -22,8 +22,9 @@
 inline constexpr int c_ReplayVersion = 1;
 
 // A fingerprint of the files under the assets folder that a run plays from, the designer data
-// (*.json) and the art (*.svg): their names and contents. Not the sounds and music, nor a licence
-// or a note beside them, which never change how a run plays.
+// (*.json) and the art (*.svg): their names and contents. Not the sounds and music, nor how they
+// are mixed (Settings/Audio.json), nor a licence or a note beside them, which never change how a
+// run plays.
 std::string AssetsFingerprint(const std::filesystem::path& _Root);
 
 struct ReplayHeader {

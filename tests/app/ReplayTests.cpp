@@ -119,7 +119,11 @@ TEST(ReplayTest, TheAssetsFingerprintFollowsWhatPlaysAndNotTheSounds) {
     const std::string before = AssetsFingerprint(dir.Path());
     TempDir::Write(dir / "Sounds" / "Combat.json", "{\"sounds\": []}");
     TempDir::Write(dir / "Music" / "Menu.json", "{}");
+    // Nor how they are mixed.
+    TempDir::Write(dir / "Settings" / "Audio.json", "{\"m_MaxPan\": 0.2}");
     EXPECT_EQ(AssetsFingerprint(dir.Path()), before);
+    TempDir::Write(dir / "Settings" / "Match.json", "{}");
+    EXPECT_NE(AssetsFingerprint(dir.Path()), before) << "the other settings count";
     // Only the top-level folders of those names: a card's folder called Sounds still counts.
     TempDir::Write(dir / "Cards" / "Sounds" / "x.json", "{}");
     const std::string nested = AssetsFingerprint(dir.Path());

@@ -9,6 +9,7 @@
 #include "game/cards/EnergyManager.h"
 #include "game/content/BuildKit.h"
 #include "game/content/GameAssets.h"
+#include "game/content/GameSettings.h"
 #include "game/content/MatchContext.h"
 #include "game/core/Constants.h"
 #include "game/fx/GameAudio.h"
@@ -25,6 +26,7 @@ Vec3 Where(GridEntity* _Entity) {
 
 void BuildGameAudio(const MatchContext& _Context, PreparationView* _Preparation) {
     GameAudio* audio = BuildKit::AddObject("GameAudio", nullptr)->AddComponent<GameAudio>();
+    audio->m_Tuning = GameSettings::Audio();
     if (CardManager* cards = _Context.m_Cards.Get()) {
         cards->onPlayerCardPlayed.Subscribe(audio, [audio](CardData* _Card, Vec2i, GridEntity* _Entity) {
             if (_Card) audio->OnCardPlayed(true, _Card->m_Key, IsSpellType(_Card->m_Type), Where(_Entity));

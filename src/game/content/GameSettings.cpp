@@ -236,6 +236,25 @@ const AssetFields<VibrationTuning>& VibrationFields() {
     return s_Fields;
 }
 
+// A music change or a duck longer than this is no longer heard as one.
+constexpr float c_MaxAudioSeconds = 30.f;
+// The clock counts down at most a minute of ticks.
+constexpr int c_MaxTickSeconds = 60;
+
+const AssetFields<GameAudioTuning>& AudioFields() {
+    using T = GameAudioTuning;
+    static const AssetFields<T> s_Fields{
+        Field("m_OpponentVolume", &T::m_OpponentVolume, NumberField::Within(0.f, 1.f)),
+        Field("m_PanPerUnit", &T::m_PanPerUnit, NumberField::Within(0.f, 1.f)),
+        Field("m_MaxPan", &T::m_MaxPan, NumberField::Within(0.f, 1.f)),
+        Field("m_MusicFade", &T::m_MusicFade, NumberField::Within(0.f, c_MaxAudioSeconds)),
+        Field("m_DuckDepth", &T::m_DuckDepth, NumberField::Within(0.f, 1.f)),
+        Field("m_DuckSeconds", &T::m_DuckSeconds, NumberField::Within(0.f, c_MaxAudioSeconds)),
+        Field("m_TickSeconds", &T::m_TickSeconds, IntField::Within(0, c_MaxTickSeconds)),
+    };
+    return s_Fields;
+}
+
 const AssetFields<CameraSettings>& CameraFields() {
     using T = CameraSettings;
     static const AssetFields<T> s_Fields{
@@ -377,6 +396,7 @@ struct Store {
     Cached<AIManager::Tuning> ai;
     Cached<MainObjectSettings> mainObject;
     Cached<VibrationTuning> vibration;
+    Cached<GameAudioTuning> audio;
     Cached<CameraSettings> camera;
     Cached<TurretSettings> turrets;
     Cached<SpellSettings> spells;
@@ -401,6 +421,7 @@ constexpr FileOf<EnergyManagerTuning> c_Energy{"Energy", EnergyFields, &Store::e
 constexpr FileOf<AIManager::Tuning> c_AI{"AI", AIFields, &Store::ai};
 constexpr FileOf<MainObjectSettings> c_MainObject{"MainObject", MainObjectFields, &Store::mainObject};
 constexpr FileOf<VibrationTuning> c_Vibration{"Vibration", VibrationFields, &Store::vibration};
+constexpr FileOf<GameAudioTuning> c_Audio{"Audio", AudioFields, &Store::audio};
 constexpr FileOf<CameraSettings> c_Camera{"Camera", CameraFields, &Store::camera};
 constexpr FileOf<TurretSettings> c_Turrets{"Turrets", TurretSettings::Fields, &Store::turrets};
 constexpr FileOf<SpellSettings> c_Spells{"Spells", SpellSettings::Fields, &Store::spells};
@@ -419,6 +440,7 @@ template <class F> void EachFile(F&& _F) {
     _F(c_AI);
     _F(c_MainObject);
     _F(c_Vibration);
+    _F(c_Audio);
     _F(c_Camera);
     _F(c_Turrets);
     _F(c_Spells);
@@ -474,6 +496,9 @@ const MainObjectSettings& GameSettings::MainObject() {
 }
 const VibrationTuning& GameSettings::Vibration() {
     return Get(c_Vibration);
+}
+const GameAudioTuning& GameSettings::Audio() {
+    return Get(c_Audio);
 }
 const CameraSettings& GameSettings::Camera() {
     return Get(c_Camera);

@@ -26,6 +26,7 @@
 #include "game/content/TutoSettings.h"
 #include "game/core/GameManager.h"
 #include "game/core/View.h"
+#include "game/fx/GameAudio.h"
 #include "game/fx/PulseAnimUI.h"
 #include "game/fx/VibrationManager.h"
 #include "game/grid/GridMatrix.h"
@@ -161,6 +162,7 @@ public:
     static const AIManager::Tuning& AI();
     static const MainObjectSettings& MainObject();
     static const VibrationTuning& Vibration();
+    static const GameAudioTuning& Audio();
     static const CameraSettings& Camera();
     static const TurretSettings& Turrets();
     static const SpellSettings& Spells();

@@ -70,6 +70,8 @@ struct GameSounds {
     static constexpr std::array c_Loops{c_MenuMusic, c_MatchMusic, c_IntenseMusic};
 };
 
+// Settings/Audio.json: how the board and the match are heard. The sounds themselves, their
+// voice limits and the variation of each repeat are their recipes' (assets/Sounds).
 struct GameAudioTuning {
     // The opponent's board sounds are this much quieter than the player's.
     float m_OpponentVolume = 0.7f;

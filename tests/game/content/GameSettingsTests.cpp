@@ -16,6 +16,7 @@
 #include "game/combat/MainObject.h"
 #include "game/content/GameAssets.h"
 #include "game/content/GameSettings.h"
+#include "game/fx/GameAudio.h"
 #include "game/fx/VibrationManager.h"
 #include "tests/engine/platform/TempDir.h"
 #include "tests/support/GameFixture.h"
@@ -109,6 +110,20 @@ TEST_F(GameSettingsTest, ShippedSettingsReachTheComponents) {
     EXPECT_FLOAT_EQ(haptics.m_MinLightFrequency, vibration["m_MinLightFrequency"].get<float>());
     EXPECT_FLOAT_EQ(haptics.m_MinMediumFrequency, vibration["m_MinMediumFrequency"].get<float>());
     EXPECT_FLOAT_EQ(haptics.m_MinHardFrequency, vibration["m_MinHardFrequency"].get<float>());
+}
+
+TEST_F(GameSettingsTest, TheAudioSettingsReachTheListener) {
+    // The shipped file holds the defaults: an edited one shows that the listener reads it.
+    UseEditedSettings("Audio", [](json& _J) {
+        _J["m_OpponentVolume"] = 0.25;
+        _J["m_TickSeconds"] = 3;
+    });
+    LoadGameScene();
+    const GameAudio* audio = GameAudio::Instance();
+    ASSERT_NE(audio, nullptr);
+    EXPECT_FLOAT_EQ(audio->m_Tuning.m_OpponentVolume, 0.25f);
+    EXPECT_EQ(audio->m_Tuning.m_TickSeconds, 3);
+    EXPECT_FLOAT_EQ(audio->m_Tuning.m_MaxPan, Shipped("Audio")["m_MaxPan"].get<float>());
 }
 
 // Each base says for itself whether its hits are felt: a player who wants to feel the opponent's
