@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
 #include "game/combat/ILife.h"
+#include "game/fx/GameAudio.h"
 
 bool Unit::Fly(float _Step) {
     Transform* t = GetTransform();
@@ -15,9 +16,17 @@ bool Unit::Fly(float _Step) {
         return true;
     }
     t->SetPosition(position + m_Direction * _Step);
+    // A player's unit walks up the board, the opponent's down.
+    GameAudio::OnUnitWalked(m_Direction.y > 0.f, t->GetPosition(), m_Walked, _Step);
+    m_Walked += _Step;
     if (IsTimedOut()) {
         Hit();
         return true;
     }
     return false;
+}
+
+void Unit::OnReuse() {
+    Projectile::OnReuse();
+    m_Walked = 0.f;
 }

@@ -251,6 +251,7 @@ const AssetFields<GameAudioTuning>& AudioFields() {
         Field("m_DuckDepth", &T::m_DuckDepth, NumberField::Within(0.f, 1.f)),
         Field("m_DuckSeconds", &T::m_DuckSeconds, NumberField::Within(0.f, c_MaxAudioSeconds)),
         Field("m_TickSeconds", &T::m_TickSeconds, IntField::Within(0, c_MaxTickSeconds)),
+        Field("m_UnitStepLength", &T::m_UnitStepLength, NumberField::Positive(c_WorldExtent)),
     };
     return s_Fields;
 }

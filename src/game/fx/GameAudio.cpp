@@ -66,6 +66,14 @@ void GameAudio::OnPlayerEnergyChanged(int _Energy, int _Max) {
     m_LastEnergy = _Energy;
 }
 
+void GameAudio::OnUnitWalked(bool _IsPlayer, Vec3 _Where, float _Walked, float _Step) {
+    const float length = Tuning().m_UnitStepLength;
+    if (!(length > 0.f) || !(_Step > 0.f)) return;
+    // The first step comes a step's length after the spawn, which has its own sound.
+    if (std::floor((_Walked + _Step) / length) > std::floor(_Walked / length))
+        PlayAt(GameSounds::c_UnitStep, _IsPlayer, _Where);
+}
+
 void GameAudio::Start() {
     FSMManager::onGamePhaseChanged.Subscribe(this, &GameAudio::OnGamePhaseChanged);
     if (GameManager* game = GameManager::Instance())

@@ -86,6 +86,8 @@ struct GameAudioTuning {
     float m_DuckSeconds = 2.5f;
     // The clock ticks once a second in its last seconds.
     int m_TickSeconds = 10;
+    // A walking unit steps once every this many world units.
+    float m_UnitStepLength = 0.8f;
 };
 
 class GameAudio final : public SingletonMB<GameAudio> {
@@ -109,6 +111,9 @@ public:
     void OnCardPlayed(bool _IsPlayer, std::string_view _CardKey, bool _IsSpell, Vec3 _Where);
     // The player's energy after a change: its reaching the top is heard.
     void OnPlayerEnergyChanged(int _Energy, int _Max);
+    // A unit of a side that has walked from _Walked to _Walked + _Step world units since it set
+    // off, now at _Where: a step is heard each time it passes another step's length.
+    static void OnUnitWalked(bool _IsPlayer, Vec3 _Where, float _Walked, float _Step);
 
 protected:
     void Start() override;

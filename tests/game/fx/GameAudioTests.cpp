@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Template.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/RecordingAudio.h"
 #include "game/cards/CardData.h"
 #include "game/cards/CardManager.h"
 #include "game/cards/CardPlay.h"
+#include "game/combat/GridTurretBehaviour.h"
+#include "game/combat/Unit.h"
 #include "game/core/FSMManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
@@ -121,6 +124,44 @@ TEST_F(GameAudioTest, TheOpponentsSoundsAreQuieterAndNoneIsHeardFromOneSideOnly)
     EXPECT_LT(theirs->play.volume, mine->play.volume);
     for (const RecordedSound& s : Heard().Played())
         EXPECT_LE(std::abs(s.play.pan), GameAudio::Instance()->m_Tuning.m_MaxPan) << s.name;
+}
+
+TEST_F(GameAudioTest, AWalkingUnitStepsEveryStepLengthTheOpponentsQuieter) {
+    struct Case {
+        const char* what;
+        bool isPlayer;
+        float stepLength;
+    };
+    const Case cases[] = {
+        {"the player's unit", true, 0.8f},
+        {"longer steps, fewer of them", true, 1.6f},
+        {"the opponent's unit", false, 0.8f},
+    };
+    GameAudioTuning& tuning = GameAudio::Instance()->m_Tuning;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tuning.m_UnitStepLength = c.stepLength;
+        // On the empty grids, nothing in the way for the time it walks.
+        const Vec3 from(0.f, c.isPlayer ? -1.6f : 4.4f, 0.f);
+        Unit* unit = Instantiate(Template<Unit>(c.isPlayer ? "Unit_Player" : "Unit_Enemy"), from);
+        ASSERT_NE(unit, nullptr);
+        Heard().Clear();
+        unit->Play(1.f, GridTurretBehaviour::Forward(c.isPlayer),
+                   GridTurretBehaviour::OpposingMask(c.isPlayer));
+        const Ref<Unit> walker(unit);
+        const float seconds = 1.1f;
+        Seconds(seconds);
+        ASSERT_TRUE(walker) << "the unit walked into something";
+        const float walked = std::abs(walker.Get()->GetTransform()->GetPosition().y - from.y);
+        ASSERT_GT(walked, 2.f * c.stepLength) << "it walked";
+        EXPECT_EQ(Heard().Count(GameSounds::c_UnitStep), static_cast<int>(std::floor(walked / c.stepLength)));
+        for (const RecordedSound& s : Heard().Played()) {
+            if (s.name != GameSounds::c_UnitStep) continue;
+            EXPECT_FLOAT_EQ(s.play.volume, c.isPlayer ? 1.f : tuning.m_OpponentVolume);
+        }
+        Object::Destroy(walker.Get()->GetGameObject());
+        Frames(1);
+    }
 }
 
 TEST_F(GameAudioTest, TheMatchMusicTurnsIntenseInExtraTimeAndACollapseDucksIt) {
