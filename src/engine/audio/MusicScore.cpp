@@ -37,6 +37,31 @@ float Ranged(const AssetReader& _R, const char* _Name, float _Min, float _Max, f
     return _Default;
 }
 
+// A score's numbers and an instrument's: the one description of each; the defaults are the
+// structs' own.
+struct ScoreNumber {
+    const char* name;
+    float min, max;
+    const char* doc;
+};
+const ScoreNumber c_ScoreVolume{"volume", 0.f, 2.f, "the loop's level (1: as rendered)"};
+const ScoreNumber c_ScoreTempo{"tempo", 40.f, 240.f, "beats a minute"};
+const ScoreNumber c_ScoreStepsPerBeat{"stepsPerBeat", 1.f, 8.f,
+                                      "steps of a pattern's line in one beat (a whole number)"};
+const ScoreNumber c_InstrumentPan{"pan", -1.f, 1.f, "where it is heard: -1 left, 0 centre, 1 right"};
+const ScoreNumber c_InstrumentVolume{"volume", 0.f, 2.f, "its level in the loop"};
+
+float Ranged(const AssetReader& _R, const ScoreNumber& _N, float _Default) {
+    return Ranged(_R, _N.name, _N.min, _N.max, _Default);
+}
+
+std::string Row(const ScoreNumber& _N, float _Default) {
+    std::ostringstream s;
+    s << "| `" << _N.name << "` | " << _N.min << " to " << _N.max << " | " << _Default << " | " << _N.doc
+      << " |\n";
+    return s.str();
+}
+
 std::uint32_t Hash(const std::string& _Text) {
     std::uint32_t h = 2166136261u;
     for (unsigned char c : _Text)
@@ -54,17 +79,18 @@ bool Pitched(const MusicInstrument& _I) {
 std::optional<MusicScore> MusicScore::Read(const AssetReader& _R) {
     const std::size_t errors = _R.Errors().size();
     MusicScore score;
-    score.volume = Ranged(_R, "volume", 0.f, 2.f, 1.f);
-    score.tempo = Ranged(_R, "tempo", 40.f, 240.f, 100.f);
-    score.stepsPerBeat = static_cast<int>(Ranged(_R, "stepsPerBeat", 1.f, 8.f, 4.f));
+    score.volume = Ranged(_R, c_ScoreVolume, score.volume);
+    score.tempo = Ranged(_R, c_ScoreTempo, score.tempo);
+    score.stepsPerBeat =
+        static_cast<int>(Ranged(_R, c_ScoreStepsPerBeat, static_cast<float>(score.stepsPerBeat)));
 
     const AssetReader instruments = _R.Object("instruments");
     if (instruments.Json().is_object())
         for (const auto& [name, value] : instruments.Json().items()) {
             const AssetReader i = instruments.Object(name);
             MusicInstrument instrument;
-            instrument.pan = Ranged(i, "pan", -1.f, 1.f, 0.f);
-            instrument.volume = Ranged(i, "volume", 0.f, 2.f, 1.f);
+            instrument.pan = Ranged(i, c_InstrumentPan, instrument.pan);
+            instrument.volume = Ranged(i, c_InstrumentVolume, instrument.volume);
             for (const AssetReader& layer : i.Objects("layers"))
                 instrument.layers.push_back(ReadSynthLayer(layer, true));
             if (instrument.layers.empty()) i.Fail("layers", "is empty");
@@ -182,4 +208,24 @@ std::vector<float> MusicScore::Render() const {
         }
     }
     return out;
+}
+
+std::string MusicScore::FieldReference() {
+    std::string s = "| score field | range | default | what it does |\n|---|---|---|---|\n";
+    const MusicScore score;
+    s += Row(c_ScoreVolume, score.volume) + Row(c_ScoreTempo, score.tempo) +
+         Row(c_ScoreStepsPerBeat, static_cast<float>(score.stepsPerBeat));
+    s += "| `instruments` | object | (required) | each instrument by name: its layers, pan and volume |\n"
+         "| `patterns` | object | (required) | each pattern by name: a line of steps for each instrument "
+         "it plays, every line as long |\n"
+         "| `sequence` | list of pattern names | (required) | the patterns in the order the loop plays "
+         "them |\n\n";
+    s += "| instrument field | range | default | what it does |\n|---|---|---|---|\n";
+    const MusicInstrument instrument;
+    s += Row(c_InstrumentPan, instrument.pan) + Row(c_InstrumentVolume, instrument.volume);
+    s += "| `layers` | list | (required) | its synthesised layers (below), pitched by the notes |\n\n"
+         "A step of a pattern's line is a note (`C2`, `F#3`), a chord of notes joined by `+` "
+         "(`C4+E4+G4`), `x` (a hit at the instrument's own pitch, for an instrument whose layers all "
+         "have a `frequency` or are noise), `-` (the note before goes on) or `.` (a rest).\n";
+    return s;
 }

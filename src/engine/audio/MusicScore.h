@@ -46,4 +46,7 @@ struct MusicScore {
     static std::optional<MusicScore> Read(const AssetReader& _Reader);
     // The loop, stereo interleaved at c_MixRate, before the score's volume.
     std::vector<float> Render() const;
+    // The score's and the instruments' fields, as Markdown tables, from the descriptions Read
+    // reads them with.
+    static std::string FieldReference();
 };

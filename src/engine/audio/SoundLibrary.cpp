@@ -75,21 +75,20 @@ const Named<SynthFilter> c_Filters[] = {{"none", SynthFilter::NONE},
 const Named<AudioBus> c_Buses[] = {{"effects", AudioBus::EFFECTS}, {"interface", AudioBus::INTERFACE}};
 const Named<VoiceSteal> c_Steals[] = {{"oldest", VoiceSteal::OLDEST}, {"quietest", VoiceSteal::QUIETEST}};
 
+// A sound's numbers: the one description of each; the defaults are SoundSettings' own.
 struct SoundNumber {
     const char* name;
-    float min, max, def;
+    float min, max;
     const char* doc;
 };
-const SoundNumber c_SoundVolume{"volume", 0.f, 2.f, 1.f, "the sound's level (1: as rendered)"};
-const SoundNumber c_SoundMaxVoices{"maxVoices", 1.f, 32.f, 4.f, "at most this many at once"};
-const SoundNumber c_SoundMinInterval{"minInterval", 0.f, 2.f, 0.f,
+const SoundNumber c_SoundVolume{"volume", 0.f, 2.f, "the sound's level (1: as rendered)"};
+const SoundNumber c_SoundMaxVoices{"maxVoices", 1.f, 32.f, "at most this many at once (a whole number)"};
+const SoundNumber c_SoundMinInterval{"minInterval", 0.f, 2.f,
                                      "seconds: a repeat sooner than this after the last is dropped"};
-const SoundNumber c_SoundPitchVariation{"pitchVariation", 0.f, 12.f, 0.f,
+const SoundNumber c_SoundPitchVariation{"pitchVariation", 0.f, 12.f,
                                         "each play is detuned by up to this many semitones"};
-const SoundNumber c_SoundVolumeVariation{"volumeVariation", 0.f, 12.f, 0.f,
+const SoundNumber c_SoundVolumeVariation{"volumeVariation", 0.f, 12.f,
                                          "each play is this many dB quieter or louder at most"};
-const SoundNumber* const c_SoundNumbers[] = {&c_SoundVolume, &c_SoundMaxVoices, &c_SoundMinInterval,
-                                             &c_SoundPitchVariation, &c_SoundVolumeVariation};
 // The longest sound the synthesiser makes: a longer one is a mistake (music is a loop).
 constexpr float c_MaxSoundSeconds = 8.f;
 
@@ -107,6 +106,10 @@ float Number(const AssetReader& _R, const char* _Name, float _Min, float _Max, f
         return _Default;
     }
     return *v;
+}
+
+float Number(const AssetReader& _R, const SoundNumber& _N, float _Default) {
+    return Number(_R, _N.name, _N.min, _N.max, _Default);
 }
 
 template <class E, std::size_t N>
@@ -218,17 +221,13 @@ void LoadSound(const AssetReader& _R, const fs::path& _Folder, const std::string
     }
     _Seen.emplace(name, _R.FileName());
     SoundSettings s;
-    s.bus = Choice(_R, "bus", c_Buses, AudioBus::EFFECTS);
-    s.volume = Number(_R, c_SoundVolume.name, c_SoundVolume.min, c_SoundVolume.max, c_SoundVolume.def);
-    s.maxVoices = static_cast<int>(
-        Number(_R, c_SoundMaxVoices.name, c_SoundMaxVoices.min, c_SoundMaxVoices.max, c_SoundMaxVoices.def));
-    s.steal = Choice(_R, "steal", c_Steals, VoiceSteal::OLDEST);
-    s.minInterval = Number(_R, c_SoundMinInterval.name, c_SoundMinInterval.min, c_SoundMinInterval.max,
-                           c_SoundMinInterval.def);
-    s.pitchVariation = Number(_R, c_SoundPitchVariation.name, c_SoundPitchVariation.min,
-                              c_SoundPitchVariation.max, c_SoundPitchVariation.def);
-    s.volumeVariation = Number(_R, c_SoundVolumeVariation.name, c_SoundVolumeVariation.min,
-                               c_SoundVolumeVariation.max, c_SoundVolumeVariation.def);
+    s.bus = Choice(_R, "bus", c_Buses, s.bus);
+    s.volume = Number(_R, c_SoundVolume, s.volume);
+    s.maxVoices = static_cast<int>(Number(_R, c_SoundMaxVoices, static_cast<float>(s.maxVoices)));
+    s.steal = Choice(_R, "steal", c_Steals, s.steal);
+    s.minInterval = Number(_R, c_SoundMinInterval, s.minInterval);
+    s.pitchVariation = Number(_R, c_SoundPitchVariation, s.pitchVariation);
+    s.volumeVariation = Number(_R, c_SoundVolumeVariation, s.volumeVariation);
     const std::size_t errors = _R.Errors().size();
 
     SoundFacts facts;
@@ -321,29 +320,66 @@ SoundLibrary::Result SoundLibrary::Load() {
     return result;
 }
 
+namespace {
+template <class E, std::size_t N> std::string Options(const Named<E> (&_Options)[N]) {
+    std::string list;
+    for (const Named<E>& o : _Options)
+        list += (list.empty() ? "" : ", ") + std::string(o.name);
+    return list;
+}
+template <class E, std::size_t N> std::string NameOf(const Named<E> (&_Options)[N], E _Value) {
+    for (const Named<E>& o : _Options)
+        if (o.value == _Value) return o.name;
+    return "";
+}
+} // namespace
+
 std::string SoundLibrary::FieldReference() {
     std::ostringstream s;
-    s << "| sound field | range | default | what it does |\n|---|---|---|---|\n";
-    s << "| `name` | text | (required) | what the game plays it by |\n";
-    s << "| `bus` | effects, interface | effects | which volume slider it follows |\n";
-    s << "| `steal` | oldest, quietest | oldest | which voice gives way past maxVoices |\n";
-    for (const SoundNumber* n : c_SoundNumbers)
-        s << "| `" << n->name << "` | " << n->min << " to " << n->max << " | " << n->def << " | " << n->doc
+    const SoundSettings sound;
+    s << "### A sound: `Sounds/<Family>.json`\n\n"
+         "The file holds `sounds`, a list of sounds, each:\n\n"
+         "| field | range | default | what it does |\n|---|---|---|---|\n";
+    s << "| `name` | text | (required) | what the game plays it by; no two sounds share one |\n";
+    s << "| `bus` | " << Options(c_Buses) << " | " << NameOf(c_Buses, sound.bus)
+      << " | which volume slider it follows |\n";
+    s << "| `steal` | " << Options(c_Steals) << " | " << NameOf(c_Steals, sound.steal)
+      << " | which voice gives way past maxVoices |\n";
+    const std::pair<const SoundNumber*, float> numbers[] = {
+        {&c_SoundVolume, sound.volume},
+        {&c_SoundMaxVoices, static_cast<float>(sound.maxVoices)},
+        {&c_SoundMinInterval, sound.minInterval},
+        {&c_SoundPitchVariation, sound.pitchVariation},
+        {&c_SoundVolumeVariation, sound.volumeVariation}};
+    for (const auto& [n, def] : numbers)
+        s << "| `" << n->name << "` | " << n->min << " to " << n->max << " | " << def << " | " << n->doc
           << " |\n";
-    s << "| `layers` | list | | the synthesised layers, summed |\n";
-    s << "| `file` | path | | a .wav or .ogg beside the recipe, in place of layers |\n\n";
-    s << "| layer field | range | in | what it does |\n|---|---|---|---|\n";
-    s << "| `wave` | sine, triangle, saw, square, noise | both | the oscillator (square and saw need a "
-         "lowpass or bandpass filter) |\n";
-    s << "| `note`, `toNote` | A4, F#3, Bb2... | sounds | a pitch, or the sweep's end, by name |\n";
-    s << "| `filter` | none, lowpass, highpass, bandpass | both | a biquad after the oscillator |\n";
-    SynthLayer defaults;
+    s << "| `layers` | list | | the synthesised layers (below), summed; give either layers or a file |\n";
+    s << "| `file` | path | | a .wav or .ogg beside the recipe, played in place of layers |\n\n";
+    s << "A made sound quieter than " << c_SilenceDb
+      << " dBFS everywhere renders silence, and one whose peak passes full scale clips: either is a "
+         "problem, and the sound is left out (it plays as silence). No sound is longer than "
+      << c_MaxSoundSeconds << " s.\n\n";
+
+    s << "### A layer: of a sound, or of a music instrument\n\n"
+         "| field | range | default | in | what it does |\n|---|---|---|---|---|\n";
+    const SynthLayer layer;
+    s << "| `wave` | " << Options(c_Waves)
+      << " | (required) | both | the oscillator (square and saw "
+         "need a lowpass or bandpass filter) |\n";
+    s << "| `note`, `toNote` | A4, F#3, Bb2... | | sounds | a pitch, or the sweep's end, by name (in place "
+         "of `frequency`, `to`) |\n";
+    s << "| `filter` | " << Options(c_Filters) << " | " << NameOf(c_Filters, layer.filter)
+      << " | both | a biquad after the oscillator |\n";
     for (const LayerNumber& n : c_LayerNumbers)
-        s << "| `" << n.name << "` | " << n.min << " to " << n.max << " (default " << defaults.*n.member
-          << ") | "
+        s << "| `" << n.name << "` | " << n.min << " to " << n.max << " | " << layer.*n.member << " | "
           << (n.where == ANY_LAYER     ? "both"
               : n.where == SOUND_LAYER ? "sounds"
                                        : "instruments")
           << " | " << n.doc << " |\n";
+    s << "\nWhere a number's default is 0 (no sweep, no FM), 0 may be written for it though it is "
+         "below the range. A sound's layer that is not noise needs a `frequency` or a `note`.\n\n";
+
+    s << "### A music loop: `Music/<Name>.json`\n\n" << MusicScore::FieldReference();
     return s.str();
 }

@@ -1,5 +1,6 @@
 #include "game/content/DataReference.h"
 
+#include "engine/audio/SoundLibrary.h"
 #include "engine/platform/AssetFields.h"
 #include "game/content/CardFields.h"
 #include "game/content/GameAssets.h"
@@ -67,5 +68,10 @@ std::string DataReference::Markdown() {
            "/`, any name. The leagues are ranked by `m_Order`, which runs from one league to the next "
            "without a gap or a repeat.\n";
     WriteSection(out, leagues + "/*.json", "", Reference(LeagueFields(), LeagueData{}));
+    out += "\n# Sounds and music\n\nThe recipes the game's synthesiser makes every sound and music loop "
+           "from at start-up (see docs/audio.md for what each sounds like). Every field may be left out "
+           "unless it says it is required; a field outside its range is an error naming the file and the "
+           "field, and that sound or loop is left out of the game (it plays as silence).\n\n";
+    out += SoundLibrary::FieldReference();
     return out;
 }
