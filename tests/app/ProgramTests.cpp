@@ -2,8 +2,11 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -12,6 +15,7 @@
 
 #include "app/Program.h"
 #include "app/Services.h"
+#include "engine/audio/Mixer.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -555,6 +559,34 @@ TEST_F(ProgramTest, AHeadlessRunWritesItsMixAtTheFrameClockAndAnUnwritableFileSt
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("lanebreaker: cannot write the sound file"), std::string::npos) << said;
     EXPECT_FALSE(fs::exists(m_Dir / "q.json")) << "the run never started";
+}
+
+// A whole match, menus and lesson included, mixed into a file: the same seed gives the same
+// bytes, and the busiest moment of the match stays under full scale.
+TEST_F(ProgramTest, AnAutoplayRunsMixIsTheSameForTheSameSeedAndNeverPastFullScale) {
+    std::string mixes[2];
+    for (std::string& mix : mixes) {
+        const std::string run = std::to_string(&mix - mixes);
+        const fs::path wav = m_Dir / ("mix" + run + ".wav");
+        testing::internal::CaptureStdout();
+        const int rc = Run({"--headless", "--autoplay", "1", "--seed", "11", "--prefs",
+                            (m_Dir / ("p" + run + ".json")).string(), "--audio-out", wav.string()});
+        const std::string output = testing::internal::GetCapturedStdout();
+        ASSERT_EQ(rc, 0) << output;
+        mix = TempDir::Read(wav);
+        Engine::ResetForTests();
+        Platform::Reset();
+    }
+    ASSERT_GT(mixes[0].size(), 44u);
+    EXPECT_TRUE(mixes[0] == mixes[1]) << "two runs of one seed mixed differently";
+    int peak = 0;
+    for (std::size_t i = 44; i + 1 < mixes[0].size(); i += 2) {
+        const auto sample = static_cast<std::int16_t>(static_cast<unsigned char>(mixes[0][i]) |
+                                                      static_cast<unsigned char>(mixes[0][i + 1]) << 8);
+        peak = std::max(peak, std::abs(static_cast<int>(sample)));
+    }
+    EXPECT_LE(peak, static_cast<int>(std::ceil(Mixer::c_Ceiling * 32767.f)));
+    EXPECT_GT(peak, 32767 / 10) << "a match is heard";
 }
 
 // The version needs nothing the game needs: no assets, no display, no progress.
