@@ -143,10 +143,12 @@ AutoplayHooks::Progress AutoplayHooks::ReadProgress() {
     return progress;
 }
 
+// By its key, which is its English name: the bot's lines are a developer's log, the same in every
+// language.
 std::string AutoplayHooks::LeagueName() {
     const LeagueManager* leagues = LeagueManager::Instance();
     const LeagueData* league = leagues ? leagues->GetCurrentLeague() : nullptr;
-    return league ? league->m_LeagueDisplayName : std::string();
+    return league ? league->m_LeagueKey : std::string();
 }
 
 float AutoplayHooks::BaseLife(bool _Player) {

@@ -80,7 +80,7 @@ TEST_F(AssetCheckTest, EachDefectIsNamedOnceAndTheCountCountsProblems) {
         // A number no double holds ended the program with an uncaught exception before.
         {"a card with 1e400",
          [](const fs::path& _A) { Replace(_A / "Cards/Wall.json", "\"m_Cost\": 2", "\"m_Cost\": 1e400"); },
-         "Cards/Wall.json: number overflow parsing '1e400' at line 14"},
+         "Cards/Wall.json: number overflow parsing '1e400' at line 12"},
         {"a misspelt settings field",
          [](const fs::path& _A) {
              Replace(_A / "Settings/MainObject.json", "\"m_HitPulseFactor\"", "\"m_HitPulseFactr\"");

@@ -2,9 +2,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Texts.h"
 #include "game/ai/AIManager.h"
 #include "game/content/GameContent.h"
 #include "game/content/GameSettings.h"
+#include "game/content/GameTexts.h"
 #include "game/core/FSMManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
@@ -13,6 +15,9 @@ void GameTest::SetUp() {
     Engine::ResetForTests();
     Random::Seed(20240601);
     RegisterGameContent();
+    // The shipped language tables, in English: screens show what a player reads.
+    if (!Texts::Has(Texts::c_English)) GameTexts::Load();
+    Texts::SetLanguage(Texts::c_English);
     SceneManager::RegisterScene("GameTest_Empty", [] {});
 }
 

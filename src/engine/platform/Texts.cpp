@@ -209,6 +209,11 @@ std::string Texts::Decimal() {
     return table ? table->DecimalPoint() : std::string(".");
 }
 
+std::vector<std::string> Texts::EnglishKeys() {
+    const TextTable* english = Table(c_English);
+    return english ? english->Keys() : std::vector<std::string>{};
+}
+
 std::vector<std::string> Texts::Check(const std::set<std::string>& _Used) {
     std::vector<std::string> problems;
     const TextTable* english = Table(c_English);

@@ -81,6 +81,8 @@ public:
     // The language's decimal point, for the short amounts ("1.2K", "1,2K").
     static std::string Decimal();
 
+    // Every key of the English table.
+    static std::vector<std::string> EnglishKeys();
     // The problems of every table read by Load against English and the keys the game uses.
     static std::vector<std::string> Check(const std::set<std::string>& _Used);
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/math/Mathf.h"
+#include "engine/platform/Texts.h"
 #include "game/core/SaveManager.h"
 
 std::optional<CardType> CardTypeFromName(std::string_view _Name) {
@@ -37,6 +38,14 @@ bool CardData::IsUnlocked() const {
 
 void CardData::Unlock() {
     SaveManager::UnlockCard(m_Key);
+}
+
+std::string CardData::DisplayName() const {
+    return Texts::Get(NameKey());
+}
+
+std::string CardData::Desc() const {
+    return Texts::Get(DescKey());
 }
 
 std::string CardData::GetDisplayStat(int _StatIndex) const {

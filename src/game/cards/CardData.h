@@ -37,7 +37,6 @@ public:
     // A locked card shows its icon in greys: the same art, drawn desaturated, unless the asset
     // names a grey icon of its own.
     Sprite m_GreyIcon;
-    std::string m_Desc;
     int m_MaxLevel = -1; // levels run 0 .. m_MaxLevel - 1; -1: no maximum
     int m_Cost = 0;
     CardType m_Type = CardType::ATTACK;
@@ -45,6 +44,12 @@ public:
 
     bool IsUnlocked() const override;
     void Unlock() override;
+    // A card's name and description live in the language tables under keys made of its own:
+    // "card.Cannon.name" and "card.Cannon.desc".
+    std::string NameKey() const { return "card." + m_Key + ".name"; }
+    std::string DescKey() const { return "card." + m_Key + ".desc"; }
+    std::string DisplayName() const override;
+    std::string Desc() const;
 
     // Stat _StatIndex at the card's level, rounded, with its suffix; for a stat the unit receives,
     // followed by the next level's gain in green (" <color=green>(+11)</color>") unless the card

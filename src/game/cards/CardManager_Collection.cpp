@@ -69,7 +69,7 @@ void CardManager::InitUpgradeUI() {
                 // Built without the popups (said as it woke), the card is unlocked unannounced.
                 if (!atStart)
                     if (PopupManager* popups = m_Popups.Get())
-                        popups->RegisterNewCardPopup(c_NewCardHeader, card->m_DisplayName, card->m_Icon);
+                        popups->RegisterNewCardPopup(c_NewCardHeader, card->DisplayName(), card->m_Icon);
             }
         }
         (card->IsUnlocked() ? m_UnlockedCards : m_LockedCards).push_back(card);

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "engine/math/Color.h"
+#include "engine/platform/Texts.h"
 #include "engine/render/Sprite.h"
 
 class LeagueData final {
 public:
     std::string m_LeagueKey;
     int m_Order = 0;
-    std::string m_LeagueDisplayName;
     Sprite m_LeagueIcon;
     Color m_LeagueColor = Color::white();
     Color m_LeagueRankingColor = Color::white();
@@ -23,4 +23,8 @@ public:
     int m_ShardCount = 0;
     int m_MinShardCountByCard = 0;
     int m_CardCount = 0;
+
+    // A league's name lives in the language tables under a key made of its own: "league.Gold.name".
+    std::string NameKey() const { return "league." + m_LeagueKey + ".name"; }
+    std::string DisplayName() const { return Texts::Get(NameKey()); }
 };

@@ -13,7 +13,6 @@ public:
     virtual ~ShardableData() = default;
 
     std::string m_Key;
-    std::string m_DisplayName;
     Sprite m_Icon; // coloured icon, shown once unlocked
     int m_BaseShardGoal = 1;
     int m_ShardGoalIncrement = 0;
@@ -24,6 +23,8 @@ public:
     // Whether _Amount more shards still fit below the maximum level; _MaxAmount says how many do.
     virtual bool CanGiveShards(int _Amount, int& _MaxAmount) const;
     virtual bool IsUnlocked() const = 0;
+    // Its name in the player's language.
+    virtual std::string DisplayName() const = 0;
     virtual void Unlock() = 0;
     // Enough shards for the current goal. The maximum level is not looked at: callers that must
     // not offer an upgrade there test IsMax.

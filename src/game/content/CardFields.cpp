@@ -139,7 +139,8 @@ const AssetFields<CardStat>& StatFields() {
                                               : "unknown stat \"" + _V.m_Key + "\"") +
                                              " (the unit takes " + GameSystem::StatKeyList() + ")");
                 }),
-        Field("m_DisplayName", &T::m_DisplayName, TextField::Any()),
+        // The stat's name in the language tables ("stat.life"), which the asset check looks up.
+        Field("m_NameKey", &T::m_NameKey, TextField::NotEmpty()),
         Optional("m_DisplaySuffix", &T::m_DisplaySuffix, TextField::Any()),
         Optional("m_Icon", &T::m_Icon, SpriteField::OrNone()),
         // Every stat is an amount of life, wear or damage: a negative one would turn a hit into a heal.
@@ -168,7 +169,6 @@ const AssetFields<CardData>& CardFields() {
     static const AssetFields<T> s_Fields{
         Field("m_Type", &T::m_Type, ChoiceField<CardType>("card type", CardTypeNames())),
         Field("m_Key", Own(&ShardableData::m_Key), TextField::NotEmpty()),
-        Field("m_DisplayName", Own(&ShardableData::m_DisplayName), TextField::Any()),
         Field("m_Icon", Own(&ShardableData::m_Icon), SpriteField()),
         // A goal of no shard hands out levels for nothing, and a negative one pays shards for a
         // level: every goal, written or computed, is at least one shard.
@@ -202,7 +202,6 @@ const AssetFields<CardData>& CardFields() {
                 [](const AssetReader& _R, T& _V, const T&) {
                     if (!_R.Has("m_GreyIcon")) _V.m_GreyIcon = _V.m_Icon;
                 }),
-        Field("m_Desc", &T::m_Desc, TextField::Any()),
         // The shard capacity walks every level still to go.
         Field("m_MaxLevel", &T::m_MaxLevel,
               IntField::Within(1, CardData::c_MaxLevelCount).Or(-1, "for no maximum")),
@@ -267,7 +266,6 @@ const AssetFields<LeagueData>& LeagueFields() {
     static const AssetFields<T> s_Fields{
         Field("m_LeagueKey", &T::m_LeagueKey, TextField::Any()),
         Field("m_Order", &T::m_Order, IntField::Any()),
-        Field("m_LeagueDisplayName", &T::m_LeagueDisplayName, TextField::Any()),
         Field("m_LeagueIcon", &T::m_LeagueIcon, SpriteField()),
         Field("m_LeagueColor", &T::m_LeagueColor, ColourField()),
         Field("m_LeagueRankingColor", &T::m_LeagueRankingColor, ColourField()),

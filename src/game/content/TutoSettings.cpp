@@ -15,7 +15,7 @@ const SizeField c_Frame = SizeField::UpTo(2.f * c_ScreenExtent);
 const AssetFields<TutoStep::TutoLine>& LineFields() {
     using T = TutoStep::TutoLine;
     static const AssetFields<T> s_Fields{
-        Field("m_Text", &T::m_Text, TextField::NotEmpty()),
+        Field("m_TextKey", &T::m_TextKey, TextField::NotEmpty()),
         Field("m_YPos", &T::m_YPos, NumberField::Within(0.f, c_ScreenExtent)),
         Field("m_YSize", &T::m_YSize, NumberField::Positive(c_ScreenExtent)),
     };

@@ -125,7 +125,7 @@ void LeagueManager::CheckPromotion() {
     SaveManager::SetCurrentLeague(m_CurrentLeagueIndex);
     m_Currencies->ResetCurrency(GameCurrencyType::LeaguePoint);
     SaveManager::ForceSave();
-    m_Popups->RegisterNewLeaguePopup(m_CurrentLeague->m_LeagueDisplayName, m_CurrentLeague->m_LeagueIcon);
+    m_Popups->RegisterNewLeaguePopup(m_CurrentLeague->DisplayName(), m_CurrentLeague->m_LeagueIcon);
 }
 
 EndRankScrolling LeagueManager::GetEndRankScrolling(int _FromScore, int _ToScore) const {

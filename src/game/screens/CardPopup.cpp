@@ -51,8 +51,8 @@ void CardPopup::OnCardPopupClosed() {
 void CardPopup::Init(CardData* _CardData) {
     m_CardData = _CardData;
     if (!_CardData) return;
-    if (Text* name = m_NameText.Get()) name->SetText(_CardData->m_DisplayName);
-    if (Text* desc = m_DescText.Get()) desc->SetText(_CardData->m_Desc);
+    if (Text* name = m_NameText.Get()) name->SetText(_CardData->DisplayName());
+    if (Text* desc = m_DescText.Get()) desc->SetText(_CardData->Desc());
     if (Image* icon = m_Icon.Get()) icon->SetSprite(_CardData->m_Icon);
     if (Image* energy = m_EnergyIcon.Get())
         if (const EnergyManager* manager = EnergyManager::Instance())
@@ -68,7 +68,7 @@ void CardPopup::Init(CardData* _CardData) {
         if (!stat.m_IsDisplayed) continue;
         CardStatUI* line = Instantiate(m_StatUITemplate, m_StatContainer.Get());
         if (!line) continue;
-        line->Init(stat.m_DisplayName, stat.m_Icon);
+        line->Init(stat.DisplayName(), stat.m_Icon);
         m_StatUIs.emplace_back(line);
         m_StatIndices.push_back(static_cast<int>(i));
     }

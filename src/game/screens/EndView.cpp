@@ -1,5 +1,6 @@
 #include "game/screens/EndView.h"
 
+#include "engine/platform/Texts.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/cards/LeagueData.h"
@@ -57,7 +58,8 @@ bool EndView::IsRankContainerEnabled() const {
 void EndView::PlayRankScrolling(const std::string& _Pseudo, const LeagueData& _LeagueData, int _FromScore,
                                 int _ToScore, int _FromRank, int _ToRank, bool _Play) {
     if (Image* icon = m_LeagueIcon.Get()) icon->SetSprite(_LeagueData.m_LeagueIcon);
-    if (Text* name = m_LeagueName.Get()) name->SetText(_LeagueData.m_LeagueDisplayName + " League");
+    if (Text* name = m_LeagueName.Get())
+        name->SetText(Texts::Format("end.league", {{"league", _LeagueData.DisplayName()}}));
     if (CurrencyLine* points = m_LeaguePoints.Get()) {
         if (const CurrencyManager* currencies = m_Currencies.Get())
             points->SetIcon(currencies->GetCurrencyIcon(GameCurrencyType::LeaguePoint));

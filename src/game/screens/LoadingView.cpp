@@ -56,7 +56,7 @@ void LoadingView::InitUser(UserContainer& _User, const std::string& _Pseudo, int
         if (!row) continue;
         // The opponent's rows show the level it plays each card at, not the player's.
         const int level = _IsEnemy ? card->GetAILevel() : card->GetLevel();
-        row->Init(card->m_Icon, std::to_string(level + 1), card->m_DisplayName);
+        row->Init(card->m_Icon, std::to_string(level + 1), card->DisplayName());
     }
 }
 

@@ -22,7 +22,7 @@ void PanelUI_League::Init(const std::string& _Pseudo, const LeagueData* _LeagueD
     m_Rank = _Rank;
     if (Image* icon = m_LeagueIcon.Get()) icon->SetSprite(_LeagueData->m_LeagueIcon);
     // A league's name is designer text: shown as written, markup included.
-    if (Text* name = m_LeagueName.Get()) name->SetText(_LeagueData->m_LeagueDisplayName);
+    if (Text* name = m_LeagueName.Get()) name->SetText(_LeagueData->DisplayName());
     if (GameObject* empty = m_EmptyContainer.Get()) empty->SetActive(false);
     if (GameObject* league = m_LeagueContainer.Get()) league->SetActive(true);
     if (LeagueRankScrolling* board = m_LeagueRankScrolling.Get())

@@ -12,7 +12,7 @@ public:
     // One line of lesson text and where its text box stands: its vertical anchored position
     // above the bottom of the screen and its height, canvas units.
     struct TutoLine {
-        std::string m_Text;
+        std::string m_TextKey; // the line in the language tables ("tutorial.intro")
         float m_YPos = 600.f;
         float m_YSize = 300.f;
     };

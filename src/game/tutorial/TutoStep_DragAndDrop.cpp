@@ -1,6 +1,7 @@
 #include "game/tutorial/TutoStep_DragAndDrop.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/Texts.h"
 #include "engine/ui/RectTransform.h"
 #include "game/cards/CardBoardUI.h"
 #include "game/cards/CardBoardView.h"
@@ -80,7 +81,7 @@ void TutoStep_DragAndDrop::ChangePhase(Phase _Phase) {
             view->EnableInputFilter(true);
             view->EnableMaskContainer(true);
             view->EnableValidationButton(true);
-            view->SetTutoText(m_Tuning.m_IntroLine.m_Text, m_Tuning.m_IntroLine.m_YPos,
+            view->SetTutoText(Texts::Get(m_Tuning.m_IntroLine.m_TextKey), m_Tuning.m_IntroLine.m_YPos,
                               m_Tuning.m_IntroLine.m_YSize, TutoCharacterStance::EXPLAIN);
             view->Show();
         }
@@ -117,8 +118,9 @@ void TutoStep_DragAndDrop::ChangePhase(Phase _Phase) {
                     hand->Play(TutoPoint::Follow(card, false),
                                grid ? TutoPoint::Follow(grid, true) : TutoPoint::Follow(card, false), false);
             }
-            view->SetTutoText(m_Tuning.m_DragAndDropLine.m_Text, m_Tuning.m_DragAndDropLine.m_YPos,
-                              m_Tuning.m_DragAndDropLine.m_YSize, TutoCharacterStance::ACTION);
+            view->SetTutoText(Texts::Get(m_Tuning.m_DragAndDropLine.m_TextKey),
+                              m_Tuning.m_DragAndDropLine.m_YPos, m_Tuning.m_DragAndDropLine.m_YSize,
+                              TutoCharacterStance::ACTION);
             view->Show();
         }
         if (CardManager* cards = CardManager::Instance(); cards && !m_IsListeningToCards) {
@@ -137,8 +139,9 @@ void TutoStep_DragAndDrop::ChangePhase(Phase _Phase) {
                                    m_Tuning.m_LifeDepletionMaskSize, false);
             else
                 FrameGrid();
-            view->SetTutoText(m_Tuning.m_LifeDepletionLine.m_Text, m_Tuning.m_LifeDepletionLine.m_YPos,
-                              m_Tuning.m_LifeDepletionLine.m_YSize, TutoCharacterStance::EXPLAIN);
+            view->SetTutoText(Texts::Get(m_Tuning.m_LifeDepletionLine.m_TextKey),
+                              m_Tuning.m_LifeDepletionLine.m_YPos, m_Tuning.m_LifeDepletionLine.m_YSize,
+                              TutoCharacterStance::EXPLAIN);
             view->Show();
         }
         break;

@@ -24,17 +24,13 @@ class CardData;
 // The lesson's designer values (Settings/Tutorial.json, "DragAndDrop"; its key is the match's
 // m_PlacementLessonSaveKey, which the match's first phase reads too).
 struct TutoDragAndDropTuning {
-    TutoStep::TutoLine m_IntroLine{
-        "Welcome, commander! The base at the bottom is yours. Bring down the one at "
-        "the top before the clock runs out!",
-        1060.f, 330.f};
-    TutoStep::TutoLine m_DragAndDropLine{"Drag the Cannon from your cards onto a free slot of your grid.",
-                                         1290.f, 270.f};
+    // The lines are keys of the language tables (assets/Texts).
+    TutoStep::TutoLine m_IntroLine{"tutorial.intro", 1060.f, 330.f};
+    TutoStep::TutoLine m_DragAndDropLine{"tutorial.drag", 1290.f, 270.f};
     // Canvas units of the reference screen; the frame grows and shrinks with the board.
     Vec2 m_DragAndDropGridMaskSize{900.f, 480.f};
     std::string m_DragAndDropCardKey = "Cannon";
-    TutoStep::TutoLine m_LifeDepletionLine{
-        "Nice shot! Turrets wear out over time, so keep playing cards to hold your lanes.", 1290.f, 300.f};
+    TutoStep::TutoLine m_LifeDepletionLine{"tutorial.wear", 1290.f, 300.f};
     // Seconds of game time the match runs between the drop and the last explanation.
     float m_LifeDepletionDelay = 3.f;
     Vec2 m_LifeDepletionMaskSize{250.f, 190.f};

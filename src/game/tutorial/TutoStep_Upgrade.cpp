@@ -1,6 +1,7 @@
 #include "game/tutorial/TutoStep_Upgrade.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/Texts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
@@ -68,7 +69,7 @@ void TutoStep_Upgrade::Frame(RectTransform* _Target, Vec2 _Size, bool _Button, b
 
 void TutoStep_Upgrade::Say(const TutoStep::TutoLine& _Line, TutoCharacterStance _Stance) {
     if (TutoView* view = TutoView::Instance()) {
-        view->SetTutoText(_Line.m_Text, _Line.m_YPos, _Line.m_YSize, _Stance);
+        view->SetTutoText(Texts::Get(_Line.m_TextKey), _Line.m_YPos, _Line.m_YSize, _Stance);
         view->Show();
     }
 }

@@ -19,17 +19,14 @@ struct TutoUpgradeTuning {
     Vec2 m_HandFromPosPercent{0.5f, 0.45f};
     // Mask sizes, canvas units.
     Vec2 m_PanelButtonMaskSize{300.f, 180.f};
-    TutoStep::TutoLine m_PanelUpgradeLine{
-        "Great match! You have shards to make a card stronger. Open your collection and pick the card.",
-        1740.f, 330.f};
+    // The lines are keys of the language tables (assets/Texts).
+    TutoStep::TutoLine m_PanelUpgradeLine{"tutorial.collection", 1740.f, 330.f};
     Vec2 m_CardMaskSize{250.f, 330.f};
-    TutoStep::TutoLine m_UpgradeLine{"You have enough shards: tap Upgrade!", 1740.f, 230.f};
+    TutoStep::TutoLine m_UpgradeLine{"tutorial.upgrade", 1740.f, 230.f};
     Vec2 m_UpgradeMaskSize{400.f, 150.f};
-    TutoStep::TutoLine m_CloseLine{"Your card is one level stronger. Close it and head back to Combat.",
-                                   1740.f, 230.f};
+    TutoStep::TutoLine m_CloseLine{"tutorial.close", 1740.f, 230.f};
     Vec2 m_CloseMaskSize{340.f, 120.f};
-    TutoStep::TutoLine m_NameLine{
-        "One last thing: pick a name the other players will see. Tap OK, then type it in!", 940.f, 300.f};
+    TutoStep::TutoLine m_NameLine{"tutorial.name", 940.f, 300.f};
     Vec2 m_NameMaskSize{760.f, 160.f};
 };
 

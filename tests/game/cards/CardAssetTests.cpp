@@ -64,11 +64,11 @@ private:
 };
 
 const char* c_GoodCard = R"({
-  "m_Key": "Probe", "m_DisplayName": "Probe", "m_Icon": "card_cannon",
+  "m_Key": "Probe", "m_Icon": "card_cannon",
   "m_BaseShardGoal": 2, "m_ShardGoalIncrement": 2, "m_MaxShardGoal": 20,
-  "m_UnlockAtStart": false, "m_Order": 50, "m_UnlockLevel": 0, "m_Desc": "A test card.",
+  "m_UnlockAtStart": false, "m_Order": 50, "m_UnlockLevel": 0,
   "m_MaxLevel": 10, "m_Cost": 1, "m_Type": "ATTACK",
-  "m_Stats": [{"m_Key": "Damage", "m_IsDisplayed": true, "m_SendToUnit": true, "m_DisplayName": "Damage",
+  "m_Stats": [{"m_Key": "Damage", "m_IsDisplayed": true, "m_SendToUnit": true, "m_NameKey": "stat.damage",
                "m_BaseValue": 5, "m_LevelPercent": 1.1}],
   "m_PlayerEntityTemplate": "Turret_Cannon_Player", "m_EnemyEntityTemplate": "Turret_Cannon_Enemy",
   "m_PreviewTemplate": "Preview_Cannon"
@@ -177,7 +177,6 @@ TEST_F(CardAssetTest, ShippedLeaguesLoadAsTheirFilesSay) {
         SCOPED_TRACE(files[i].fileName);
         EXPECT_EQ(l.m_LeagueKey, j.at("m_LeagueKey").get<std::string>());
         EXPECT_EQ(l.m_Order, j.at("m_Order").get<int>());
-        EXPECT_EQ(l.m_LeagueDisplayName, j.at("m_LeagueDisplayName").get<std::string>());
         EXPECT_EQ(l.m_LeagueIcon.name, j.at("m_LeagueIcon").get<std::string>());
         EXPECT_EQ(l.m_LeagueColor, *Color::ParseHex(j.at("m_LeagueColor").get<std::string>()));
         EXPECT_EQ(l.m_PlayerCount, j.at("m_PlayerCount").get<int>());

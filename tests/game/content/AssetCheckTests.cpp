@@ -41,7 +41,6 @@ public:
 
 json Card(const std::string& _Key) {
     return {{"m_Key", _Key},
-            {"m_DisplayName", _Key},
             {"m_Icon", "probe"},
             {"m_BaseShardGoal", 2},
             {"m_ShardGoalIncrement", 2},
@@ -51,7 +50,6 @@ json Card(const std::string& _Key) {
             {"m_UnlockAtStart", false},
             {"m_Order", 0},
             {"m_UnlockLevel", 0},
-            {"m_Desc", "A probe."},
             {"m_MaxLevel", 10},
             {"m_Cost", 3},
             {"m_Type", "ATTACK"},
@@ -59,7 +57,7 @@ json Card(const std::string& _Key) {
              {{{"m_Key", Constants::c_StatDamage},
                {"m_IsDisplayed", true},
                {"m_SendToUnit", true},
-               {"m_DisplayName", "Damage"},
+               {"m_NameKey", "stat.damage"},
                {"m_BaseValue", 5},
                {"m_LevelPercent", 1.1}}}},
             {"m_PlayerEntityTemplate", "Probe_Player"},
@@ -68,13 +66,19 @@ json Card(const std::string& _Key) {
 }
 
 json League(const std::string& _Key, int _Order) {
-    return {{"m_LeagueKey", _Key},         {"m_Order", _Order},
-            {"m_LeagueDisplayName", _Key}, {"m_LeagueIcon", "probe"},
-            {"m_LeagueColor", "#CD7F32"},  {"m_LeagueRankingColor", "#8A5222"},
-            {"m_PlayerCount", 50},         {"m_MaxScore", 200},
-            {"m_WinXPPointAmount", 30},    {"m_WinLeaguePoint", 30},
-            {"m_FailLeaguePoint", 15},     {"m_ShardCount", 10},
-            {"m_MinShardCountByCard", 2},  {"m_CardCount", 3}};
+    return {{"m_LeagueKey", _Key},
+            {"m_Order", _Order},
+            {"m_LeagueIcon", "probe"},
+            {"m_LeagueColor", "#CD7F32"},
+            {"m_LeagueRankingColor", "#8A5222"},
+            {"m_PlayerCount", 50},
+            {"m_MaxScore", 200},
+            {"m_WinXPPointAmount", 30},
+            {"m_WinLeaguePoint", 30},
+            {"m_FailLeaguePoint", 15},
+            {"m_ShardCount", 10},
+            {"m_MinShardCountByCard", 2},
+            {"m_CardCount", 3}};
 }
 
 // One slip in an otherwise good file: the value at _Pointer becomes _Value.

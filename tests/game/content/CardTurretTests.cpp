@@ -24,7 +24,6 @@ namespace {
 json DoubleCannon() {
     json card = json::parse(TempDir::Read(fs::path(LB_SOURCE_ASSETS_DIR) / "Cards" / "Cannon.json"));
     card["m_Key"] = "DoubleCannon";
-    card["m_DisplayName"] = "Double Cannon";
     card["m_UnlockAtStart"] = false;
     card["m_Footprint"] = "WIDE";
     card["m_PlayerEntityTemplate"] = "Turret_DoubleCannon_Player";

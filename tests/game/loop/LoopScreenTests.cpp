@@ -119,9 +119,9 @@ TEST_F(LoopScreenTest, MatchMakingRevealsBothSidesThenStartsTheMatchOnRealTime) 
     const CardManager* cards = CardManager::Instance();
     std::vector<std::string> playerRows, enemyRows;
     for (const CardData* card : cards->GetPlayerDeck())
-        playerRows.push_back(card->m_DisplayName + " " + std::to_string(card->GetLevel() + 1));
+        playerRows.push_back(card->DisplayName() + " " + std::to_string(card->GetLevel() + 1));
     for (const CardData* card : cards->GetEnemyDeck())
-        enemyRows.push_back(card->m_DisplayName + " " + std::to_string(card->GetAILevel() + 1));
+        enemyRows.push_back(card->DisplayName() + " " + std::to_string(card->GetAILevel() + 1));
     ASSERT_FALSE(enemyRows.empty());
     EXPECT_EQ(RowTexts(loading->m_PlayerContainer), playerRows);
     EXPECT_EQ(RowTexts(loading->m_EnemyContainer), enemyRows);
@@ -249,7 +249,7 @@ TEST_F(LoopScreenTest, EndScreenPanelsRewardLinesAndLeaderboard) {
         EXPECT_FALSE(board->IsPlaying());
         EXPECT_EQ(board->GetPlayerRow()->GetRankingText(), "#" + std::to_string(toRank));
         EXPECT_EQ(board->GetPlayerRow()->GetScoreText(), std::to_string(after));
-        EXPECT_EQ(end->m_LeagueName.Get()->GetText(), league->m_LeagueDisplayName + " League");
+        EXPECT_EQ(end->m_LeagueName.Get()->GetText(), league->DisplayName() + " League");
         EXPECT_EQ(end->m_LeaguePoints.Get()->m_CountText.Get()->GetText(), std::to_string(after));
         if (!moves) {
             // The still board is the LEAGUE panel's: the same score at every rank both show.

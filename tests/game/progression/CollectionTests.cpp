@@ -209,7 +209,7 @@ TEST_F(CollectionTest, XPReachingLevelTwoUnlocksItsCardsAndAnnouncesThemAtTheNex
         SCOPED_TRACE(unlocked[i]->m_Key);
         EXPECT_TRUE(unlocked[i]->IsUnlocked());
         ASSERT_TRUE(popups->IsDisplayingPopup());
-        EXPECT_EQ(ShownCardName(), unlocked[i]->m_DisplayName);
+        EXPECT_EQ(ShownCardName(), unlocked[i]->DisplayName());
         EXPECT_EQ(RichText::DisplayedText(InfoPopup::Instance()->m_HeaderText->GetText()), "New Card");
         InfoPopup::Instance()->OnOkButton();
     }

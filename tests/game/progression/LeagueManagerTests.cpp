@@ -77,7 +77,7 @@ protected:
     // A league of _Players ranks up to _MaxScore points.
     static LeagueData League(int _Order, int _Players, int _MaxScore, int _WinXP = 30) {
         LeagueData l;
-        l.m_LeagueKey = l.m_LeagueDisplayName = "L" + std::to_string(_Order);
+        l.m_LeagueKey = "L" + std::to_string(_Order);
         l.m_Order = _Order;
         l.m_PlayerCount = _Players;
         l.m_MaxScore = _MaxScore;
@@ -140,7 +140,7 @@ TEST_F(LeagueManagerTest, AFreshInstallIsLastInTheLowestLeague) {
     EXPECT_EQ(Points(), 0);
     EXPECT_TRUE(Panel()->IsInitialized());
     EXPECT_EQ(PanelRank(), lowest->m_PlayerCount);
-    EXPECT_EQ(Panel()->m_LeagueName.Get()->GetText(), lowest->m_LeagueDisplayName);
+    EXPECT_EQ(Panel()->m_LeagueName.Get()->GetText(), lowest->DisplayName());
     EXPECT_TRUE(m_Popups.empty());
 }
 
@@ -206,9 +206,9 @@ TEST_F(LeagueManagerTest, RankOnePromotesOnceWhenTheSceneLoadsButNotFromTheLastL
                 InfoPopup::Instance()->GetContent()->GetGameObject()->GetComponent<NewLeagueUI>();
             ASSERT_NE(popup, nullptr);
             EXPECT_EQ(RichText::DisplayedText(popup->m_NameText.Get()->GetText()),
-                      "You've Reached the " + next->m_LeagueDisplayName + " League!");
+                      "You've Reached the " + next->DisplayName() + " League!");
             EXPECT_EQ(PanelRank(), next->m_PlayerCount);
-            EXPECT_EQ(Panel()->m_LeagueName.Get()->GetText(), next->m_LeagueDisplayName);
+            EXPECT_EQ(Panel()->m_LeagueName.Get()->GetText(), next->DisplayName());
         } else {
             EXPECT_EQ(Leagues()->GetCurrentLeague(), league);
             EXPECT_EQ(SaveManager::GetCurrentLeague(), c.league);

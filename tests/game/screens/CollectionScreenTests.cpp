@@ -121,14 +121,14 @@ TEST_F(CollectionScreenTest, ACardOpensWithItsDisplayedStats) {
     Open();
     OpenCard("Cannon");
     const CardData* cannon = Card("Cannon");
-    EXPECT_EQ(popup->m_NameText.Get()->GetText(), cannon->m_DisplayName);
+    EXPECT_EQ(popup->m_NameText.Get()->GetText(), cannon->DisplayName());
     EXPECT_EQ(popup->m_LevelText.Get()->GetText(), "Lvl " + std::to_string(cannon->GetLevel() + 1));
     std::size_t line = 0;
     for (std::size_t i = 0; i < cannon->m_Stats.size(); ++i) {
         if (!cannon->m_Stats[i].m_IsDisplayed) continue;
         ASSERT_LT(line, popup->GetStatUIs().size());
         const CardStatUI* stat = popup->GetStatUIs()[line++].Get();
-        EXPECT_EQ(stat->m_NameText.Get()->GetText(), cannon->m_Stats[i].m_DisplayName);
+        EXPECT_EQ(stat->m_NameText.Get()->GetText(), cannon->m_Stats[i].DisplayName());
         EXPECT_EQ(stat->m_ValueText.Get()->GetText(), cannon->GetDisplayStat(static_cast<int>(i)));
     }
     EXPECT_EQ(line, popup->GetStatUIs().size());
@@ -139,7 +139,7 @@ TEST_F(CollectionScreenTest, ACardOpensWithItsDisplayedStats) {
     Tap(popup->m_CloseButton.Get());
     EXPECT_FALSE(popup->IsVisible());
     OpenCard("Meteor");
-    EXPECT_EQ(popup->m_NameText.Get()->GetText(), Card("Meteor")->m_DisplayName);
+    EXPECT_EQ(popup->m_NameText.Get()->GetText(), Card("Meteor")->DisplayName());
     Frames(1);
     int lines = 0;
     for (const CardStat& stat : Card("Meteor")->m_Stats)

@@ -191,7 +191,7 @@ TEST_F(PreparationScreenTest, TheLeaguePanelShowsThePlayersLeague) {
     EXPECT_TRUE(league->IsInitialized());
     EXPECT_FALSE(league->m_EmptyContainer.Get()->activeInHierarchy());
     EXPECT_TRUE(league->m_LeagueContainer.Get()->activeInHierarchy());
-    EXPECT_EQ(league->m_LeagueName.Get()->GetText(), current->m_LeagueDisplayName);
+    EXPECT_EQ(league->m_LeagueName.Get()->GetText(), current->DisplayName());
     // Its board was set up on the scene's first frame, before the screen's first layout: it has
     // the rows its well holds all the same, every one but the player's place shown.
     const LeagueRankScrolling* board = league->m_LeagueRankScrolling.Get();
