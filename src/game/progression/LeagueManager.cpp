@@ -50,7 +50,9 @@ void LeagueManager::OnDestroy() {
 
 void LeagueManager::Start() {
     const int points = GetLeaguePoints();
-    onStandingShown.Raise({m_CurrentLeague, points, GetRankFromScore(points)});
+    const auto next = static_cast<std::size_t>(m_CurrentLeagueIndex) + 1;
+    onStandingShown.Raise({m_CurrentLeague, points, GetRankFromScore(points), GetPromotionScore(),
+                           m_CurrentLeague && next < m_Leagues.size() ? m_Leagues[next] : nullptr});
 }
 
 void LeagueManager::SetLeagues(std::vector<const LeagueData*> _Leagues) {
@@ -92,6 +94,15 @@ int LeagueManager::GetRankFromScore(int _Score) const {
                             : 1.f;
     const float x = std::clamp(m_Tuning.m_RankingCurve.Evaluate(share), 0.f, 1.f);
     return RoundToInt((1.f - playerCount) * x + playerCount);
+}
+
+int LeagueManager::GetPromotionScore() const {
+    if (!m_CurrentLeague) return 0;
+    // The curve is designer data, not known to rise everywhere: every score is asked, from the
+    // bottom (a league holds at most a few thousand).
+    for (int score = 0; score < m_CurrentLeague->m_MaxScore; ++score)
+        if (GetRankFromScore(score) == 1) return score;
+    return std::max(m_CurrentLeague->m_MaxScore, 0);
 }
 
 int LeagueManager::GetFailXPPointReward() const {

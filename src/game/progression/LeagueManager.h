@@ -49,6 +49,10 @@ struct LeagueStanding {
     const LeagueData* m_League = nullptr; // none when no league could be loaded
     int m_Points = 0;
     int m_Rank = 1;
+    // The fewest points that reach rank 1, where the next league begins.
+    int m_PromotionPoints = 0;
+    // The league rank 1 promotes to; none in the last league.
+    const LeagueData* m_NextLeague = nullptr;
 };
 
 class LeagueManager final : public SingletonMB<LeagueManager> {
@@ -78,6 +82,9 @@ public:
     const std::vector<const LeagueData*>& GetLeagues() const { return m_Leagues; }
     // Rank 1 .. the league's player count of a league-point score (1 without a league).
     int GetRankFromScore(int _Score) const;
+    // The fewest league points whose rank is 1 (the league's maximum score when no score up to
+    // it reaches rank 1; 0 without a league).
+    int GetPromotionScore() const;
     // XP for a lost match: the share m_FailXPPercent of the league's win XP, rounded, ties to even.
     int GetFailXPPointReward() const;
     // The remote value "Leaderboard": off exactly when it reads as a whole number other than 1;

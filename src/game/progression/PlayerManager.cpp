@@ -47,6 +47,15 @@ int PlayerManager::LevelGoal(const PlayerManagerTuning& _Tuning, int _Level) {
         std::clamp<long long>(goal, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+int PlayerManager::GetXPToReach(int _Level) const {
+    if (_Level <= m_CurrentLevel) return 0;
+    constexpr long long c_Most = std::numeric_limits<int>::max();
+    long long xp = std::max<long long>(static_cast<long long>(m_LevelGoal) - GetXP(), 0);
+    for (int level = m_CurrentLevel + 1; level < _Level && xp < c_Most; ++level)
+        xp += std::max(LevelGoal(m_Tuning, level), 0);
+    return static_cast<int>(std::min(xp, c_Most));
+}
+
 void PlayerManager::Awake() {
     // A progress file edited by hand, or a replay's, can hold any text under the name: it is read
     // as the name field would have kept it. The saved text is left as it was until the player

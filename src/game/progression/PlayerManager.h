@@ -50,6 +50,9 @@ public:
     int GetLevelGoal() const { return m_LevelGoal; }
     // XP to leave _Level, held at the largest int.
     static int LevelGoal(const PlayerManagerTuning& _Tuning, int _Level);
+    // XP still to earn before the player stands at _Level (0-based): the rest of the current
+    // level's goal and the goals of the levels between; 0 once there, held at the largest int.
+    int GetXPToReach(int _Level) const;
 
     // The header: the level as shown ("3"), the share of the goal reached, "30/140".
     std::string GetLevelText() const;

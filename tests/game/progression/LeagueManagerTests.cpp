@@ -111,6 +111,33 @@ TEST_F(LeagueManagerTest, TheRankFollowsTheCurveFromLastToFirstRoundedTiesToEven
     EXPECT_EQ(Leagues()->GetRankFromScore(0), 1);
 }
 
+// The fewest points that reach rank 1, which the home screen counts down to: with a straight
+// curve the first score whose rank rounds to 1; a curve that stays low shows the maximum; a
+// league of one player is won from nothing.
+TEST_F(LeagueManagerTest, ThePromotionScoreIsTheFewestPointsWhoseRankIsOne) {
+    Load();
+    const LeagueData hundred = League(0, 100, 1000);
+    const LeagueData alone = League(0, 1, 10);
+    const struct {
+        const char* what;
+        const LeagueData* league;
+        Curve curve;
+        int expected;
+    } cases[]{
+        {"straight", &hundred, Curve::Linear(0.f, 0.f, 1.f, 1.f), 995}, // 1.495 rounds to 1, 1.594 to 2
+        {"never first", &hundred, Curve::Linear(0.f, 0.f, 1.f, 0.5f), 1000},
+        {"one player", &alone, Curve::Linear(0.f, 0.f, 1.f, 1.f), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Leagues()->SetLeagues({c.league});
+        Leagues()->m_Tuning.m_RankingCurve = c.curve;
+        EXPECT_EQ(Leagues()->GetPromotionScore(), c.expected);
+    }
+    Leagues()->SetLeagues({});
+    EXPECT_EQ(Leagues()->GetPromotionScore(), 0);
+}
+
 // The game's own curve: last place at 0 points, first at the league's maximum, never a worse
 // rank for more points.
 TEST_F(LeagueManagerTest, EveryLeaguesRankGoesFromLastAtNoPointsToFirstAtItsMaximum) {

@@ -87,6 +87,34 @@ TEST_F(PlayerTest, AGainCoveringSeveralGoalsChargesEachLevelItsOwnGoal) {
     EXPECT_GE(refreshes, 1);
 }
 
+// What the home screen says a locked card still takes: the rest of this level's goal, then each
+// goal on the way; nothing for a level already reached; a goal too large for an int holds there.
+TEST_F(PlayerTest, TheXPToReachALevelIsTheRestOfThisGoalAndEveryGoalBetween) {
+    constexpr int c_Max = std::numeric_limits<int>::max();
+    struct Case {
+        PlayerManagerTuning goals;
+        int earned, target, expected;
+    };
+    const Case cases[] = {
+        {{100, 40}, 30, 1, 70},             // level 0, 30 of 100
+        {{100, 40}, 30, 3, 70 + 140 + 180}, // then the goals of levels 1 and 2
+        {{100, 40}, 250, 3, 170},           // at level 2 with 10 of 180
+        {{100, 40}, 250, 2, 0},             // the level the player stands at
+        {{100, 40}, 250, 0, 0},             // a level left behind
+        {{c_Max, 0}, 0, 3, c_Max},          // 3 x the largest int, held
+        {{c_Max - 5, c_Max}, 4, 2, c_Max},  // the rest of the goal plus a held one
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.earned) + " XP, level " + std::to_string(c.target));
+        Prefs().DeleteAll();
+        LoadEmptyScene();
+        CurrencyManager* currency = GameObject::Create("CurrencyManager")->AddComponent<CurrencyManager>();
+        PlayerManager* player = CreatePlayer(c.goals, currency);
+        currency->EarnCurrency(GameCurrencyType::XP, c.earned, false, false);
+        EXPECT_EQ(player->GetXPToReach(c.target), c.expected);
+    }
+}
+
 TEST_F(PlayerTest, ALevelGoalBelowOneStopsThePassInsteadOfLevellingForEver) {
     LoadEmptyScene();
     CurrencyManager* currency = GameObject::Create("CurrencyManager")->AddComponent<CurrencyManager>();
