@@ -60,6 +60,7 @@ void BuildGameScene() {
     BuildMatchHud(context);
     PreparationView* preparation = BuildPreparationScreens();
     BuildLeagueManager(context, preparation);
+    HandInHomeScreen(context, preparation);
     HandInMatchManagers(context);
     BuildLoopScreens(context);
     BuildTutorial();

@@ -1,5 +1,6 @@
 #include "game/content/ScreenTemplates.h"
 
+#include <array>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -18,14 +19,18 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "game/cards/CardManager.h"
 #include "game/content/BuildKit.h"
 #include "game/content/ControlIds.h"
 #include "game/content/GameSettings.h"
 #include "game/content/LeagueTemplates.h"
 #include "game/content/MatchContext.h"
 #include "game/content/Palette.h"
+#include "game/core/Constants.h"
 #include "game/core/FocusPause.h"
 #include "game/core/SaveManager.h"
+#include "game/progression/LeagueManager.h"
+#include "game/progression/PlayerManager.h"
 #include "game/screens/CardPopup.h"
 #include "game/screens/CardSlotUI.h"
 #include "game/screens/CardStatUI.h"
@@ -121,8 +126,11 @@ void AddCostBadge(RectTransform* _Parent, Vec2 _Anchor, Vec2 _Position, float _S
     if (_Container) *_Container = badge->GetGameObject();
 }
 
+constexpr std::array<Color, 5> c_FrameColors{c_AttackFrame, c_DefenseFrame, c_UtilFrame, c_SpellAttackFrame,
+                                             c_SpellFrame};
+
 void SetFrameColors(CardUI* _Card) {
-    _Card->m_FrameColors = {c_AttackFrame, c_DefenseFrame, c_UtilFrame, c_SpellAttackFrame, c_SpellFrame};
+    _Card->m_FrameColors = c_FrameColors;
     _Card->m_LockedFrameColor = c_LockedFrame;
 }
 
@@ -280,37 +288,226 @@ void BuildPlayerHeader(Transform* _Canvas, const ScreensSettings& _Settings) {
     BuildKit::WakeView(view);
 }
 
-// COMBAT: the title, the pseudonym's caption over its field, PLAY. The field's text keeps this
-// far from its sides.
+// COMBAT, the home screen, from the panel's top down: the league card, the pseudonym's caption
+// over its field with the settings button beside it, the deck card, PLAY, and the next unlock
+// under it. Each block spans the panel's width less the margin, at its own top and height. The
+// field and PLAY stay where they always were, 62 % and 30 % up the panel, the places that
+// recorded runs and scripted taps (`--tap 10:270,616`) press.
+constexpr float c_LeagueTop = 16.f;
+constexpr float c_LeagueHeight = 398.f;
 constexpr Vec2 c_PseudoAnchor{0.5f, 0.62f};
-constexpr float c_PseudoWidth = 760.f;
+constexpr Vec2 c_PseudoSize{760.f, 130.f};
 constexpr float c_FieldPadding = 30.f;
-constexpr Vec2 c_PlaySize{660.f, 250.f};
+// The caption stands this far over the field, clear of the frame the name lesson draws round it.
+constexpr float c_NameCaptionLift = 20.f;
+constexpr float c_NameCaptionHeight = 44.f;
+constexpr float c_GearSize = 120.f;
+constexpr float c_GearGap = 16.f;
+constexpr float c_DeckTop = 641.f;
+constexpr float c_DeckHeight = 265.f;
+constexpr Vec2 c_PlayAnchor{0.5f, 0.3f};
+constexpr Vec2 c_PlaySize{660.f, 220.f};
+constexpr float c_UnlockBottom = 56.f;
+constexpr float c_UnlockHeight = 200.f;
+// Inside the blocks: the space kept from a block's edges, the league icon, the deck's cards,
+// the next unlock's card.
+constexpr float c_BlockPadding = 26.f;
+constexpr float c_DeckPadding = 16.f;
+constexpr float c_LeagueIconSize = 220.f;
+constexpr float c_LeagueStandingHeight = 300.f;
+constexpr float c_LeagueRewardHeight = 76.f;
+constexpr float c_LeagueTextLeft = c_LeagueIconSize + 2.f * c_BlockPadding;
+constexpr float c_BlockTitleHeight = 50.f;
+constexpr float c_LeagueLineHeight = 76.f;
+constexpr Vec2 c_HomeCardSize{140.f, 160.f};
+constexpr float c_HomeCardSpacing = 14.f;
+constexpr float c_HomeCostSize = 52.f;
+constexpr Vec2 c_UnlockCardSize{110.f, 150.f};
+constexpr float c_HomeTitleFont = 44.f;
+constexpr float c_HomeLineFont = 36.f;
+
+// A block as wide as the panel less its margins, _Top under the panel's top, _Height tall.
+Span TopBlock(float _Top, float _Height, float _Side = c_PanelMargin) {
+    return {.anchorMin = Anchor::c_TopLeft,
+            .left = _Side,
+            .bottom = -(_Top + _Height),
+            .right = _Side,
+            .top = _Top};
+}
+
+// A card of the deck row: a dark well, and over it the card (hidden while the slot is empty):
+// the tinted frame, the art in its window, the cost badge in the corner, the level at the foot.
+HomeDeckCardUI BuildHomeDeckCard(Transform* _Row, int _Index) {
+    RectTransform* slot = BuildKit::AddRect("Card" + std::to_string(_Index), _Row);
+    slot->SetSizeDelta(c_HomeCardSize);
+    BuildKit::AddBackdrop(slot, Palette::c_Board, 22.f, c_Outline);
+    HomeDeckCardUI view;
+    RectTransform* card = BuildKit::AddFillingRect("Card", slot);
+    view.m_Card = card->GetGameObject();
+    Image* frame = card->GetGameObject()->AddComponent<Image>();
+    frame->SetSprite("card_frame");
+    frame->SetRaycastTarget(false);
+    view.m_Frame = frame;
+    RectTransform* icon = BuildKit::AddRect("Icon", card);
+    icon->SetAnchors({0.14f, 0.33f}, {0.86f, 0.9f});
+    icon->SetSizeDelta({0.f, 0.f});
+    view.m_Icon = BuildKit::AddIcon(icon, "");
+    RectTransform* level = BuildKit::AddRect("Level", card);
+    level->SetAnchors({0.06f, 0.05f}, {0.94f, 0.3f});
+    level->SetSizeDelta({0.f, 0.f});
+    view.m_Level = BuildKit::AddBoldLabel(level, "", c_HomeLineFont);
+    Ref<Image> energy;
+    AddCostBadge(card, Anchor::c_TopLeft, {20.f, -20.f}, c_HomeCostSize, energy, view.m_Cost);
+    return view;
+}
+
+void BuildHomeLeague(RectTransform* _Root, PanelUI_Combat* _Panel) {
+    RectTransform* block = BuildKit::AddSpanRect("League", _Root, TopBlock(c_LeagueTop, c_LeagueHeight));
+    BuildKit::AddBackdrop(block, Palette::c_Panel, c_PanelRadius, c_Outline);
+    Text* empty =
+        BuildKit::AddBoldLabel(BuildKit::AddFillingRect("Empty", block), "No league yet", c_HomeTitleFont);
+    empty->SetColor(Palette::c_Muted);
+    _Panel->m_LeagueEmptyText = empty;
+
+    RectTransform* container = BuildKit::AddFillingRect("Standing", block);
+    _Panel->m_LeagueContainer = container->GetGameObject();
+    // What a win here gives, on a strip of its own along the card's foot.
+    RectTransform* reward = BuildKit::AddSpanRect("Reward", container,
+                                                  {.anchorMax = Anchor::c_BottomRight,
+                                                   .left = c_BlockPadding,
+                                                   .bottom = c_BlockPadding,
+                                                   .right = c_BlockPadding,
+                                                   .top = -(c_BlockPadding + c_LeagueRewardHeight)});
+    BuildKit::AddBackdrop(reward, Palette::c_Board, c_LeagueRewardHeight * 0.5f, 0.f);
+    _Panel->m_LeagueReward = BuildKit::AddBoldLabel(reward, "", c_HomeLineFont);
+    // The standing over it: the icon on the left, the name and rank, the points bar, the goal.
+    RectTransform* league =
+        BuildKit::AddSpanRect("Standing", container, TopBlock(0.f, c_LeagueStandingHeight, 0.f));
+    _Panel->m_LeagueIcon = BuildKit::AddIcon(
+        BuildKit::AddRect("Icon", league, Anchor::c_Left, {c_BlockPadding + c_LeagueIconSize * 0.5f, 0.f},
+                          {c_LeagueIconSize, c_LeagueIconSize}),
+        "");
+    // The name on the left of the top line, the rank on its right.
+    const Span top{.anchorMin = Anchor::c_TopLeft,
+                   .left = c_LeagueTextLeft,
+                   .bottom = -(c_BlockPadding + c_LeagueLineHeight),
+                   .right = c_BlockPadding,
+                   .top = c_BlockPadding};
+    _Panel->m_LeagueName =
+        BuildKit::AddBoldLabel(BuildKit::AddSpanRect("Name", league, top), "", 60.f, TextAlign::MIDDLE_LEFT);
+    Text* rank = BuildKit::AddBoldLabel(BuildKit::AddSpanRect("Rank", league, top), "", c_HomeLineFont,
+                                        TextAlign::MIDDLE_RIGHT);
+    rank->SetColor(Palette::c_Muted);
+    _Panel->m_LeagueRank = rank;
+    RectTransform* bar = BuildKit::AddSpanRect("Points", league,
+                                               {.anchorMin = Anchor::c_Left,
+                                                .anchorMax = Anchor::c_Right,
+                                                .left = c_LeagueTextLeft + 30.f,
+                                                .bottom = -42.f,
+                                                .right = c_BlockPadding,
+                                                .top = -30.f});
+    _Panel->m_LeagueFill = AddBar(bar, Palette::c_Gold, 30.f);
+    BuildKit::AddIcon(BuildKit::AddRect("Icon", bar, Anchor::c_Left, {0.f, 0.f}, {84.f, 84.f}),
+                      "icon_league_point");
+    _Panel->m_LeaguePoints =
+        BuildKit::AddBoldLabel(BuildKit::AddFillingRect("Count", bar), "", c_HomeLineFont);
+    Text* goal =
+        BuildKit::AddBoldLabel(BuildKit::AddSpanRect("Goal", league,
+                                                     {.anchorMax = Anchor::c_BottomRight,
+                                                      .left = c_LeagueTextLeft,
+                                                      .bottom = c_BlockPadding,
+                                                      .right = c_BlockPadding,
+                                                      .top = -(c_BlockPadding + c_LeagueLineHeight)}),
+                               "", c_HomeLineFont, TextAlign::MIDDLE_LEFT);
+    goal->SetColor(Palette::c_Gold);
+    _Panel->m_LeagueGoal = goal;
+}
+
+void BuildHomeDeck(RectTransform* _Root, PanelUI_Combat* _Panel) {
+    RectTransform* block = BuildKit::AddSpanRect("Deck", _Root, TopBlock(c_DeckTop, c_DeckHeight));
+    // The whole block takes the tap that opens UPGRADE.
+    BuildKit::AddPanel(block, Palette::c_Panel, c_PanelRadius, c_Outline);
+    block->GetGameObject()->AddComponent<Button>()->onClick.Subscribe(_Panel, &PanelUI_Combat::OnDeckButton);
+    const Span title{.anchorMin = Anchor::c_TopLeft,
+                     .left = c_BlockPadding + 10.f,
+                     .bottom = -(c_DeckPadding + c_BlockTitleHeight),
+                     .right = c_BlockPadding + 10.f,
+                     .top = c_DeckPadding};
+    BuildKit::AddBoldLabel(BuildKit::AddSpanRect("Title", block, title), "Your Deck", c_HomeTitleFont,
+                           TextAlign::MIDDLE_LEFT);
+    Text* hint = BuildKit::AddBoldLabel(BuildKit::AddSpanRect("Hint", block, title), "Tap to change",
+                                        c_HomeLineFont, TextAlign::MIDDLE_RIGHT);
+    hint->SetColor(Palette::c_Muted);
+    RectTransform* row = BuildKit::AddSpanRect("Cards", block,
+                                               {.left = c_BlockPadding,
+                                                .bottom = c_DeckPadding,
+                                                .right = c_BlockPadding,
+                                                .top = c_DeckPadding + c_BlockTitleHeight});
+    auto* layout = row->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
+    layout->SetSpacing(c_HomeCardSpacing);
+    layout->SetChildAlignment(TextAlign::MIDDLE_CENTER);
+    for (int i = 0; i < Constants::c_DeckCardCount; ++i)
+        _Panel->m_DeckCards[static_cast<std::size_t>(i)] = BuildHomeDeckCard(row, i);
+}
+
+void BuildHomeNextUnlock(RectTransform* _Root, PanelUI_Combat* _Panel) {
+    RectTransform* block = BuildKit::AddSpanRect("NextUnlock", _Root,
+                                                 {.anchorMax = Anchor::c_BottomRight,
+                                                  .left = c_PanelMargin,
+                                                  .bottom = c_UnlockBottom,
+                                                  .right = c_PanelMargin,
+                                                  .top = -(c_UnlockBottom + c_UnlockHeight)});
+    BuildKit::AddBackdrop(block, Palette::c_Panel, c_PanelRadius, c_Outline);
+    RectTransform* card =
+        BuildKit::AddRect("Card", block, Anchor::c_Left,
+                          {c_BlockPadding + 20.f + c_UnlockCardSize.x * 0.5f, 0.f}, c_UnlockCardSize);
+    Image* frame = card->GetGameObject()->AddComponent<Image>();
+    frame->SetSprite("card_frame");
+    frame->SetRaycastTarget(false);
+    _Panel->m_UnlockFrame = frame;
+    RectTransform* icon = BuildKit::AddRect("Icon", card);
+    icon->SetAnchors({0.12f, 0.2f}, {0.88f, 0.85f});
+    icon->SetSizeDelta({0.f, 0.f});
+    _Panel->m_UnlockIcon = BuildKit::AddIcon(icon, "");
+    BuildKit::AddIcon(BuildKit::AddRect("Lock", card, Anchor::c_BottomRight, {-8.f, 14.f}, {56.f, 64.f}),
+                      "icon_lock");
+    const float textLeft = c_BlockPadding + 60.f + c_UnlockCardSize.x;
+    _Panel->m_UnlockTitle = BuildKit::AddBoldLabel(BuildKit::AddSpanRect("Title", block,
+                                                                         {.anchorMin = Anchor::c_Left,
+                                                                          .left = textLeft,
+                                                                          .bottom = 4.f,
+                                                                          .right = c_BlockPadding,
+                                                                          .top = c_BlockPadding}),
+                                                   "", 50.f, TextAlign::MIDDLE_LEFT);
+    Text* line = BuildKit::AddBoldLabel(BuildKit::AddSpanRect("Line", block,
+                                                              {.anchorMax = Anchor::c_Right,
+                                                               .left = textLeft,
+                                                               .bottom = c_BlockPadding,
+                                                               .right = c_BlockPadding,
+                                                               .top = 4.f}),
+                                        "", c_HomeLineFont, TextAlign::MIDDLE_LEFT);
+    line->SetColor(Palette::c_Muted);
+    _Panel->m_UnlockLine = line;
+}
 
 PanelUI_Combat* BuildCombatPanel(Transform* _Panels) {
     RectTransform* root = BuildKit::AddFillingRect("CombatPanel", _Panels);
     PanelUI_Combat* panel = root->GetGameObject()->AddComponent<PanelUI_Combat>();
+    panel->m_FrameColors = c_FrameColors;
+    panel->m_LockedFrameColor = c_LockedFrame;
 
-    // The settings button in the top-right corner.
-    RectTransform* gear =
-        BuildKit::AddRect("Settings", root, Anchor::c_TopRight, {-100.f, -90.f}, {128.f, 128.f});
-    BuildKit::AddPanel(gear, Palette::c_Panel, c_ButtonRadius, c_Outline);
-    BuildKit::AddIcon(BuildKit::AddRect("Icon", gear, Anchor::c_Centre, {0.f, 0.f}, {96.f, 96.f}),
-                      "icon_settings");
-    gear->GetGameObject()->AddComponent<Button>()->onClick.Subscribe(panel,
-                                                                     &PanelUI_Combat::OnSettingsButton);
-
-    Text* title = BuildKit::AddBoldLabel(
-        BuildKit::AddRect("Title", root, {0.5f, 0.82f}, {0.f, 0.f}, {1000.f, 150.f}), "LANEBREAKER", 110.f);
-    title->SetColor(Palette::c_Gold);
-    title->SetOutline(9.f, Palette::c_Outline);
-
-    // The pseudonym: a caption over a white field.
-    BuildKit::AddBoldLabel(
-        BuildKit::AddRect("NameCaption", root, c_PseudoAnchor, {0.f, 110.f}, {c_PseudoWidth, 70.f}),
-        "Your name", 42.f);
+    // The pseudonym, a caption over a white field, and the settings button to the field's right.
     RectTransform* fieldRect =
-        BuildKit::AddRect("PseudoField", root, c_PseudoAnchor, {0.f, 0.f}, {c_PseudoWidth, 130.f});
+        BuildKit::AddRect("PseudoField", root, c_PseudoAnchor, {0.f, 0.f}, c_PseudoSize);
+    Text* caption =
+        BuildKit::AddBoldLabel(BuildKit::AddSpanRect("NameCaption", fieldRect,
+                                                     {.anchorMin = Anchor::c_TopLeft,
+                                                      .left = c_FieldPadding,
+                                                      .bottom = c_NameCaptionLift,
+                                                      .right = c_FieldPadding,
+                                                      .top = -(c_NameCaptionLift + c_NameCaptionHeight)}),
+                               "Your name", c_HomeLineFont, TextAlign::MIDDLE_LEFT);
+    caption->SetColor(Palette::c_Muted);
     BuildKit::AddPanel(fieldRect, Color::white(), 34.f, c_Outline);
     InputField* field = fieldRect->GetGameObject()->AddComponent<InputField>();
     field->SetAutomationId(ControlIds::c_PseudonymField);
@@ -329,8 +526,21 @@ PanelUI_Combat* BuildCombatPanel(Transform* _Panels) {
     field->SetPlaceholder(placeholder);
     panel->m_PseudoField = field;
 
+    RectTransform* gear =
+        BuildKit::AddRect("Settings", root, c_PseudoAnchor,
+                          {(c_PseudoSize.x + c_GearSize) * 0.5f + c_GearGap, 0.f}, {c_GearSize, c_GearSize});
+    BuildKit::AddPanel(gear, Palette::c_Panel, c_ButtonRadius, c_Outline);
+    BuildKit::AddIcon(BuildKit::AddRect("Icon", gear, Anchor::c_Centre, {0.f, 0.f}, {88.f, 88.f}),
+                      "icon_settings");
+    gear->GetGameObject()->AddComponent<Button>()->onClick.Subscribe(panel,
+                                                                     &PanelUI_Combat::OnSettingsButton);
+
+    BuildHomeLeague(root, panel);
+    BuildHomeDeck(root, panel);
+    BuildHomeNextUnlock(root, panel);
+
     // The big PLAY button.
-    RectTransform* play = BuildKit::AddRect("Play", root, {0.5f, 0.3f}, {0.f, 0.f}, c_PlaySize);
+    RectTransform* play = BuildKit::AddRect("Play", root, c_PlayAnchor, {0.f, 0.f}, c_PlaySize);
     BuildKit::AddBackdrop(BuildKit::AddRect("Shadow", play, Anchor::c_Centre, {0.f, -16.f}, c_PlaySize),
                           Palette::c_Shadow, 70.f, 0.f);
     AddTextButton(play, "PLAY", Palette::c_Player, 120.f)
@@ -732,6 +942,26 @@ PreparationView* BuildPreparationScreens() {
     BuildCardPopup(canvas, settings);
     BuildSettingsPopup(canvas, settings);
     return preparation;
+}
+
+void HandInHomeScreen(const MatchContext& _Context, PreparationView* _Preparation) {
+    PanelUI_Combat* panel = _Preparation ? _Preparation->m_CombatPanel.Get() : nullptr;
+    if (!panel) return;
+    panel->m_Cards = _Context.m_Cards;
+    panel->m_Player = _Context.m_Player;
+    panel->m_Preparation = _Preparation;
+    const auto refresh = [panel] { panel->RefreshHome(); };
+    if (CardManager* cards = _Context.m_Cards.Get()) cards->onUpgradeUIRefreshed.Subscribe(panel, refresh);
+    if (PlayerManager* player = _Context.m_Player.Get())
+        player->onPlayerUIRefreshed.Subscribe(panel, refresh);
+    if (LeagueManager* leagues = _Context.m_Leagues.Get()) {
+        leagues->onStandingShown.Subscribe(
+            panel, [panel](const LeagueStanding& _Standing) { panel->SetStanding(_Standing); });
+        leagues->onLeaguesOff.Subscribe(panel,
+                                        [panel] { panel->SetLeaguesOff(LeagueManager::c_LockedText); });
+    }
+    // Shown at once with what the managers hold; their events keep it up to date.
+    panel->RefreshHome();
 }
 
 void BuildPauseScreen(const MatchContext& _Context) {

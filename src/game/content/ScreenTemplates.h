@@ -20,6 +20,10 @@ void RegisterScreenTemplates();
 // preparation screen.
 class PreparationView;
 PreparationView* BuildPreparationScreens();
+// The COMBAT panel's managers, handed in once the league manager is built; the panel follows the
+// deck, the player level and the league standing from then on.
+struct MatchContext;
+void HandInHomeScreen(const MatchContext& _Context, PreparationView* _Preparation);
 // The pause of a match the player leaves (FocusPause) and its popup, on a canvas above every
 // other but the notices. After the match objects: it is handed the match and its card input.
 struct MatchContext;
