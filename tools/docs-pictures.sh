@@ -23,6 +23,10 @@ loop=docs/loop-prefs.json
 cat > "$work/upgrade-lesson.json" <<'JSON'
 {"int": {"TutoDragAndDrop": 1, "XP": 35, "Cannon_ShardCount": 2}}
 JSON
+# A player just through both lessons: the first deck, level 1, no league points.
+cat > "$work/lessons-done.json" <<'JSON'
+{"int": {"TutoDragAndDrop": 1, "TutoUpgrade": 1, "TutoDone": 1, "XP": 35}}
+JSON
 # A level up that unlocks a card at the next start: the New Card popup.
 sed 's/"Player_Level": 3/"Player_Level": 4/' "$loop" > "$work/new-card.json"
 cat > "$work/league-off.json" <<'JSON'
@@ -33,7 +37,11 @@ pictures=$(cat <<'TABLE'
 match-0230.png          loop   --seed 7 --tap 10:270,616 --frames 2040
 match-extra-time.png    loop   --seed 3 --autoplay 3 --frames 8200
 battle-demo.png         loop   --scene battle-demo --seed 7 --tap 10:270,616 --frames 450
+arena-540.png           loop   --seed 7 --tap 10:270,616 --frames 420
+arena-1080.png          loop   --seed 7 --size 1080x1920 --tap 10:540,1232 --frames 420
 preparation-combat.png  loop   --seed 7 --frames 60
+home-540.png            @lessons-done.json --seed 7 --frames 60
+home-1080.png           loop   --seed 7 --size 1080x1920 --frames 60
 preparation-upgrade.png loop   --seed 7 --tap 10:75,910 --frames 60
 preparation-league.png  loop   --seed 7 --tap 10:460,910 --frames 90
 card-popup.png          loop   --seed 7 --tap 10:75,910 --tap 40:80,410 --frames 90
