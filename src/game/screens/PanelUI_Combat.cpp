@@ -99,7 +99,7 @@ void PanelUI_Combat::ShowLeague() {
     const LeagueData& league = *m_Standing.m_League;
     if (Image* icon = m_LeagueIcon.Get()) icon->SetSprite(league.m_LeagueIcon);
     // A league's name is designer text: shown as written, markup included.
-    SetText(m_LeagueName, league.m_LeagueDisplayName);
+    SetText(m_LeagueName, league.DisplayName());
     SetText(m_LeagueRank,
             "Rank " + std::to_string(m_Standing.m_Rank) + " of " + std::to_string(league.m_PlayerCount));
     const int goal = m_Standing.m_PromotionPoints;
@@ -113,10 +113,10 @@ void PanelUI_Combat::ShowLeague() {
     if (!m_Standing.m_NextLeague)
         SetText(m_LeagueGoal, "Top league: hold rank 1!");
     else if (points >= goal)
-        SetText(m_LeagueGoal, m_Standing.m_NextLeague->m_LeagueDisplayName + " after this match!");
+        SetText(m_LeagueGoal, m_Standing.m_NextLeague->DisplayName() + " after this match!");
     else
         SetText(m_LeagueGoal,
-                Plural(goal - points, "point") + " to " + m_Standing.m_NextLeague->m_LeagueDisplayName);
+                Plural(goal - points, "point") + " to " + m_Standing.m_NextLeague->DisplayName());
 }
 
 HomeNextUnlock PanelUI_Combat::FindNextUnlock(const CardManager* _Cards, const PlayerManager* _Player,
@@ -147,7 +147,7 @@ void PanelUI_Combat::ShowNextUnlock() {
             icon->SetDesaturate(true);
         }
         if (frame) frame->SetColor(m_LockedFrameColor);
-        SetText(m_UnlockTitle, "Next: " + card->m_DisplayName);
+        SetText(m_UnlockTitle, "Next: " + card->DisplayName());
         const std::string reach = "Reach level " + std::to_string(m_NextUnlock.m_Level + 1);
         SetText(m_UnlockLine, m_NextUnlock.m_XPToGo > 0
                                   ? reach + ": " + std::to_string(m_NextUnlock.m_XPToGo) + " XP to go"
@@ -160,7 +160,7 @@ void PanelUI_Combat::ShowNextUnlock() {
             icon->SetDesaturate(false);
         }
         if (frame) frame->SetColor(league->m_LeagueColor);
-        SetText(m_UnlockTitle, "Next: " + league->m_LeagueDisplayName);
+        SetText(m_UnlockTitle, "Next: " + league->DisplayName());
         SetText(m_UnlockLine, m_NextUnlock.m_PointsToGo > 0
                                   ? Plural(m_NextUnlock.m_PointsToGo, "league point") + " to go"
                                   : "Win to move up");

@@ -95,7 +95,7 @@ TEST_F(HomeScreenTest, TheNextUnlockIsTheLockedCardOfTheLowestLevelWithTheXPItTa
     const int xp = PlayerManager::Instance()->GetXPToReach(next.m_Card->m_UnlockLevel);
     EXPECT_GT(xp, 0);
     EXPECT_EQ(next.m_XPToGo, xp);
-    EXPECT_EQ(TextOf(home->m_UnlockTitle), "Next: " + next.m_Card->m_DisplayName);
+    EXPECT_EQ(TextOf(home->m_UnlockTitle), "Next: " + next.m_Card->DisplayName());
     EXPECT_EQ(TextOf(home->m_UnlockLine), "Reach level " + std::to_string(next.m_Card->m_UnlockLevel + 1) +
                                               ": " + std::to_string(xp) + " XP to go");
 }
@@ -112,7 +112,7 @@ TEST_F(HomeScreenTest, WithEveryCardUnlockedTheNextUnlockIsTheNextLeagueThenNoth
     ASSERT_EQ(next.m_League, leagues[1]);
     const int goal = LeagueManager::Instance()->GetPromotionScore();
     EXPECT_EQ(next.m_PointsToGo, goal - 10);
-    EXPECT_EQ(TextOf(home->m_UnlockTitle), "Next: " + leagues[1]->m_LeagueDisplayName);
+    EXPECT_EQ(TextOf(home->m_UnlockTitle), "Next: " + leagues[1]->DisplayName());
 
     GameTest::TearDown();
     GameTest::SetUp();
@@ -134,7 +134,7 @@ TEST_F(HomeScreenTest, TheLeagueCardShowsThePointsTowardTheNextLeague) {
     const int goal = manager->GetPromotionScore();
     ASSERT_GT(goal, 21);
     EXPECT_TRUE(Shown(home->m_LeagueContainer));
-    EXPECT_EQ(TextOf(home->m_LeagueName), leagues[0]->m_LeagueDisplayName);
+    EXPECT_EQ(TextOf(home->m_LeagueName), leagues[0]->DisplayName());
     EXPECT_EQ(TextOf(home->m_LeagueRank), "Rank " + std::to_string(manager->GetRankFromScore(20)) + " of " +
                                               std::to_string(leagues[0]->m_PlayerCount));
     EXPECT_EQ(TextOf(home->m_LeaguePoints), "20 / " + std::to_string(goal));
@@ -147,11 +147,9 @@ TEST_F(HomeScreenTest, TheLeagueCardShowsThePointsTowardTheNextLeague) {
         std::string line;
         float fill;
     } cases[]{
-        {goal - 1, leagues[1], "1 point to " + leagues[1]->m_LeagueDisplayName,
-         float(goal - 1) / float(goal)},
-        {goal - 2, leagues[1], "2 points to " + leagues[1]->m_LeagueDisplayName,
-         float(goal - 2) / float(goal)},
-        {goal + 5, leagues[1], leagues[1]->m_LeagueDisplayName + " after this match!", 1.f},
+        {goal - 1, leagues[1], "1 point to " + leagues[1]->DisplayName(), float(goal - 1) / float(goal)},
+        {goal - 2, leagues[1], "2 points to " + leagues[1]->DisplayName(), float(goal - 2) / float(goal)},
+        {goal + 5, leagues[1], leagues[1]->DisplayName() + " after this match!", 1.f},
         {goal, nullptr, "Top league: hold rank 1!", 1.f},
     };
     for (const auto& c : cases) {
