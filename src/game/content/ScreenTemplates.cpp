@@ -697,8 +697,11 @@ PreparationView* BuildPreparationView(Transform* _Canvas, const ScreensSettings&
     PreparationView* view =
         BuildKit::AddView<PreparationView>("PreparationView", _Canvas, _Settings.m_PreparationViewFades);
     Transform* root = view->GetTransform();
-    // The screen covers the battlefield behind it, and keeps presses from reaching it.
-    BuildKit::AddPanel(BuildKit::AddFillingRect("Background", root), Palette::c_Board);
+    // The screen covers the battlefield behind it, and keeps presses from reaching it. Its
+    // background stays opaque while the rest fades: the empty battlefield never shows through.
+    RectTransform* background = BuildKit::AddFillingRect("Background", root);
+    background->GetGameObject()->AddComponent<CanvasGroup>()->SetIgnoreParentGroups(true);
+    BuildKit::AddPanel(background, Palette::c_Board);
 
     RectTransform* panels = BuildKit::AddSpanRect(
         "Panels", root, {.bottom = c_TabBarHeight + c_PanelGap, .top = c_HeaderHeight + c_PanelGap});

@@ -10,6 +10,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/RecordingAudio.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -107,6 +108,20 @@ TEST_F(PreparationScreenTest, OpensOnCombatWithTheHeaderShown) {
     EXPECT_TRUE(Tab(Panel::COMBAT)->IsSelected());
     EXPECT_NEAR(Width(Tab(Panel::COMBAT)), ExpectedWidth(Tab(Panel::COMBAT), true), 0.5f);
     EXPECT_NEAR(Width(Tab(Panel::UPGRADE)), ExpectedWidth(Tab(Panel::UPGRADE), false), 0.5f);
+}
+
+TEST_F(PreparationScreenTest, TheBackgroundStaysOpaqueWhileTheScreenFadesIn) {
+    // As after Collect: the screen comes back over the empty battlefield.
+    view->Hide();
+    Seconds(0.5f);
+    view->Show();
+    Frames(3);
+    const Transform* background = view->GetTransform()->Find("Background");
+    ASSERT_NE(background, nullptr);
+    const float screenAlpha = CanvasGroup::Resolve(view->m_CombatPanel.Get()->GetTransform()).alpha;
+    ASSERT_GT(screenAlpha, 0.f);
+    ASSERT_LT(screenAlpha, 1.f) << "the screen is still fading in";
+    EXPECT_FLOAT_EQ(CanvasGroup::Resolve(background).alpha, 1.f) << "the battlefield would show through";
 }
 
 TEST_F(PreparationScreenTest, TappingATabShowsItsPanelAndGrowsItsTab) {
