@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PressTrigger.h"
 #include "engine/ui/Text.h"
+#include "game/fx/SettleAnimUI.h"
 
 class CardData;
 class EnergyManager;
@@ -21,8 +22,11 @@ public:
 
     // Calls OnHold when pressed; disabled while the card is not affordable.
     Ref<PressTrigger> m_EventTrigger;
-    // What is seen of the card; hidden while the card is being dragged.
+    // What is seen of the card; hidden while the card is being dragged. It alone moves when the
+    // card slides in or flies back: the press area stays on the card's place.
     Ref<GameObject> m_Container;
+    // Moves the container back to its place.
+    Ref<SettleAnimUI> m_Motion;
     Ref<Image> m_Background;
     Sprite m_ActiveSprite;
     Sprite m_InactiveSprite;

@@ -9,16 +9,28 @@
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Vec2.h"
 #include "engine/ui/Text.h"
 #include "game/cards/CardBoardPreviewUI.h"
 #include "game/cards/CardBoardUI.h"
 #include "game/cards/EnergyPackUI.h"
 #include "game/core/Constants.h"
 #include "game/core/View.h"
+#include "game/fx/SettleAnimUI.h"
 
 class CardData;
 class EnergyManager;
 class InputManager;
+
+// How the board answers a play: the card dealt in slides from the next-card place into the freed
+// place, a card that could not be dropped flies back from where it was let go, and the energy
+// spent drains from the gauge.
+struct CardBoardViewTuning {
+    SettleAnimUITuning m_CardSlideIn{
+        0.28f, Curve({{0.f, 0.f, 0.f, 2.2f}, {0.8f, 1.04f, 0.f, 0.f}, {1.f, 1.f, 0.f, 0.f}})};
+    SettleAnimUITuning m_CardReturn{0.22f, Curve({{0.f, 0.f, 0.f, 2.5f}, {1.f, 1.f, 0.f, 0.f}})};
+    EnergyDrainTuning m_EnergyDrain;
+};
 
 class CardBoardView final : public View<CardBoardView> {
 public:
@@ -27,6 +39,7 @@ public:
     // energy icon of the costs.
     Ref<InputManager> m_Input;
     Ref<EnergyManager> m_Energy;
+    CardBoardViewTuning m_Tuning;
     Ref<CardBoardPreviewUI> m_NextCardUI;
     // Its layout places the board cards.
     Ref<Transform> m_CardContainer;
@@ -39,9 +52,15 @@ public:
     // The four board cards, in board order, from the card template.
     void InitCardBoard();
     void SetCard(int _CardIndex, CardData* _CardData);
+    // A card dealt after a play: shown at once (it can be picked up at once), its look sliding
+    // in from the next-card place.
+    void DealCard(int _CardIndex, CardData* _CardData);
     void SetNextCard(CardData* _CardData);
     // Shows or hides a board card's content (hidden while it is dragged).
     void EnableCard(int _CardIndex, bool _Enabled);
+    // A held card let go unplayed: shown again, its look flying back from _ScreenPoint (screen
+    // pixels, where the finger left it).
+    void ReturnCard(int _CardIndex, Vec2 _ScreenPoint);
     void SetCardInteractable(int _CardIndex, bool _Interactable);
     // None for an index off the board, or before InitCardBoard.
     CardBoardUI* GetCardBoardUI(int _CardIndex) const;
@@ -59,6 +78,9 @@ protected:
     void Awake() override;
 
 private:
+    // Plays the card's motion from _WorldFrom (the canvas's world space) at _FromScale.
+    void MoveCardFrom(int _CardIndex, Vec3 _WorldFrom, float _FromScale, const SettleAnimUITuning& _Tuning);
+
     std::array<Ref<CardBoardUI>, Constants::c_BoardCardCount> m_CardBoardUIs;
     std::vector<Ref<EnergyPackUI>> m_EnergyPackUIs;
 };

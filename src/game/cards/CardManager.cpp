@@ -204,7 +204,7 @@ void CardManager::UsePlayerCard(int _CardIndex, Vec2i _Coords, GridEntity* _Enti
     onPlayerCardPlayed.Raise(card, _Coords, _Entity);
 
     Reroll(m_PlayerDeck, m_PlayerBoard, m_NextPlayerCard, _CardIndex);
-    m_Board->SetCard(_CardIndex, m_PlayerBoard[static_cast<std::size_t>(_CardIndex)]);
+    m_Board->DealCard(_CardIndex, m_PlayerBoard[static_cast<std::size_t>(_CardIndex)]);
     m_Board->SetNextCard(m_NextPlayerCard);
 
     m_Energy->SpendPlayerEnergy(cost);

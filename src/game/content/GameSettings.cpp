@@ -302,11 +302,49 @@ const AssetFields<HudSettings>& HudTimerFields() {
     return s_Fields;
 }
 
+const AssetFields<SettleAnimUITuning>& SettleFields() {
+    using T = SettleAnimUITuning;
+    static const AssetFields<T> s_Fields{
+        Field("m_Duration", &T::m_Duration, NumberField::Positive(c_MaxScreenAnimSeconds)),
+        Field("m_Curve", &T::m_Curve, CurveField()),
+    };
+    return s_Fields;
+}
+
+const AssetFields<EnergyDrainTuning>& DrainFields() {
+    using T = EnergyDrainTuning;
+    static const AssetFields<T> s_Fields{
+        Field("m_Delay", &T::m_Delay, NumberField::Within(0.f, c_MaxScreenAnimSeconds)),
+        Field("m_Duration", &T::m_Duration, NumberField::Positive(c_MaxScreenAnimSeconds)),
+        Field("m_Curve", &T::m_Curve, CurveField()),
+    };
+    return s_Fields;
+}
+
+const AssetFields<CardBoardViewTuning>& CardBoardViewFields() {
+    using T = CardBoardViewTuning;
+    static const AssetFields<T> s_Fields{
+        Section("m_CardSlideIn", &T::m_CardSlideIn, SettleFields()),
+        Section("m_CardReturn", &T::m_CardReturn, SettleFields()),
+        Section("m_EnergyDrain", &T::m_EnergyDrain, DrainFields()),
+    };
+    return s_Fields;
+}
+
+const AssetFields<HudSettings>& HudBoardFields() {
+    using T = HudSettings;
+    static const AssetFields<T> s_Fields{
+        Inline(&T::m_CardBoardViewFades, ViewFields()),
+        Inline(&T::m_CardBoardView, CardBoardViewFields()),
+    };
+    return s_Fields;
+}
+
 const AssetFields<HudSettings>& HudFields() {
     using T = HudSettings;
     static const AssetFields<T> s_Fields{
         Section<T>("TimerView", c_Self, HudTimerFields()),
-        Section("CardBoardView", &T::m_CardBoardViewFades, ViewFields()),
+        Section<T>("CardBoardView", c_Self, HudBoardFields()),
     };
     return s_Fields;
 }

@@ -15,6 +15,7 @@
 #include "engine/math/Vec3.h"
 #include "engine/platform/AssetFields.h"
 #include "game/ai/AIManager.h"
+#include "game/cards/CardBoardView.h"
 #include "game/cards/EnergyManager.h"
 #include "game/cards/TimerView.h"
 #include "game/combat/Life.h"
@@ -109,7 +110,7 @@ struct CameraSettings {
 };
 
 // Settings/Hud.json: the match HUD. Each view's fades, the clock view's extra-time banner and the
-// pulse of its energy-boost badge.
+// pulse of its energy-boost badge, the board's answers to a play.
 struct HudSettings {
     ViewTuning m_TimerViewFades;
     TimerViewTuning m_TimerView;
@@ -119,6 +120,7 @@ struct HudSettings {
         .m_Duration = 0.9f,
         .m_Curve = Curve({{0.f, 0.f, 0.f, 0.f}, {0.5f, 1.f, 0.f, 0.f}, {1.f, 0.f, 0.f, 0.f}})};
     ViewTuning m_CardBoardViewFades;
+    CardBoardViewTuning m_CardBoardView;
 };
 
 // Settings/Progression.json: the player level under "Player", the currencies under "Currency",

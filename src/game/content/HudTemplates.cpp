@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PressTrigger.h"
@@ -23,6 +24,7 @@
 #include "game/content/Palette.h"
 #include "game/core/GameManager.h"
 #include "game/fx/PulseAnimUI.h"
+#include "game/fx/SettleAnimUI.h"
 #include "game/screens/UIBinding.h"
 
 namespace {
@@ -62,9 +64,13 @@ CardBoardUI* BuildCardBoardUI() {
     card->m_ActiveSprite = Sprite(c_CardActiveSprite);
     card->m_InactiveSprite = Sprite(c_CardInactiveSprite);
 
+    // The card's place takes the presses for the whole card, also while its look moves.
+    BuildKit::AddPanel(root, Color::clear())->SetRaycastTarget(true);
     RectTransform* container = BuildKit::AddFillingRect("Container", root);
     card->m_Container = container->GetGameObject();
-    // The background takes the presses for the whole card.
+    SettleAnimUI* motion = root->GetGameObject()->AddComponent<SettleAnimUI>();
+    motion->m_TargetTr = container;
+    card->m_Motion = motion;
     Image* frame = BuildKit::AddFillingRect("Background", container)->GetGameObject()->AddComponent<Image>();
     frame->SetSprite(c_CardActiveSprite);
     card->m_Background = frame;
@@ -72,6 +78,9 @@ CardBoardUI* BuildCardBoardUI() {
         BuildKit::AddSpanRect("Icon", container, {.left = 22.f, .bottom = 34.f, .right = 22.f, .top = 30.f}),
         "");
     AddCostBadge(container, 84.f, card->m_CostIcon, card->m_Cost);
+    // Sliding over its neighbours, the look must never take a press meant for one of them.
+    for (Graphic* graphic : container->GetGameObject()->GetComponentsInChildren<Graphic>())
+        graphic->SetRaycastTarget(false);
     return card;
 }
 
@@ -80,13 +89,18 @@ EnergyPackUI* BuildEnergyPackUI() {
     root->SetSizeDelta({60.f, c_GaugeHeight});
     BuildKit::AddBackdrop(root, Palette::c_Board, 12.f, 4.f);
     EnergyPackUI* cell = root->GetGameObject()->AddComponent<EnergyPackUI>();
-    Image* fill = BuildKit::AddBackdrop(BuildKit::AddFillingRect("Fill", root, {-14.f, -14.f}),
-                                        Palette::c_Energy, 6.f, 0.f);
-    fill->SetType(ImageType::FILLED);
-    fill->SetFillMethod(FillMethod::HORIZONTAL);
-    fill->SetFillOrigin(FillOrigin::LEFT);
-    fill->SetFillAmount(0.f);
-    cell->m_FillImage = fill;
+    const auto addFill = [root](const char* _Name, Color _Color) {
+        Image* fill =
+            BuildKit::AddBackdrop(BuildKit::AddFillingRect(_Name, root, {-14.f, -14.f}), _Color, 6.f, 0.f);
+        fill->SetType(ImageType::FILLED);
+        fill->SetFillMethod(FillMethod::HORIZONTAL);
+        fill->SetFillOrigin(FillOrigin::LEFT);
+        fill->SetFillAmount(0.f);
+        return fill;
+    };
+    // The energy just spent, paler, under the cell's own fill.
+    cell->m_DrainImage = addFill("Drain", Color::Lerp(Palette::c_Energy, Color::white(), 0.55f));
+    cell->m_FillImage = addFill("Fill", Palette::c_Energy);
     return cell;
 }
 
@@ -152,6 +166,7 @@ CardBoardView* BuildCardBoardView(Transform* _Canvas, const HudSettings& _Settin
         BuildKit::AddView<CardBoardView>("CardBoardView", _Canvas, _Settings.m_CardBoardViewFades);
     view->m_Input = _Context.m_Input;
     view->m_Energy = _Context.m_Energy;
+    view->m_Tuning = _Settings.m_CardBoardView;
     view->m_CardBoardUITemplate = Template<CardBoardUI>(HudTemplates::c_CardBoardUI);
     view->m_EnergyPackUITemplate = Template<EnergyPackUI>(HudTemplates::c_EnergyPackUI);
     Transform* root = view->GetTransform();

@@ -151,8 +151,13 @@ void InputManager::Drop() {
     if (GridObjectPreview* preview = m_HoldingPreview.Get()) Object::Destroy(preview->GetGameObject());
     m_HoldingPreview = nullptr;
 
-    if (GridSlot* slot = m_ElligibleSlot) PlayCard(m_HoldingCardIndex, *m_HoldingCardData, slot);
-    m_Board->EnableCard(m_HoldingCardIndex, true);
+    if (GridSlot* slot = m_ElligibleSlot) {
+        PlayCard(m_HoldingCardIndex, *m_HoldingCardData, slot);
+        m_Board->EnableCard(m_HoldingCardIndex, true);
+    } else {
+        // It flies back to its place from where the finger let it go.
+        m_Board->ReturnCard(m_HoldingCardIndex, Input::mousePosition());
+    }
     ClearHoldingState();
 }
 

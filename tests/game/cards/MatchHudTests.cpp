@@ -9,6 +9,8 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/cards/CardBoardView.h"
 #include "game/cards/CardData.h"
@@ -139,6 +141,87 @@ TEST_F(MatchHudTest, DisabledCardKeepsItsPlaceInTheRow) {
 }
 
 // A card with grey art of its own shows that art; one without has its icon drawn in greys.
+// Spent energy stays a moment as a paler fill, drains, and ends exactly on what is left; energy
+// that comes in shows at once.
+TEST_F(MatchHudTest, SpentEnergyDrainsDownToWhatIsLeft) {
+    m_Board->InitEnergy(6, Constants::c_EnergyMaxAmount);
+    Frames(1);
+    const EnergyDrainTuning drain = m_Board->m_Tuning.m_EnergyDrain;
+    const auto drainFills = [this] {
+        std::vector<float> fills;
+        for (int i = 0; i < m_Board->GetEnergyCellCount(); ++i)
+            fills.push_back(m_Board->GetEnergyCell(i)->m_DrainImage->GetFillAmount());
+        return fills;
+    };
+    m_Board->RefreshEnergy(2, 0.5f);
+    EXPECT_EQ(GaugeFills(), (std::vector<float>{1, 1, 0.5f, 0, 0, 0, 0, 0, 0, 0}))
+        << "the gauge itself drops at once";
+    EXPECT_EQ(drainFills(), (std::vector<float>{1, 1, 1, 1, 1, 1, 0, 0, 0, 0}))
+        << "what was spent still shows";
+
+    Seconds(drain.m_Delay + drain.m_Duration * 0.5f);
+    const float halfway = m_Board->GetEnergyCell(4)->GetDrainFill();
+    EXPECT_GT(halfway, 0.f);
+    EXPECT_LT(halfway, 1.f);
+
+    Seconds(drain.m_Duration * 0.5f + 2.f / 60.f);
+    EXPECT_EQ(drainFills(), GaugeFills()) << "the drain ends on the energy left";
+
+    m_Board->RefreshEnergy(4, 0.2f);
+    EXPECT_EQ(drainFills(), GaugeFills()) << "energy coming in is not drained";
+}
+
+// The card dealt after a play slides in from the next card's place and ends exactly at rest, while
+// the place that takes the presses never moves: a press on a neighbour goes to the neighbour.
+TEST_F(MatchHudTest, DealtCardSlidesInFromTheNextCardWhileItsPlaceStays) {
+    DealBoard();
+    CardBoardUI* card = m_Board->GetCardBoardUI(1);
+    auto* look = static_cast<RectTransform*>(card->m_Container->GetTransform());
+    const Vec2 rest = look->GetAnchoredPosition();
+    const Vec2 place = CenterOf(card);
+    const Vec2 next = CenterOf(m_Board->m_NextCardUI.Get());
+    const Vec2 neighbour = CenterOf(m_Board->GetCardBoardUI(0));
+
+    m_Board->DealCard(1, Card(5));
+    EXPECT_EQ(card->GetCardData(), Card(5)) << "the card is there at once, only its look moves";
+    EXPECT_LT((CenterOf(look) - next).Magnitude(), 1.f);
+    EXPECT_LT(look->GetLocalScale().x, 1.f) << "it starts at the next card's size";
+    Frames(3);
+    EXPECT_EQ(CenterOf(card), place);
+    const Graphic* hit = EventSystem::Raycast(neighbour);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(hit->GetTransform()->IsChildOf(m_Board->GetCardBoardUI(0)->GetTransform()))
+        << "the sliding card took a press meant for its neighbour";
+
+    Seconds(m_Board->m_Tuning.m_CardSlideIn.m_Duration + 2.f / 60.f);
+    EXPECT_EQ(look->GetAnchoredPosition(), rest);
+    EXPECT_EQ(look->GetLocalScale().x, 1.f);
+}
+
+// A card let go where it cannot be played shows again from where the finger left it and flies
+// back to exactly its place.
+TEST_F(MatchHudTest, ReturnedCardFliesBackToItsPlace) {
+    DealBoard();
+    CardBoardUI* card = m_Board->GetCardBoardUI(2);
+    auto* look = static_cast<RectTransform*>(card->m_Container->GetTransform());
+    const Vec2 rest = look->GetAnchoredPosition();
+    const Vec2 place = CenterOf(card);
+    m_Board->EnableCard(2, false);
+    const Vec2 letGo = place + Vec2{-150.f, 400.f};
+
+    m_Board->ReturnCard(2, letGo);
+    EXPECT_TRUE(card->m_Container->activeInHierarchy());
+    EXPECT_LT((CenterOf(look) - letGo).Magnitude(), 1.f);
+    Frames(4);
+    const float midway = (CenterOf(look) - place).Magnitude();
+    EXPECT_GT(midway, 0.f);
+    EXPECT_LT(midway, (letGo - place).Magnitude());
+
+    Seconds(m_Board->m_Tuning.m_CardReturn.m_Duration + 2.f / 60.f);
+    EXPECT_EQ(look->GetAnchoredPosition(), rest);
+    EXPECT_EQ(CenterOf(look), place);
+}
+
 TEST(CardIconTest, GreyIconIsTheGreyArtOrTheIconDesaturated) {
     struct Case {
         const char* greyIcon;

@@ -46,7 +46,10 @@ const char* c_BadHud = R"({
     "m_EnergyBoostPulse": {"m_PlayOnEnable": true, "m_Loop": false, "m_ExeOnUpdate": false,
                            "m_ScaleFactor": 1.3, "m_Duration": 0.6, "m_Curve": [[0, 0, 0, 0], [1, 1, 0, 0]]}
   },
-  "CardBoardView": {"m_FadeInDuration": 0.2}
+  "CardBoardView": {"m_FadeInDuration": 0.2,
+                    "m_CardSlideIn": {"m_Duration": 0.3, "m_Curve": [[0, 0, 0, 0], [1, 1, 0, 0]]},
+                    "m_CardReturn": {"m_Duration": 0.2, "m_Curve": [[0, 0, 0, 0], [1, 1, 0, 0]]},
+                    "m_EnergyDrain": {"m_Delay": 0, "m_Duration": 0.4, "m_Curve": [[0, 0, 0, 0], [1, 1, 0, 0]]}}
 })";
 } // namespace
 
