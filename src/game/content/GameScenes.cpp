@@ -14,6 +14,7 @@
 #include "game/content/MatchScene.h"
 #include "game/content/NoticeTemplates.h"
 #include "game/content/Palette.h"
+#include "game/content/PlayFeedback.h"
 #include "game/content/ScreenTemplates.h"
 #include "game/content/TutoTemplates.h"
 #include "game/core/FSMManager.h"
@@ -67,6 +68,7 @@ void BuildGameScene() {
     BuildPauseScreen(context);
     BuildNoticeScreen();
     BuildGameAudio(context, preparation);
+    BuildPlayFeedback(context);
 }
 
 void RegisterGameScenes() {

@@ -110,6 +110,30 @@ const AssetFields<SelfDestroyTuning>& EffectFields() {
     return s_Fields;
 }
 
+const AssetFields<TurretLandTuning>& LandFields() {
+    using T = TurretLandTuning;
+    static const AssetFields<T> s_Fields{
+        Field("m_Duration", &T::m_Duration, NumberField::Positive()),
+        Field("m_DropHeight", &T::m_DropHeight, NumberField::Within(0.f, 10.f)),
+        Field("m_FallShare", &T::m_FallShare, NumberField::Within(0.f, 1.f)),
+        Field("m_Squash", &T::m_Squash, NumberField::Within(0.f, 0.9f)),
+    };
+    return s_Fields;
+}
+
+const AssetFields<LandRingTuning>& RingFields() {
+    using T = LandRingTuning;
+    static const AssetFields<T> s_Fields{
+        Field("m_Delay", &T::m_Delay, NumberField::Within(0.f, 10.f)),
+        Field("m_Duration", &T::m_Duration, NumberField::Positive()),
+        Field("m_FromScale", &T::m_FromScale, NumberField::Within(0.f, 5.f)),
+        Field("m_ToScale", &T::m_ToScale, NumberField::Within(0.f, 5.f)),
+        Field("m_Alpha", &T::m_Alpha, NumberField::Within(0.f, 1.f)),
+        Field("m_Color", &T::m_Color, ColourField()),
+    };
+    return s_Fields;
+}
+
 constexpr auto c_Self = [](auto& _V) -> auto& {
     return _V;
 };
@@ -130,6 +154,9 @@ const AssetFields<TurretSettings>& TurretSettings::Fields() {
         Section("EnergyEffect", &T::m_EnergyEffect, EnergyEffectFields()),
         Section("FirerateBoostTurrer", &T::m_Booster, BoosterFields()),
         Section("Effect", &T::m_Effect, EffectFields()),
+        Section("Land", &T::m_Land, LandFields()),
+        Section("PlayerLandRing", &T::m_PlayerLandRing, RingFields()),
+        Section("EnemyLandRing", &T::m_EnemyLandRing, RingFields()),
     };
     return s_Fields;
 }

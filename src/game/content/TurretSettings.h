@@ -15,6 +15,7 @@
 #include "game/combat/Projectile.h"
 #include "game/combat/TripleShotBullets.h"
 #include "game/fx/BonusEffect.h"
+#include "game/fx/GameAnimations.h"
 #include "game/fx/SelfDestroy.h"
 
 struct TurretSettings {
@@ -39,6 +40,16 @@ struct TurretSettings {
     FirerateBoostAroundTuning m_Booster;
     // How long a hit or heal burst stays before it removes itself.
     SelfDestroyTuning m_Effect{0.9f};
+    // A placed turret's landing, and the ring it leaves on its slots: the opponent's, bolder and
+    // longer, shows where it placed.
+    TurretLandTuning m_Land;
+    LandRingTuning m_PlayerLandRing;
+    LandRingTuning m_EnemyLandRing{.m_Delay = 0.14f,
+                                   .m_Duration = 0.9f,
+                                   .m_FromScale = 0.85f,
+                                   .m_ToScale = 1.25f,
+                                   .m_Alpha = 1.f,
+                                   .m_Color = Color::FromHex(0xFF6B6B)};
 
     static const AssetFields<TurretSettings>& Fields();
 };

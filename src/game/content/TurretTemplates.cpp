@@ -151,8 +151,14 @@ GridTurret* BuildTurret(const std::string& _Name, const TurretDesign& _Design, b
     Transform* t = root->GetTransform();
     GameObject* visual = BuildKit::AddObject("Visual", t);
     Animator* animator = visual->AddComponent<Animator>();
-    GameAnimations::AddStates(*animator);
+    GameAnimations::AddStates(*animator, settings.m_Land);
     turret->m_Animator = animator;
+    // The mark its landing leaves on its slots, under the turret, with an animator of its own.
+    GameObject* ring = BuildKit::AddObject("LandRing", t);
+    GameAnimations::AddRingStates(*ring->AddComponent<Animator>(),
+                                  _IsPlayer ? settings.m_PlayerLandRing : settings.m_EnemyLandRing);
+    BuildKit::AddSprite("Ring", ring->GetTransform(), Vec3::zero(), "fx_land_ring", size,
+                        c_TurretSortingOrder - 1);
     const float artSide = std::min(size.x, size.y) * c_ArtShare;
     const Vec2 artSize = shape == Shape::WIDE   ? Vec2{size.x * c_ArtShare, slot.y * c_ArtShare}
                          : shape == Shape::TALL ? Vec2{slot.x * 0.62f, size.y * c_ArtShare}

@@ -1,5 +1,6 @@
 #include "game/fx/GameAnimations.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -13,7 +14,7 @@ float EaseOut(float _T) {
 
 } // namespace
 
-void GameAnimations::AddStates(Animator& _Animator) {
+void GameAnimations::AddStates(Animator& _Animator, const TurretLandTuning& _Land) {
     std::vector<AnimatorState> s;
     s.push_back({"Idle", 1.f, true, "", [](float) { return AnimatorPose{}; }});
     s.push_back({"Hit", 0.25f, false, "Idle", [](float _T) {
@@ -64,6 +65,48 @@ void GameAnimations::AddStates(Animator& _Animator) {
                      p.tint = Color::Lerp(Color::white(), Color(0.55f, 0.55f, 0.6f), t);
                      return p;
                  }});
+    s.push_back({c_Land, _Land.m_Duration, false, "Idle", [_Land](float _T) {
+                     AnimatorPose p;
+                     const float t = Mathf::Clamp01(_T);
+                     const float fall = std::clamp(_Land.m_FallShare, 0.01f, 0.99f);
+                     if (t < fall) {
+                         // Falling faster and faster, a little stretched by the speed.
+                         const float k = t / fall;
+                         p.offset = {0.f, _Land.m_DropHeight * (1.f - k * k)};
+                         p.scale = {1.f - 0.3f * _Land.m_Squash * k, 1.f + 0.3f * _Land.m_Squash * k};
+                         p.alpha = std::min(1.f, 0.4f + k);
+                         return p;
+                     }
+                     // On the slot: squashed at the impact, springing back to rest with one
+                     // smaller rebound, exactly at rest at the end.
+                     const float k = (t - fall) / (1.f - fall);
+                     const float squash = _Land.m_Squash * std::cos(k * 1.5f * Mathf::PI) * (1.f - k);
+                     p.scale = {1.f + squash, 1.f - squash};
+                     return p;
+                 }});
     for (AnimatorState& state : s)
         _Animator.AddState(std::move(state));
+}
+
+void GameAnimations::AddRingStates(Animator& _Animator, const LandRingTuning& _Ring) {
+    _Animator.AddState({"Hidden", 1.f, true, "", [](float) {
+                            AnimatorPose p;
+                            p.alpha = 0.f;
+                            return p;
+                        }});
+    const float total = _Ring.m_Delay + _Ring.m_Duration;
+    _Animator.AddState({"Ring", total, false, "Hidden", [_Ring, total](float _T) {
+                            AnimatorPose p;
+                            const float shown = Mathf::Clamp01(_T) * total - _Ring.m_Delay;
+                            if (shown < 0.f) {
+                                p.alpha = 0.f;
+                                return p;
+                            }
+                            const float t = EaseOut(Mathf::Clamp01(shown / _Ring.m_Duration));
+                            p.scale = Vec2::one() * Mathf::Lerp(_Ring.m_FromScale, _Ring.m_ToScale, t);
+                            p.alpha = _Ring.m_Alpha * (1.f - t);
+                            p.tint = _Ring.m_Color;
+                            return p;
+                        }});
+    _Animator.AddTransition(c_Land, "Ring");
 }

@@ -18,6 +18,7 @@
 #include "game/content/GameSettings.h"
 #include "game/core/Constants.h"
 #include "game/core/GameManager.h"
+#include "game/fx/GameAnimations.h"
 #include "tests/support/BattleFixture.h"
 
 namespace {
@@ -40,6 +41,25 @@ TEST_F(BattleTest, ATurretWearsAwayByItsDepletionAndOneWithoutNeverDoes) {
     EXPECT_NEAR(LifeOf(worn), before - 2.f * depletion, depletion * 0.05f);
     EXPECT_FLOAT_EQ(LifeOf(kept), before);
     EXPECT_EQ(State(worn), "Idle") << "wear is not a hit";
+}
+
+// A card played onto the grid lands: the turret and the ring on its slots both answer, and the
+// turret is back at rest once the landing is over.
+TEST_F(BattleTest, APlayedTurretLandsAndItsRingAnswers) {
+    for (const bool isPlayer : {true, false}) {
+        SCOPED_TRACE(isPlayer ? "player" : "opponent");
+        GridTurret* turret = Place("Cannon", isPlayer, {1, 1});
+        Frames(1);
+        EXPECT_EQ(State(turret), GameAnimations::c_Land);
+        const Transform* ring = turret->GetTransform()->Find("LandRing");
+        ASSERT_NE(ring, nullptr);
+        EXPECT_EQ(ring->GetGameObject()->GetComponent<Animator>()->GetCurrentStateName(), "Ring");
+        Seconds(1.5f);
+        EXPECT_EQ(State(turret), "Idle");
+        EXPECT_EQ(ring->GetGameObject()->GetComponent<Animator>()->GetCurrentStateName(), "Hidden");
+        turret->Die();
+        Seconds(2.1f);
+    }
 }
 
 TEST_F(BattleTest, AHitThatKillsPlaysTheDeathAndNotTheHit) {
@@ -96,10 +116,12 @@ TEST_P(MatchEndTest, TurretsStopAndPlayTheirSidesWinOrLoseState) {
     quiet->m_WinState.clear();
     quiet->m_LoseState.clear();
     Frames(1);
+    // Still landing: the match end must leave it as it is.
+    const std::string before = State(quiet);
     Base(!playerWon)->TakeDamage(1e9f);
     EXPECT_FALSE(turret->IsPlaying());
     EXPECT_EQ(State(turret), isPlayer == playerWon ? "Win" : "Lose");
-    EXPECT_EQ(State(quiet), "Idle") << "an empty state name leaves the animator alone";
+    EXPECT_EQ(State(quiet), before) << "an empty state name leaves the animator alone";
     const float life = LifeOf(turret);
     turret->TakeDamage(10.f);
     turret->Heal(10.f);
