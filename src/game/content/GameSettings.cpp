@@ -31,6 +31,8 @@ constexpr int c_MaxGridSide = 32;
 constexpr float c_MaxBalancingStep = 1.f;
 // An animation of a screen is waited on in real time; a minute is far past any.
 constexpr float c_MaxScreenAnimSeconds = 60.f;
+// Degrees a second: past a few turns a second a spin reads as a flicker.
+constexpr float c_MaxSpinSpeed = 1440.f;
 // Canvas units of the 1080 x 1920 reference screen.
 constexpr float c_ScreenExtent = 1920.f;
 // An icon grown more than this is no longer a tab's icon.
@@ -381,12 +383,31 @@ const AssetFields<PopupManagerTuning>& PopupFields() {
     return s_Fields;
 }
 
+const AssetFields<RotateTuning>& RotateFields() {
+    using T = RotateTuning;
+    static const AssetFields<T> s_Fields{
+        Field("m_Speed", &T::m_Speed, NumberField::Within(-c_MaxSpinSpeed, c_MaxSpinSpeed)),
+    };
+    return s_Fields;
+}
+
+const AssetFields<AnnouncementLook>& AnnouncementFields() {
+    using T = AnnouncementLook;
+    static const AssetFields<T> s_Fields{
+        Section("m_BurstSpin", &T::m_BurstSpin, RotateFields()),
+        Section("m_BurstPulse", &T::m_BurstPulse, PulseFields()),
+        Section("m_PromotionPulse", &T::m_PromotionPulse, PulseFields()),
+    };
+    return s_Fields;
+}
+
 const AssetFields<ProgressionSettings>& ProgressionFields() {
     using T = ProgressionSettings;
     static const AssetFields<T> s_Fields{
         Section("Player", &T::m_Player, PlayerFields()),
         Section("Currency", &T::m_Currency, CurrencyFields()),
         Section("Popup", &T::m_Popup, PopupFields()),
+        Section("Announcement", &T::m_Announcement, AnnouncementFields()),
     };
     return s_Fields;
 }
@@ -410,11 +431,21 @@ const AssetFields<PanelButtonSelectionTuning>& TabSelectionFields() {
     return s_Fields;
 }
 
+const AssetFields<PlayerHeaderViewTuning>& HeaderFields() {
+    using T = PlayerHeaderViewTuning;
+    static const AssetFields<T> s_Fields{
+        Field("m_LevelUpScale", &T::m_LevelUpScale, NumberField::Positive(c_MaxIconScale)),
+        Section("m_LevelUpSettle", &T::m_LevelUpSettle, SettleFields()),
+    };
+    return s_Fields;
+}
+
 const AssetFields<ScreensSettings>& ScreensFields() {
     using T = ScreensSettings;
     static const AssetFields<T> s_Fields{
         Section("m_PreparationViewFades", &T::m_PreparationViewFades, ViewFields()),
         Section("m_PlayerHeaderViewFades", &T::m_PlayerHeaderViewFades, ViewFields()),
+        Section("m_PlayerHeaderView", &T::m_PlayerHeaderView, HeaderFields()),
         Section("m_SettingsPopupFades", &T::m_SettingsPopupFades, ViewFields()),
         Section("m_CardPopupFades", &T::m_CardPopupFades, ViewFields()),
         Section("m_TabSelection", &T::m_TabSelection, TabSelectionFields()),

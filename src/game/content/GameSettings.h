@@ -29,6 +29,7 @@
 #include "game/core/View.h"
 #include "game/fx/GameAudio.h"
 #include "game/fx/PulseAnimUI.h"
+#include "game/fx/Rotate.h"
 #include "game/fx/VibrationManager.h"
 #include "game/grid/GridMatrix.h"
 #include "game/grid/GridSlot.h"
@@ -36,6 +37,7 @@
 #include "game/progression/PlayerManager.h"
 #include "game/progression/PopupManager.h"
 #include "game/screens/PanelButtonUI_Selection.h"
+#include "game/screens/PlayerHeaderView.h"
 
 // One side's base: its tuning (the part of the file both bases share, with the side's own hit
 // offset and haptic), its life bar, and the look its template is built with.
@@ -123,18 +125,37 @@ struct HudSettings {
     CardBoardViewTuning m_CardBoardView;
 };
 
+// How a popup's announcement (a new card, a new league) lives: the burst of rays behind the icon
+// turns and throbs, and a promotion's league icon throbs on its own.
+struct AnnouncementLook {
+    RotateTuning m_BurstSpin{18.f};
+    PulseAnimUITuning m_BurstPulse{
+        .m_ExeOnUpdate = true,
+        .m_ScaleFactor = 1.1f,
+        .m_Duration = 1.6f,
+        .m_Curve = Curve({{0.f, 0.f, 0.f, 0.f}, {0.5f, 1.f, 0.f, 0.f}, {1.f, 0.f, 0.f, 0.f}})};
+    PulseAnimUITuning m_PromotionPulse{
+        .m_ExeOnUpdate = true,
+        .m_ScaleFactor = 1.08f,
+        .m_Duration = 0.8f,
+        .m_Curve = Curve({{0.f, 0.f, 0.f, 0.f}, {0.3f, 1.f, 0.f, 0.f}, {1.f, 0.f, 0.f, 0.f}})};
+};
+
 // Settings/Progression.json: the player level under "Player", the currencies under "Currency",
-// the popup queue under "Popup".
+// the popup queue under "Popup", the popups' announcements under "Announcement".
 struct ProgressionSettings {
     PlayerManagerTuning m_Player;
     CurrencyManagerTuning m_Currency;
     PopupManagerTuning m_Popup;
+    AnnouncementLook m_Announcement;
 };
 
-// Settings/Screens.json: the screens between matches: each view's fades and the tabs' animation.
+// Settings/Screens.json: the screens between matches: each view's fades, the tabs' animation and
+// the level badge's pop.
 struct ScreensSettings {
     ViewTuning m_PreparationViewFades{0.3f, 0.25f};
     ViewTuning m_PlayerHeaderViewFades{0.3f, 0.25f};
+    PlayerHeaderViewTuning m_PlayerHeaderView;
     ViewTuning m_SettingsPopupFades{0.2f, 0.15f};
     ViewTuning m_CardPopupFades{0.2f, 0.15f};
     PanelButtonSelectionTuning m_TabSelection;

@@ -85,6 +85,7 @@ const AssetFields<ChestOpeningTuning>& ChestFields() {
         Field("m_ChestPosScaleFactor", &T::m_ChestPosScaleFactor, NumberField::Positive(c_MaxChestScale)),
         Field("m_ChestPosCurve", &T::m_ChestPosCurve, CurveField()),
         Field("m_ChestTopYRange", &T::m_ChestTopYRange, c_Place),
+        Field("m_ChestTopAngle", &T::m_ChestTopAngle, NumberField::Within(-180.f, 180.f)),
         Field("m_ChestTopYDuration", &T::m_ChestTopYDuration, c_Seconds),
         Field("m_ChestTopCurve", &T::m_ChestTopCurve, CurveField()),
         Field("m_CardSlotCount", &T::m_CardSlotCount, IntField::Within(1, c_MaxCardSlots)),

@@ -16,6 +16,8 @@
 #include "game/content/MatchContext.h"
 #include "game/content/Palette.h"
 #include "game/core/TemplateKinds.h"
+#include "game/fx/PulseAnimUI.h"
+#include "game/fx/Rotate.h"
 #include "game/progression/CurrencyLine.h"
 #include "game/progression/CurrencyManager.h"
 #include "game/progression/InfoPopup.h"
@@ -60,15 +62,30 @@ CurrencyLine* BuildCurrencyLine() {
 }
 
 // An icon over a burst of light, the name under it.
-template <class T> T* BuildAnnouncement(const char* _Name, Vec2 _IconSize, float _TextSize, bool _Wrap) {
+template <class T>
+T* BuildAnnouncement(const char* _Name, Vec2 _IconSize, float _TextSize, bool _Wrap, bool _IsPromotion) {
     RectTransform* root = BuildKit::AddRect(_Name, nullptr);
     root->SetSizeDelta(c_ContentSize);
     T* content = root->GetGameObject()->AddComponent<T>();
+    const AnnouncementLook& look = GameSettings::Progression().m_Announcement;
     const Vec2 iconPos{0.f, 80.f};
-    BuildKit::AddIcon(BuildKit::AddRect("Burst", root, Anchor::c_Centre, iconPos, _IconSize * 1.6f),
-                      "popup_burst");
-    content->m_Icon = BuildKit::AddIcon(BuildKit::AddRect("Icon", root, Anchor::c_Centre, iconPos, _IconSize),
-                                        "card_frame");
+    // The rays turn and throb behind the icon for as long as the popup is open.
+    RectTransform* burst = BuildKit::AddRect("Burst", root, Anchor::c_Centre, iconPos, _IconSize * 1.6f);
+    BuildKit::AddIcon(burst, "popup_burst");
+    Rotate* spin = burst->GetGameObject()->AddComponent<Rotate>();
+    spin->m_TargetTr = burst;
+    spin->m_Tuning = look.m_BurstSpin;
+    PulseAnimUI* throb = burst->GetGameObject()->AddComponent<PulseAnimUI>();
+    throb->m_TargetTr = burst;
+    throb->m_Tuning = look.m_BurstPulse;
+    RectTransform* iconRect = BuildKit::AddRect("Icon", root, Anchor::c_Centre, iconPos, _IconSize);
+    content->m_Icon = BuildKit::AddIcon(iconRect, "card_frame");
+    if (_IsPromotion) {
+        // A new league is a moment of its own: its icon beats like a heart.
+        PulseAnimUI* beat = iconRect->GetGameObject()->AddComponent<PulseAnimUI>();
+        beat->m_TargetTr = iconRect;
+        beat->m_Tuning = look.m_PromotionPulse;
+    }
     RectTransform* name =
         BuildKit::AddRect("Name", root, Anchor::c_Bottom, {0.f, 80.f}, {c_ContentSize.x, 150.f});
     Text* text = AddBoldText(name, "", _TextSize);
@@ -125,10 +142,11 @@ template <class T> T* CreateManager(const char* _Name) {
 
 void RegisterProgressionTemplates() {
     TemplateLibrary::Register("CurrencyLine", [] { return BuildCurrencyLine(); });
-    TemplateLibrary::Register(
-        "NewCardUI", [] { return BuildAnnouncement<NewCardUI>("NewCardUI", c_CardIconSize, 80.f, false); });
+    TemplateLibrary::Register("NewCardUI", [] {
+        return BuildAnnouncement<NewCardUI>("NewCardUI", c_CardIconSize, 80.f, false, false);
+    });
     TemplateLibrary::Register("NewLeagueUI", [] {
-        return BuildAnnouncement<NewLeagueUI>("NewLeagueUI", c_LeagueIconSize, 64.f, true);
+        return BuildAnnouncement<NewLeagueUI>("NewLeagueUI", c_LeagueIconSize, 64.f, true, true);
     });
     TemplateKinds::Declare<CurrencyLine>("CurrencyLine");
     TemplateKinds::Declare<NewCardUI>("NewCardUI");

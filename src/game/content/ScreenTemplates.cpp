@@ -270,6 +270,10 @@ void BuildPlayerHeader(Transform* _Canvas, const ScreensSettings& _Settings) {
     RectTransform* badge =
         BuildKit::AddRect("LevelBadge", bar, Anchor::c_Left, {120.f, -4.f}, {150.f, 164.f});
     BuildKit::AddIcon(badge, "icon_level_badge");
+    view->m_Tuning = _Settings.m_PlayerHeaderView;
+    SettleAnimUI* pop = badge->GetGameObject()->AddComponent<SettleAnimUI>();
+    pop->m_TargetTr = badge;
+    view->m_LevelUpPop = pop;
     view->m_LevelText = BuildKit::AddBoldLabel(
         BuildKit::AddRect("Level", badge, Anchor::c_Centre, {0.f, 6.f}, {140.f, 90.f}), "", 72.f);
 

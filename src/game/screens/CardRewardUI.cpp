@@ -1,7 +1,9 @@
 #include "game/screens/CardRewardUI.h"
 
+#include <algorithm>
 #include <string>
 
+#include "engine/math/Mathf.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/cards/CardData.h"
@@ -13,6 +15,13 @@ void CardRewardUI::Init(CardData* _CardData, int _Amount) {
     if (Image* icon = m_Icon.Get()) icon->SetSprite(_CardData->m_Icon);
     if (Text* name = m_NameText.Get()) name->SetText(_CardData->DisplayName());
     if (Text* amount = m_AmountText.Get()) amount->SetText("x" + std::to_string(_Amount));
-    CardViews::ShowShards(*_CardData, m_ShardFill.Get(), m_ShardText.Get(), m_ShardFillColor,
-                          m_ShardCompleteColor);
+    m_Amount = std::clamp(_Amount, 0, _CardData->GetShardCount());
+    ShowArrived(0.f);
+}
+
+void CardRewardUI::ShowArrived(float _Share) {
+    if (!m_CardData) return;
+    const int arrived = Mathf::RoundToInt(static_cast<float>(m_Amount) * std::clamp(_Share, 0.f, 1.f));
+    CardViews::ShowShards(m_CardData->GetShardCount() - m_Amount + arrived, m_CardData->GetShardGoal(),
+                          m_ShardFill.Get(), m_ShardText.Get(), m_ShardFillColor, m_ShardCompleteColor);
 }

@@ -9,8 +9,13 @@
 
 void CardViews::ShowShards(const CardData& _Card, Image* _Fill, Text* _Text, const Color& _FillColor,
                            const Color& _CompleteColor) {
-    const int shards = _Card.GetShardCount();
-    const int goal = _Card.GetShardGoal();
+    ShowShards(_Card.GetShardCount(), _Card.GetShardGoal(), _Fill, _Text, _FillColor, _CompleteColor);
+}
+
+void CardViews::ShowShards(int _Shards, int _Goal, Image* _Fill, Text* _Text, const Color& _FillColor,
+                           const Color& _CompleteColor) {
+    const int shards = _Shards;
+    const int goal = _Goal;
     if (_Fill) {
         // A goal of 0 is already reached.
         _Fill->SetFillAmount(goal > 0 ? static_cast<float>(shards) / static_cast<float>(goal) : 1.f);

@@ -16,6 +16,9 @@ public:
     // Fill = shards / goal, "shards/goal", the fill coloured complete once the goal is reached.
     static void ShowShards(const CardData& _Card, Image* _Fill, Text* _Text, const Color& _FillColor,
                            const Color& _CompleteColor);
+    // The same for _Shards of _Goal (a count on its way to the card's).
+    static void ShowShards(int _Shards, int _Goal, Image* _Fill, Text* _Text, const Color& _FillColor,
+                           const Color& _CompleteColor);
 
     // The collection's actions, taken by the card manager (nothing happens without one).
     static void OpenCard(CardData* _CardData);

@@ -1,6 +1,7 @@
 #include "game/screens/ChestOpeningView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
@@ -95,25 +96,41 @@ TimedTask ChestOpeningView::MoveChest() {
     place(m_Tuning.m_ChestToPos, m_Tuning.m_ChestPosScaleFactor);
 }
 
+Vec3 ChestOpeningView::LidPose(float _Open, Vec2 _LidSize, float _CentreX) const {
+    // The lid turns about its back left corner, which lifts from the closed height to the open
+    // one: its centre goes round the hinge as it turns. The curve may overshoot: the lid springs.
+    const Vec2 range = m_Tuning.m_ChestTopYRange;
+    const float degrees = m_Tuning.m_ChestTopAngle * _Open;
+    const float radians = degrees * Mathf::Deg2Rad;
+    const Vec2 toCentre{_LidSize.x * 0.5f, _LidSize.y * 0.5f};
+    const Vec2 hinge{_CentreX - toCentre.x, Mathf::LerpUnclamped(range.x, range.y, _Open) - toCentre.y};
+    const Vec2 turned{toCentre.x * std::cos(radians) - toCentre.y * std::sin(radians),
+                      toCentre.x * std::sin(radians) + toCentre.y * std::cos(radians)};
+    return {hinge.x + turned.x, hinge.y + turned.y, degrees};
+}
+
 TimedTask ChestOpeningView::LiftLid() {
     const Ref<RectTransform> lid = m_ChestTopPart;
-    const Vec2 range = m_Tuning.m_ChestTopYRange;
-    const auto place = [&](float _Y) {
+    const RectTransform* start = lid.Get();
+    const Vec2 size = start ? start->GetSize() : Vec2::zero();
+    const float centreX = start ? start->GetLocalPosition().x : 0.f;
+    const auto place = [&](float _Open) {
         if (RectTransform* rect = lid.Get()) {
-            const Vec3 position = rect->GetLocalPosition();
-            rect->SetLocalPosition({position.x, _Y, 0.f});
+            const Vec3 pose = LidPose(_Open, size, centreX);
+            rect->SetLocalPosition({pose.x, pose.y, 0.f});
+            rect->SetLocalRotation(pose.z);
         }
     };
-    place(range.x);
+    place(0.f);
     GameAudio::PlayUi(GameSounds::c_ChestOpen);
     float t = 0.f;
     while (true) {
         co_await NextFrame();
         t += Time::unscaledDeltaTime() / m_Tuning.m_ChestTopYDuration;
         if (t >= 1.f) break;
-        place(Mathf::Lerp(range.x, range.y, Eased(m_Tuning.m_ChestTopCurve, t)));
+        place(m_Tuning.m_ChestTopCurve.Evaluate(t));
     }
-    place(range.y);
+    place(1.f);
 }
 
 Vec3 ChestOpeningView::SlotPosition(int _Index) const {
@@ -177,10 +194,14 @@ TimedTask ChestOpeningView::ShowReward(ChestCardReward _Reward, Vec3 _From, Vec3
         t += Time::unscaledDeltaTime() / m_Tuning.m_CardRewardDuration;
         if (t >= 1.f) {
             tr->SetLocalPosition(_To);
-            // In its place the card's shard bar shows what the chest added.
+            // In its place the card's shard bar shows all the chest added.
+            if (CardRewardUI* ui = card.Get()) ui->ShowArrived(1.f);
             GameAudio::PlayUi(GameSounds::c_ShardFill);
             break;
         }
-        tr->SetLocalPosition(_From + (_To - _From) * Eased(m_Tuning.m_CardRewardCurve, t));
+        const float way = Eased(m_Tuning.m_CardRewardCurve, t);
+        tr->SetLocalPosition(_From + (_To - _From) * way);
+        // The shards count up into the bar as the card comes.
+        if (CardRewardUI* ui = card.Get()) ui->ShowArrived(way);
     }
 }

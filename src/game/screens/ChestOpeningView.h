@@ -1,9 +1,9 @@
 #pragma once
 // ChestOpeningView: the chest of a won match. It waits closed with its Open button; once the
 // shards are handed out it plays the opening on real time: a dark filter fades in while the chest
-// moves up and grows, its lid lifts, and one reward card per rewarded card pops up by the chest
-// and flies to its place. Collect then leads back to the preparation screen. It shows itself when
-// a match ends with a chest.
+// moves up and grows, its lid swings open on its hinge, and one reward card per rewarded card pops up by the
+// chest and flies to its place. Collect then leads back to the preparation screen. It shows itself when a
+// match ends with a chest.
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -31,7 +31,10 @@ struct ChestOpeningTuning {
     float m_ChestPosDuration = 0.6f;
     float m_ChestPosScaleFactor = 1.4f;
     Curve m_ChestPosCurve = Curve::EaseInOut(0.f, 0.f, 1.f, 1.f);
-    Vec2 m_ChestTopYRange{62.f, 150.f};
+    // The lid's height in the chest, closed and open: how far its hinge lifts as it opens.
+    Vec2 m_ChestTopYRange{62.f, 76.f};
+    // Degrees the lid turns open about its hinge, its back left corner (counter-clockwise).
+    float m_ChestTopAngle = 34.f;
     float m_ChestTopYDuration = 0.3f;
     Curve m_ChestTopCurve{{{0.f, 0.f, 0.f, 3.f}, {0.7f, 1.1f, 0.f, 0.f}, {1.f, 1.f, 0.f, 0.f}}};
     // How many places the reward cards have: as many as the largest chest of the leagues gives.
@@ -84,6 +87,9 @@ private:
     TimedTask Open(std::vector<ChestCardReward> _Rewards);
     TimedTask MoveChest();
     TimedTask LiftLid();
+    // The lid's centre (x, y) and turn (z, degrees) in the chest, _Open of the way open (past 1
+    // while it springs), for a lid of _LidSize whose centre stands at _CentreX.
+    Vec3 LidPose(float _Open, Vec2 _LidSize, float _CentreX) const;
     TimedTask ShowReward(ChestCardReward _Reward, Vec3 _From, Vec3 _To);
     // The place of reward _Index in the view's space; the last place for a reward past the
     // last (the chest's own place when there is none).

@@ -6,15 +6,26 @@
 
 void PlayerHeaderView::Awake() {
     View<PlayerHeaderView>::Awake();
-    if (PlayerManager* player = PlayerManager::Instance())
+    if (PlayerManager* player = PlayerManager::Instance()) {
         player->onPlayerUIRefreshed.Subscribe(this, &PlayerHeaderView::OnPlayerUIRefreshed);
+        player->onLevelGained.Subscribe(this, &PlayerHeaderView::OnLevelGained);
+    }
     OnPlayerUIRefreshed();
 }
 
 void PlayerHeaderView::OnDestroy() {
     View<PlayerHeaderView>::OnDestroy();
-    if (PlayerManager* player = PlayerManager::Instance())
+    if (PlayerManager* player = PlayerManager::Instance()) {
         player->onPlayerUIRefreshed.Unsubscribe(this, &PlayerHeaderView::OnPlayerUIRefreshed);
+        player->onLevelGained.Unsubscribe(this, &PlayerHeaderView::OnLevelGained);
+    }
+}
+
+void PlayerHeaderView::PlayLevelUp() {
+    if (SettleAnimUI* pop = m_LevelUpPop.Get()) {
+        pop->m_Tuning = m_Tuning.m_LevelUpSettle;
+        pop->Play(Vec2::zero(), m_Tuning.m_LevelUpScale);
+    }
 }
 
 void PlayerHeaderView::OnPlayerUIRefreshed() {

@@ -379,3 +379,35 @@ TEST_F(AnimationTest, GeneratorEnergyIconRisesAndRemovesItself) {
     Frames(frames);
     EXPECT_FALSE(ref);
 }
+
+// A new card's or a new league's popup lives while it is open: the rays behind the icon turn and
+// throb, and a promotion's league icon beats on its own while a card's stays still.
+TEST_F(AnimationTest, AnAnnouncementsRaysTurnAndThrobAndOnlyAPromotionsIconBeats) {
+    struct Case {
+        const char* templateName;
+        bool iconBeats;
+    };
+    for (const Case& c : {Case{"NewCardUI", false}, Case{"NewLeagueUI", true}}) {
+        SCOPED_TRACE(c.templateName);
+        const Template<Component> announcement(c.templateName);
+        Component* content = Instantiate(announcement, static_cast<Transform*>(nullptr));
+        ASSERT_NE(content, nullptr);
+        const Transform* burst = content->GetTransform()->Find("Burst");
+        const Transform* icon = content->GetTransform()->Find("Icon");
+        ASSERT_TRUE(burst && icon);
+        std::vector<float> turns, sizes, iconSizes;
+        for (int i = 0; i < 6; ++i) {
+            Frames(FramesFor(0.2f));
+            turns.push_back(burst->GetLocalRotation());
+            sizes.push_back(burst->GetLocalScale().x);
+            iconSizes.push_back(icon->GetLocalScale().x);
+        }
+        EXPECT_TRUE(std::adjacent_find(turns.begin(), turns.end()) == turns.end()) << "the rays stand still";
+        EXPECT_GT(*std::max_element(sizes.begin(), sizes.end()),
+                  *std::min_element(sizes.begin(), sizes.end()))
+            << "the rays never throb";
+        const bool beats = *std::max_element(iconSizes.begin(), iconSizes.end()) > 1.f;
+        EXPECT_EQ(beats, c.iconBeats);
+        Object::Destroy(content->GetGameObject());
+    }
+}

@@ -3,17 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
 #include "engine/platform/MemoryRemoteConfig.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/cards/CardData.h"
 #include "game/cards/CardManager.h"
@@ -360,6 +363,64 @@ TEST_F(LoopScreenTest, ContinueAfterALossReturnsToThePreparationScreen) {
     EXPECT_FALSE(EndView::Instance()->IsVisible());
     Seconds(0.5f);
     EXPECT_TRUE(PreparationView::Instance()->IsVisible());
+}
+
+// The lid turns open about its back corner, which only lifts by the hinge's height: it never floats
+// off. Each reward card's shard count climbs from where it stood to the card's count as it flies.
+TEST_F(LoopScreenTest, TheLidSwingsOnItsHingeAndTheShardsCountUpAsTheCardsArrive) {
+    OpenPreparation();
+    StartMatch();
+    EndMatch(true);
+    ChestOpeningView* chest = ChestOpeningView::Instance();
+    const ChestOpeningTuning tuning = chest->m_Tuning;
+    RectTransform* lid = chest->m_ChestTopPart.Get();
+    const Vec2 size = lid->GetSize();
+    const float closedX = lid->GetLocalPosition().x;
+    // The back corner of the lid, in the chest.
+    const auto hinge = [&] {
+        const float a = lid->GetLocalRotation() * Mathf::Deg2Rad;
+        const Vec3 c = lid->GetLocalPosition();
+        const Vec2 half{size.x * 0.5f, size.y * 0.5f};
+        return Vec2{c.x - half.x * std::cos(a) + half.y * std::sin(a),
+                    c.y - half.x * std::sin(a) - half.y * std::cos(a)};
+    };
+    std::map<const CardData*, int> before;
+    for (CardData* card : GameAssets::Cards())
+        before[card] = card->GetShardCount();
+    Tap(ButtonUnder(chest->m_OpenContainer.Get()));
+
+    std::map<const CardRewardUI*, int> lowest;
+    float widest = 0.f;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            const Vec2 h = hinge();
+            EXPECT_NEAR(h.x, closedX - size.x * 0.5f, 0.5f) << "the hinge stays on the chest's edge";
+            // Its lift may spring a little past the open height, never more.
+            const Vec2 lift = tuning.m_ChestTopYRange;
+            EXPECT_LE(h.y, lift.y + 0.2f * std::abs(lift.y - lift.x) - size.y * 0.5f + 0.5f);
+            widest = std::max(widest, lid->GetLocalRotation());
+            for (CardRewardUI* ui : RewardCards()) {
+                const int shown = std::stoi(ui->m_ShardText.Get()->GetText());
+                auto [it, added] = lowest.emplace(ui, shown);
+                if (!added) {
+                    EXPECT_GE(shown, it->second) << "a count only climbs";
+                    it->second = std::min(it->second, shown);
+                }
+            }
+            return Shown(chest->m_CollectContainer);
+        },
+        20 * 60));
+    EXPECT_GE(widest, tuning.m_ChestTopAngle) << "the lid turned open";
+    EXPECT_FLOAT_EQ(lid->GetLocalRotation(), tuning.m_ChestTopAngle);
+    EXPECT_NEAR(hinge().y, tuning.m_ChestTopYRange.y - size.y * 0.5f, 0.5f);
+    ASSERT_FALSE(lowest.empty());
+    for (const auto& [ui, first] : lowest) {
+        const CardData* card = ui->GetCardData();
+        SCOPED_TRACE(card->m_Key);
+        EXPECT_EQ(first, before[card]) << "the count starts where the card stood";
+        EXPECT_EQ(ui->m_ShardText.Get()->GetText(),
+                  std::to_string(card->GetShardCount()) + "/" + std::to_string(card->GetShardGoal()));
+    }
 }
 
 TEST_F(LoopScreenTest, TheChestOpensOnceAndItsCardsFlyToTheirPlaces) {

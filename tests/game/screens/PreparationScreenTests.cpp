@@ -19,7 +19,9 @@
 #include "game/cards/LeagueData.h"
 #include "game/core/FSMManager.h"
 #include "game/core/SaveManager.h"
+#include "game/progression/CurrencyManager.h"
 #include "game/progression/LeagueManager.h"
+#include "game/progression/PlayerManager.h"
 #include "game/screens/LeagueRankScrolling.h"
 #include "game/screens/LeagueRankingUI.h"
 #include "game/screens/PanelButtonUI.h"
@@ -122,6 +124,36 @@ TEST_F(PreparationScreenTest, TheBackgroundStaysOpaqueWhileTheScreenFadesIn) {
     ASSERT_GT(screenAlpha, 0.f);
     ASSERT_LT(screenAlpha, 1.f) << "the screen is still fading in";
     EXPECT_FLOAT_EQ(CanvasGroup::Resolve(background).alpha, 1.f) << "the battlefield would show through";
+}
+
+// A level gained has its moment: the badge pops large and settles back exactly. Gained while the
+// header is hidden (at a match's end), the pop waits and plays as the header comes back.
+TEST_F(PreparationScreenTest, ALevelGainedPopsTheBadgeWhenTheHeaderShows) {
+    PlayerHeaderView* header = PlayerHeaderView::Instance();
+    const Transform* badge = header->m_LevelUpPop.Get()->m_TargetTr.Get();
+    const PlayerHeaderViewTuning tuning = header->m_Tuning;
+    const auto gainALevel = [] {
+        CurrencyManager::Instance()->EarnCurrency(GameCurrencyType::XP,
+                                                  PlayerManager::Instance()->GetLevelGoal(), false, false);
+    };
+    for (const bool hidden : {false, true}) {
+        SCOPED_TRACE(hidden ? "header hidden" : "header shown");
+        if (hidden) {
+            header->Hide();
+            Seconds(0.5f);
+        }
+        const int level = SaveManager::GetPlayerLevel();
+        gainALevel();
+        ASSERT_EQ(SaveManager::GetPlayerLevel(), level + 1);
+        if (hidden) {
+            Seconds(0.5f);
+            header->Show();
+        }
+        Frames(1);
+        EXPECT_GT(badge->GetLocalScale().x, 1.f + 0.5f * (tuning.m_LevelUpScale - 1.f)) << "the badge pops";
+        Seconds(tuning.m_LevelUpSettle.m_Duration + 2.f / 60.f);
+        EXPECT_EQ(badge->GetLocalScale().x, 1.f) << "and settles exactly at rest";
+    }
 }
 
 TEST_F(PreparationScreenTest, TappingATabShowsItsPanelAndGrowsItsTab) {
