@@ -22,8 +22,9 @@ void SettleAnimUI::Stop() {
 }
 
 void SettleAnimUI::OnDisable() {
-    // A deactivated element comes back at rest, never stuck part-way.
-    Stop();
+    // A deactivated element comes back at rest, never stuck part-way. One played while hidden
+    // has not begun: it waits, at its start, for the element to show.
+    if (m_Time > 0.f) Stop();
 }
 
 void SettleAnimUI::Update() {

@@ -25,7 +25,7 @@ public:
 
     // Puts the element _FromOffset canvas units off its rest, at scale _FromScale, and eases it
     // back. One already under way starts again from here. The rest is the anchored position the
-    // element had when first played.
+    // element had when first played. Played while the element is hidden, it begins as it shows.
     void Play(Vec2 _FromOffset, float _FromScale = 1.f);
     // At rest now.
     void Stop();

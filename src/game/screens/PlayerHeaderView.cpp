@@ -1,5 +1,6 @@
 #include "game/screens/PlayerHeaderView.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/progression/PlayerManager.h"
@@ -11,6 +12,17 @@ void PlayerHeaderView::Awake() {
         player->onLevelGained.Subscribe(this, &PlayerHeaderView::OnLevelGained);
     }
     OnPlayerUIRefreshed();
+    if (s_LevelUpPending) PlayLevelUp();
+}
+
+void PlayerHeaderView::Show() {
+    View<PlayerHeaderView>::Show();
+    s_LevelUpPending = false;
+}
+
+void PlayerHeaderView::OnLevelGained(int) {
+    if (!GetGameObject()->activeInHierarchy()) s_LevelUpPending = true;
+    PlayLevelUp();
 }
 
 void PlayerHeaderView::OnDestroy() {

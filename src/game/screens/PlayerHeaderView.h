@@ -13,7 +13,7 @@ class Text;
 // A level gained has a moment of its own: the badge pops up large and settles back, springing.
 struct PlayerHeaderViewTuning {
     // The badge's scale as the new level shows (above 0).
-    float m_LevelUpScale = 1.7f;
+    float m_LevelUpScale = 1.5f;
     SettleAnimUITuning m_LevelUpSettle{
         0.6f,
         Curve(
@@ -35,6 +35,8 @@ public:
     // A level gained: the badge pops. While the header is hidden (a level gained at a match's end)
     // the badge waits at its popped size and plays as the header shows.
     void PlayLevelUp();
+    // Shown: a pop carried over from the last scene plays now, and is no longer carried.
+    void Show() override;
     void SetProgress(float _FillAmount, const std::string& _ProgressStr);
 
 protected:
@@ -43,5 +45,10 @@ protected:
 
 private:
     void OnPlayerUIRefreshed();
-    void OnLevelGained(int) { PlayLevelUp(); }
+    void OnLevelGained(int);
+
+    // A level gained while the header is hidden (at a match's end) is shown by the header of the
+    // next scene: the game scene is built anew after every match. Kept for the run, like the
+    // static events; the first header shown takes it.
+    static inline bool s_LevelUpPending = false;
 };

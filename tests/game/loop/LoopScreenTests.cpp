@@ -39,6 +39,7 @@
 #include "game/screens/LoadingView.h"
 #include "game/screens/PanelUI_Combat.h"
 #include "game/screens/PanelUI_League.h"
+#include "game/screens/PlayerHeaderView.h"
 #include "game/screens/PreparationView.h"
 #include "tests/game/loop/LoopFixture.h"
 
@@ -421,6 +422,32 @@ TEST_F(LoopScreenTest, TheLidSwingsOnItsHingeAndTheShardsCountUpAsTheCardsArrive
         EXPECT_EQ(ui->m_ShardText.Get()->GetText(),
                   std::to_string(card->GetShardCount()) + "/" + std::to_string(card->GetShardGoal()));
     }
+}
+
+// The level a match's XP brings is gained at its end, while the header is hidden, and the game
+// scene is built anew before the header shows again: the new header still pops its badge.
+TEST_F(LoopScreenTest, ALevelGainedAtAMatchsEndPopsTheBadgeOfTheNextPreparation) {
+    OpenPreparation();
+    CurrencyManager::Instance()->EarnCurrency(GameCurrencyType::XP,
+                                              PlayerManager::Instance()->GetLevelGoal() - 1, false, false);
+    const int level = SaveManager::GetPlayerLevel();
+    StartMatch();
+    EndMatch(false);
+    ASSERT_EQ(SaveManager::GetPlayerLevel(), level + 1) << "the match's XP brings a level";
+    Tap(ButtonUnder(EndView::Instance()->m_ContinueContainer.Get()));
+    ASSERT_TRUE(WaitForPhase(GamePhase::PREPARATION, 2.f));
+    PlayerHeaderView* header = PlayerHeaderView::Instance();
+    ASSERT_NE(header, nullptr);
+    const Transform* badge = header->m_LevelUpPop.Get()->m_TargetTr.Get();
+    float largest = 0.f;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            largest = std::max(largest, badge->GetLocalScale().x);
+            return header->IsVisible() && !header->m_LevelUpPop.Get()->IsPlaying() && largest > 1.f;
+        },
+        5 * 60));
+    EXPECT_GT(largest, 1.f + 0.5f * (header->m_Tuning.m_LevelUpScale - 1.f));
+    EXPECT_EQ(badge->GetLocalScale().x, 1.f);
 }
 
 TEST_F(LoopScreenTest, TheChestOpensOnceAndItsCardsFlyToTheirPlaces) {
