@@ -32,6 +32,8 @@ sed 's/"Player_Level": 3/"Player_Level": 4/' "$loop" > "$work/new-card.json"
 cat > "$work/league-off.json" <<'JSON'
 {"Leaderboard": "0"}
 JSON
+# A win's XP away from the next level, which unlocks a card: the level's pop and the New Card.
+sed 's/"XP": 35/"XP": 215/' "$loop" > "$work/level-up.json"
 
 pictures=$(cat <<'TABLE'
 match-0230.png          loop   --seed 7 --tap 10:270,616 --frames 2040
@@ -51,6 +53,13 @@ match-making.png        loop   --seed 7 --tap 10:270,616 --frames 100
 end-win.png             loop   --scene win-demo --seed 7 --tap 10:270,616 --frames 800
 end-loss.png            loop   --scene loss-demo --seed 7 --tap 10:270,616 --frames 800
 chest-opening.png       loop   --scene win-demo --seed 7 --tap 10:270,616 --tap 800:270,865 --frames 1000
+feel-preparation-fade.png loop --seed 7 --frames 8
+feel-card-drop.png      loop   --seed 7 --tap 10:270,616 --drag 430:262,850:270,560 --frames 442
+feel-card-landing.png   loop   --seed 7 --tap 10:270,616 --drag 430:262,850:270,560 --frames 444
+feel-chest-lid.png      loop   --scene win-demo --seed 7 --tap 10:270,616 --tap 800:270,865 --frames 846
+feel-chest-shards.png   loop   --scene win-demo --seed 7 --tap 10:270,616 --tap 800:270,865 --frames 905
+feel-level-up.png       @level-up.json --scene win-demo --seed 7 --tap 10:270,616 --tap 800:270,865 --tap 1100:270,865 --frames 1106
+feel-new-card-rays.png  @level-up.json --scene win-demo --seed 7 --tap 10:270,616 --tap 800:270,865 --tap 1100:270,865 --frames 1200
 tuto-intro.png          fresh  --seed 7 --frames 60
 tuto-drag.png           fresh  --seed 7 --tap 30:445,512 --frames 60
 tuto-life.png           fresh  --seed 7 --tap 30:445,512 --drag 60:367,855:215,555 --frames 300
