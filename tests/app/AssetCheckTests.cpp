@@ -135,6 +135,13 @@ TEST_F(AssetCheckTest, EachDefectIsNamedOnceAndTheCountCountsProblems) {
                      "\"m_DragAndDropCardKey\": \"Canon\"");
          },
          "field \"DragAndDrop.m_DragAndDropCardKey\": no card has the key \"Canon\""},
+        {"a misspelt field of an opponent's behaviour",
+         [](const fs::path& _A) {
+             Replace(_A / "AIProfiles/Rusher.json", "\"Pause\": { \"m_Kind\": \"Wait\" }",
+                     "\"Pause\": { \"m_Kind\": \"Wait\", \"m_Knd\": \"Eco\" }");
+         },
+         "AIProfiles/Rusher.json: unknown field \"m_Behaviours.Pause.m_Knd\" (did you mean "
+         "\"m_Behaviours.Pause.m_Kind\"?)"},
         {"a folder named as a card",
          [](const fs::path& _A) { fs::create_directories(_A / "Cards/Drafts.json"); },
          "Cards/Drafts.json is a folder, not a regular file; skipped"},

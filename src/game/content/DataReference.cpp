@@ -2,6 +2,7 @@
 
 #include "engine/audio/SoundLibrary.h"
 #include "engine/platform/AssetFields.h"
+#include "game/content/AITemplates.h"
 #include "game/content/CardFields.h"
 #include "game/content/GameAssets.h"
 #include "game/content/GameSettings.h"
@@ -68,6 +69,13 @@ std::string DataReference::Markdown() {
            "/`, any name. The leagues are ranked by `m_Order`, which runs from one league to the next "
            "without a gap or a repeat.\n";
     WriteSection(out, leagues + "/*.json", "", Reference(LeagueFields(), LeagueData{}));
+    const std::string profiles = GameAssets::c_AIProfilesFolder;
+    out += "\n# AI profiles\n\nOne file per opponent style in `" + profiles +
+           "/`; the file's name without \".json\" names the profile, and each match draws one of them. "
+           "A profile names its behaviours in `m_Behaviours`; its lists, openers and reactions play them "
+           "by those names. The `m_Kind` of a behaviour, an opener or a reaction chooses which of the "
+           "fields below it has. The defaults are what stands in for a field the file gets wrong.\n";
+    WriteSection(out, profiles + "/*.json", "", Reference(AIProfileFields(), AIProfileDesign{}));
     out += "\n# Sounds and music\n\nThe recipes the game's synthesiser makes every sound and music loop "
            "from at start-up (see docs/audio.md for what each sounds like). Every field may be left out "
            "unless it says it is required; a field outside its range is an error naming the file and the "

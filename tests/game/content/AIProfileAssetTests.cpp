@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
+#include "engine/platform/AssetFolder.h"
 #include "engine/platform/AssetReader.h"
 #include "game/ai/AIBehaviour_Eco.h"
 #include "game/ai/AIBehaviour_PlayOneCard.h"
@@ -49,6 +50,18 @@ json GoodProfile() {
     })");
 }
 
+// "m_Openers[0].m_Kind" as a pointer into the file: "/m_Openers/0/m_Kind".
+json::json_pointer Pointer(const std::string& _Field) {
+    std::string pointer = "/";
+    for (char c : _Field) {
+        if (c == '.' || c == '[')
+            pointer += '/';
+        else if (c != ']')
+            pointer += c;
+    }
+    return json::json_pointer(pointer);
+}
+
 std::vector<std::string> Load(const json& _Json) {
     LogCapture log;
     AssetReader reader(_Json, "Probe.json");
@@ -86,6 +99,37 @@ TEST_F(AIProfileAssetTest, ABrokenProfileIsNamedByFileAndField) {
          "m_EcoBehaviour"},
         {"an unknown column type", [](json& _J) { _J["m_Openers"][0]["m_ColumnType"] = "LEFT"; },
          "m_ColumnType"},
+        // The opponent saved for ever: the gauge never holds 11.
+        {"a saving target past a full gauge",
+         [](json& _J) { _J["m_Behaviours"]["Save"]["m_EnergyTarget"] = 11; },
+         "m_Behaviours.Save.m_EnergyTarget"},
+        {"a misspelt behaviour field", [](json& _J) { _J["m_Behaviours"]["Cannon"]["m_CardDta"] = "Wall"; },
+         "unknown field \"m_Behaviours.Cannon.m_CardDta\" (did you mean "
+         "\"m_Behaviours.Cannon.m_CardData\"?)"},
+        {"a field of another kind of behaviour",
+         [](json& _J) { _J["m_Behaviours"]["Pause"]["m_EnergyTarget"] = 4; },
+         "unknown field \"m_Behaviours.Pause.m_EnergyTarget\""},
+        // Only the kind is named: the fields of a kind the reader does not know are not judged.
+        {"an unknown kind of behaviour",
+         [](json& _J) { _J["m_Behaviours"]["Play"]["m_Kind"] = "PlayTwoCards"; }, "m_Behaviours.Play.m_Kind"},
+        {"an unknown kind of reaction", [](json& _J) { _J["m_Reactions"][1]["m_Kind"] = "OnTarget"; },
+         "m_Reactions[1].m_Kind"},
+        {"an intention naming no behaviour",
+         [](json& _J) { _J["m_Reactions"][0]["m_Intentions"][0]["m_Behaviour"] = "Ply"; },
+         "m_Reactions[0].m_Intentions[0].m_Behaviour"},
+        {"a reaction with no filter", [](json& _J) { _J["m_Reactions"][1]["m_Filters"] = json::array(); },
+         "m_Reactions[1].m_Filters"},
+        // A filter's type without its flag read as a filter on that type, and matched nothing.
+        {"a card type the filter does not look at",
+         [](json& _J) { _J["m_Reactions"][1]["m_Filters"][0]["m_CardType"] = "DEFENSE"; },
+         "m_Reactions[1].m_Filters[0].m_CardType"},
+        {"a filter on a type without the type",
+         [](json& _J) { _J["m_Reactions"][0]["m_Filters"][0].erase("m_CardType"); },
+         "m_Reactions[0].m_Filters[0].m_CardType"},
+        {"a filter that matches nothing",
+         [](json& _J) { _J["m_Reactions"][1]["m_Filters"][0]["m_IsLifeThreshold"] = false; },
+         "m_Reactions[1].m_Filters[0]"},
+        {"a deck type that is no card type", [](json& _J) { _J["m_Deck"][1] = "SHIELD"; }, "m_Deck[1]"},
     };
     EXPECT_EQ(Load(GoodProfile()), std::vector<std::string>{});
     for (const Case& c : cases) {
@@ -162,4 +206,46 @@ TEST_F(AIProfileAssetTest, TheShippedProfilesBuildAndUseEveryKindOfPlanPiece) {
                                             "filter type", "filter card", "filter life", "intention 0",
                                             "intention 1", "intention 2", "reaction spell", "eco", "wait",
                                             "specific", "cost 0", "cost 1", "cost 2"}));
+}
+
+TEST_F(AIProfileAssetTest, AValuePastAnyBoundOfAShippedProfileIsNamedByItsField) {
+    // Each bound the description sets, tried on every shipped profile where the file has that
+    // field (a behaviour's fields under each of its names): one problem, on that field, and the
+    // rest of the profile read as shipped.
+    const auto read = [](const AssetReader& _R) {
+        AIProfileDesign design;
+        AIProfileFields().Read(_R, design);
+        return AIProfileFields().ToJson(design);
+    };
+    int probed = 0;
+    for (const AssetFile& file : AssetFolder::LoadAll(GameAssets::c_AIProfilesFolder)) {
+        const json shipped = read(AssetReader(file.json, file.fileName));
+        for (const FieldProbe& probe : AIProfileFields().Probes()) {
+            std::vector<std::string> fields{probe.field};
+            if (const auto star = probe.field.find('*'); star != std::string::npos) {
+                fields.clear();
+                for (const auto& [name, behaviour] : file.json["m_Behaviours"].items())
+                    fields.push_back(probe.field.substr(0, star) + name + probe.field.substr(star + 1));
+            }
+            for (const std::string& field : fields) {
+                if (!file.json.contains(Pointer(field))) continue;
+                SCOPED_TRACE(file.fileName + " " + field + " = " + probe.value.dump());
+                json edited = file.json;
+                edited[Pointer(field)] = probe.value;
+                LogCapture log;
+                const AssetReader reader(edited, file.fileName);
+                json got = read(reader);
+                reader.ReportUnknownFields();
+                ++probed;
+                ASSERT_EQ(reader.Errors().size(), 1u) << ::testing::PrintToString(reader.Errors());
+                EXPECT_EQ(reader.Errors()[0].rfind(file.fileName + ": field \"" + field + "\": ", 0), 0u)
+                    << reader.Errors()[0];
+                // A piece of no known kind keeps none of its fields.
+                if (field.ends_with("m_Kind")) continue;
+                got[Pointer(field)] = shipped[Pointer(field)];
+                EXPECT_EQ(got, shipped) << "the rest of the file";
+            }
+        }
+    }
+    EXPECT_GT(probed, 0);
 }
