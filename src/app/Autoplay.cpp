@@ -197,6 +197,7 @@ void AutoplayBot::OnPhase(GamePhase _Phase) {
         m_Current.number = m_Tally.Matches() + 1;
         // The league the match is played in (a promotion it earns shows at the next scene load).
         m_Current.league = AutoplayHooks::LeagueName();
+        m_Current.opponent = AutoplayHooks::OpponentProfile();
         m_MatchStart = Time::time();
         m_NextDecision = Time::time() + Uniform(c_MinDecisionDelay, c_MaxDecisionDelay);
         m_Plays.Follow();
@@ -803,6 +804,9 @@ void AutoplayTally::Add(const AutoplayMatch& _Match) {
     m_ExtraTime += _Match.extraTime ? 1 : 0;
     m_Seconds += _Match.seconds;
     m_WallMs += _Match.wallMs;
+    OpponentCount& opponent = m_Opponents[_Match.opponent];
+    ++opponent.matches;
+    opponent.wins += _Match.won ? 1 : 0;
     for (int side = 0; side < 2; ++side) {
         const bool sideWon = side == 0 ? _Match.won : !_Match.won;
         for (const auto& [key, plays] : side == 0 ? _Match.playerPlays : _Match.enemyPlays) {
@@ -828,5 +832,11 @@ std::string AutoplayTally::Summary() const {
         out += Format("%-20s %5d  %13.1f %%  %8.1f %%\n", key.c_str(), c.plays,
                       m_AllWinnerPlays > 0 ? 100.0 * c.winnerPlays / m_AllWinnerPlays : 0.0,
                       c.matches > 0 ? 100.0 * c.matchesWon / c.matches : 0.0);
+    // Which opponent was drawn decides a match as much as how the player plays: each profile's
+    // share of the player's wins against it.
+    out += "opponent             matches   wins  win rate\n";
+    for (const auto& [name, o] : m_Opponents)
+        out += Format("%-20s %7d  %5d  %6.1f %%\n", name.empty() ? "(none)" : name.c_str(), o.matches, o.wins,
+                      100.0 * o.wins / o.matches);
     return out;
 }

@@ -60,6 +60,8 @@ struct AutoplayMatch {
     int leaguePoints = 0;
     // The league the match was played in (a promotion it earned shows on the next match).
     std::string league;
+    // The opponent's profile the match was played against; empty when it had none.
+    std::string opponent;
 };
 
 // The matches of a run, as the summary needs them: totals only.
@@ -68,7 +70,7 @@ public:
     void Add(const AutoplayMatch& _Match);
     int Matches() const { return m_Matches; }
     double WallMs() const { return m_WallMs; }
-    // The summary lines (win rate, extra time, lengths, cards).
+    // The summary lines (win rate, extra time, lengths, cards, opponents).
     std::string Summary() const;
 
 private:
@@ -85,6 +87,11 @@ private:
     double m_WallMs = 0.0;
     int m_AllWinnerPlays = 0;
     std::map<std::string, CardCount> m_Cards;
+    struct OpponentCount {
+        int matches = 0;
+        int wins = 0; // by the player
+    };
+    std::map<std::string, OpponentCount> m_Opponents;
 };
 
 class AutoplayBot final {

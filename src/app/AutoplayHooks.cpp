@@ -9,6 +9,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ai/AIManager.h"
+#include "game/ai/AIProfileData.h"
 #include "game/cards/CardBoardUI.h"
 #include "game/cards/CardBoardView.h"
 #include "game/cards/CardData.h"
@@ -277,6 +279,12 @@ std::vector<AutoplayHooks::TutorFrame> AutoplayHooks::TutorFrames() {
                           mask->IsButtonEnabled() ? mask->m_Button.Get() : nullptr});
     }
     return frames;
+}
+
+std::string AutoplayHooks::OpponentProfile() {
+    const AIManager* ai = AIManager::Instance();
+    const AIProfileData* profile = ai ? ai->GetSelectedProfile() : nullptr;
+    return profile ? profile->m_Name : std::string();
 }
 
 std::string AutoplayHooks::LessonNow() {

@@ -92,6 +92,9 @@ public:
     static std::vector<TutorFrame> TutorFrames();
     // TEST HOOK: the lesson playing and its phase ("the placement lesson's Intro phase").
     static std::string LessonNow();
+    // TEST HOOK: the opponent profile the match is played against (a player meets its style, not
+    // its name); empty when the opponent has none.
+    static std::string OpponentProfile();
     // TEST HOOK: the upgrade lesson is in its last phase, which ends on the pseudonym field.
     static bool InUpgradeLessonNamePhase();
 

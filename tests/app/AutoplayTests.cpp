@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Autoplay.h"
@@ -285,4 +286,21 @@ TEST(AutoplayTallyTest, ACardCountsOnceForEachSideThatPlayedItInAMatch) {
         << summary;
     EXPECT_NE(summary.find("Wall                     3            0.0 %       0.0 %\n"), std::string::npos)
         << summary;
+}
+
+TEST(AutoplayTallyTest, EachOpponentProfileHasItsOwnWinRate) {
+    // Two wins and a loss against the Rusher, a loss against the Turtle, and a match against no
+    // profile at all (the opponent only waited).
+    AutoplayTally tally;
+    for (const auto& [opponent, won] : std::vector<std::pair<std::string, bool>>{
+             {"Rusher", true}, {"Turtle", false}, {"Rusher", false}, {"Rusher", true}, {"", true}}) {
+        AutoplayMatch match;
+        match.opponent = opponent;
+        match.won = won;
+        tally.Add(match);
+    }
+    const std::string summary = tally.Summary();
+    EXPECT_NE(summary.find("Rusher                     3      2    66.7 %\n"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("Turtle                     1      0     0.0 %\n"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("(none)                     1      1   100.0 %\n"), std::string::npos) << summary;
 }
