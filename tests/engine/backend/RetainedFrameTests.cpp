@@ -239,3 +239,148 @@ TEST_F(RetainedFrameTest, EveryFrameKeptIsTheFrameAWholeRedrawMakes) {
         }
     }
 }
+
+// A menu over a moving world: the world goes on under an opaque backdrop for a while, panels
+// settle into the base layer, then a list slides over them, a dark layer fades in over
+// everything, the backdrop under it changes colour (the base no longer holds) and then goes
+// away. Every frame must still be the one a whole redraw makes.
+class BaseLayerTest : public BackendTest {
+protected:
+    static constexpr int c_Slide = SdlDrawer::c_BaseAge + 10;
+    static constexpr int c_Fade = c_Slide + 4;
+    static constexpr int c_Break = c_Fade + 4;
+    static constexpr int c_Uncover = c_Break + 6;
+    static constexpr int c_End = c_Uncover + 6;
+
+    static void Script(DrawList& _List, int _Frame) {
+        const float t = static_cast<float>(_Frame);
+        // The world: a unit walking whatever the menu does.
+        SpriteCommand unit = Box(20.f + t * 3.3f, 700.f, Color(0.9f, 0.3f, 0.2f, 1.f));
+        _List.AddSprite(unit);
+        if (_Frame < c_Uncover) {
+            SpriteCommand back;
+            back.shape = ShapeKind::RECTANGLE;
+            back.rect = {-0.4f, 0.f, 541.f, 960.f};
+            back.color = Color::FromHex(_Frame < c_Break ? 0x283050 : 0x302850);
+            _List.AddSprite(back);
+        }
+        for (int i = 0; i < 3; ++i) {
+            SpriteCommand panel = Box(30.f, 100.f + i * 220.f, Color(0.2f, 0.25f, 0.4f, 1.f));
+            panel.rect.width = 480.f;
+            panel.rect.height = 200.f;
+            panel.cornerRadius = 24.f;
+            panel.outlineWidth = 4.f;
+            panel.outlineColor = Color(0.4f, 0.6f, 1.f, 1.f);
+            _List.AddSprite(panel);
+            _List.AddText("Panel " + std::to_string(i), {50.f, 110.f + i * 220.f, 300.f, 40.f}, 26.f,
+                          Color::white(), TextAlign::MIDDLE_LEFT);
+        }
+        // The list slides in by fractions of a pixel, clipped to the middle panel.
+        const float slide = std::clamp(t - c_Slide, 0.f, 8.f) * 23.7f;
+        _List.PushClip({30.f, 320.f, 480.f, 200.f});
+        for (int i = 0; i < 3; ++i)
+            _List.AddSprite(Box(330.f - slide + i * 50.f, 400.f, Color(1.f, 0.8f, 0.2f, 1.f)));
+        _List.PopClip();
+        if (_Frame >= c_Fade) {
+            SpriteCommand dim;
+            dim.shape = ShapeKind::RECTANGLE;
+            dim.rect = {0.f, 0.f, 540.f, 960.f};
+            dim.color = Color(0.f, 0.f, 0.f, std::min(0.1f * (t - c_Fade + 1.f), 0.7f));
+            _List.AddSprite(dim);
+        }
+    }
+
+    Pixels Play(bool _Retained, int _Frames, DrawStats& _Last) {
+        OpenWithCamera();
+        m_Backend.Drawer()->SetRetained(_Retained);
+        int frame = 0;
+        FrameRenderer::AddPass(*SceneManager::GetActiveScene(), 10,
+                               [&frame](DrawList& _List) { Script(_List, frame++); });
+        Application::Run(&m_Backend, _Frames);
+        // Read before the capture, which draws the last frame once more.
+        _Last = m_Backend.Drawer()->LastStats();
+        Pixels p;
+        p.argb = m_Backend.CapturePixels(p.width, p.height);
+        return p;
+    }
+};
+
+TEST_F(BaseLayerTest, FramesDrawnOverTheBaseAreTheFramesAWholeRedrawMakes) {
+    struct Case {
+        int frames;
+        bool based;   // the last frame started from the base layer
+        bool hidden;  // the world was left out under the backdrop
+        bool redrawn; // some of the last frame was drawn again
+    };
+    const Case cases[] = {
+        {SdlDrawer::c_BaseAge + 5, true, true, false}, // settled: the walking unit costs nothing
+        {c_Slide + 3, true, true, true},               // the list slides over the base
+        {c_Fade + 2, true, true, true},                // the layer fades over everything
+        {c_Break + 1, false, true, true},              // the backdrop under it all changed
+        {c_Uncover - 1, false, true, false},           // still again, the unit under the backdrop
+                                                       // costs nothing
+        {c_Uncover + 1, false, false, true},           // the world shows again
+        {c_End, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.frames << " frames");
+        DrawStats kept, whole;
+        const Pixels retained = Play(true, c.frames, kept);
+        TearDown();
+        SetUp();
+        const Pixels reference = Play(false, c.frames, whole);
+        TearDown();
+        SetUp();
+        ASSERT_EQ(retained.argb.size(), reference.argb.size());
+        int different = 0;
+        for (std::size_t i = 0; i < retained.argb.size(); ++i)
+            different += (retained.argb[i] & 0xffffffu) != (reference.argb[i] & 0xffffffu);
+        EXPECT_EQ(different, 0);
+        EXPECT_EQ(kept.based > 0, c.based);
+        EXPECT_EQ(kept.hidden > 0, c.hidden);
+        EXPECT_EQ(kept.redrawn > 0.f, c.redrawn);
+    }
+}
+
+// Only an opaque rectangle over every pixel hides what lies under it.
+TEST_F(BackendTest, OnlyAnOpaqueLayerOverTheWholeAreaHidesWhatLiesUnder) {
+    SpriteCommand cover;
+    cover.shape = ShapeKind::RECTANGLE;
+    cover.rect = {0.f, 0.f, 540.f, 960.f};
+    cover.color = Color::FromHex(0x283050);
+    SpriteCommand translucent = cover, short1 = cover, turned = cover, clipped = cover, filled = cover,
+                  rounded = cover;
+    translucent.color.a = 0.99f;
+    short1.rect.width = 539.f;
+    turned.rotation = 1.f;
+    clipped.clip = Rect{0.f, 1.f, 540.f, 959.f};
+    filled.fill = {FillMethod::VERTICAL, 0.5f};
+    rounded.shape = ShapeKind::ROUNDED_RECTANGLE;
+    struct Case {
+        const char* name;
+        SpriteCommand layer;
+        int hidden;
+    };
+    const Case cases[] = {
+        {"opaque, whole", cover, 2},         {"translucent", translucent, 0},
+        {"a pixel short", short1, 0},        {"turned", turned, 0},
+        {"clipped inside", clipped, 0},      {"half filled", filled, 0},
+        {"a rounded rectangle", rounded, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenWithCamera();
+        FrameRenderer::AddPass(*SceneManager::GetActiveScene(), 10, [&c](DrawList& _List) {
+            _List.AddSprite(Box(10.f, 10.f));
+            _List.AddText("under", {10.f, 100.f, 200.f, 40.f}, 24.f, Color::white());
+            _List.AddSprite(c.layer);
+            _List.AddSprite(Box(100.f, 100.f, Color(1.f, 0.f, 0.f, 1.f)));
+        });
+        const Pixels p = RenderFrames(1);
+        EXPECT_EQ(m_Backend.Drawer()->LastStats().hidden, c.hidden);
+        // The box over the layer shows either way.
+        EXPECT_EQ(p.At(120, 115), 0xff0000u);
+        TearDown();
+        SetUp();
+    }
+}

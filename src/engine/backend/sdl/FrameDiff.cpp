@@ -82,8 +82,8 @@ std::uint64_t FrameDiff::Hash(const DrawCommand& _Command) {
 
 // Myers' greedy diff on the part between the shared start and end: the furthest reach of each
 // diagonal after d edits, kept per d so the path can be walked back.
-bool FrameDiff::Match(const std::vector<DrawCommand>& _Old, const std::vector<std::uint64_t>& _OldHashes,
-                      const std::vector<bool>& _Stale, const std::vector<DrawCommand>& _New,
+bool FrameDiff::Match(std::span<const DrawCommand> _Old, const std::vector<std::uint64_t>& _OldHashes,
+                      const std::vector<bool>& _Stale, std::span<const DrawCommand> _New,
                       const std::vector<std::uint64_t>& _NewHashes, std::vector<bool>& _OldKept,
                       std::vector<bool>& _NewKept) {
     const int n0 = static_cast<int>(_Old.size()), m0 = static_cast<int>(_New.size());

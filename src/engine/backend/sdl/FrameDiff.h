@@ -4,6 +4,7 @@
 // are) need drawing anew. Commands are compared by a hash first, then in full, so that a frame
 // where most things moved costs little to compare.
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -20,8 +21,8 @@ public:
     // one had it; both in one longest common subsequence. An old command marked _Stale (drawn
     // with a stand-in raster) is never kept. False when the frames are unrelated (every entry
     // then false).
-    static bool Match(const std::vector<DrawCommand>& _Old, const std::vector<std::uint64_t>& _OldHashes,
-                      const std::vector<bool>& _Stale, const std::vector<DrawCommand>& _New,
+    static bool Match(std::span<const DrawCommand> _Old, const std::vector<std::uint64_t>& _OldHashes,
+                      const std::vector<bool>& _Stale, std::span<const DrawCommand> _New,
                       const std::vector<std::uint64_t>& _NewHashes, std::vector<bool>& _OldKept,
                       std::vector<bool>& _NewKept);
 };

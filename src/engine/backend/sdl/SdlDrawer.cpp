@@ -88,11 +88,13 @@ SdlDrawer::SdlDrawer(SDL_Renderer* _Renderer, const std::string& _RegularFont, c
 
 SdlDrawer::~SdlDrawer() {
     if (m_Target) SDL_DestroyTexture(m_Target);
+    if (m_Base) SDL_DestroyTexture(m_Base);
 }
 
 void SdlDrawer::SetRetained(bool _On) {
     m_Retain = _On && SDL_RenderTargetSupported(m_Renderer) == SDL_TRUE;
     m_TargetValid = false;
+    m_BaseCount = 0;
 }
 
 bool SdlDrawer::SetClip(const std::optional<Rect>& _Clip, const SDL_Rect* _Within) {
@@ -116,7 +118,7 @@ void SdlDrawer::Draw(const DrawList& _List, const SDL_Rect& _Area) {
     m_Sprites.BeginFrame(m_Frame);
     m_Shapes.BeginFrame(m_Frame);
     m_Text.BeginFrame(m_Frame);
-    Collect(_List);
+    Collect(_List, _Area);
 
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(m_Renderer, &ow, &oh);
@@ -124,6 +126,11 @@ void SdlDrawer::Draw(const DrawList& _List, const SDL_Rect& _Area) {
     const Color& bg = _List.GetBackground();
     const bool canRetain = m_Retain && !m_Boxes && EnsureTarget(_Area.w, _Area.h);
     bool retained = false;
+    if (canRetain)
+        UpdateBase(_Area, bg);
+    else
+        m_BaseCount = 0;
+    m_Stats.based = static_cast<int>(m_BaseCount);
     if (canRetain) {
         m_Dirty.Reset(_Area.w, _Area.h);
         if (!m_HasKept || !(bg == m_Kept.background) || !MarkChanges()) m_Dirty.MarkAll();
@@ -143,21 +150,42 @@ void SdlDrawer::Draw(const DrawList& _List, const SDL_Rect& _Area) {
     }
     m_Stats.retained = retained;
     if (canRetain) {
-        m_Kept.commands = _List.Commands();
+        m_Kept.commands.assign(m_Commands.begin(), m_Commands.end());
         m_Kept.hashes.swap(m_Hashes);
         m_Kept.bounds.swap(m_Bounds);
         m_Kept.stale.swap(m_Stale);
+        m_Kept.ages.swap(m_Ages);
         m_Kept.background = bg;
         m_HasKept = true;
     } else {
         m_HasKept = false;
     }
-    m_List = nullptr;
+    m_Commands = {};
 }
 
-void SdlDrawer::Collect(const DrawList& _List) {
-    m_List = &_List;
-    const std::vector<DrawCommand>& commands = _List.Commands();
+std::size_t SdlDrawer::FirstVisible(const std::vector<DrawCommand>& _Commands, int _Width, int _Height) {
+    const auto covers = [_Width, _Height](const Rect& _R) {
+        return _R.xMin() <= 0.f && _R.yMin() <= 0.f && _R.xMax() >= static_cast<float>(_Width) &&
+               _R.yMax() >= static_cast<float>(_Height);
+    };
+    for (std::size_t i = _Commands.size(); i-- > 1;) {
+        const auto* s = std::get_if<SpriteCommand>(&_Commands[i]);
+        // A plain rectangle of opaque colour, whole, unturned, over every pixel: its own pixels
+        // are the tint whatever lay under them.
+        if (!s || s->shape != ShapeKind::RECTANGLE || s->rotation != 0.f || ToByte(s->color.a) != 255 ||
+            (s->fill.method != FillMethod::NONE && s->fill.amount < 1.f) || !covers(s->rect) ||
+            (s->clip && !covers(*s->clip)))
+            continue;
+        return i;
+    }
+    return 0;
+}
+
+void SdlDrawer::Collect(const DrawList& _List, const SDL_Rect& _Area) {
+    const std::size_t hidden = FirstVisible(_List.Commands(), _Area.w, _Area.h);
+    m_Commands = std::span<const DrawCommand>(_List.Commands()).subspan(hidden);
+    m_Stats.hidden = static_cast<int>(hidden);
+    const std::span<const DrawCommand> commands = m_Commands;
     const std::size_t n = commands.size();
     m_Pieces.clear();
     m_Boxes = false;
@@ -181,55 +209,115 @@ void SdlDrawer::Collect(const DrawList& _List) {
     }
 }
 
+SDL_Texture* SdlDrawer::CreateAreaTexture(int _Width, int _Height) {
+    SDL_Window* window = SDL_RenderGetWindow(m_Renderer);
+    const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+    SDL_Texture* texture =
+        format != SDL_PIXELFORMAT_UNKNOWN
+            ? SDL_CreateTexture(m_Renderer, format, SDL_TEXTUREACCESS_TARGET, _Width, _Height)
+            : nullptr;
+    if (!texture)
+        texture = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, _Width,
+                                    _Height);
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    }
+    return texture;
+}
+
 bool SdlDrawer::EnsureTarget(int _Width, int _Height) {
     if (_Width <= 0 || _Height <= 0) return false;
     if (m_Target && m_TargetWidth == _Width && m_TargetHeight == _Height) return true;
     if (m_Target) SDL_DestroyTexture(m_Target);
     m_TargetValid = false;
-    // The window's own format, so that blending into the texture gives what blending into the
-    // window would.
-    SDL_Window* window = SDL_RenderGetWindow(m_Renderer);
-    const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
-    m_Target = format != SDL_PIXELFORMAT_UNKNOWN
-                   ? SDL_CreateTexture(m_Renderer, format, SDL_TEXTUREACCESS_TARGET, _Width, _Height)
-                   : nullptr;
-    if (!m_Target)
-        m_Target = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, _Width,
-                                     _Height);
+    m_Target = CreateAreaTexture(_Width, _Height);
     if (!m_Target) {
         // Frames are then drawn whole, as they always can be.
         m_Retain = false;
         return false;
     }
-    SDL_SetTextureBlendMode(m_Target, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(m_Target, SDL_ScaleModeNearest);
     m_TargetWidth = _Width;
     m_TargetHeight = _Height;
     return true;
 }
 
+void SdlDrawer::UpdateBase(const SDL_Rect& _Area, const Color& _Background) {
+    const std::size_t n = m_Commands.size();
+    m_Ages.assign(n, 0);
+    std::size_t shared = 0;
+    if (m_HasKept && _Background == m_Kept.background) {
+        const std::size_t most = std::min(n, m_Kept.commands.size());
+        while (shared < most && m_Kept.hashes[shared] == m_Hashes[shared] && !m_Kept.stale[shared] &&
+               !m_Stale[shared] && m_Kept.commands[shared] == m_Commands[shared]) {
+            m_Ages[shared] = m_Kept.ages[shared] + 1;
+            ++shared;
+        }
+    }
+    if (m_BaseCount > shared || m_BaseWidth != _Area.w || m_BaseHeight != _Area.h) m_BaseCount = 0;
+    // A new base waits until what it would hold has settled; one that holds grows sooner, since
+    // growing costs only the new part.
+    const int age = m_BaseCount > 0 ? c_GrowAge : c_BaseAge;
+    std::size_t stable = 0;
+    while (stable < shared && m_Ages[stable] >= age)
+        ++stable;
+    if (stable <= m_BaseCount) return;
+    if (!m_Base || m_BaseWidth != _Area.w || m_BaseHeight != _Area.h) {
+        if (m_Base) SDL_DestroyTexture(m_Base);
+        m_Base = CreateAreaTexture(_Area.w, _Area.h);
+        m_BaseCount = 0;
+        if (!m_Base) {
+            m_BaseWidth = m_BaseHeight = 0;
+            return;
+        }
+        m_BaseWidth = _Area.w;
+        m_BaseHeight = _Area.h;
+    }
+    // A base that still holds only grows: what joins it is drawn over what it has.
+    SDL_SetRenderTarget(m_Renderer, m_Base);
+    SDL_RenderSetViewport(m_Renderer, nullptr);
+    SDL_RenderSetClipRect(m_Renderer, nullptr);
+    m_Clipped = false;
+    if (m_BaseCount == 0) {
+        const SDL_Color bg = ToSdl(_Background);
+        SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(m_Renderer, bg.r, bg.g, bg.b, 255);
+        SDL_RenderClear(m_Renderer);
+    }
+    for (const Piece& p : m_Pieces)
+        if (p.command >= static_cast<int>(m_BaseCount) && p.command < static_cast<int>(stable) &&
+            SetClip(ClipOf(m_Commands[p.command]), nullptr))
+            Emit(p);
+    SDL_RenderSetClipRect(m_Renderer, nullptr);
+    m_Clipped = false;
+    SDL_SetRenderTarget(m_Renderer, nullptr);
+    m_BaseCount = stable;
+}
+
 bool SdlDrawer::MarkChanges() {
-    if (!FrameDiff::Match(m_Kept.commands, m_Kept.hashes, m_Kept.stale, m_List->Commands(), m_Hashes,
-                          m_OldKept, m_NewKept))
+    if (!FrameDiff::Match(m_Kept.commands, m_Kept.hashes, m_Kept.stale, m_Commands, m_Hashes, m_OldKept,
+                          m_NewKept))
         return false;
     for (std::size_t i = 0; i < m_OldKept.size(); ++i)
         if (!m_OldKept[i]) m_Dirty.Mark(m_Kept.bounds[i]);
     for (std::size_t i = 0; i < m_NewKept.size(); ++i)
         if (!m_NewKept[i] || m_Stale[i]) m_Dirty.Mark(m_Bounds[i]);
     if (!m_Software) return true;
+    // Commands in the base layer are copied with it, never drawn.
+    const int based = static_cast<int>(m_BaseCount);
     // A scaled software copy is drawn whole inside one redrawn rect: grow the marked tiles until
     // each one that is redrawn at all lies in a single rect.
     for (bool grew = true; grew;) {
         grew = false;
         for (const Piece& p : m_Pieces)
-            if (p.scaled && m_Dirty.Touches(p.bounds) && !m_Dirty.Covers(p.bounds)) {
+            if (p.scaled && p.command >= based && m_Dirty.Touches(p.bounds) && !m_Dirty.Covers(p.bounds)) {
                 m_Dirty.Mark(p.bounds);
                 grew = true;
             }
         if (grew) continue;
         const std::vector<SDL_Rect> rects = m_Dirty.Rects();
         for (const Piece& p : m_Pieces) {
-            if (!p.scaled) continue;
+            if (!p.scaled || p.command < based) continue;
             SDL_Rect joined{0, 0, 0, 0}, part;
             int parts = 0;
             for (const SDL_Rect& r : rects)
@@ -246,6 +334,22 @@ bool SdlDrawer::MarkChanges() {
     return true;
 }
 
+bool SdlDrawer::UsesBase(const SDL_Rect& _Rect) const {
+    if (m_BaseCount == 0) return false;
+    // The software renderer copies a texture as fast as it fills, and its base pieces were left
+    // out when the redrawn rects grew around scaled copies: it always starts from the base.
+    if (m_Software) return true;
+    // A rasteriser pays per pixel drawn: the copy is worth it where the base's pieces lie deeper
+    // than one layer over the rect.
+    long long covered = 0;
+    SDL_Rect part;
+    for (const Piece& p : m_Pieces) {
+        if (p.command >= static_cast<int>(m_BaseCount)) break;
+        if (Overlap(p.bounds, _Rect, part)) covered += static_cast<long long>(part.w) * part.h;
+    }
+    return covered > static_cast<long long>(_Rect.w) * _Rect.h;
+}
+
 void SdlDrawer::DrawDirect(const SDL_Rect& _Area, bool _Bars, const Color& _Background) {
     SDL_SetRenderTarget(m_Renderer, nullptr);
     SDL_RenderSetViewport(m_Renderer, nullptr);
@@ -255,15 +359,20 @@ void SdlDrawer::DrawDirect(const SDL_Rect& _Area, bool _Bars, const Color& _Back
     const SDL_Color bg = ToSdl(_Background);
     // Every pixel filled costs on a software rasteriser: fill the screen once, and only paint the
     // bars black when there are bars.
-    SDL_SetRenderDrawColor(m_Renderer, _Bars ? 0 : bg.r, _Bars ? 0 : bg.g, _Bars ? 0 : bg.b, 255);
-    SDL_RenderClear(m_Renderer);
+    const int based = UsesBase({0, 0, _Area.w, _Area.h}) ? static_cast<int>(m_BaseCount) : 0;
+    if (_Bars || based == 0) {
+        SDL_SetRenderDrawColor(m_Renderer, _Bars ? 0 : bg.r, _Bars ? 0 : bg.g, _Bars ? 0 : bg.b, 255);
+        SDL_RenderClear(m_Renderer);
+    }
     SDL_RenderSetViewport(m_Renderer, &_Area);
-    if (_Bars) {
+    if (based > 0) {
+        SDL_RenderCopy(m_Renderer, m_Base, nullptr, nullptr);
+    } else if (_Bars) {
         SDL_SetRenderDrawColor(m_Renderer, bg.r, bg.g, bg.b, 255);
         SDL_RenderFillRect(m_Renderer, nullptr);
     }
     for (const Piece& p : m_Pieces)
-        if (SetClip(ClipOf(m_List->Commands()[p.command]), nullptr)) Emit(p, nullptr);
+        if (p.command >= based && SetClip(ClipOf(m_Commands[p.command]), nullptr)) Emit(p);
     SDL_RenderSetClipRect(m_Renderer, nullptr);
     m_Clipped = false;
 }
@@ -275,13 +384,20 @@ void SdlDrawer::DrawRetained(const SDL_Rect& _Area, bool _Bars, const Color& _Ba
     m_Clipped = false;
     const SDL_Color bg = ToSdl(_Background);
     for (const SDL_Rect& r : m_Dirty.Rects()) {
+        const int based = UsesBase(r) ? static_cast<int>(m_BaseCount) : 0;
         SetClip(std::nullopt, &r);
-        SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(m_Renderer, bg.r, bg.g, bg.b, 255);
-        SDL_RenderFillRect(m_Renderer, &r);
+        if (based > 0) {
+            SDL_RenderCopy(m_Renderer, m_Base, &r, &r);
+        } else {
+            SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(m_Renderer, bg.r, bg.g, bg.b, 255);
+            SDL_RenderFillRect(m_Renderer, &r);
+        }
         SDL_Rect part;
         for (const Piece& p : m_Pieces)
-            if (Overlap(p.bounds, r, part) && SetClip(ClipOf(m_List->Commands()[p.command]), &r)) Emit(p, &r);
+            if (p.command >= based && Overlap(p.bounds, r, part) &&
+                SetClip(ClipOf(m_Commands[p.command]), &r))
+                Emit(p);
     }
     SDL_RenderSetClipRect(m_Renderer, nullptr);
     m_Clipped = false;
@@ -322,8 +438,7 @@ void SdlDrawer::Add(int _Command, const AtlasRegion& _Region, const Blit& _B) {
     if (m_Software) {
         SDL_Rect src;
         if (!SoftwareRects(_Region, _B, src, dst)) return;
-        // A plain rectangle is white stretched: any part of it is the same white, so it is cut
-        // to the redrawn rect before it is copied.
+        // A plain rectangle is filled, not copied from a texture.
         p.solid = _Region.texture == m_Shapes.White().texture && _B.rotation == 0.f;
         p.scaled = !p.solid && _B.rotation == 0.f && !_B.flipX && !_B.flipY &&
                    (src.w != static_cast<int>(dst.w) || src.h != static_cast<int>(dst.h));
@@ -339,11 +454,11 @@ void SdlDrawer::Add(int _Command, const AtlasRegion& _Region, const Blit& _B) {
             c = {cx + t.x, cy + t.y};
         }
     }
-    if (!PixelBounds(corners, 4, ClipOf(m_List->Commands()[_Command]), p.bounds)) return;
+    if (!PixelBounds(corners, 4, ClipOf(m_Commands[_Command]), p.bounds)) return;
     m_Pieces.push_back(std::move(p));
 }
 
-void SdlDrawer::Emit(const Piece& _Piece, const SDL_Rect* _Within) {
+void SdlDrawer::Emit(const Piece& _Piece) {
     if (_Piece.boxes) {
         m_Text.DrawBoxes(*_Piece.boxes);
         return;
@@ -369,22 +484,15 @@ void SdlDrawer::Emit(const Piece& _Piece, const SDL_Rect* _Within) {
         SDL_SetTextureColorMod(region.texture, b.color.r, b.color.g, b.color.b);
         SDL_SetTextureAlphaMod(region.texture, b.color.a);
         const int flip = (b.flipX ? SDL_FLIP_HORIZONTAL : 0) | (b.flipY ? SDL_FLIP_VERTICAL : 0);
-        if (_Piece.solid && _Within) {
-            // This renderer scales a clipped copy from the clipped part of its source, which for a
-            // few source pixels stretched over a screen rounds to none: copy only the part inside,
-            // scaled (or not) as the whole copy would be, from white either way.
+        if (_Piece.solid) {
+            // A plain rectangle is a fill of its colour: the renderer's own fill blends as a copy
+            // of tinted white would, without reading a texture or scaling one (the clip cuts it).
             const SDL_Rect whole{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
                                  static_cast<int>(dst.h)};
-            const bool scaled = whole.w != src.w || whole.h != src.h;
-            SDL_Rect part;
-            if (!Overlap(whole, *_Within, part)) return;
-            if (!scaled)
-                src = {src.x, src.y, part.w, part.h};
-            else if (part.w == src.w && part.h == src.h)
-                src = {src.x, src.y, std::max(src.w / 2, 1), std::max(src.h / 2, 1)};
-            const SDL_FRect cut{static_cast<float>(part.x), static_cast<float>(part.y),
-                                static_cast<float>(part.w), static_cast<float>(part.h)};
-            SDL_RenderCopyF(m_Renderer, region.texture, &src, &cut);
+            SDL_SetRenderDrawBlendMode(m_Renderer,
+                                       b.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(m_Renderer, b.color.r, b.color.g, b.color.b, b.color.a);
+            SDL_RenderFillRect(m_Renderer, &whole);
         } else if (b.rotation == 0.f && flip == 0) {
             SDL_RenderCopyF(m_Renderer, region.texture, &src, &dst);
         } else {

@@ -11,9 +11,17 @@
 // the tiles they cover; those tiles are cleared and everything over them drawn again, clipped to
 // them; then the texture is copied to the screen. A menu at rest costs one copy, a battle the
 // places where things move. When most of the area changes it is drawn straight to the screen.
+//
+// Two more ways to draw less. What an opaque layer over the whole area hides (the battle under
+// a menu's backdrop) is left out, so it neither costs nor counts as a change. And the commands
+// at the bottom of the list that have not changed for a while (backdrops, the board, panels
+// under a fading layer or a sliding list) are drawn once into a base layer: wherever the frame
+// is drawn, whole or in part, it starts from a copy of that layer and draws only what lies over
+// it. The picture is the same pixel for pixel: the base holds exactly what those commands leave.
 #include <SDL.h>
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,6 +39,10 @@ struct DrawStats {
     // The share of the game area drawn again (1 when drawn whole), and whether it was kept.
     float redrawn = 1.f;
     bool retained = false;
+    // Commands left out because an opaque layer over the whole area hides them.
+    int hidden = 0;
+    // Commands (after the hidden ones) taken from the base layer instead of drawn.
+    int based = 0;
 };
 
 class SdlDrawer final {
@@ -38,6 +50,11 @@ public:
     // Past this share of the area changed, the frame is drawn straight to the screen: drawing it
     // into the kept texture would cost the copy on top.
     static constexpr float c_DirectShare = 0.7f;
+    // Frames a command must have stayed the same, with all below it, to go into the base layer:
+    // a base broken by a change under it is drawn anew, and this keeps that rare.
+    static constexpr int c_BaseAge = 30;
+    // Frames a command must have stayed the same to join a base that holds already.
+    static constexpr int c_GrowAge = 3;
 
     SdlDrawer(SDL_Renderer* _Renderer, const std::string& _RegularFont, const std::string& _BoldFont);
     ~SdlDrawer();
@@ -87,7 +104,7 @@ private:
         // A software copy that scales its raster: it must be drawn whole, never cut by a tile's
         // edge, or its pixels shift (the software renderer scales a clipped copy from the cut).
         bool scaled = false;
-        bool solid = false; // a software copy of plain white
+        bool solid = false; // a plain rectangle, which the software renderer fills
     };
     // What a frame drew, to compare the next one with.
     struct Kept {
@@ -95,10 +112,13 @@ private:
         std::vector<std::uint64_t> hashes;
         std::vector<SDL_Rect> bounds; // per command, the union of its pieces'
         std::vector<bool> stale;      // drawn with a stand-in raster
+        std::vector<int> ages;        // frames each command of the shared start has stayed the same
         Color background;
     };
 
-    void Collect(const DrawList& _List);
+    // Past the commands an opaque layer over the whole _Width x _Height area hides.
+    static std::size_t FirstVisible(const std::vector<DrawCommand>& _Commands, int _Width, int _Height);
+    void Collect(const DrawList& _List, const SDL_Rect& _Area);
     void Add(int _Command, const AtlasRegion& _Region, const Blit& _Blit);
     void AddSprite(int _Command, const SpriteCommand& _Sprite);
     void AddRaster(int _Command, const AtlasRegion& _Region, const SpriteCommand& _Sprite,
@@ -108,15 +128,23 @@ private:
 
     // Marks what changed since the kept frame; false when the frames cannot be compared.
     bool MarkChanges();
+    // Ages the shared start of the kept frame and this one, drops a base that no longer holds,
+    // and draws into the base what has stayed the same long enough. Sets m_BaseCount.
+    void UpdateBase(const SDL_Rect& _Area, const Color& _Background);
+    // Whether drawing _Rect starts from a copy of the base layer rather than from its pieces.
+    bool UsesBase(const SDL_Rect& _Rect) const;
     void DrawDirect(const SDL_Rect& _Area, bool _Bars, const Color& _Background);
     void DrawRetained(const SDL_Rect& _Area, bool _Bars, const Color& _Background);
     bool EnsureTarget(int _Width, int _Height);
+    // A texture of the area in the window's format, so that blending into it gives what blending
+    // into the window would; null when the renderer cannot make one.
+    SDL_Texture* CreateAreaTexture(int _Width, int _Height);
     // Clips to the command's clip within _Within (either may be none); false when they leave
     // nothing to draw.
     bool SetClip(const std::optional<Rect>& _Clip, const SDL_Rect* _Within);
     bool SoftwareRects(const AtlasRegion& _Region, const Blit& _Blit, SDL_Rect& _Src, SDL_FRect& _Dst);
-    // Draws the piece; _Within is the redrawn rect it is drawn for, if any.
-    void Emit(const Piece& _Piece, const SDL_Rect* _Within);
+    // Draws the piece (the clip in force cuts it to the redrawn rect, if any).
+    void Emit(const Piece& _Piece);
 
     SDL_Renderer* m_Renderer;
     TextureAtlas m_Atlas; // before the caches: they release into it
@@ -130,7 +158,7 @@ private:
     SDL_Rect m_Clip{0, 0, 0, 0};
 
     // This frame's pieces and per-command facts, reused from frame to frame.
-    const DrawList* m_List = nullptr;
+    std::span<const DrawCommand> m_Commands; // the visible ones
     std::vector<Piece> m_Pieces;
     std::vector<std::uint64_t> m_Hashes;
     std::vector<SDL_Rect> m_Bounds;
@@ -146,4 +174,10 @@ private:
     Kept m_Kept;
     bool m_HasKept = false;
     DirtyTiles m_Dirty;
+
+    // The base layer: the picture of the first m_BaseCount visible commands (none when 0).
+    SDL_Texture* m_Base = nullptr;
+    int m_BaseWidth = 0, m_BaseHeight = 0;
+    std::size_t m_BaseCount = 0;
+    std::vector<int> m_Ages;
 };
