@@ -255,6 +255,10 @@ void SdlDrawer::UpdateBase(const SDL_Rect& _Area, const Color& _Background) {
         }
     }
     if (m_BaseCount > shared || m_BaseWidth != _Area.w || m_BaseHeight != _Area.h) m_BaseCount = 0;
+    // Only the software renderer keeps a base. llvmpipe pays for a copied pixel as for a drawn
+    // one, and every switch of render target makes it finish the scene so far: on OpenGL the
+    // base made the busy battle slower, not faster.
+    if (!m_Software) return;
     // A new base waits until what it would hold has settled; one that holds grows sooner, since
     // growing costs only the new part.
     const int age = m_BaseCount > 0 ? c_GrowAge : c_BaseAge;
@@ -334,22 +338,6 @@ bool SdlDrawer::MarkChanges() {
     return true;
 }
 
-bool SdlDrawer::UsesBase(const SDL_Rect& _Rect) const {
-    if (m_BaseCount == 0) return false;
-    // The software renderer copies a texture as fast as it fills, and its base pieces were left
-    // out when the redrawn rects grew around scaled copies: it always starts from the base.
-    if (m_Software) return true;
-    // A rasteriser pays per pixel drawn: the copy is worth it where the base's pieces lie deeper
-    // than one layer over the rect.
-    long long covered = 0;
-    SDL_Rect part;
-    for (const Piece& p : m_Pieces) {
-        if (p.command >= static_cast<int>(m_BaseCount)) break;
-        if (Overlap(p.bounds, _Rect, part)) covered += static_cast<long long>(part.w) * part.h;
-    }
-    return covered > static_cast<long long>(_Rect.w) * _Rect.h;
-}
-
 void SdlDrawer::DrawDirect(const SDL_Rect& _Area, bool _Bars, const Color& _Background) {
     SDL_SetRenderTarget(m_Renderer, nullptr);
     SDL_RenderSetViewport(m_Renderer, nullptr);
@@ -359,7 +347,7 @@ void SdlDrawer::DrawDirect(const SDL_Rect& _Area, bool _Bars, const Color& _Back
     const SDL_Color bg = ToSdl(_Background);
     // Every pixel filled costs on a software rasteriser: fill the screen once, and only paint the
     // bars black when there are bars.
-    const int based = UsesBase({0, 0, _Area.w, _Area.h}) ? static_cast<int>(m_BaseCount) : 0;
+    const int based = static_cast<int>(m_BaseCount);
     if (_Bars || based == 0) {
         SDL_SetRenderDrawColor(m_Renderer, _Bars ? 0 : bg.r, _Bars ? 0 : bg.g, _Bars ? 0 : bg.b, 255);
         SDL_RenderClear(m_Renderer);
@@ -383,8 +371,8 @@ void SdlDrawer::DrawRetained(const SDL_Rect& _Area, bool _Bars, const Color& _Ba
     SDL_RenderSetClipRect(m_Renderer, nullptr);
     m_Clipped = false;
     const SDL_Color bg = ToSdl(_Background);
+    const int based = static_cast<int>(m_BaseCount);
     for (const SDL_Rect& r : m_Dirty.Rects()) {
-        const int based = UsesBase(r) ? static_cast<int>(m_BaseCount) : 0;
         SetClip(std::nullopt, &r);
         if (based > 0) {
             SDL_RenderCopy(m_Renderer, m_Base, &r, &r);

@@ -18,6 +18,8 @@
 // under a fading layer or a sliding list) are drawn once into a base layer: wherever the frame
 // is drawn, whole or in part, it starts from a copy of that layer and draws only what lies over
 // it. The picture is the same pixel for pixel: the base holds exactly what those commands leave.
+// The base is the software renderer's: there a copy costs what a fill does, far less than the
+// scaled and tinted copies it replaces.
 #include <SDL.h>
 
 #include <cstdint>
@@ -131,8 +133,6 @@ private:
     // Ages the shared start of the kept frame and this one, drops a base that no longer holds,
     // and draws into the base what has stayed the same long enough. Sets m_BaseCount.
     void UpdateBase(const SDL_Rect& _Area, const Color& _Background);
-    // Whether drawing _Rect starts from a copy of the base layer rather than from its pieces.
-    bool UsesBase(const SDL_Rect& _Rect) const;
     void DrawDirect(const SDL_Rect& _Area, bool _Bars, const Color& _Background);
     void DrawRetained(const SDL_Rect& _Area, bool _Bars, const Color& _Background);
     bool EnsureTarget(int _Width, int _Height);
