@@ -22,6 +22,7 @@
 #include "app/Services.h"
 #include "app/Version.h"
 #include "engine/backend/sdl/SdlBackend.h"
+#include "engine/backend/sdl/SdlHaptics.h"
 #include "engine/core/Application.h"
 #include "engine/core/FrameStats.h"
 #include "engine/core/Log.h"
@@ -31,6 +32,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/JsonPrefsStore.h"
 #include "engine/platform/MemoryGameWindow.h"
+#include "engine/platform/NullHaptics.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/RegularFile.h"
 #include "engine/platform/Texts.h"
@@ -218,6 +220,9 @@ int RunGame(const LaunchOptions& _Options, std::uint64_t _Seed, const std::strin
         desktop = owned.get();
         if (_Options.autoplay > 0) desktop->LetMatchesRunOn();
         Platform::SetWindow(std::move(owned));
+        // A screenshot is the same picture with or without a controller plugged in: it keeps
+        // the machine with nothing to vibrate.
+        Platform::SetHaptics(std::make_unique<SdlHaptics>());
     }
     ScheduleTaps(_Options.taps);
     const std::unique_ptr<AutoplayBot> bot = StartAutoplay(_Options, _Seed);
@@ -230,6 +235,7 @@ int RunGame(const LaunchOptions& _Options, std::uint64_t _Seed, const std::strin
         // window through the service after this.
         desktop->SaveWindow();
         Platform::SetWindow(std::make_unique<MemoryGameWindow>());
+        Platform::SetHaptics(std::make_unique<NullHaptics>());
     }
     SceneManager::UnloadAll();
     backend.Close();

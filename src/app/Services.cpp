@@ -86,7 +86,7 @@ void InstallDesktopServices(const LaunchOptions& _Options) {
                                                               : fs::path(_Options.remoteConfigPath);
     Platform::SetRemoteConfig(std::make_unique<FileRemoteConfig>(remote));
     Platform::SetSdk(std::make_unique<DesktopPublisherSdk>());
-    // Nothing to vibrate on a desktop without a game controller.
+    // Nothing to vibrate headless; a windowed run puts the game controllers' rumble in place.
     Platform::SetHaptics(std::make_unique<NullHaptics>());
     // Silence until InstallAudio finds something to play to.
     Platform::SetAudio(std::make_unique<NullAudio>());

@@ -5,6 +5,9 @@
 class Haptics {
 public:
     virtual ~Haptics() = default;
+    // Whether something can vibrate now (a device may come and go while the game runs): the
+    // settings offer the vibration switch only then.
+    virtual bool IsAvailable() = 0;
     // Each plays one short impact now and returns at once; with no device they do nothing.
     virtual void Light() = 0;
     virtual void Medium() = 0;

@@ -1,10 +1,11 @@
 #pragma once
-// NullHaptics: the desktop default, a machine with nothing to vibrate. The SDL backend replaces
-// it with a controller rumble when a game controller is connected.
+// NullHaptics: nothing to vibrate: the headless runs and the screenshots. A windowed run installs
+// the game controllers' rumble instead (SdlHaptics).
 #include "engine/platform/Haptics.h"
 
 class NullHaptics final : public Haptics {
 public:
+    bool IsAvailable() override { return false; }
     void Light() override {}
     void Medium() override {}
     void Heavy() override {}

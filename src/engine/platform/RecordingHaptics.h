@@ -1,5 +1,6 @@
 #pragma once
-// RecordingHaptics: the test double; counts the impacts played, by strength and in order.
+// RecordingHaptics: the test double; counts the impacts played, by strength and in order. It
+// stands for a device that can vibrate unless told it has none.
 #include <vector>
 
 #include "engine/platform/Haptics.h"
@@ -8,6 +9,8 @@ enum class HapticImpact { LIGHT, MEDIUM, HEAVY };
 
 class RecordingHaptics final : public Haptics {
 public:
+    bool IsAvailable() override { return m_Available; }
+    void SetAvailable(bool _Available) { m_Available = _Available; }
     void Light() override { m_Played.push_back(HapticImpact::LIGHT); }
     void Medium() override { m_Played.push_back(HapticImpact::MEDIUM); }
     void Heavy() override { m_Played.push_back(HapticImpact::HEAVY); }
@@ -26,4 +29,5 @@ private:
         return n;
     }
     std::vector<HapticImpact> m_Played;
+    bool m_Available = true;
 };
