@@ -1,6 +1,7 @@
 #include "engine/ui/Toggle.h"
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 
 void Toggle::SetIsOn(bool _On) {
     if (_On == m_IsOn) return;
@@ -18,8 +19,16 @@ void Toggle::SetCheckmark(Graphic* _Graphic) {
     RefreshCheckmark();
 }
 
+void Toggle::SetKnob(RectTransform* _Knob, Vec2 _Off, Vec2 _On) {
+    m_Knob = _Knob;
+    m_KnobOff = _Off;
+    m_KnobOn = _On;
+    RefreshCheckmark();
+}
+
 void Toggle::RefreshCheckmark() {
     if (Graphic* g = m_Checkmark.Get()) g->SetEnabled(m_IsOn);
+    if (RectTransform* knob = m_Knob.Get()) knob->SetAnchoredPosition(m_IsOn ? m_KnobOn : m_KnobOff);
 }
 
 void Toggle::OnPointerClick(const PointerEventData&) {

@@ -267,24 +267,31 @@ TEST_F(EventSystemTest, PressTriggerReportsThePressAndItsRelease) {
     EXPECT_EQ(releases, 1);
 }
 
-TEST_F(EventSystemTest, ToggleFlipsOnClickAndShowsItsCheckmark) {
+TEST_F(EventSystemTest, ToggleFlipsOnClickAndShowsItsCheckmarkAndKnob) {
     Toggle* toggle = MakeWidget<Toggle>("Vibration", Root(), {}, {120.f, 120.f});
     RectTransform* mark = MakeRect("Checkmark", toggle->GetTransform(), {}, {80.f, 80.f});
     Image* checkmark = mark->GetGameObject()->AddComponent<Image>();
     toggle->SetCheckmark(checkmark);
+    RectTransform* knob = MakeRect("Knob", toggle->GetTransform(), {}, {40.f, 40.f});
+    const Vec2 off{-30.f, 0.f}, on{30.f, 0.f};
+    toggle->SetKnob(knob, off, on);
     std::vector<bool> values;
     toggle->onValueChanged.Subscribe(&values, [&](bool _On) { values.push_back(_On); });
     EXPECT_FALSE(checkmark->IsEnabled());
+    EXPECT_EQ(knob->GetAnchoredPosition(), off);
 
     Click(CenterOf(toggle)); // on the checkmark's area: the click reaches the toggle
     EXPECT_TRUE(toggle->IsOn());
     EXPECT_TRUE(checkmark->IsEnabled());
+    EXPECT_EQ(knob->GetAnchoredPosition(), on);
     Click(CenterOf(toggle) + Vec2{25.f, 25.f}); // outside the checkmark (hidden now or not)
     EXPECT_FALSE(toggle->IsOn());
+    EXPECT_EQ(knob->GetAnchoredPosition(), off);
     EXPECT_EQ(values, (std::vector<bool>{true, false}));
 
     toggle->SetIsOnWithoutNotify(true);
     EXPECT_TRUE(checkmark->IsEnabled());
+    EXPECT_EQ(knob->GetAnchoredPosition(), on);
     toggle->SetIsOn(true);
     EXPECT_EQ(values.size(), 2u);
 
