@@ -214,29 +214,26 @@ int RunGame(const LaunchOptions& _Options, std::uint64_t _Seed, const std::strin
         Say(why);
         return 2;
     }
-    DesktopWindow* desktop = nullptr;
-    if (!screenshot) {
-        auto owned = std::make_unique<DesktopWindow>(backend, settingsPath, settings);
-        desktop = owned.get();
-        if (_Options.autoplay > 0) desktop->LetMatchesRunOn();
-        Platform::SetWindow(std::move(owned));
-        // A screenshot is the same picture with or without a controller plugged in: it keeps
-        // the machine with nothing to vibrate.
-        Platform::SetHaptics(std::make_unique<SdlHaptics>());
-    }
+    // A screenshot's window is the offscreen one, with the default settings kept nowhere: the
+    // settings screen shows what a player's window would have.
+    auto owned = std::make_unique<DesktopWindow>(backend, settingsPath, settings);
+    DesktopWindow* desktop = owned.get();
+    if (_Options.autoplay > 0) desktop->LetMatchesRunOn();
+    Platform::SetWindow(std::move(owned));
+    // A screenshot is the same picture with or without a controller plugged in: it keeps the
+    // machine with nothing to vibrate.
+    if (!screenshot) Platform::SetHaptics(std::make_unique<SdlHaptics>());
     ScheduleTaps(_Options.taps);
     const std::unique_ptr<AutoplayBot> bot = StartAutoplay(_Options, _Seed);
     ScheduleDrags(_Options.drags);
     SceneManager::LoadSceneImmediate(_Scene);
     int rc = Application::Run(&backend, screenshot && _Options.frames <= 0 ? 1 : _Options.frames);
     if (screenshot && !backend.SaveScreenshot(_Options.screenshotPath)) rc = 1;
-    if (desktop) {
-        // The window as the player left it, for the next start; nothing may reach the closed
-        // window through the service after this.
-        desktop->SaveWindow();
-        Platform::SetWindow(std::make_unique<MemoryGameWindow>());
-        Platform::SetHaptics(std::make_unique<NullHaptics>());
-    }
+    // The window as the player left it, for the next start; nothing may reach the closed window
+    // or the controllers through the services after this.
+    desktop->SaveWindow();
+    Platform::SetWindow(std::make_unique<MemoryGameWindow>());
+    Platform::SetHaptics(std::make_unique<NullHaptics>());
     SceneManager::UnloadAll();
     backend.Close();
     return AutoplayResult(bot.get(), rc);

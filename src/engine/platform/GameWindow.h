@@ -3,6 +3,11 @@
 // fullscreen or not, and whether a running match pauses when the player leaves the window
 // (hidden, minimised, another window active). A change applies at once and is kept for the next
 // start. Reach the installed one through Platform::Window().
+//
+// Both are kept with the window's place and size in the window settings file, not in the progress
+// file with the volumes: they are this desktop's preference, about a window a phone does not have,
+// and the progress file travels (copied to another machine, recorded into a replay, which must
+// play the same whatever the machine it is played on is set to).
 class GameWindow {
 public:
     virtual ~GameWindow() = default;

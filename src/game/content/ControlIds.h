@@ -16,6 +16,11 @@ struct ControlIds final {
     static constexpr const char* c_CombatTab = "tab-combat";
     static constexpr const char* c_PseudonymField = "pseudonym";
     static constexpr const char* c_Resume = "resume";            // gives a paused match back
+    static constexpr const char* c_Pause = "pause";              // pauses the match being played
+    static constexpr const char* c_Settings = "settings";        // opens the settings
     static constexpr const char* c_MusicVolume = "volume-music"; // the settings' sliders
     static constexpr const char* c_EffectsVolume = "volume-effects";
+    static constexpr const char* c_VibrationSwitch = "switch-vibration"; // the settings' switches
+    static constexpr const char* c_FullscreenSwitch = "switch-fullscreen";
+    static constexpr const char* c_FocusPauseSwitch = "switch-focus-pause";
 };

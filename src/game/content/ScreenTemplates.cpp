@@ -536,8 +536,9 @@ PanelUI_Combat* BuildCombatPanel(Transform* _Panels) {
     BuildKit::AddPanel(gear, Palette::c_Panel, c_ButtonRadius, c_Outline);
     BuildKit::AddIcon(BuildKit::AddRect("Icon", gear, Anchor::c_Centre, {0.f, 0.f}, {88.f, 88.f}),
                       "icon_settings");
-    gear->GetGameObject()->AddComponent<Button>()->onClick.Subscribe(panel,
-                                                                     &PanelUI_Combat::OnSettingsButton);
+    Button* settings = gear->GetGameObject()->AddComponent<Button>();
+    settings->onClick.Subscribe(panel, &PanelUI_Combat::OnSettingsButton);
+    settings->SetAutomationId(ControlIds::c_Settings);
 
     BuildHomeLeague(root, panel);
     BuildHomeDeck(root, panel);
@@ -743,27 +744,67 @@ PreparationView* BuildPreparationView(Transform* _Canvas, const ScreensSettings&
     return view;
 }
 
-// The settings popup: its title over the volume rows and the vibration row, all as wide as a
-// row; the switch's knob stands in its track's round end, a slider's handle on its fill's end.
-constexpr float c_SettingsRowWidth = 700.f;
+// The settings screen: its title over a column of rows, each as wide as the column, in groups
+// under a caption; a row that does not apply to the machine is left out and the rows below it
+// move up. A switch's knob stands in its track's round end, a slider's handle on its fill's end.
+constexpr float c_SettingsTitleTop = 120.f;
+constexpr float c_SettingsTitleSize = 84.f;
+// The column, between the title and the Close button.
+constexpr float c_SettingsColumnTop = 230.f;
+constexpr float c_SettingsColumnBottom = 300.f;
+constexpr float c_SettingsRowWidth = 940.f;
+constexpr float c_SettingsRowSpacing = 22.f;
+constexpr float c_SettingsRowRadius = 36.f;
+constexpr float c_CaptionHeight = 84.f;
+constexpr float c_CaptionFontSize = 42.f;
+constexpr float c_VolumeRowHeight = 170.f;
+constexpr float c_SwitchRowHeight = 150.f;
+// A switch row whose words take two lines.
+constexpr float c_TallSwitchRowHeight = 196.f;
+constexpr float c_RowFontSize = 50.f;
+constexpr float c_LongRowFontSize = 44.f;
+// Where a row's icon sits from its left end, how large, and where its words start.
+constexpr float c_RowIconX = 80.f;
+constexpr float c_RowIconSize = 100.f;
+constexpr float c_RowTextLeft = 150.f;
 constexpr Vec2 c_SwitchSize{160.f, 88.f};
 constexpr float c_SwitchRadius = c_SwitchSize.y / 2.f;
+constexpr float c_SwitchRight = 110.f; // the switch's centre from the row's right end
 constexpr float c_KnobSize = 64.f;
-constexpr float c_VolumeRowHeight = 170.f;
 constexpr float c_SliderTrack = 28.f;
+constexpr Vec2 c_SettingsCloseSize{420.f, 130.f};
+constexpr float c_SettingsCloseY = 150.f;
+
+// A row of the settings' column: its rounded backdrop, its icon at the left.
+RectTransform* AddSettingsRow(RectTransform* _Column, const std::string& _Name, const std::string& _Icon,
+                              float _Height) {
+    RectTransform* row = BuildKit::AddRect(_Name, _Column);
+    row->SetSizeDelta({c_SettingsRowWidth, _Height});
+    BuildKit::AddBackdrop(row, Palette::c_Panel, c_SettingsRowRadius, 0.f);
+    BuildKit::AddIcon(
+        BuildKit::AddRect("Icon", row, Anchor::c_Left, {c_RowIconX, 0.f}, {c_RowIconSize, c_RowIconSize}),
+        _Icon);
+    return row;
+}
+
+// A group's caption over its rows, in the screens' quieter colour.
+void AddSettingsCaption(RectTransform* _Column, const std::string& _Name, const std::string& _Words) {
+    RectTransform* caption = BuildKit::AddRect(_Name, _Column);
+    caption->SetSizeDelta({c_SettingsRowWidth, c_CaptionHeight});
+    BuildKit::AddBoldLabel(BuildKit::AddSpanRect("Label", caption, {.left = 24.f, .bottom = 6.f}), _Words,
+                           c_CaptionFontSize, TextAlign::LOWER_LEFT)
+        ->SetColor(Palette::c_Muted);
+}
 
 // A volume row: its icon, its name and its value over a 0-100 slider; the slider's rect, taller
 // than the track it draws, is where a press lands.
-Slider* AddVolumeRow(RectTransform* _Panel, const std::string& _Name, const std::string& _Icon, float _Y,
+Slider* AddVolumeRow(RectTransform* _Column, const std::string& _Name, const std::string& _Icon,
                      Ref<Text>& _Value) {
-    RectTransform* row = BuildKit::AddRect(_Name, _Panel, Anchor::c_Centre, {0.f, _Y},
-                                           {c_SettingsRowWidth, c_VolumeRowHeight});
-    BuildKit::AddBackdrop(row, Palette::c_Board, 36.f, 0.f);
-    BuildKit::AddIcon(BuildKit::AddRect("Icon", row, Anchor::c_Left, {80.f, 0.f}, {100.f, 100.f}), _Icon);
+    RectTransform* row = AddSettingsRow(_Column, _Name, _Icon, c_VolumeRowHeight);
     BuildKit::AddBoldLabel(
         BuildKit::AddSpanRect("Label", row,
-                              {.anchorMin = {0.f, 0.5f}, .left = 150.f, .right = 160.f, .top = 8.f}),
-        _Name, 50.f, TextAlign::MIDDLE_LEFT);
+                              {.anchorMin = {0.f, 0.5f}, .left = c_RowTextLeft, .right = 160.f, .top = 8.f}),
+        _Name, c_RowFontSize, TextAlign::MIDDLE_LEFT);
     _Value = BuildKit::AddBoldLabel(BuildKit::AddSpanRect("Value", row,
                                                           {.anchorMin = {1.f, 0.5f},
                                                            .anchorMax = Anchor::c_TopRight,
@@ -772,7 +813,8 @@ Slider* AddVolumeRow(RectTransform* _Panel, const std::string& _Name, const std:
                                                            .top = 8.f}),
                                     "", 46.f, TextAlign::MIDDLE_RIGHT);
     RectTransform* area = BuildKit::AddSpanRect(
-        "Slider", row, {.anchorMax = {1.f, 0.5f}, .left = 160.f, .bottom = 6.f, .right = 72.f});
+        "Slider", row,
+        {.anchorMax = {1.f, 0.5f}, .left = c_RowTextLeft + 10.f, .bottom = 6.f, .right = 72.f});
     BuildKit::AddPanel(area, Color::clear());
     RectTransform* track = BuildKit::AddSpanRect("Track", area,
                                                  {.anchorMin = {0.f, 0.5f},
@@ -792,50 +834,84 @@ Slider* AddVolumeRow(RectTransform* _Panel, const std::string& _Name, const std:
     return slider;
 }
 
+// A switch row: its icon and its words, the switch at the right end: a track, lit while on, and
+// a knob at the end the switch is turned to.
+Toggle* AddSwitchRow(RectTransform* _Column, const std::string& _Name, const std::string& _Icon,
+                     const std::string& _Words, bool _TwoLines, const char* _AutomationId) {
+    RectTransform* row =
+        AddSettingsRow(_Column, _Name, _Icon, _TwoLines ? c_TallSwitchRowHeight : c_SwitchRowHeight);
+    Text* words = BuildKit::AddBoldLabel(
+        BuildKit::AddSpanRect("Label", row, {.left = c_RowTextLeft, .right = 2.f * c_SwitchRight}), _Words,
+        _TwoLines ? c_LongRowFontSize : c_RowFontSize, TextAlign::MIDDLE_LEFT);
+    words->SetWrap(_TwoLines);
+    RectTransform* track =
+        BuildKit::AddRect("Switch", row, Anchor::c_Right, {-c_SwitchRight, 0.f}, c_SwitchSize);
+    BuildKit::AddPanel(track, Palette::c_Slot, c_SwitchRadius, c_Outline);
+    Image* lit = BuildKit::AddBackdrop(BuildKit::AddFillingRect("On", track), Palette::c_Energy,
+                                       c_SwitchRadius, c_Outline);
+    RectTransform* knob =
+        BuildKit::AddRect("Knob", track, Anchor::c_Centre, {0.f, 0.f}, {c_KnobSize, c_KnobSize});
+    BuildKit::AddBackdrop(knob, Color::white(), c_KnobSize / 2.f, c_Outline)->SetShape(ShapeKind::ELLIPSE);
+    Toggle* toggle = track->GetGameObject()->AddComponent<Toggle>();
+    toggle->SetCheckmark(lit);
+    const float travel = c_SwitchSize.x / 2.f - c_SwitchRadius;
+    toggle->SetKnob(knob, {-travel, 0.f}, {travel, 0.f});
+    toggle->SetAutomationId(_AutomationId);
+    return toggle;
+}
+
 void BuildSettingsPopup(Transform* _Canvas, const ScreensSettings& _Settings) {
     SettingsPopup* view =
         BuildKit::AddView<SettingsPopup>("SettingsPopup", _Canvas, _Settings.m_SettingsPopupFades);
-    RectTransform* panel = AddPopupFrame(view->GetTransform(), {820.f, 960.f});
-    BuildKit::AddBoldLabel(
-        BuildKit::AddRect("Title", panel, Anchor::c_Top, {0.f, -80.f}, {c_SettingsRowWidth, 90.f}),
-        "Settings", 68.f);
+    Transform* root = view->GetTransform();
+    // The screen covers the preparation screen and its header, and keeps presses from them.
+    BuildKit::AddPanel(BuildKit::AddFillingRect("Background", root), Palette::c_Board);
+    BuildKit::AddBoldLabel(BuildKit::AddRect("Title", root, Anchor::c_Top, {0.f, -c_SettingsTitleTop},
+                                             {c_SettingsRowWidth, c_SettingsTitleSize * 1.4f}),
+                           "Settings", c_SettingsTitleSize);
 
-    Slider* music = AddVolumeRow(panel, "Music", "icon_music", 230.f, view->m_MusicValueText);
+    RectTransform* column =
+        BuildKit::AddSpanRect("Rows", root, {.bottom = c_SettingsColumnBottom, .top = c_SettingsColumnTop});
+    auto* rows = column->GetGameObject()->AddComponent<VerticalLayoutGroup>();
+    rows->SetSpacing(c_SettingsRowSpacing);
+    rows->SetChildAlignment(TextAlign::UPPER_CENTER);
+
+    AddSettingsCaption(column, "SoundCaption", "Sound");
+    Slider* music = AddVolumeRow(column, "Music", "icon_music", view->m_MusicValueText);
     music->SetAutomationId(ControlIds::c_MusicVolume);
     music->onValueChanged.Subscribe(view, &SettingsPopup::OnMusicVolumeChanged);
     music->onValueCommitted.Subscribe(view, &SettingsPopup::OnVolumeCommitted);
     view->m_MusicSlider = music;
-    Slider* effects = AddVolumeRow(panel, "Effects", "icon_effects", 40.f, view->m_EffectsValueText);
+    Slider* effects = AddVolumeRow(column, "Effects", "icon_effects", view->m_EffectsValueText);
     effects->SetAutomationId(ControlIds::c_EffectsVolume);
     effects->onValueChanged.Subscribe(view, &SettingsPopup::OnEffectsVolumeChanged);
     effects->onValueCommitted.Subscribe(view, &SettingsPopup::OnVolumeCommitted);
     view->m_EffectsSlider = effects;
+    Toggle* vibration = AddSwitchRow(column, "Vibration", "icon_vibration", "Vibration", false,
+                                     ControlIds::c_VibrationSwitch);
+    vibration->onValueChanged.Subscribe(view, &SettingsPopup::OnVibrationStatusChanged);
+    view->m_VibrationToggle = vibration;
+    view->m_VibrationRow = vibration->GetTransform()->GetParent()->GetGameObject();
 
-    RectTransform* row =
-        BuildKit::AddRect("Vibration", panel, Anchor::c_Centre, {0.f, -140.f}, {c_SettingsRowWidth, 150.f});
-    BuildKit::AddBackdrop(row, Palette::c_Board, 36.f, 0.f);
-    BuildKit::AddIcon(BuildKit::AddRect("Icon", row, Anchor::c_Left, {80.f, 0.f}, {100.f, 100.f}),
-                      "icon_vibration");
-    BuildKit::AddBoldLabel(BuildKit::AddSpanRect("Label", row, {.left = 150.f, .right = 200.f}), "Vibration",
-                           50.f, TextAlign::MIDDLE_LEFT);
-    // A switch: the track, and the knob shown while on.
-    RectTransform* track = BuildKit::AddRect("Toggle", row, Anchor::c_Right, {-110.f, 0.f}, c_SwitchSize);
-    BuildKit::AddPanel(track, Palette::c_Slot, c_SwitchRadius, c_Outline);
-    RectTransform* knob = BuildKit::AddRect("On", track, Anchor::c_Centre, {0.f, 0.f}, c_SwitchSize);
-    Image* on = BuildKit::AddBackdrop(knob, Palette::c_Energy, c_SwitchRadius, c_Outline);
-    BuildKit::AddBackdrop(
-        BuildKit::AddRect("Knob", knob, Anchor::c_Right, {-c_SwitchRadius, 0.f}, {c_KnobSize, c_KnobSize}),
-        Color::white(), c_KnobSize / 2.f, c_Outline)
-        ->SetShape(ShapeKind::ELLIPSE);
-    Toggle* toggle = track->GetGameObject()->AddComponent<Toggle>();
-    toggle->SetCheckmark(on);
-    toggle->onValueChanged.Subscribe(view, &SettingsPopup::OnVibrationStatusChanged);
-    view->m_VibrationToggle = toggle;
+    AddSettingsCaption(column, "WindowCaption", "Window");
+    Toggle* fullscreen = AddSwitchRow(column, "Fullscreen", "icon_fullscreen", "Fullscreen", false,
+                                      ControlIds::c_FullscreenSwitch);
+    fullscreen->onValueChanged.Subscribe(view, &SettingsPopup::OnFullscreenChanged);
+    view->m_FullscreenToggle = fullscreen;
+    view->m_FullscreenRow = fullscreen->GetTransform()->GetParent()->GetGameObject();
+    Toggle* focusPause =
+        AddSwitchRow(column, "FocusPause", "icon_focus_pause", "Pause when the window loses focus", true,
+                     ControlIds::c_FocusPauseSwitch);
+    focusPause->onValueChanged.Subscribe(view, &SettingsPopup::OnFocusPauseChanged);
+    view->m_FocusPauseToggle = focusPause;
+    // The language's caption and row go here, under the window's: a row of its own, kept in the
+    // progress file with the volumes, once the game speaks more than one.
 
-    RectTransform* close = BuildKit::AddRect("Close", panel, Anchor::c_Bottom, {0.f, 100.f}, {380.f, 120.f});
-    AddTextButton(close, "Close", Palette::c_Player, 56.f)
-        ->onClick.Subscribe(view, &SettingsPopup::OnCloseButton);
-    close->GetGameObject()->GetComponent<Button>()->SetAutomationId(ControlIds::c_Close);
+    RectTransform* close =
+        BuildKit::AddRect("Close", root, Anchor::c_Bottom, {0.f, c_SettingsCloseY}, c_SettingsCloseSize);
+    Button* closeButton = AddTextButton(close, "Close", Palette::c_Player, 56.f);
+    closeButton->onClick.Subscribe(view, &SettingsPopup::OnCloseButton);
+    closeButton->SetAutomationId(ControlIds::c_Close);
     BuildKit::WakeView(view);
 }
 

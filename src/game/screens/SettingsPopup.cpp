@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/GameObject.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -15,20 +17,43 @@ void ShowVolume(Slider* _Slider, Text* _Value, int _Volume) {
     if (_Slider) _Slider->SetValueWithoutNotify(static_cast<float>(_Volume));
     if (_Value) _Value->SetText(std::to_string(_Volume));
 }
+
+void ShowRow(const Ref<GameObject>& _Row, bool _Shown) {
+    if (GameObject* row = _Row.Get(); row && row->activeSelf() != _Shown) row->SetActive(_Shown);
+}
 } // namespace
 
 void SettingsPopup::Awake() {
     View<SettingsPopup>::Awake();
-    // Set through the toggle's notification on purpose: the handler ignores it until the popup
+    // Set through the toggle's notification on purpose: the handler ignores it until the screen
     // was first shown, so the stored value is never written back.
     if (Toggle* toggle = m_VibrationToggle.Get()) toggle->SetIsOn(SaveManager::IsVibrationEnabled());
     ShowVolume(m_MusicSlider.Get(), m_MusicValueText.Get(), SaveManager::GetMusicVolume());
     ShowVolume(m_EffectsSlider.Get(), m_EffectsValueText.Get(), SaveManager::GetEffectsVolume());
+    RefreshDeviceRows();
 }
 
 void SettingsPopup::Start() {
     // A view's object is inactive until its first Show: its first frame is the first time shown.
     m_Initialized = true;
+}
+
+void SettingsPopup::Show() {
+    RefreshDeviceRows();
+    View<SettingsPopup>::Show();
+}
+
+void SettingsPopup::Update() {
+    // A controller plugged in or out, F11 pressed: the screen follows while it shows.
+    if (IsVisible()) RefreshDeviceRows();
+}
+
+void SettingsPopup::RefreshDeviceRows() {
+    ShowRow(m_VibrationRow, Platform::Haptic().IsAvailable());
+    GameWindow& window = Platform::Window();
+    ShowRow(m_FullscreenRow, window.CanBeFullscreen());
+    if (Toggle* toggle = m_FullscreenToggle.Get()) toggle->SetIsOnWithoutNotify(window.IsFullscreen());
+    if (Toggle* toggle = m_FocusPauseToggle.Get()) toggle->SetIsOnWithoutNotify(window.PausesOnFocusLoss());
 }
 
 void SettingsPopup::OnVibrationStatusChanged(bool _Value) {
@@ -53,6 +78,18 @@ void SettingsPopup::OnEffectsVolumeChanged(float _Value) {
 void SettingsPopup::OnVolumeCommitted(float) {
     // The player's choice is on disk when the slider lets go, not at the next match's end.
     if (m_Initialized) SaveManager::ForceSave();
+}
+
+void SettingsPopup::OnFullscreenChanged(bool _Value) {
+    if (!m_Initialized) return;
+    GameWindow& window = Platform::Window();
+    window.SetFullscreen(_Value);
+    // A window that could not change says so by its switch.
+    if (Toggle* toggle = m_FullscreenToggle.Get()) toggle->SetIsOnWithoutNotify(window.IsFullscreen());
+}
+
+void SettingsPopup::OnFocusPauseChanged(bool _Value) {
+    if (m_Initialized) Platform::Window().SetPauseOnFocusLoss(_Value);
 }
 
 void SettingsPopup::OnCloseButton() {
