@@ -92,6 +92,19 @@ bool EventSystem::IsPointerOverUI() {
     return Raycast(pointer) != nullptr;
 }
 
+bool EventSystem::TapReaches(const Component* _Target) {
+    if (!_Target || !_Target->IsActiveAndEnabled()) return false;
+    const auto* rect = _Target->GetGameObject()->GetComponent<RectTransform>();
+    if (!rect) return false;
+    Canvas::ForceUpdateCanvases();
+    const Vec2 middle = rect->GetWorldCenter();
+    if (middle.x < 0.f || middle.y < 0.f || middle.x >= static_cast<float>(Screen::width()) ||
+        middle.y >= static_cast<float>(Screen::height()))
+        return false;
+    const Graphic* hit = Raycast(middle);
+    return hit && FindHandler(hit->GetGameObject(), PointerEvent::CLICK) == _Target;
+}
+
 Component* EventSystem::FindHandler(GameObject* _From, PointerEvent _Kind) {
     for (Transform* t = _From ? _From->GetTransform() : nullptr; t; t = t->GetParent()) {
         for (const auto& c : t->GetGameObject()->Components()) {

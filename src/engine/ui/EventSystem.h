@@ -31,6 +31,10 @@ public:
     static Graphic* Raycast(Vec2 _ScreenPoint);
     // Whether a press at the pointer would land on the UI (this frame's pointer).
     static bool IsPointerOverUI();
+    // Whether a tap on the middle of _Target's rect would be taken by _Target: the middle is on
+    // the screen, and what a press there lands on hands a click to _Target (nothing is drawn
+    // over it that catches presses: a popup's dimmed screen, the tutorial's filter).
+    static bool TapReaches(const Component* _Target);
     // The first active, enabled component on _From or above that takes _Kind.
     static Component* FindHandler(GameObject* _From, PointerEvent _Kind);
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "UiFixture.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
@@ -318,4 +320,58 @@ TEST_F(EventSystemTest, ASecondEventSystemWaitsWithAWarningAndTakesOverWhenTheFi
     Step();
     Click(CenterOf(button));
     EXPECT_EQ(counter.clicks, 2);
+}
+
+TEST_F(EventSystemTest, AKeyPressesItsButtonOnlyWhereATapWould) {
+    Button* close = MakeWidget<Button>("Close", Root(), {0.f, -300.f}, {300.f, 120.f});
+    close->BindKey(KeyCode::ESCAPE);
+    close->BindKey(KeyCode::RETURN);
+    ClickCounter closeClicks(close);
+    int anyClicks = 0;
+    Button::onAnyClick.Subscribe(&anyClicks, [&](Button*) { ++anyClicks; });
+
+    EXPECT_EQ(Button::FindForKey(KeyCode::ESCAPE), close);
+    EXPECT_EQ(Button::FindForKey(KeyCode::SPACE), nullptr) << "no button is bound to it";
+    ASSERT_TRUE(close->Press());
+    EXPECT_EQ(closeClicks.clicks, 1);
+    EXPECT_EQ(anyClicks, 1) << "a key's press sounds like a tap's";
+    close->BindKey(KeyCode::RETURN, false);
+    EXPECT_EQ(Button::FindForKey(KeyCode::RETURN), nullptr);
+
+    struct Case {
+        const char* what;
+        std::function<void()> change, undo;
+    };
+    Canvas* cover = MakeCanvas("Popup", 5);
+    RectTransform* dim = MakeRect("Dim", cover->GetTransform(), {}, {2000.f, 3000.f});
+    dim->GetGameObject()->AddComponent<Image>();
+    cover->GetGameObject()->SetActive(false);
+    CanvasGroup* group = close->GetGameObject()->AddComponent<CanvasGroup>();
+    auto* place = static_cast<RectTransform*>(close->GetTransform());
+    const Case cases[] = {
+        {"not interactable", [&] { close->SetInteractable(false); }, [&] { close->SetInteractable(true); }},
+        {"in a group that takes no input", [&] { group->SetInteractable(false); },
+         [&] { group->SetInteractable(true); }},
+        {"hidden", [&] { close->GetGameObject()->SetActive(false); },
+         [&] { close->GetGameObject()->SetActive(true); }},
+        {"under a popup's dimmed screen", [&] { cover->GetGameObject()->SetActive(true); },
+         [&] { cover->GetGameObject()->SetActive(false); }},
+        {"off the screen",
+         [&] {
+             place->SetAnchoredPosition({0.f, -5000.f});
+         },
+         [&] {
+             place->SetAnchoredPosition({0.f, -300.f});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        EXPECT_EQ(Button::FindForKey(KeyCode::ESCAPE), nullptr);
+        c.undo();
+        EXPECT_EQ(Button::FindForKey(KeyCode::ESCAPE), close);
+    }
+    close->SetInteractable(false);
+    EXPECT_FALSE(close->Press());
+    EXPECT_EQ(closeClicks.clicks, 1);
 }
