@@ -66,6 +66,7 @@ void BuildGameScene() {
     BuildLoopScreens(context);
     BuildTutorial();
     BuildPauseScreen(context);
+    BuildDesktopKeys(context);
     BuildNoticeScreen();
     BuildGameAudio(context, preparation);
     BuildPlayFeedback(context);

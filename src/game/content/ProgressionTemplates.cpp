@@ -125,6 +125,9 @@ InfoPopup* BuildInfoPopup(Transform* _Canvas, const ViewTuning& _Fades) {
     okArt->SetRaycastTarget(true);
     Button* button = ok->GetGameObject()->AddComponent<Button>();
     button->SetAutomationId(ControlIds::c_Ok);
+    // An announcement has one answer: Enter gives it, and Esc closes it just the same.
+    button->BindKey(KeyCode::RETURN);
+    button->BindKey(KeyCode::ESCAPE);
     AddBoldText(BuildKit::AddFillingRect("Label", ok), "OK", 68.f);
     Ref<InfoPopup> target = popup;
     button->onClick.Subscribe(popup, [target] {

@@ -36,6 +36,8 @@
 #include "game/screens/CardStatUI.h"
 #include "game/screens/CardTierUI.h"
 #include "game/screens/CardUI.h"
+#include "game/screens/DesktopKeys.h"
+#include "game/screens/MatchPauseButton.h"
 #include "game/screens/PanelButtonUI.h"
 #include "game/screens/PanelButtonUI_Selection.h"
 #include "game/screens/PanelUI_Combat.h"
@@ -912,6 +914,9 @@ void BuildSettingsPopup(Transform* _Canvas, const ScreensSettings& _Settings) {
     Button* closeButton = AddTextButton(close, "Close", Palette::c_Player, 56.f);
     closeButton->onClick.Subscribe(view, &SettingsPopup::OnCloseButton);
     closeButton->SetAutomationId(ControlIds::c_Close);
+    // Close is the screen's one button: Esc and Enter both leave it.
+    closeButton->BindKey(KeyCode::ESCAPE);
+    closeButton->BindKey(KeyCode::RETURN);
     BuildKit::WakeView(view);
 }
 
@@ -981,8 +986,36 @@ void BuildCardPopup(Transform* _Canvas, const ScreensSettings& _Settings) {
     view->m_CloseButton = AddTextButton(close, "Close", Palette::c_Slot, 44.f);
     view->m_CloseButton.Get()->onClick.Subscribe(view, &CardPopup::OnCloseButton);
     view->m_CloseButton.Get()->SetAutomationId(ControlIds::c_Close);
+    // Enter goes to Upgrade or Equip, whichever is the popup's main button for its card.
+    view->m_CloseButton.Get()->BindKey(KeyCode::ESCAPE);
     BuildKit::WakeView(view);
 }
+// The match's pause button, in the top-left corner beside the clock, clear of the enemy base.
+constexpr Vec2 c_PauseButtonPosition{78.f, -72.f};
+constexpr float c_PauseButtonSize = 104.f;
+constexpr float c_PauseIconSize = 64.f;
+
+void BuildPauseButton(Transform* _Canvas, const MatchContext& _Context, FocusPause* _Pause) {
+    RectTransform* root = BuildKit::AddFillingRect("PauseButton", _Canvas);
+    root->GetGameObject()->SetActive(false);
+    MatchPauseButton* owner = root->GetGameObject()->AddComponent<MatchPauseButton>();
+    RectTransform* rect = BuildKit::AddRect("Button", root, Anchor::c_TopLeft, c_PauseButtonPosition,
+                                            {c_PauseButtonSize, c_PauseButtonSize});
+    BuildKit::AddPanel(rect, Palette::c_Panel, c_PauseButtonSize / 2.f, c_Outline)
+        ->SetShape(ShapeKind::ELLIPSE);
+    BuildKit::AddIcon(
+        BuildKit::AddRect("Icon", rect, Anchor::c_Centre, {0.f, 0.f}, {c_PauseIconSize, c_PauseIconSize}),
+        "icon_pause");
+    Button* button = rect->GetGameObject()->AddComponent<Button>();
+    button->onClick.Subscribe(owner, &MatchPauseButton::OnPauseButton);
+    button->SetAutomationId(ControlIds::c_Pause);
+    button->BindKey(KeyCode::ESCAPE);
+    owner->m_Game = _Context.m_Game;
+    owner->m_FocusPause = _Pause;
+    owner->m_Button = rect->GetGameObject();
+    root->GetGameObject()->SetActive(true);
+}
+
 // The pause popup: its title and its one button.
 constexpr Vec2 c_PausePanelSize{760.f, 520.f};
 constexpr Vec2 c_ResumeButtonSize{420.f, 140.f};
@@ -1000,6 +1033,8 @@ void BuildPauseView(Transform* _Canvas, const ScreensSettings& _Settings, FocusP
     Button* button = AddTextButton(resume, "Resume", Palette::c_Player, 64.f);
     button->onClick.Subscribe(view, &PauseView::OnResumeButton);
     button->SetAutomationId(ControlIds::c_Resume);
+    button->BindKey(KeyCode::ESCAPE);
+    button->BindKey(KeyCode::RETURN);
     _Pause->onPausedChanged.Subscribe(view, &PauseView::OnPausedChanged);
     BuildKit::WakeView(view);
 }
@@ -1058,5 +1093,14 @@ void BuildPauseScreen(const MatchContext& _Context) {
 
     RectTransform* canvas = BuildKit::AddRect("Pause Canvas", nullptr);
     canvas->GetGameObject()->AddComponent<Canvas>()->SetSortOrder(ScreenTemplates::c_PauseCanvasSortOrder);
+    // The button under the popup, which dims it away while the match is paused.
+    BuildPauseButton(canvas, _Context, pause);
     BuildPauseView(canvas, GameSettings::Screens(), pause);
+}
+
+void BuildDesktopKeys(const MatchContext& _Context) {
+    GameObject* go = BuildKit::AddObject("DesktopKeys", nullptr);
+    go->SetActive(false);
+    go->AddComponent<DesktopKeys>()->m_Cards = _Context.m_Cards;
+    go->SetActive(true);
 }

@@ -24,7 +24,10 @@ PreparationView* BuildPreparationScreens();
 // deck, the player level and the league standing from then on.
 struct MatchContext;
 void HandInHomeScreen(const MatchContext& _Context, PreparationView* _Preparation);
-// The pause of a match the player leaves (FocusPause) and its popup, on a canvas above every
-// other but the notices. After the match objects: it is handed the match and its card input.
+// The pause of a match the player leaves or pauses (FocusPause), the match's pause button and the
+// pause popup, on a canvas above every other but the notices. After the match objects: it is
+// handed the match and its card input.
 struct MatchContext;
 void BuildPauseScreen(const MatchContext& _Context);
+// Esc and Enter (DesktopKeys), handed the collection.
+void BuildDesktopKeys(const MatchContext& _Context);

@@ -130,6 +130,8 @@ TutoView* BuildTutoView(const TutoSettings& _Settings) {
     BuildKit::AddPanel(ok, Palette::c_Gold, c_CornerRadius, c_Outline);
     Button* okButton = ok->GetGameObject()->AddComponent<Button>();
     okButton->SetAutomationId(ControlIds::c_TutorOk);
+    // Enter only: Esc in a match is the pause button's, which stays above the lesson.
+    okButton->BindKey(KeyCode::RETURN);
     BuildKit::AddLabel(BuildKit::AddFillingRect("Label", ok), "OK", 54.f);
     okButton->onClick.Subscribe(view, &TutoView::OnValidationButton);
     view->m_ValidationButton = ok->GetGameObject();

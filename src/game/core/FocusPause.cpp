@@ -29,11 +29,11 @@ void FocusPause::OnDestroy() {
 
 void FocusPause::OnFocusChanged(bool _Focused) {
     // Coming back lifts nothing: the player resumes when ready.
-    if (!_Focused) Pause();
+    if (!_Focused) Pause(false);
 }
 
 void FocusPause::OnGameStarted() {
-    if (!Application::IsFocused()) Pause();
+    if (!Application::IsFocused()) Pause(false);
 }
 
 void FocusPause::OnGameFinished(bool) {
@@ -42,10 +42,14 @@ void FocusPause::OnGameFinished(bool) {
     if (m_IsPaused) Resume();
 }
 
-void FocusPause::Pause() {
+void FocusPause::PauseForPlayer() {
+    Pause(true);
+}
+
+void FocusPause::Pause(bool _Asked) {
     GameManager* game = m_GameManager.Get();
     if (m_IsPaused || !game || !game->IsPlaying() || game->IsMatchDecided()) return;
-    if (!Platform::Window().PausesOnFocusLoss()) return;
+    if (!_Asked && !Platform::Window().PausesOnFocusLoss()) return;
     m_IsPaused = true;
     game->PauseGame(GameManager::PauseReason::FOCUS);
     // The pointer may come back up anywhere, or never: a card under the finger is let go.

@@ -5,7 +5,8 @@
 // its own and a card being dragged goes back to the board. The match goes on only when the
 // player presses Resume, whatever the window does meanwhile: coming back to the window shows the
 // paused match, never one already running. A match that starts while the player is away starts
-// paused.
+// paused. The player may also pause the match themselves (the pause button, Esc): the same pause,
+// whatever the setting says.
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "game/core/SingletonMB.h"
@@ -23,6 +24,8 @@ public:
     Event<bool> onPausedChanged;
 
     bool IsPaused() const { return m_IsPaused; }
+    // The player asks for the pause: a match being played stops until they resume it.
+    void PauseForPlayer();
     // The player is back: the match goes on (a lesson's own pause still holds).
     void Resume();
 
@@ -34,7 +37,8 @@ private:
     void OnFocusChanged(bool _Focused);
     void OnGameStarted();
     void OnGameFinished(bool _HasPlayerWon);
-    void Pause();
+    // _Asked: by the player, rather than by their leaving the window.
+    void Pause(bool _Asked);
 
     bool m_IsPaused = false;
     bool m_IsListeningToGame = false;

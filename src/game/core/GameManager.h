@@ -66,7 +66,7 @@ class GameManager final : public SingletonMB<GameManager> {
 public:
     enum class PauseReason : int {
         TUTO = 0,  // the placement lesson holds the match while it explains
-        FOCUS = 1, // the player left the window (FocusPause) and has not resumed yet
+        FOCUS = 1, // the player left the window or asked for the pause (FocusPause), not resumed yet
     };
 
     GameManagerTuning m_Tuning;

@@ -99,6 +99,10 @@ void CardPopup::Refresh() {
         status->GetGameObject()->SetActive(!equip && !upgrade);
         status->SetText(StatusLine(*card));
     }
+    // Enter presses the main button: Upgrade while the card can level up (what the badge that
+    // led here asks for), else Equip.
+    if (Button* button = m_UpgradeButton.Get()) button->BindKey(KeyCode::RETURN, upgrade);
+    if (Button* button = m_EquipButton.Get()) button->BindKey(KeyCode::RETURN, !upgrade && equip);
 }
 
 std::string CardPopup::StatusLine(const CardData& _Card) {
