@@ -123,6 +123,9 @@ bool SdlBackend::Open(const SdlBackendOptions& _Options, std::string& _Error) {
     }
     SDL_SetWindowMinimumSize(m_Window, WindowPlacement::c_MinSide, WindowPlacement::c_MinSide * 16 / 9);
     m_WindowedPosition = {place.x, place.y};
+    // "Centred" is a request, not a place: where the window went is asked of SDL.
+    if (SDL_WINDOWPOS_ISCENTERED(place.x) || SDL_WINDOWPOS_ISCENTERED(place.y))
+        SDL_GetWindowPosition(m_Window, &m_WindowedPosition.x, &m_WindowedPosition.y);
     m_WindowedSize = {place.w, place.h};
     NoteWindowedPlacement();
     if (!m_Options.iconPath.empty()) SetIcon(m_Options.iconPath);
