@@ -2,6 +2,9 @@
 // what the game changes is in the file at once, and the window as it was left at the end.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "app/DesktopWindow.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Engine.h"
@@ -43,6 +46,8 @@ TEST_F(DesktopWindowTest, TheGamesChangesAreKeptAtOnceAndTheWindowAtTheEnd) {
     window.SaveWindow();
     const WindowSettings saved = WindowSettings::Load(path);
     EXPECT_EQ(saved.size, (Vec2i{300, 500}));
+    // Where the window went, not SDL's "centred" request read as a place far off every display.
+    EXPECT_TRUE(saved.position.has_value());
     EXPECT_FALSE(saved.fullscreen);
     EXPECT_FALSE(saved.pauseOnFocusLoss);
 }
@@ -63,4 +68,51 @@ TEST_F(DesktopWindowTest, WithNowhereToKeepThemTheSettingsLastTheRun) {
     window.SaveWindow();
     EXPECT_FALSE(window.PausesOnFocusLoss());
     EXPECT_TRUE(TempDir::List(m_Dir.Path()).empty());
+}
+
+// SDL's dummy video driver stands in for a display: its window can be made fullscreen.
+TEST(DesktopWindowFullscreenTest, FullscreenAppliesAtOnceAndTheNextStartOpensSo) {
+    Engine::ResetForTests();
+    const char* old = std::getenv("SDL_VIDEODRIVER");
+    const std::string restore = old ? old : "";
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    TempDir dir;
+    const auto path = dir / "window.json";
+    auto open = [&](SdlBackend& _Backend, const WindowSettings& _Settings) {
+        SdlBackendOptions o;
+        o.fixedClock = true;
+        o.renderer = "software";
+        o.size = Vec2i{300, 500};
+        o.fullscreen = _Settings.fullscreen;
+        std::string error;
+        return _Backend.Open(o, error);
+    };
+    {
+        SdlBackend backend;
+        ASSERT_TRUE(open(backend, WindowSettings{}));
+        DesktopWindow window(backend, path, WindowSettings{});
+        ASSERT_TRUE(window.CanBeFullscreen());
+        EXPECT_FALSE(window.IsFullscreen());
+        window.SetFullscreen(true);
+        EXPECT_TRUE(window.IsFullscreen());
+        // In the file before the run ends: a game killed now still starts fullscreen.
+        EXPECT_TRUE(WindowSettings::Load(path).fullscreen);
+    }
+    {
+        SdlBackend backend;
+        const WindowSettings kept = WindowSettings::Load(path);
+        ASSERT_TRUE(open(backend, kept));
+        DesktopWindow window(backend, path, kept);
+        EXPECT_TRUE(window.IsFullscreen());
+        window.SetFullscreen(false);
+        EXPECT_FALSE(window.IsFullscreen());
+        EXPECT_FALSE(WindowSettings::Load(path).fullscreen);
+        // Back to the window it was, not the display's size.
+        EXPECT_EQ(WindowSettings::Load(path).size, (Vec2i{300, 500}));
+    }
+    if (restore.empty())
+        unsetenv("SDL_VIDEODRIVER");
+    else
+        setenv("SDL_VIDEODRIVER", restore.c_str(), 1);
+    Engine::ResetForTests();
 }
