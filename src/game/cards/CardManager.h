@@ -104,8 +104,8 @@ public:
     void OnCardSlotEquipButton(int _Index);
     // Upgrade in the popup: the shards of the level are spent and the card levels up.
     void OnCardUpgradeButton(CardData* _CardData);
-    // Ends a slot choice, if one is going on (the preparation screen calls it when the player
-    // leaves the UPGRADE panel).
+    // Ends a slot choice, if one is going on: the one way back out of equipping, for whatever
+    // asks for it (the player leaving the UPGRADE panel, Esc, a Cancel button).
     void CancelEquipCard();
 
     // Chest side (CardManager_Rewards.cpp).
