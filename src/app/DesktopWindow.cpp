@@ -4,7 +4,13 @@
 
 DesktopWindow::DesktopWindow(SdlBackend& _Backend, std::optional<std::filesystem::path> _Path,
                              WindowSettings _Settings)
-    : m_Backend(_Backend), m_Path(std::move(_Path)), m_Settings(_Settings) {}
+    : m_Backend(_Backend), m_Path(std::move(_Path)), m_Settings(_Settings) {
+    m_Backend.SetFullscreenKeyListener([this] { SaveWindow(); });
+}
+
+DesktopWindow::~DesktopWindow() {
+    m_Backend.SetFullscreenKeyListener(nullptr);
+}
 
 bool DesktopWindow::IsFullscreen() const {
     return m_Backend.IsFullscreen();

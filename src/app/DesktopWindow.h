@@ -1,8 +1,9 @@
 #pragma once
 // DesktopWindow: the window's settings on the desktop, kept in the window settings file
 // (WindowSettings) and applied to the open window. The game's changes (fullscreen, the match
-// pause) are applied at once and saved at once; the window's place, size and fullscreen state
-// as the player left them are saved when the run ends normally.
+// pause) are applied at once and saved at once, and so is fullscreen switched with F11 or
+// Alt+Enter; the window's place and size as the player left them are saved when the run ends
+// normally.
 #include <filesystem>
 #include <optional>
 
@@ -15,6 +16,9 @@ class DesktopWindow final : public GameWindow {
 public:
     // _Path none: the settings live for this run only (there is nowhere to keep them).
     DesktopWindow(SdlBackend& _Backend, std::optional<std::filesystem::path> _Path, WindowSettings _Settings);
+    ~DesktopWindow() override;
+    DesktopWindow(const DesktopWindow&) = delete;
+    DesktopWindow& operator=(const DesktopWindow&) = delete;
 
     bool CanBeFullscreen() const override { return true; }
     bool IsFullscreen() const override;

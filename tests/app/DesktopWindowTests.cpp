@@ -109,6 +109,16 @@ TEST(DesktopWindowFullscreenTest, FullscreenAppliesAtOnceAndTheNextStartOpensSo)
         EXPECT_FALSE(WindowSettings::Load(path).fullscreen);
         // Back to the window it was, not the display's size.
         EXPECT_EQ(WindowSettings::Load(path).size, (Vec2i{300, 500}));
+
+        // F11 switches it too, and is kept as soon.
+        SDL_Event key;
+        SDL_zero(key);
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = SDLK_F11;
+        SDL_PushEvent(&key);
+        backend.PollEvents();
+        EXPECT_TRUE(window.IsFullscreen());
+        EXPECT_TRUE(WindowSettings::Load(path).fullscreen);
     }
     if (restore.empty())
         unsetenv("SDL_VIDEODRIVER");

@@ -346,7 +346,10 @@ void SdlBackend::HandleEvent(const SDL_Event& _Event) {
         const bool altEnter =
             (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (_Event.key.keysym.mod & KMOD_ALT);
         if (sym == SDLK_F11 || altEnter) {
-            if (_Event.type == SDL_KEYDOWN && !_Event.key.repeat) SetFullscreen(!IsFullscreen());
+            if (_Event.type == SDL_KEYDOWN && !_Event.key.repeat) {
+                SetFullscreen(!IsFullscreen());
+                if (m_FullscreenKeyListener) m_FullscreenKeyListener();
+            }
             break;
         }
         const KeyCode key = MapKey(_Event.key.keysym.sym);

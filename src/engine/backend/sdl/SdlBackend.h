@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -83,6 +84,10 @@ public:
     // toggle it. Nothing offscreen.
     bool IsFullscreen() const;
     void SetFullscreen(bool _Fullscreen);
+    // Told after F11 or Alt+Enter switched fullscreen (the window settings keep it at once).
+    void SetFullscreenKeyListener(std::function<void()> _Listener) {
+        m_FullscreenKeyListener = std::move(_Listener);
+    }
     // Where the window is and how large while not fullscreen nor maximised (the last such place
     // and size while it is), to open it there next time.
     struct Placement {
@@ -134,6 +139,7 @@ private:
     bool m_ReportedFocus = true; // what Input was last told
     bool m_MustRedraw = true;    // the window lost what it showed, or nothing was drawn yet
     long long m_Presented = 0;
+    std::function<void()> m_FullscreenKeyListener;
     Vec2i m_WindowedPosition;
     Vec2i m_WindowedSize;
 };
