@@ -6,27 +6,34 @@
 #include "game/ai/AIText.h"
 #include "game/cards/EnergyManager.h"
 
+bool AIBehaviour::IsElligible() const {
+    const AIManager* director = m_Director.Get();
+    return director && IsElligible(*director, m_Constraints);
+}
+
+void AIBehaviour::SetDirector(AIManager* _Director) {
+    m_Director = _Director;
+}
+
 void AIBehaviour::Init(float _Level) {
-    AIManager* ai = AIManager::Instance();
-    m_Delay = ai ? ai->PickDelay(_Level) : 0.f;
+    m_Delay = m_Director->PickDelay(_Level);
     Log::Debug("DELAY " + AIFloatText(m_Delay));
 }
 
-int AIBehaviour::EnemyEnergy() {
-    const EnergyManager* energy = EnergyManager::Instance();
-    return energy ? energy->GetEnemyEnergy() : 0;
+int AIBehaviour::EnemyEnergy(const AIManager& _Director) {
+    return _Director.m_Energy->GetEnemyEnergy();
 }
 
 void AIBehaviour::WaitForEnergy(int _Amount, Callback _EndCallback) {
     m_NeededEnergy = _Amount;
     m_WaitForEnergyTime = Time::time();
-    if (EnemyEnergy() >= _Amount) {
+    if (EnemyEnergy(*m_Director) >= _Amount) {
         _EndCallback();
         return;
     }
     m_EnergyCallback = std::move(_EndCallback);
-    if (EnergyManager* energy = EnergyManager::Instance(); energy && !m_IsWaitingForEnergy) {
-        energy->onEnemyEnergyChanged.Subscribe(this, &AIBehaviour::OnEnemyEnergyChanged);
+    if (!m_IsWaitingForEnergy) {
+        m_Director->m_Energy->onEnemyEnergyChanged.Subscribe(this, &AIBehaviour::OnEnemyEnergyChanged);
         m_IsWaitingForEnergy = true;
     }
 }
@@ -42,7 +49,9 @@ void AIBehaviour::OnEnemyEnergyChanged(int _Energy) {
 void AIBehaviour::StopWaitingForEnergy() {
     if (!m_IsWaitingForEnergy) return;
     m_IsWaitingForEnergy = false;
-    if (EnergyManager* energy = EnergyManager::Instance())
+    // The director and its energy may have gone first, with the scene.
+    const AIManager* director = m_Director.Get();
+    if (EnergyManager* energy = director ? director->m_Energy.Get() : nullptr)
         energy->onEnemyEnergyChanged.Unsubscribe(this, &AIBehaviour::OnEnemyEnergyChanged);
 }
 

@@ -1,19 +1,16 @@
 #include "game/ai/AIBehaviour_Eco.h"
 
+#include "game/ai/AIManager.h"
 #include "game/cards/EnergyManager.h"
 
-bool AIBehaviour_Eco::IsElligible() const {
-    return EnemyEnergy() < m_EnergyTarget;
-}
-
-bool AIBehaviour_Eco::IsElligible(const AIConstraints&) const {
-    return IsElligible();
+bool AIBehaviour_Eco::IsElligible(const AIManager& _Director, const AIConstraints&) const {
+    return EnemyEnergy(_Director) < m_EnergyTarget;
 }
 
 void AIBehaviour_Eco::Play(Callback _EndCallback) {
     m_EndCallback = std::move(_EndCallback);
-    if (EnergyManager* energy = EnergyManager::Instance(); energy && !m_IsSubscribed) {
-        energy->onEnemyEnergyChanged.Subscribe(this, &AIBehaviour_Eco::OnEnemyEnergyChanged);
+    if (!m_IsSubscribed) {
+        m_Director->m_Energy->onEnemyEnergyChanged.Subscribe(this, &AIBehaviour_Eco::OnEnemyEnergyChanged);
         m_IsSubscribed = true;
     }
 }
@@ -29,7 +26,9 @@ void AIBehaviour_Eco::OnEnemyEnergyChanged(int _Energy) {
 void AIBehaviour_Eco::Unsubscribe() {
     if (!m_IsSubscribed) return;
     m_IsSubscribed = false;
-    if (EnergyManager* energy = EnergyManager::Instance())
+    // The director and its energy may have gone first, with the scene.
+    const AIManager* director = m_Director.Get();
+    if (EnergyManager* energy = director ? director->m_Energy.Get() : nullptr)
         energy->onEnemyEnergyChanged.Unsubscribe(this, &AIBehaviour_Eco::OnEnemyEnergyChanged);
 }
 

@@ -9,8 +9,7 @@ public:
     int m_EnergyTarget = c_DefaultEnergyTarget;
 
     // While the enemy's energy is below the target; constraints play no part.
-    bool IsElligible() const override;
-    bool IsElligible(const AIConstraints& _Constraints) const override;
+    bool IsElligible(const AIManager& _Director, const AIConstraints& _Constraints) const override;
     // Ends on the first energy change that reaches the target.
     void Play(Callback _EndCallback) override;
 

@@ -6,14 +6,13 @@
 #include "game/cards/CardData.h"
 #include "game/cards/CardManager.h"
 
-CardData* AIBehaviour_PlayCard::BoardCard(int _Index) {
-    const CardManager* cards = CardManager::Instance();
-    if (!cards || _Index < 0 || _Index >= Constants::c_BoardCardCount) return nullptr;
-    return cards->GetEnemyBoard()[static_cast<std::size_t>(_Index)];
+CardData* AIBehaviour_PlayCard::BoardCard(const AIManager& _Director, int _Index) {
+    if (_Index < 0 || _Index >= Constants::c_BoardCardCount) return nullptr;
+    return _Director.m_Cards->GetEnemyBoard()[static_cast<std::size_t>(_Index)];
 }
 
 void AIBehaviour_PlayCard::MakeChoice(float _Level, int _Index) {
-    CardData* card = BoardCard(_Index);
+    CardData* card = BoardCard(*m_Director, _Index);
     if (card && AISystem::IsCardPlayable(card, m_Constraints))
         m_Choice = AISystem::GenerateChoice(_Level, _Index, card, m_Constraints);
 }
@@ -37,7 +36,8 @@ void AIBehaviour_PlayCard::OnEnergyReached() {
 
 TimedTask AIBehaviour_PlayCard::PlayTask() {
     if (NeedDelay()) co_await WaitForSeconds(m_Delay);
-    if (AIManager* ai = AIManager::Instance()) ai->PlayChoice(m_Choice);
+    // The director outlives its behaviours: it destroys them, and they go with it.
+    m_Director->PlayChoice(m_Choice);
     End();
 }
 

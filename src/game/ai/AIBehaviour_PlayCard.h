@@ -13,8 +13,8 @@ public:
     const AICardChoice& GetChoice() const { return m_Choice; }
 
 protected:
-    // The enemy board's card at _Index, none outside the board.
-    static CardData* BoardCard(int _Index);
+    // The enemy board's card at _Index in _Director's match, none outside the board.
+    static CardData* BoardCard(const AIManager& _Director, int _Index);
     void MakeChoice(float _Level, int _Index);
 
     AICardChoice m_Choice;

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/core/Random.h"
+#include "game/ai/AIManager.h"
 #include "game/ai/AISystem.h"
 #include "game/cards/CardData.h"
 
@@ -12,13 +13,10 @@ bool AIBehaviour_PlayOneCard::IsCardAllowed(const CardData* _CardData) const {
            std::find(m_AllowedTypes.begin(), m_AllowedTypes.end(), _CardData->m_Type) != m_AllowedTypes.end();
 }
 
-bool AIBehaviour_PlayOneCard::IsElligible() const {
-    return IsElligible(m_Constraints);
-}
-
-bool AIBehaviour_PlayOneCard::IsElligible(const AIConstraints& _Constraints) const {
+bool AIBehaviour_PlayOneCard::IsElligible(const AIManager& _Director,
+                                          const AIConstraints& _Constraints) const {
     for (int i = 0; i < Constants::c_BoardCardCount; ++i) {
-        const CardData* card = BoardCard(i);
+        const CardData* card = BoardCard(_Director, i);
         if (IsCardAllowed(card) && AISystem::IsCardPlayable(card, _Constraints)) return true;
     }
     return false;
@@ -29,13 +27,14 @@ void AIBehaviour_PlayOneCard::Init(float _Level) {
     std::array<int, Constants::c_BoardCardCount> indexes{};
     int count = 0;
     for (int i = 0; i < Constants::c_BoardCardCount; ++i) {
-        const CardData* card = BoardCard(i);
+        const CardData* card = BoardCard(*m_Director, i);
         if (IsCardAllowed(card) && AISystem::IsCardPlayable(card, m_Constraints)) indexes[count++] = i;
     }
     if (count == 0) return;
     std::array<int, Constants::c_BoardCardCount> costs{};
     for (int k = 0; k < count; ++k)
-        costs[static_cast<std::size_t>(k)] = BoardCard(indexes[static_cast<std::size_t>(k)])->m_Cost;
+        costs[static_cast<std::size_t>(k)] =
+            BoardCard(*m_Director, indexes[static_cast<std::size_t>(k)])->m_Cost;
     const int position =
         PickByCost(m_CostFilter, std::span<const int>(costs.data(), static_cast<std::size_t>(count)));
     MakeChoice(_Level, indexes[static_cast<std::size_t>(position)]);

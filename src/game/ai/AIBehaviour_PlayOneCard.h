@@ -14,8 +14,7 @@ public:
     std::vector<CardType> m_AllowedTypes;
 
     // Some board card is allowed and playable under the constraints.
-    bool IsElligible() const override;
-    bool IsElligible(const AIConstraints& _Constraints) const override;
+    bool IsElligible(const AIManager& _Director, const AIConstraints& _Constraints) const override;
     // The delay, then the card: at random, the cheapest or the dearest of the allowed playable
     // cards (the first in board order among equal costs).
     void Init(float _Level) override;

@@ -8,11 +8,10 @@ public:
     CardData* m_CardData = nullptr;
 
     // The board holds that very card and it is playable under the constraints.
-    bool IsElligible() const override;
-    bool IsElligible(const AIConstraints& _Constraints) const override;
+    bool IsElligible(const AIManager& _Director, const AIConstraints& _Constraints) const override;
     // The delay, then the choice for the first board place holding the card.
     void Init(float _Level) override;
 
 private:
-    int FindOnBoard() const;
+    int FindOnBoard(const AIManager& _Director) const;
 };

@@ -5,8 +5,7 @@
 
 class AIBehaviour_Wait final : public AIBehaviour {
 public:
-    bool IsElligible() const override { return true; }
-    bool IsElligible(const AIConstraints&) const override { return true; }
+    bool IsElligible(const AIManager&, const AIConstraints&) const override { return true; }
     void Play(Callback _EndCallback) override;
 
 private:

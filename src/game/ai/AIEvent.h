@@ -6,6 +6,7 @@
 #include "game/grid/GridEntity.h"
 
 class CardData;
+class Life;
 
 class AIEvent {
 public:
@@ -31,13 +32,13 @@ private:
 
 class AIEvent_LifeThreshold final : public AIEvent {
 public:
-    void Init(bool _IsPlayer, bool _IsUpper, float _Threshold);
-    bool IsPlayer() const { return m_IsPlayer; }
-    // The side's base life share is still above (or below) the threshold.
+    // _Life is the base's life that crossed _Threshold.
+    void Init(Life* _Life, bool _IsUpper, float _Threshold);
+    // The base stands and its life share is still above (or below) the threshold.
     bool IsStillActive() const override;
 
 private:
-    bool m_IsPlayer = false;
+    Ref<Life> m_Life;
     bool m_IsUpper = false;
     float m_Threshold = 0.f;
 };

@@ -12,6 +12,7 @@
 #include "game/cards/CardData.h"
 #include "game/cards/CardManager.h"
 #include "game/cards/CardPlay.h"
+#include "game/cards/EnergyManager.h"
 #include "game/combat/Life.h"
 #include "game/combat/MainObject.h"
 #include "game/core/FSMManager.h"
@@ -19,6 +20,7 @@
 #include "game/core/HandedIn.h"
 #include "game/core/SaveManager.h"
 #include "game/grid/GridEntity.h"
+#include "game/grid/GridManager.h"
 #include "game/grid/GridSlot.h"
 
 namespace {
@@ -54,7 +56,7 @@ void AIManager::BalancingLevel::ResetLevel() {
 void AIManager::Awake() {
     m_IsWinStreakGracePeriod = SaveManager::GetWinCount() < m_Tuning.m_WinStreakGracePeriod;
     SetProfiles(m_ProfileAssets);
-    if (!HandedIn::Check(*this, m_Game, m_Cards)) return;
+    if (!HandedIn::Check(*this, m_Game, m_Cards, m_Energy, m_Grids)) return;
     FSMManager::onGamePhaseChanged.Subscribe(this, &AIManager::OnGamePhaseChanged);
     m_Game->onLoadEnemy.Subscribe(this, &AIManager::OnLoadEnemy);
     m_Game->onGameStarted.Subscribe(this, &AIManager::OnGameStarted);
@@ -158,10 +160,10 @@ void AIManager::Update() {
 }
 
 void AIManager::PlayOpener() {
-    const AIOpener* opener = m_SelectedProfile ? m_SelectedProfile->FindOpener() : nullptr;
+    const AIOpener* opener = m_SelectedProfile ? m_SelectedProfile->FindOpener(*this) : nullptr;
     Log::Debug("AI opener: " + NameOf(opener));
     if (opener)
-        opener->Play(m_Tuning.m_BehaviourLevel.GetLevel());
+        opener->Play(*this, m_Tuning.m_BehaviourLevel.GetLevel());
     else
         AddBaseBehaviour();
 }
@@ -171,7 +173,7 @@ void AIManager::AddBaseBehaviour() {
         const AIConstraints constraints = AIConstraints::Nothing();
         for (const Template<AIBehaviour>& base : m_SelectedProfile->m_BaseBehaviours) {
             const AIBehaviour* prototype = base.Prototype();
-            if (prototype && prototype->IsElligible(constraints)) {
+            if (prototype && prototype->IsElligible(*this, constraints)) {
                 AddBehaviourCopy(base, constraints);
                 return;
             }
@@ -210,6 +212,7 @@ void AIManager::AddBehaviour(AIBehaviour* _Behaviour) {
         return;
     }
     _Behaviour->GetTransform()->SetParent(GetTransform());
+    _Behaviour->SetDirector(this);
     if (m_IsPlayingBehaviour)
         m_Behaviours.emplace_back(_Behaviour);
     else
@@ -273,7 +276,7 @@ void AIManager::OnEnemyLifeChanged(Life* _Life) {
     } else if (!m_IsEnemyLowLife && p < m_Tuning.m_LowLifeThreshold) {
         m_IsEnemyLowLife = true;
         auto event = std::make_unique<AIEvent_LifeThreshold>();
-        event->Init(false, false, m_Tuning.m_LowLifeThreshold);
+        event->Init(_Life, false, m_Tuning.m_LowLifeThreshold);
         Log::Debug("AI event: enemy base below " + AIFloatText(m_Tuning.m_LowLifeThreshold));
         AddEvent(std::move(event));
     }
@@ -292,13 +295,13 @@ void AIManager::CheckEvents() {
     if (event->IsStillActive() && m_SelectedProfile) {
         std::vector<const AIReaction*> elligible;
         for (const Template<AIReaction>& reaction : m_SelectedProfile->m_Reactions)
-            if (const AIReaction* r = reaction.Prototype(); r && r->IsElligible(*event))
+            if (const AIReaction* r = reaction.Prototype(); r && r->IsElligible(*this, *event))
                 elligible.push_back(r);
         if (!elligible.empty()) {
             const AIReaction* picked =
                 elligible[static_cast<std::size_t>(Random::Range(0, static_cast<int>(elligible.size())))];
             Log::Debug("AI reaction: " + NameOf(picked));
-            picked->Play(*event);
+            picked->Play(*this, *event);
             return;
         }
     }

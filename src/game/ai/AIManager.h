@@ -26,8 +26,10 @@
 class AIProfileData;
 class CardData;
 class CardManager;
+class EnergyManager;
 class GameManager;
 class GridEntity;
+class GridManager;
 class Life;
 struct MatchOutcome;
 
@@ -70,10 +72,13 @@ public:
     // Every profile of the run, in file-name order, handed in by the builder: those this match may
     // use are picked from them as the director wakes.
     std::vector<const AIProfileData*> m_ProfileAssets;
-    // Handed in by the scene's builder, both required: the match it plays (its start, its end,
-    // the enemy's level and base), the cards it deals the enemy and plays.
+    // Handed in by the scene's builder, all required: the match it plays (its start, its end,
+    // the enemy's level and base), the cards it deals the enemy and plays, the enemy's energy and
+    // the grids its behaviours, openers and reactions read through it.
     Ref<GameManager> m_Game;
     Ref<CardManager> m_Cards;
+    Ref<EnergyManager> m_Energy;
+    Ref<GridManager> m_Grids;
 
     AIManager() = default;
 

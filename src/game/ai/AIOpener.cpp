@@ -5,24 +5,25 @@
 #include "game/grid/GridManager.h"
 
 namespace {
-bool IsFirstElligible(const std::vector<Template<AIBehaviour>>& _Templates,
+bool IsFirstElligible(const AIManager& _Director, const std::vector<Template<AIBehaviour>>& _Templates,
                       const AIConstraints& _Constraints) {
     if (_Templates.empty()) return false;
     const AIBehaviour* first = _Templates.front().Prototype();
-    return first && first->IsElligible(_Constraints);
+    return first && first->IsElligible(_Director, _Constraints);
 }
 } // namespace
 
-void AIOpener::HandOver(const Template<AIBehaviour>& _Template, AIConstraints _Constraints) {
-    if (AIManager* ai = AIManager::Instance()) ai->AddBehaviourCopy(_Template, std::move(_Constraints));
+void AIOpener::HandOver(AIManager& _Director, const Template<AIBehaviour>& _Template,
+                        AIConstraints _Constraints) {
+    _Director.AddBehaviourCopy(_Template, std::move(_Constraints));
 }
 
-void AIOpener_EcoAndSpend::Play(float) const {
-    HandOver(m_EcoBehaviour, AIConstraints::Nothing());
+void AIOpener_EcoAndSpend::Play(AIManager& _Director, float) const {
+    HandOver(_Director, m_EcoBehaviour, AIConstraints::Nothing());
 }
 
-bool AIOpener_EcoAndSpend_Column::IsElligible() const {
-    return IsFirstElligible(m_SpendBehaviours, AIConstraints::Nothing());
+bool AIOpener_EcoAndSpend_Column::IsElligible(const AIManager& _Director) const {
+    return IsFirstElligible(_Director, m_SpendBehaviours, AIConstraints::Nothing());
 }
 
 std::vector<int> AIOpener_EcoAndSpend_Column::SpendColumns(const std::vector<int>& _Shuffled) const {
@@ -36,10 +37,9 @@ std::vector<int> AIOpener_EcoAndSpend_Column::SpendColumns(const std::vector<int
     return columns;
 }
 
-void AIOpener_EcoAndSpend_Column::Play(float _Level) const {
-    AIOpener_EcoAndSpend::Play(_Level);
-    const GridManager* grids = GridManager::Instance();
-    const GridMatrix* enemy = grids ? grids->GetEnemyGrid() : nullptr;
+void AIOpener_EcoAndSpend_Column::Play(AIManager& _Director, float _Level) const {
+    AIOpener_EcoAndSpend::Play(_Director, _Level);
+    const GridMatrix* enemy = _Director.m_Grids->GetEnemyGrid();
     if (!enemy) return;
     std::vector<int> shuffled;
     for (int x = 0; x < enemy->GetSize().x; ++x)
@@ -47,14 +47,14 @@ void AIOpener_EcoAndSpend_Column::Play(float _Level) const {
     ExtensionMethodsList::Shuffle(&shuffled);
     const std::vector<int> columns = SpendColumns(shuffled);
     for (std::size_t i = 0; i < columns.size(); ++i)
-        HandOver(m_SpendBehaviours[i], AIConstraints::Columns({columns[i]}));
+        HandOver(_Director, m_SpendBehaviours[i], AIConstraints::Columns({columns[i]}));
 }
 
-bool AIOpener_PlayBehaviours::IsElligible() const {
-    return IsFirstElligible(m_Behaviours, AIConstraints::Nothing());
+bool AIOpener_PlayBehaviours::IsElligible(const AIManager& _Director) const {
+    return IsFirstElligible(_Director, m_Behaviours, AIConstraints::Nothing());
 }
 
-void AIOpener_PlayBehaviours::Play(float) const {
+void AIOpener_PlayBehaviours::Play(AIManager& _Director, float) const {
     for (const Template<AIBehaviour>& behaviour : m_Behaviours)
-        HandOver(behaviour, AIConstraints::Nothing());
+        HandOver(_Director, behaviour, AIConstraints::Nothing());
 }

@@ -1,7 +1,7 @@
 #pragma once
 // AIOpener: how the opponent opens a match, a component on a template object. The director asks
-// the template (its prototype) and calls it directly; only the behaviours it hands over are
-// copies. Openers keep no state.
+// the template (its prototype) and calls it directly, handing itself in; only the behaviours it
+// hands over are copies. Openers keep no state.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -9,17 +9,20 @@
 #include "game/ai/AIBehaviour.h"
 #include "game/ai/AIBehaviour_Eco.h"
 
+class AIManager;
+
 class AIOpener : public Component {
 public:
     AIOpener() { m_NeedsUpdate = false; }
-    virtual bool IsElligible() const = 0;
-    // Hands its behaviours to the director. _Level is the behaviour level; the behaviours get it
+    virtual bool IsElligible(const AIManager& _Director) const = 0;
+    // Hands its behaviours to _Director. _Level is the behaviour level; the behaviours get it
     // from the director as they start.
-    virtual void Play(float _Level) const = 0;
+    virtual void Play(AIManager& _Director, float _Level) const = 0;
 
 protected:
-    // A copy of _Template with _Constraints, handed to the director.
-    static void HandOver(const Template<AIBehaviour>& _Template, AIConstraints _Constraints);
+    // A copy of _Template with _Constraints, handed to _Director.
+    static void HandOver(AIManager& _Director, const Template<AIBehaviour>& _Template,
+                         AIConstraints _Constraints);
 };
 
 // Saves energy first: its eco behaviour runs, and what it spends queues behind.
@@ -27,7 +30,7 @@ class AIOpener_EcoAndSpend : public AIOpener {
 public:
     Template<AIBehaviour> m_EcoBehaviour;
 
-    void Play(float _Level) const override;
+    void Play(AIManager& _Director, float _Level) const override;
 };
 
 // The spend behaviours go to one random column (SAME) or each to the next of the shuffled
@@ -40,8 +43,8 @@ public:
     std::vector<Template<AIBehaviour>> m_SpendBehaviours;
 
     // The first spend behaviour can play now.
-    bool IsElligible() const override;
-    void Play(float _Level) const override;
+    bool IsElligible(const AIManager& _Director) const override;
+    void Play(AIManager& _Director, float _Level) const override;
     // The columns of the spend behaviours, in order, for the shuffled enemy columns _Shuffled.
     std::vector<int> SpendColumns(const std::vector<int>& _Shuffled) const;
 };
@@ -51,6 +54,6 @@ class AIOpener_PlayBehaviours final : public AIOpener {
 public:
     std::vector<Template<AIBehaviour>> m_Behaviours;
 
-    bool IsElligible() const override;
-    void Play(float _Level) const override;
+    bool IsElligible(const AIManager& _Director) const override;
+    void Play(AIManager& _Director, float _Level) const override;
 };

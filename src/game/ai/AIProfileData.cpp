@@ -2,10 +2,10 @@
 
 #include "engine/core/Random.h"
 
-const AIOpener* AIProfileData::FindOpener() const {
+const AIOpener* AIProfileData::FindOpener(const AIManager& _Director) const {
     std::vector<const AIOpener*> elligible;
     for (const Template<AIOpener>& opener : m_Openers)
-        if (const AIOpener* o = opener.Prototype(); o && o->IsElligible()) elligible.push_back(o);
+        if (const AIOpener* o = opener.Prototype(); o && o->IsElligible(_Director)) elligible.push_back(o);
     if (elligible.empty()) return nullptr;
     return elligible[static_cast<std::size_t>(Random::Range(0, static_cast<int>(elligible.size())))];
 }

@@ -12,6 +12,8 @@
 #include "game/ai/AIReaction.h"
 #include "game/cards/CardType.h"
 
+class AIManager;
+
 class AIProfileData {
 public:
     std::string m_Name; // the file name without ".json"
@@ -31,6 +33,6 @@ public:
     std::vector<std::pair<std::string, std::function<Component*()>>> m_TemplateBuilders;
     void RegisterTemplates() const;
 
-    // One of the openers that can play now, at random; none when none can.
-    const AIOpener* FindOpener() const;
+    // One of the openers that can play now in _Director's match, at random; none when none can.
+    const AIOpener* FindOpener(const AIManager& _Director) const;
 };

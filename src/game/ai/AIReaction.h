@@ -1,7 +1,7 @@
 #pragma once
 // AIReaction: how the opponent answers an event, a component on a template object: when one of
 // its filters matches the event, it hands behaviours to the director with constraints drawn from
-// the event. Called directly by the director; reactions keep no state.
+// the event. Called directly by the director, which hands itself in; reactions keep no state.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -10,7 +10,9 @@
 #include "game/ai/AIEvent.h"
 #include "game/cards/CardType.h"
 
+class AIManager;
 class CardData;
+class GridManager;
 
 // What an event must be for a reaction: a low-life event, a card of a type, or one given card.
 struct AIReactionFilter {
@@ -29,11 +31,14 @@ public:
 
     AIReaction() { m_NeedsUpdate = false; }
     // At least one filter matches (never with no filters).
-    virtual bool IsElligible(const AIEvent& _AIEvent) const;
-    virtual void Play(const AIEvent& _AIEvent) const = 0;
+    bool MatchesAnyFilter(const AIEvent& _AIEvent) const;
+    // Whether it answers _AIEvent in _Director's match: by default, when a filter matches.
+    virtual bool IsElligible(const AIManager& _Director, const AIEvent& _AIEvent) const;
+    virtual void Play(AIManager& _Director, const AIEvent& _AIEvent) const = 0;
 
 protected:
-    static void HandOver(const Template<AIBehaviour>& _Template, AIConstraints _Constraints);
+    static void HandOver(AIManager& _Director, const Template<AIBehaviour>& _Template,
+                         AIConstraints _Constraints);
 };
 
 // Answers a card played in a lane with behaviours in the same lane, the other lanes, or the
@@ -49,12 +54,13 @@ public:
     std::vector<Intention> m_Intentions;
 
     // A card-played event, and the first intention's behaviour can play in its columns.
-    bool IsElligible(const AIEvent& _AIEvent) const override;
-    void Play(const AIEvent& _AIEvent) const override;
+    bool IsElligible(const AIManager& _Director, const AIEvent& _AIEvent) const override;
+    void Play(AIManager& _Director, const AIEvent& _AIEvent) const override;
 
-    // The columns of _Intention for a card played at _PlayedCoords. Column x of both grids is one
-    // lane.
-    static std::vector<int> GetElligibleColumns(const Intention& _Intention, Vec2i _PlayedCoords);
+    // The columns of _Intention for a card played at _PlayedCoords on _Grids. Column x of both
+    // grids is one lane.
+    static std::vector<int> GetElligibleColumns(const GridManager& _Grids, const Intention& _Intention,
+                                                Vec2i _PlayedCoords);
 };
 
 // Answers a card played with an attack spell aimed at it.
@@ -62,6 +68,6 @@ class AIReaction_SpellAttackOnTarget final : public AIReaction {
 public:
     Template<AIBehaviour> m_Behaviour;
 
-    bool IsElligible(const AIEvent& _AIEvent) const override;
-    void Play(const AIEvent& _AIEvent) const override;
+    bool IsElligible(const AIManager& _Director, const AIEvent& _AIEvent) const override;
+    void Play(AIManager& _Director, const AIEvent& _AIEvent) const override;
 };

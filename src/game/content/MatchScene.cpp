@@ -159,6 +159,8 @@ void HandInMatchManagers(const MatchContext& _Context) {
     if (AIManager* ai = _Context.m_AI.Get()) {
         ai->m_Game = _Context.m_Game;
         ai->m_Cards = _Context.m_Cards;
+        ai->m_Energy = _Context.m_Energy;
+        ai->m_Grids = _Context.m_Grids;
     }
     GameManager* game = _Context.m_Game.Get();
     if (!game) return;

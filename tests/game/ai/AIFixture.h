@@ -23,6 +23,7 @@ protected:
     // The grids of the test, as GridManager hands them to the AI.
     GridMatrix* Enemy() const { return m_Enemy; }
     GridMatrix* Player() const { return m_Player; }
+    const GridManager& Grids() const { return *m_Manager; }
     // Rebuilds both grids at _Size (before anything is placed).
     void ResizeGrids(Vec2i _Size);
 

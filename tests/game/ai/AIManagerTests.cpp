@@ -9,9 +9,11 @@
 #include "game/ai/AIManager.h"
 #include "game/ai/AIProfileData.h"
 #include "game/cards/CardManager.h"
+#include "game/cards/EnergyManager.h"
 #include "game/core/FSMManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
+#include "game/grid/GridManager.h"
 #include "tests/support/GameFixture.h"
 
 namespace {
@@ -30,23 +32,30 @@ class BalancingLevelTest : public GameTest {};
 class DirectorTest : public GameTest {
 protected:
     // A director created with _Wins won matches in the store, its levels tuned for the test,
-    // beside a game manager whose match end it hears and a card manager (both built without the
-    // managers a match needs, which they say in an error line, so they start nothing).
+    // beside a game manager whose match end it hears and the card, energy and grid managers (all
+    // built without the managers a match needs, which they say in an error line, so they start
+    // nothing).
     AIManager* Make(int _Wins, int _GracePeriod) {
         SaveManager::SetWinCount(_Wins);
         LoadEmptyScene();
         m_Fsm = GameObject::Create("FSM")->AddComponent<FSMManager>();
         CardManager* cards = nullptr;
+        EnergyManager* energy = nullptr;
+        GridManager* grids = nullptr;
         {
             LogCapture log;
             m_Game = GameObject::Create("Game")->AddComponent<GameManager>();
             cards = GameObject::Create("Cards")->AddComponent<CardManager>();
+            energy = GameObject::Create("Energy")->AddComponent<EnergyManager>();
+            grids = GameObject::Create("Grids")->AddComponent<GridManager>();
         }
         GameObject* go = GameObject::Create("AI");
         go->SetActive(false); // tuned and handed its managers before it wakes, as the scene builder does
         AIManager* ai = go->AddComponent<AIManager>();
         ai->m_Game = m_Game;
         ai->m_Cards = cards;
+        ai->m_Energy = energy;
+        ai->m_Grids = grids;
         ai->m_Tuning.m_EnemyLevel = MakeLevel("TestEnemy", 0.5f, {0.f, 1.f}, 0.1f, -0.1f);
         ai->m_Tuning.m_CardLevel = MakeLevel("TestCard", 0.5f, {0.f, 1.f}, 0.1f, -0.1f);
         ai->m_Tuning.m_BehaviourLevel = MakeLevel("TestBehaviour", 0.5f, {0.f, 1.f}, 0.1f, -0.1f);

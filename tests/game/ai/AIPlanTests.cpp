@@ -62,7 +62,7 @@ TEST_F(AITest, ReactionColumnsFollowTheIntention) {
         SCOPED_TRACE(static_cast<int>(c.type));
         AIReaction_OnColumn::Intention intention;
         intention.m_IntentionType = c.type;
-        EXPECT_EQ(AIReaction_OnColumn::GetElligibleColumns(intention, c.played), c.columns);
+        EXPECT_EQ(AIReaction_OnColumn::GetElligibleColumns(Grids(), intention, c.played), c.columns);
     }
 }
 
@@ -75,7 +75,7 @@ TEST_F(AITest, AFilterMatchesItsKindOfEventWhateverItsOtherFlags) {
     AIEvent_CardPlayed cannonPlayed;
     cannonPlayed.Init(cannon, {1, 0}, nullptr);
     AIEvent_LifeThreshold lowLife;
-    lowLife.Init(false, false, 0.35f);
+    lowLife.Init(nullptr, false, 0.35f);
 
     AIReactionFilter byType;
     byType.m_HasCardType = true;
@@ -103,10 +103,10 @@ TEST_F(AITest, AFilterMatchesItsKindOfEventWhateverItsOtherFlags) {
     // A reaction needs one matching filter; with none it never reacts.
     GameObject* go = GameObject::Create("Reaction");
     AIReaction_SpellAttackOnTarget* reaction = go->AddComponent<AIReaction_SpellAttackOnTarget>();
-    EXPECT_FALSE(reaction->AIReaction::IsElligible(wallPlayed));
+    EXPECT_FALSE(reaction->MatchesAnyFilter(wallPlayed));
     reaction->m_Filters = {bySpecific, byType};
-    EXPECT_TRUE(reaction->AIReaction::IsElligible(wallPlayed));
-    EXPECT_FALSE(reaction->AIReaction::IsElligible(lowLife));
+    EXPECT_TRUE(reaction->MatchesAnyFilter(wallPlayed));
+    EXPECT_FALSE(reaction->MatchesAnyFilter(lowLife));
 }
 
 TEST_F(AITest, ACardPlayedEventHoldsWhileItsEntityStands) {

@@ -45,7 +45,7 @@ TEST_F(HandedInManagersTest, EachBuiltWithoutItsManagersNamesThemAllInOneErrorLi
         {"GridManager", [] { GameObject::Create("Grids")->AddComponent<GridManager>(); }, {"GameManager"}},
         {"AIManager",
          [] { GameObject::Create("AI")->AddComponent<AIManager>(); },
-         {"GameManager", "CardManager"}},
+         {"GameManager", "CardManager", "EnergyManager", "GridManager"}},
         {"CardBoardView",
          [] {
              MatchContext alone;
