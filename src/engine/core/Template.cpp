@@ -44,7 +44,8 @@ bool TemplateLibrary::Has(const std::string& _Name) {
     return Registry().count(_Name) != 0;
 }
 
-Component* TemplateLibrary::Build(const std::string& _Name, Transform* _Parent, const Vec3* _Position) {
+Component* TemplateLibrary::Build(const std::string& _Name, Transform* _Parent, const Vec3* _Position,
+                                  const std::function<void(Component&)>& _Prepare) {
     auto it = Registry().find(_Name);
     if (it == Registry().end()) {
         ReportUnknown(_Name);
@@ -68,6 +69,7 @@ Component* TemplateLibrary::Build(const std::string& _Name, Transform* _Parent, 
     if (root) {
         if (_Parent) root->GetTransform()->SetParent(_Parent, false);
         if (_Position) root->GetTransform()->SetPosition(*_Position);
+        if (_Prepare) _Prepare(*root);
     } else {
         Log::Error("Template \"" + _Name + "\" built nothing");
     }

@@ -34,9 +34,11 @@ public:
     static bool Has(const std::string& _Name);
     // A live, awake copy in the playing scene; none (with one error line) if the name is unknown
     // or no scene is loaded.
-    // The parent and position are applied before the copy's first Awake.
+    // The parent and position are applied before the copy's first Awake, and so is _Prepare
+    // (given the root component), where the builder hands the copy what it needs to wake.
     static Component* Build(const std::string& _Name, Transform* _Parent = nullptr,
-                            const Vec3* _Position = nullptr);
+                            const Vec3* _Position = nullptr,
+                            const std::function<void(Component&)>& _Prepare = {});
     static Component* Prototype(const std::string& _Name);
     static std::vector<std::string> Names();
     // Drops every prototype (their scene goes with them); builders stay registered.
@@ -55,6 +57,14 @@ public:
     T* Prototype() const { return Cast(TemplateLibrary::Prototype(m_Name)); }
     T* Build(Transform* _Parent = nullptr, const Vec3* _Position = nullptr) const {
         return Cast(TemplateLibrary::Build(m_Name, _Parent, _Position), true);
+    }
+    // A copy that _Prepare is given before it wakes (only a copy of the expected component).
+    T* Build(Transform* _Parent, const Vec3* _Position, const std::function<void(T&)>& _Prepare) const {
+        return Cast(TemplateLibrary::Build(m_Name, _Parent, _Position,
+                                           [&_Prepare](Component& _Root) {
+                                               if (T* t = dynamic_cast<T*>(&_Root)) _Prepare(*t);
+                                           }),
+                    true);
     }
 
 private:

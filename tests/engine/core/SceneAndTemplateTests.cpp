@@ -57,6 +57,22 @@ TEST_F(TemplateTest, InstanceIsWiredBeforeAwakeAndPlacedAsAsked) {
     EXPECT_EQ(under->GetTransform()->GetPosition(), (Vec3{10.f, 0.f, 0.f}));
 }
 
+// What a builder hands a copy through the prepare step is there when the copy wakes.
+TEST_F(TemplateTest, APreparedCopyIsHandedItsPartsBeforeItWakes) {
+    Marker* given = GameObject::Create("Given")->AddComponent<Marker>();
+    given->value = 42;
+    bool awakeAtPrepare = true;
+    const Vec3 at{1.f, 2.f, 0.f};
+    Marker* m = Template<Marker>{"Pair"}.Build(nullptr, &at, [&](Marker& _Copy) {
+        awakeAtPrepare = _Copy.awoke;
+        _Copy.partner = given;
+    });
+    ASSERT_NE(m, nullptr);
+    EXPECT_FALSE(awakeAtPrepare);
+    EXPECT_EQ(m->partnerValueAtAwake, 42);
+    EXPECT_EQ(m->GetTransform()->GetPosition(), at);
+}
+
 TEST_F(TemplateTest, PrototypeAnswersWithoutWakingAndIsNotInTheScene) {
     Template<Marker> t{"Pair"};
     Marker* p = t.Prototype();
