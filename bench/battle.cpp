@@ -41,6 +41,8 @@
 #include "engine/core/Template.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/cards/CardData_GridObject.h"
+#include "game/cards/CardManager.h"
+#include "game/cards/EnergyManager.h"
 #include "game/combat/Firerate.h"
 #include "game/combat/GameSystem.h"
 #include "game/combat/GridTurret.h"
@@ -62,8 +64,13 @@ void Place(const char* _Key, bool _IsPlayer, Vec2i _Coords) {
     auto* card = dynamic_cast<CardData_GridObject*>(GameAssets::FindCard(_Key));
     GridManager* grids = GridManager::Instance();
     GridSlot* slot = (_IsPlayer ? grids->GetPlayerGrid() : grids->GetEnemyGrid())->GetSlot(_Coords);
-    GridEntity* entity = Instantiate(_IsPlayer ? card->m_PlayerEntityTemplate : card->m_EnemyEntityTemplate,
-                                     slot->GetTransform()->GetPosition());
+    const Vec3 at = slot->GetTransform()->GetPosition();
+    // Handed the match as a card play hands it, so that it fires and hears the match end.
+    GridEntity* entity = (_IsPlayer ? card->m_PlayerEntityTemplate : card->m_EnemyEntityTemplate)
+                             .Build(nullptr, &at, [grids](GridEntity& _Entity) {
+                                 _Entity.m_Battle = {GameManager::Instance(), CardManager::Instance(), grids,
+                                                     EnergyManager::Instance()};
+                             });
     auto* turret = dynamic_cast<GridTurret*>(entity);
     GameSystem::ApplyCardStats(turret->GetGameObject(), card, _IsPlayer);
     turret->SetCardData(card);

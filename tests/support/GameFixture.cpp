@@ -4,12 +4,16 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Texts.h"
 #include "game/ai/AIManager.h"
+#include "game/cards/CardManager.h"
+#include "game/cards/EnergyManager.h"
 #include "game/content/GameContent.h"
 #include "game/content/GameSettings.h"
 #include "game/content/GameTexts.h"
 #include "game/core/FSMManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
+#include "game/fx/VibrationManager.h"
+#include "game/grid/GridManager.h"
 
 void GameTest::SetUp() {
     Engine::ResetForTests();
@@ -60,6 +64,18 @@ void GameTest::LoadEmptyScene() {
 void GameTest::LoadGameScene() {
     SceneManager::LoadSceneImmediate("Game");
 }
+MainObject* GameTest::BuildBase(const std::string& _Template, Vec3 _At) {
+    return Template<MainObject>(_Template).Build(
+        nullptr, &_At, [](MainObject& _Base) { _Base.m_Vibration = VibrationManager::Instance(); });
+}
+
+GridEntity* GameTest::BuildGridEntity(const Template<GridEntity>& _Template, Vec3 _At) {
+    return _Template.Build(nullptr, &_At, [](GridEntity& _Entity) {
+        _Entity.m_Battle = {GameManager::Instance(), CardManager::Instance(), GridManager::Instance(),
+                            EnergyManager::Instance()};
+    });
+}
+
 void GameTest::QuietOpponent() {
     if (AIManager* ai = AIManager::Instance()) {
         LogCapture quiet; // its warning that no profile is left

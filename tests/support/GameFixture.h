@@ -17,6 +17,8 @@
 #include "engine/platform/MemoryPrefsStore.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/RecordingHaptics.h"
+#include "game/combat/MainObject.h"
+#include "game/grid/GridEntity.h"
 
 class GameTest : public ::testing::Test {
 protected:
@@ -42,6 +44,10 @@ protected:
     // that only they play.
     static void QuietOpponent();
     static void LoadPreloadScene();
+    // After LoadGameScene: a copy of a base or turret template at _At, handed what the match hands
+    // its own (the haptics; the game, cards, grids and energy) before it wakes.
+    static MainObject* BuildBase(const std::string& _Template, Vec3 _At);
+    static GridEntity* BuildGridEntity(const Template<GridEntity>& _Template, Vec3 _At);
 
     // The store of a player who has been through both lessons of the tutorial: the game scene
     // opens on the preparation screen and no lesson starts.

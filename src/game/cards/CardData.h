@@ -10,6 +10,7 @@
 #include "game/cards/CardType.h"
 #include "game/cards/ShardableData.h"
 
+struct BattleContext;
 class GridEntity;
 class GridObjectPreview;
 class GridSlot;
@@ -96,7 +97,8 @@ private:
     // and its level, and attached to the slot; a spell is given the stats and cast. The caller
     // has checked that the card can go there. Whether anything was played; _Placed is the grid
     // object placed (none for a spell). Only CardPlay calls it, which tells the card manager.
-    virtual bool PlayOn(bool, GridSlot*, GridEntity*&) { return false; }
+    // What it puts down is handed _Battle before it wakes.
+    virtual bool PlayOn(bool, GridSlot*, const BattleContext& /*_Battle*/, GridEntity*&) { return false; }
 
     int m_AILevel = 0;
 };

@@ -23,9 +23,12 @@ bool CardData_GridObject::CanPlayOn(bool _IsPlayer, GridSlot* _Slot, std::vector
     return entity && entity->CanAttachTo(_Slot, _Slots);
 }
 
-bool CardData_GridObject::PlayOn(bool _IsPlayer, GridSlot* _Slot, GridEntity*& _Placed) {
+bool CardData_GridObject::PlayOn(bool _IsPlayer, GridSlot* _Slot, const BattleContext& _Battle,
+                                 GridEntity*& _Placed) {
     if (!_Slot) return false;
-    GridEntity* entity = Instantiate(*GetEntityTemplate(_IsPlayer), _Slot->GetTransform()->GetPosition());
+    const Vec3 at = _Slot->GetTransform()->GetPosition();
+    GridEntity* entity = GetEntityTemplate(_IsPlayer)->Build(
+        nullptr, &at, [&_Battle](GridEntity& _E) { _E.m_Battle = _Battle; });
     if (!entity) return false;
     GameSystem::ApplyCardStats(entity->GetGameObject(), this, _IsPlayer);
     entity->SetCardData(this);

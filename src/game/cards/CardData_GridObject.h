@@ -32,5 +32,5 @@ public:
     const TurretDesign* GetTurretDesign() const override { return m_Turret ? &*m_Turret : nullptr; }
 
 private:
-    bool PlayOn(bool _IsPlayer, GridSlot* _Slot, GridEntity*& _Placed) override;
+    bool PlayOn(bool _IsPlayer, GridSlot* _Slot, const BattleContext& _Battle, GridEntity*& _Placed) override;
 };

@@ -27,11 +27,12 @@ bool CardData_Spell::CanPlayOn(bool _IsPlayer, GridSlot* _Slot, std::vector<Grid
     return true;
 }
 
-bool CardData_Spell::PlayOn(bool _IsPlayer, GridSlot* _Slot, GridEntity*&) {
+bool CardData_Spell::PlayOn(bool _IsPlayer, GridSlot* _Slot, const BattleContext& _Battle, GridEntity*&) {
     const Template<Spell>& spellTemplate = *GetSpellTemplate(_IsPlayer);
     // A spell without target comes where its template stands.
+    const Vec3 at = _Slot ? _Slot->GetTransform()->GetPosition() : Vec3();
     Spell* spell =
-        _Slot ? Instantiate(spellTemplate, _Slot->GetTransform()->GetPosition()) : spellTemplate.Build();
+        spellTemplate.Build(nullptr, _Slot ? &at : nullptr, [&_Battle](Spell& _S) { _S.m_Battle = _Battle; });
     if (!spell) return false;
     GameSystem::ApplyCardStats(spell->GetGameObject(), this, _IsPlayer);
     spell->Play(_Slot);

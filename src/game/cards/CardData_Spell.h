@@ -23,5 +23,5 @@ public:
     bool CanPlayOn(bool _IsPlayer, GridSlot* _Slot, std::vector<GridSlot*>& _Slots) const override;
 
 private:
-    bool PlayOn(bool _IsPlayer, GridSlot* _Slot, GridEntity*& _Placed) override;
+    bool PlayOn(bool _IsPlayer, GridSlot* _Slot, const BattleContext& _Battle, GridEntity*& _Placed) override;
 };

@@ -14,11 +14,12 @@
 #include "game/core/HandedIn.h"
 #include "game/core/SaveManager.h"
 #include "game/fx/VibrationManager.h"
+#include "game/grid/GridManager.h"
 #include "game/progression/PopupManager.h"
 
 void CardManager::Awake() {
     m_RawCards = m_CardAssets;
-    m_IsWired = HandedIn::Check(*this, m_Game, m_Energy, m_Board, m_Vibration, m_Popups);
+    m_IsWired = HandedIn::Check(*this, m_Game, m_Energy, m_Grids, m_Board, m_Vibration, m_Popups);
     // The collection is built either way: the screens between matches read it.
     InitUpgradeUI();
     if (!m_IsWired) return;

@@ -26,6 +26,7 @@ class CardData;
 class EnergyManager;
 class GameManager;
 class GridEntity;
+class GridManager;
 class PopupManager;
 class VibrationManager;
 
@@ -39,10 +40,12 @@ public:
     // made of them as the manager wakes.
     std::vector<CardData*> m_CardAssets;
     // Handed in by the scene's builder, all required: the match it deals for, the energy the
-    // cards cost, the HUD's board the player's cards are shown on, the haptic of a play, the
-    // announcement of a card the player level unlocks.
+    // cards cost, the grids the cards are played on (handed on to what they put down), the HUD's
+    // board the player's cards are shown on, the haptic of a play, the announcement of a card the
+    // player level unlocks.
     Ref<GameManager> m_Game;
     Ref<EnergyManager> m_Energy;
+    Ref<GridManager> m_Grids;
     Ref<CardBoardView> m_Board;
     Ref<VibrationManager> m_Vibration;
     Ref<PopupManager> m_Popups;

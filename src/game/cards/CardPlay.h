@@ -4,9 +4,11 @@
 // its own object (a grid object placed with its stats, card and level, or a spell cast), then
 // the card manager hears of it: for a board card its use call (the card-played event, the next
 // card, the cost); for a card put on the battlefield from outside the board, the side's
-// card-played event alone.
+// card-played event alone. What the card puts down is handed the match's battle context (the
+// card manager's game, grids and energy) before it wakes.
 class CardData;
 class CardManager;
+struct BattleContext;
 class GridEntity;
 class GridSlot;
 
@@ -29,5 +31,7 @@ public:
     Played PlayCard(bool _IsPlayer, CardData& _Card, GridSlot* _Slot);
 
 private:
+    BattleContext Battle() const;
+
     CardManager& m_Cards;
 };

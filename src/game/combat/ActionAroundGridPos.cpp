@@ -4,9 +4,8 @@
 
 void ActionAroundGridPos::Play(GridTurret*) {
     if (m_IsSubscribed) return;
-    CardManager* cards = CardManager::Instance();
-    if (!cards) return;
-    auto& played = m_IsPlayerGrid ? cards->onPlayerCardPlayed : cards->onEnemyCardPlayed;
+    CardManager& cards = *m_Battle.m_Cards;
+    auto& played = m_IsPlayerGrid ? cards.onPlayerCardPlayed : cards.onEnemyCardPlayed;
     played.Subscribe(this, &ActionAroundGridPos::OnCardPlayed);
     m_IsSubscribed = true;
 }
@@ -14,7 +13,8 @@ void ActionAroundGridPos::Play(GridTurret*) {
 void ActionAroundGridPos::OnDestroy() {
     GridTurretBehaviour::OnDestroy();
     if (!m_IsSubscribed) return;
-    if (CardManager* cards = CardManager::Instance()) {
+    // The cards may have gone first, with the scene.
+    if (CardManager* cards = m_Battle.m_Cards.Get()) {
         auto& played = m_IsPlayerGrid ? cards->onPlayerCardPlayed : cards->onEnemyCardPlayed;
         played.Unsubscribe(this, &ActionAroundGridPos::OnCardPlayed);
     }

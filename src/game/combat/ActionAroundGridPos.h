@@ -47,7 +47,7 @@ template <class T>
 void ActionAroundGridPos::ComputeAround(Vec2i _Coords, const GridEntity* _IgnoredEntity,
                                         std::vector<Ref<T>>& _List) const {
     _List.clear();
-    GridManager* grids = GridManager::Instance();
+    GridManager* grids = m_Battle.m_Grids.Get();
     if (!grids) return;
     const GridMatrix* grid = m_IsPlayerGrid ? grids->GetPlayerGrid() : grids->GetEnemyGrid();
     if (!grid) return;

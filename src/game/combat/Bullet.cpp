@@ -9,8 +9,8 @@
 
 void Bullet::Play(float _Damage, Vec3 _Direction, LayerMask _Mask) {
     Projectile::Play(_Damage, _Direction, _Mask);
-    // Without a match (a test bench) nothing limits the flight sideways.
-    GameManager* game = GameManager::Instance();
+    // Handed no match (which Play has just said), nothing limits the flight sideways.
+    const GameManager* game = m_Game.Get();
     m_XSideLimit = game ? game->GetXSideLimit() : std::numeric_limits<float>::max();
 }
 

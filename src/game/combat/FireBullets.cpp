@@ -34,6 +34,8 @@ void FireBullets::Fire(Vec3 _From) {
 
 Bullet* FireBullets::FireOne(Vec3 _From, Vec3 _Direction) {
     Bullet* bullet = Instantiate(m_BulletTemplate, _From);
-    if (bullet) bullet->Play(GetStat(Constants::c_StatDamage), _Direction, m_Mask);
+    if (!bullet) return bullet;
+    bullet->m_Game = m_Battle.m_Game;
+    bullet->Play(GetStat(Constants::c_StatDamage), _Direction, m_Mask);
     return bullet;
 }

@@ -11,16 +11,12 @@
 #include "game/grid/GridManager.h"
 
 namespace {
-MainObject* OpposingBase(bool _IsPlayer) {
-    GameManager* game = GameManager::Instance();
-    if (!game) return nullptr;
-    return _IsPlayer ? game->GetEnemyMainObject() : game->GetPlayerMainObject();
+MainObject* OpposingBase(const BattleContext& _Battle, bool _IsPlayer) {
+    return _IsPlayer ? _Battle.m_Game->GetEnemyMainObject() : _Battle.m_Game->GetPlayerMainObject();
 }
 
-GridMatrix* OpposingGrid(bool _IsPlayer) {
-    GridManager* grids = GridManager::Instance();
-    if (!grids) return nullptr;
-    return _IsPlayer ? grids->GetEnemyGrid() : grids->GetPlayerGrid();
+GridMatrix* OpposingGrid(const BattleContext& _Battle, bool _IsPlayer) {
+    return _IsPlayer ? _Battle.m_Grids->GetEnemyGrid() : _Battle.m_Grids->GetPlayerGrid();
 }
 } // namespace
 
@@ -34,10 +30,10 @@ void FireLaser::Play(GridTurret* _GridTurret) {
     const GridBlock* main = _GridTurret ? _GridTurret->m_MainBlock.Get() : nullptr;
     const GridSlot* slot = main ? main->GetSlot() : nullptr;
     m_ToPos = OriginPosition();
-    if (const MainObject* base = OpposingBase(m_IsPlayer)) m_ToPos.y = base->GetHitPosY();
+    if (const MainObject* base = OpposingBase(m_Battle, m_IsPlayer)) m_ToPos.y = base->GetHitPosY();
     m_Slots.clear();
     // The neutral grid between the sides is never hit.
-    if (GridMatrix* grid = OpposingGrid(m_IsPlayer); grid && slot)
+    if (GridMatrix* grid = OpposingGrid(m_Battle, m_IsPlayer); grid && slot)
         for (GridSlot* s : grid->GetColumnSlots(slot->GetCoords().x))
             m_Slots.emplace_back(s);
     BeginPlaying();
@@ -93,5 +89,5 @@ TimedTask FireLaser::HitAfterDelay() {
         hit.push_back(turret);
         turret->TakeDamage(damage);
     }
-    if (MainObject* base = OpposingBase(m_IsPlayer)) base->TakeDamage(damage);
+    if (MainObject* base = OpposingBase(m_Battle, m_IsPlayer)) base->TakeDamage(damage);
 }

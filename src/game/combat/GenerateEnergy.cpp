@@ -26,10 +26,9 @@ void GenerateEnergy::ShowAndCredit() {
         const Vec3 from = GetTransform()->GetPosition();
         if (BonusEffect* icon = Instantiate(m_EnergyEffect, from)) icon->Play(from);
     }
-    EnergyManager* energy = EnergyManager::Instance();
-    if (!energy) return;
+    EnergyManager& energy = *m_Battle.m_Energy;
     if (m_IsPlayer)
-        energy->EarnPlayerEnergy(1);
+        energy.EarnPlayerEnergy(1);
     else
-        energy->EarnEnemyEnergy(1);
+        energy.EarnEnemyEnergy(1);
 }

@@ -43,6 +43,7 @@ TimedTask GenerateUnits::Burst() {
     for (int i = 0; i < m_Tuning.m_GenUnitCount; ++i) {
         const Vec3 at = from + Vec3(UnitXOffset(i, m_Tuning.m_GenUnitXOffset), 0.f, 0.f);
         if (Unit* unit = Instantiate(m_UnitTemplate, at)) {
+            unit->m_Game = m_Battle.m_Game;
             unit->Play(GetStat(Constants::c_StatDamage), Forward(m_IsPlayer), m_Mask);
             GameAudio::PlayAt(GameSounds::c_UnitSpawn, m_IsPlayer, at);
         }

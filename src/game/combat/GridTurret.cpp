@@ -2,25 +2,36 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "game/cards/CardManager.h"
+#include "game/cards/EnergyManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/HandedIn.h"
 #include "game/fx/GameAudio.h"
+#include "game/grid/GridManager.h"
 
 void GridTurret::Awake() {
-    if (GameManager* game = GameManager::Instance()) {
-        game->onGameFinished.Subscribe(this, &GridTurret::OnGameFinished);
-        m_IsSubscribed = true;
-    }
+    // The behaviour works with the same managers: the turret asks for all of them at once.
+    m_IsWired =
+        HandedIn::Check(*this, m_Battle.m_Game, m_Battle.m_Cards, m_Battle.m_Grids, m_Battle.m_Energy);
+    if (!m_IsWired) return;
+    m_Battle.m_Game->onGameFinished.Subscribe(this, &GridTurret::OnGameFinished);
+    m_IsSubscribed = true;
 }
 
 void GridTurret::OnDestroy() {
     if (!m_IsSubscribed) return;
-    if (GameManager* game = GameManager::Instance())
+    // The game may have gone first, with the scene.
+    if (GameManager* game = m_Battle.m_Game.Get())
         game->onGameFinished.Unsubscribe(this, &GridTurret::OnGameFinished);
     m_IsSubscribed = false;
 }
 
 void GridTurret::Start() {
-    if (GridTurretBehaviour* behaviour = m_Behaviour.Get()) behaviour->Play(this);
+    if (!m_IsWired) return;
+    if (GridTurretBehaviour* behaviour = m_Behaviour.Get()) {
+        behaviour->m_Battle = m_Battle;
+        behaviour->Play(this);
+    }
 }
 
 void GridTurret::SetLevel(const std::string& _LevelStr) {

@@ -41,6 +41,9 @@ public:
     void Heal(float _Amount) override;
 
     bool IsPlaying() const { return m_IsPlaying; }
+    // Whether it was handed the whole battle context as it woke (it says so when not, and then
+    // neither hears the match end nor starts its behaviour).
+    bool IsWired() const { return m_IsWired; }
     // Keeps "LifeDepletion"; honours no feature.
     const StatBlock* GetStatBlock() const override { return &m_StatBlock; }
 
@@ -57,6 +60,7 @@ private:
     bool m_IsPlaying = true;
     bool m_IsAlive = true;
     bool m_IsSubscribed = false;
+    bool m_IsWired = false;
     StatBlock m_StatBlock{{Constants::c_StatLifeDepletion}};
     const StatBlock::Slot m_LifeDepletionSlot = m_StatBlock.Resolve(Constants::c_StatLifeDepletion);
 };

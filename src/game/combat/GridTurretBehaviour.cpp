@@ -22,10 +22,8 @@ bool GridTurretBehaviour::ReadPeriod(const Ref<Firerate>& _Firerate, float& _Per
 void GridTurretBehaviour::BeginPlaying() {
     m_IsPlaying = true;
     if (m_IsSubscribed) return;
-    if (GameManager* game = GameManager::Instance()) {
-        game->onGameFinished.Subscribe(this, &GridTurretBehaviour::OnGameFinished);
-        m_IsSubscribed = true;
-    }
+    m_Battle.m_Game->onGameFinished.Subscribe(this, &GridTurretBehaviour::OnGameFinished);
+    m_IsSubscribed = true;
 }
 
 void GridTurretBehaviour::OnGameFinished(bool) {
@@ -34,7 +32,8 @@ void GridTurretBehaviour::OnGameFinished(bool) {
 
 void GridTurretBehaviour::OnDestroy() {
     if (!m_IsSubscribed) return;
-    if (GameManager* game = GameManager::Instance())
+    // The game may have gone first, with the scene.
+    if (GameManager* game = m_Battle.m_Game.Get())
         game->onGameFinished.Unsubscribe(this, &GridTurretBehaviour::OnGameFinished);
     m_IsSubscribed = false;
 }

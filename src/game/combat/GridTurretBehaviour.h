@@ -10,12 +10,17 @@
 #include "engine/core/Object.h"
 #include "engine/math/Vec3.h"
 #include "engine/physics/LayerMask.h"
+#include "game/combat/BattleContext.h"
 
 class Firerate;
 class GridTurret;
 
 class GridTurretBehaviour : public Component {
 public:
+    // The match, handed on by its turret before Play: the turret starts no behaviour without
+    // every part of it.
+    BattleContext m_Battle;
+
     // Called once, on the turret's first frame.
     virtual void Play(GridTurret* _GridTurret) = 0;
 

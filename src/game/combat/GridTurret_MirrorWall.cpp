@@ -13,7 +13,9 @@ void GridTurret_MirrorWall::TakeDamage(float _Damage) {
     const GameObject* spot = m_BulletSpot.Get();
     const Vec3 from = (spot ? spot->GetTransform() : GetTransform())->GetPosition();
     GameAudio::PlayAt(GameSounds::c_MirrorReflect, m_IsPlayer, from);
-    if (Bullet* bullet = Instantiate(m_BulletTemplate, from))
+    if (Bullet* bullet = Instantiate(m_BulletTemplate, from)) {
+        bullet->m_Game = m_Battle.m_Game;
         bullet->Play(m_Tuning.m_DamageFactor * _Damage, GridTurretBehaviour::Forward(m_IsPlayer), m_Mask);
+    }
     GridTurret::TakeDamage(_Damage);
 }

@@ -6,20 +6,28 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "game/core/HandedIn.h"
 #include "game/fx/GameAudio.h"
 #include "game/fx/VibrationManager.h"
 
 namespace {
 constexpr float c_CollapseHapticInterval = 0.4f;
 constexpr float c_DestroyDelayAfterCollapse = 0.5f;
-
-void RequestLightHaptic() {
-    if (VibrationManager* vibration = VibrationManager::Instance()) vibration->PlayLightHaptic();
-}
-void RequestHardHaptic() {
-    if (VibrationManager* vibration = VibrationManager::Instance()) vibration->PlayHardHaptic();
-}
 } // namespace
+
+void MainObject::Awake() {
+    m_HasHaptics = HandedIn::Check(*this, m_Vibration);
+}
+
+// Read through the Ref at each request: the haptics may have gone first, with the scene.
+void MainObject::RequestLightHaptic() const {
+    if (VibrationManager* vibration = m_HasHaptics ? m_Vibration.Get() : nullptr)
+        vibration->PlayLightHaptic();
+}
+
+void MainObject::RequestHardHaptic() const {
+    if (VibrationManager* vibration = m_HasHaptics ? m_Vibration.Get() : nullptr) vibration->PlayHardHaptic();
+}
 
 Transform* MainObject::Container() const {
     GameObject* container = m_MainContainer.Get();
@@ -115,7 +123,7 @@ TimedTask MainObject::CollapseRoutine(std::function<void()> _Callback) {
     float lastHapticTime = Time::time();
     SetRenderersMaskInteraction(SpriteMaskInteraction::VISIBLE_OUTSIDE_MASK);
     if (GameObject* mask = m_CollapseMask.Get()) mask->SetActive(true);
-    auto hapticAfterWait = [&lastHapticTime] {
+    auto hapticAfterWait = [this, &lastHapticTime] {
         const float now = Time::time();
         if (now - lastHapticTime > c_CollapseHapticInterval) {
             RequestLightHaptic();

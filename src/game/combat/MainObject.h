@@ -32,11 +32,16 @@ struct MainObjectTuning {
     Curve m_CollapseCurve{{{0.f, 0.f, 0.f, 0.f}, {1.f, 1.f, 2.f, 0.f}}};
 };
 
+class VibrationManager;
+
 class MainObject final : public Component, public ILife {
 public:
     Event<> onDie;
 
     MainObjectTuning m_Tuning;
+    // The haptics of its hits and its collapse, handed in by the game before the base wakes;
+    // required: a base built without says so as it wakes, and then plays no haptic.
+    Ref<VibrationManager> m_Vibration;
     // The template's own parts.
     Ref<Life> m_Life;
     Ref<GameObject> m_MainContainer; // the visuals: moved by shake and collapse, scaled by the pulse
@@ -62,6 +67,7 @@ public:
     Vec3 GetRefPos() const { return m_RefPos; }
 
 protected:
+    void Awake() override;
     void Start() override;
 
 private:
@@ -69,6 +75,8 @@ private:
     TimedTask HitPulse();
     TimedTask Shake();
     TimedTask CollapseRoutine(std::function<void()> _Callback);
+    void RequestLightHaptic() const;
+    void RequestHardHaptic() const;
     void SetRenderersMaskInteraction(SpriteMaskInteraction _Interaction);
     Transform* Container() const;
 
@@ -76,6 +84,7 @@ private:
     Vec3 m_ShakeOffset;
     TaskHandle m_HitPulseTask;
     bool m_HasRefPos = false;
+    bool m_HasHaptics = false;
     bool m_IsDead = false;
     bool m_IsCollapsing = false;
 };

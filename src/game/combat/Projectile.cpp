@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "game/combat/ILife.h"
 #include "game/core/GameManager.h"
+#include "game/core/HandedIn.h"
 
 ILife* Projectile::FindLife(GameObject* _Object) {
     if (!_Object) return nullptr;
@@ -19,18 +20,19 @@ void Projectile::Play(float _Damage, Vec3 _Direction, LayerMask _Mask) {
     m_Mask = _Mask;
     m_IsPlaying = true;
     m_Time = Time::time();
-    if (m_GameFinished) return;
-    if (GameManager* game = GameManager::Instance())
-        m_GameFinished = game->onGameFinished.Subscribe(this, &Projectile::OnGameFinished);
+    if (m_GameFinished || !HandedIn::Check(*this, m_Game)) return;
+    m_GameFinished = m_Game->onGameFinished.Subscribe(this, &Projectile::OnGameFinished);
 }
 
 void Projectile::OnDestroy() {
     if (!m_GameFinished) return;
-    if (GameManager* game = GameManager::Instance()) game->onGameFinished.Unsubscribe(m_GameFinished);
+    // The game may have gone first, with the scene.
+    if (GameManager* game = m_Game.Get()) game->onGameFinished.Unsubscribe(m_GameFinished);
     m_GameFinished = {};
 }
 
 void Projectile::OnReuse() {
+    m_Game = nullptr;
     m_Damage = 0.f;
     m_Direction = Vec3();
     m_Mask = LayerMask();

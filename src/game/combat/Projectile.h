@@ -9,6 +9,7 @@
 #include "engine/math/Vec3.h"
 #include "engine/physics/LayerMask.h"
 
+class GameManager;
 class GameObject;
 class ILife;
 
@@ -22,6 +23,8 @@ struct ProjectileTuning {
 class Projectile : public Component {
 public:
     ProjectileTuning m_Tuning;
+    // The match, handed in by the shooter before Play: a projectile ends with it.
+    Ref<GameManager> m_Game;
 
     // _Direction is a unit vector in the board plane; the damage is fixed here, so a change of
     // the shooter's stats reaches only later shots.

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "game/cards/CardType.h"
+#include "game/combat/BattleContext.h"
 
 class GridSlot;
 
@@ -14,6 +15,8 @@ public:
 
     // The side that cast it: the player's spells act on the enemy's grid and the player's base.
     bool m_IsPlayer = true;
+    // The match it is cast in, handed in by the card play before the spell wakes.
+    BattleContext m_Battle;
 
     // Casts the spell on _Slot (none for a spell without target). Called once, right after the
     // card's stats were applied to the spell.

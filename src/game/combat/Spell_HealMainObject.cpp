@@ -4,8 +4,7 @@
 #include "game/core/GameManager.h"
 
 void Spell_HealMainObject::Apply(GridSlot*) {
-    GameManager* game = GameManager::Instance();
-    if (!game) return;
-    MainObject* base = m_IsPlayer ? game->GetPlayerMainObject() : game->GetEnemyMainObject();
+    const GameManager& game = *m_Battle.m_Game;
+    MainObject* base = m_IsPlayer ? game.GetPlayerMainObject() : game.GetEnemyMainObject();
     if (base) base->Heal(GetStat(Constants::c_StatLifeRegen));
 }

@@ -145,6 +145,7 @@ void HandInMatchManagers(const MatchContext& _Context) {
     if (CardManager* cards = _Context.m_Cards.Get()) {
         cards->m_Game = _Context.m_Game;
         cards->m_Energy = _Context.m_Energy;
+        cards->m_Grids = _Context.m_Grids;
         cards->m_Board = _Context.m_Board;
         cards->m_Vibration = _Context.m_Vibration;
         cards->m_Popups = _Context.m_Popups;
@@ -171,4 +172,5 @@ void HandInMatchManagers(const MatchContext& _Context) {
     game->m_Energy = _Context.m_Energy;
     game->m_Currencies = _Context.m_Currencies;
     game->m_Leagues = _Context.m_Leagues;
+    game->m_Vibration = _Context.m_Vibration;
 }

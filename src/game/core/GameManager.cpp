@@ -18,6 +18,7 @@
 #include "game/core/HandedIn.h"
 #include "game/core/PseudoPool.h"
 #include "game/core/SaveManager.h"
+#include "game/fx/VibrationManager.h"
 #include "game/progression/CurrencyManager.h"
 #include "game/progression/LeagueManager.h"
 #include "game/progression/PlayerManager.h"
@@ -55,7 +56,8 @@ void GameManager::Awake() {
     // The engine's input knows one pointer only: there is no multi-touch to turn off.
     m_GameSpeed = 1.f;
     m_WinIndex = SaveManager::GetWinCount();
-    m_IsWired = HandedIn::Check(*this, m_Phases, m_Player, m_AI, m_Cards, m_Energy, m_Currencies, m_Leagues);
+    m_IsWired = HandedIn::Check(*this, m_Phases, m_Player, m_AI, m_Cards, m_Energy, m_Currencies, m_Leagues,
+                                m_Vibration);
     if (!m_IsWired) return;
     FSMManager::onGamePhaseChanged.Subscribe(this, &GameManager::OnGamePhaseChanged);
 }
@@ -121,7 +123,8 @@ void GameManager::OnGamePhaseChanged(GamePhase, GamePhase _NewPhase) {
 }
 
 MainObject* GameManager::CreateMainObject(const Template<MainObject>& _Template, Vec3 _Position, int _Level) {
-    MainObject* base = Instantiate(_Template, _Position);
+    MainObject* base =
+        _Template.Build(nullptr, &_Position, [this](MainObject& _Base) { _Base.m_Vibration = m_Vibration; });
     if (!base) return nullptr;
     if (Life* life = base->m_Life.Get()) {
         life->SetLevel(std::to_string(_Level + 1));

@@ -50,6 +50,7 @@ class FSMManager;
 class LeagueManager;
 class PlayerManager;
 class PseudoPool;
+class VibrationManager;
 
 // Who meets whom in the match being loaded, for the match-making screen: levels are 0-based, the
 // decks in their order.
@@ -74,7 +75,8 @@ public:
     // nameless.
     const PseudoPool* m_OpponentPseudos = nullptr;
     // Handed in by the scene's builder, all required: the phases it changes, the progression that
-    // sets both levels and takes the rewards, the decks, the extra time's energy.
+    // sets both levels and takes the rewards, the decks, the extra time's energy, the haptics it
+    // hands each base it builds.
     Ref<FSMManager> m_Phases;
     Ref<PlayerManager> m_Player;
     Ref<AIManager> m_AI;
@@ -82,6 +84,7 @@ public:
     Ref<EnergyManager> m_Energy;
     Ref<CurrencyManager> m_Currencies;
     Ref<LeagueManager> m_Leagues;
+    Ref<VibrationManager> m_Vibration;
 
     // Raised on the first frame, before and after the first phase is entered.
     Event<> onInitStarted;

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Vec3.h"
 #include "game/cards/CardType.h"
+#include "game/combat/BattleContext.h"
 #include "game/grid/GridBlock.h"
 
 class CardData;
@@ -19,6 +20,8 @@ public:
 
     // The block that goes on the target slot.
     Ref<GridBlock> m_MainBlock;
+    // The match it stands in, handed in by the card play before the entity wakes.
+    BattleContext m_Battle;
 
     // The card this entity was placed from.
     virtual void SetCardData(CardData* _CardData) { m_CardData = _CardData; }

@@ -114,7 +114,8 @@ protected:
         auto* card = dynamic_cast<CardData_GridObject*>(cards->GetCard(_Key));
         ASSERT_NE(card, nullptr);
         GridSlot* slot = GridManager::Instance()->GetPlayerGrid()->GetSlot(_Coords);
-        GridEntity* entity = Instantiate(card->m_PlayerEntityTemplate, slot->GetTransform()->GetPosition());
+        GridEntity* entity =
+            BuildGridEntity(card->m_PlayerEntityTemplate, slot->GetTransform()->GetPosition());
         ASSERT_NE(entity, nullptr);
         GameSystem::ApplyCardStats(entity->GetGameObject(), card, true);
         entity->SetCardData(card);

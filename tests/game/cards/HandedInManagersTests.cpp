@@ -1,7 +1,7 @@
-// The match's card, energy, input, grid and opponent managers and the HUD's board, built without the
-// managers they need: each names every missing one in one error line as it wakes, and then
-// takes no part (nothing played, nothing refilled), rather than a match that runs and quietly
-// skips its work.
+// The match's card, energy, input, grid and opponent managers, the HUD's board, and what stands
+// and flies on the battlefield, built without the managers they need: each names every missing
+// one in one error line as it wakes, and then takes no part (nothing played, nothing refilled),
+// rather than a match that runs and quietly skips its work.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,6 +13,9 @@
 #include "game/cards/CardBoardView.h"
 #include "game/cards/CardManager.h"
 #include "game/cards/EnergyManager.h"
+#include "game/combat/Bullet.h"
+#include "game/combat/GridTurret.h"
+#include "game/combat/MainObject.h"
 #include "game/content/GameAssets.h"
 #include "game/content/HudTemplates.h"
 #include "game/content/MatchContext.h"
@@ -35,7 +38,8 @@ TEST_F(HandedInManagersTest, EachBuiltWithoutItsManagersNamesThemAllInOneErrorLi
     const std::vector<Unwired> cases = {
         {"CardManager",
          [] { GameObject::Create("Cards")->AddComponent<CardManager>(); },
-         {"GameManager", "EnergyManager", "CardBoardView", "VibrationManager", "PopupManager"}},
+         {"GameManager", "EnergyManager", "GridManager", "CardBoardView", "VibrationManager",
+          "PopupManager"}},
         {"EnergyManager",
          [] { GameObject::Create("Energy")->AddComponent<EnergyManager>(); },
          {"CardBoardView"}},
@@ -52,6 +56,20 @@ TEST_F(HandedInManagersTest, EachBuiltWithoutItsManagersNamesThemAllInOneErrorLi
              BuildMatchHud(alone);
          },
          {"InputManager", "EnergyManager"}},
+        // What a card puts down mid-match is handed the battle by the card play, a base its
+        // haptics by the game, a shot the game by its shooter.
+        {"GridTurret",
+         [] { Instantiate(Template<GridTurret>("Turret_Cannon_Player"), Vec3::zero()); },
+         {"GameManager", "CardManager", "GridManager", "EnergyManager"}},
+        {"MainObject",
+         [] { Instantiate(Template<MainObject>("MainObject_Player"), Vec3::zero()); },
+         {"VibrationManager"}},
+        {"Bullet",
+         [] {
+             Bullet* bullet = Instantiate(Template<Bullet>("Bullet_Player"), Vec3::zero());
+             bullet->Play(1.f, Vec3(0.f, 1.f, 0.f), LayerMask());
+         },
+         {"GameManager"}},
     };
     for (const Unwired& c : cases) {
         SCOPED_TRACE(c.m_Name);

@@ -32,7 +32,7 @@ protected:
     }
     // A base as the match builds it: from its template, then its level text and total life.
     MainObject* MakeBase(float _TotalLife = 1000.f, const char* _Template = "MainObject_Player") {
-        MainObject* base = Instantiate(Template<MainObject>(_Template), Vec3(0.f, -5.5f, 0.f));
+        MainObject* base = BuildBase(_Template, Vec3(0.f, -5.5f, 0.f));
         EXPECT_NE(base, nullptr);
         base->m_Life->SetLevel("1");
         base->m_Life->ApplyStatModifier(Constants::c_StatTotalLife, _TotalLife, ModifierType::OVERRIDE);

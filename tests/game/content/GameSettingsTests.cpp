@@ -63,7 +63,7 @@ TEST_F(GameSettingsTest, ABadFieldIsReportedOnceHoweverOftenItsFileIsUsed) {
     for (int scene = 0; scene < 2; ++scene) {
         LoadGameScene();
         for (const char* name : {"MainObject_Player", "MainObject_Enemy", "MainObject_Player"})
-            ASSERT_NE(Instantiate(Template<MainObject>(name), Vec3::zero()), nullptr);
+            ASSERT_NE(BuildBase(name, Vec3::zero()), nullptr);
     }
     EXPECT_EQ(log.Count(LogLevel::ERROR, "field \"m_HitPulseDuration\": must be above 0"), 1);
     // Validation gives the same read: the problem is counted, not reported a second time.
@@ -78,7 +78,7 @@ TEST_F(GameSettingsTest, ABadFieldLeavesTheComponentsDefault) {
     });
     LogCapture log;
     LoadGameScene();
-    MainObject* enemy = Instantiate(Template<MainObject>("MainObject_Enemy"), Vec3::zero());
+    MainObject* enemy = BuildBase("MainObject_Enemy", Vec3::zero());
     ASSERT_NE(enemy, nullptr);
     EXPECT_FLOAT_EQ(enemy->m_Tuning.m_HitPulseDuration, MainObjectTuning{}.m_HitPulseDuration);
     EXPECT_EQ(enemy->m_Life->m_Tuning.m_LifeBarTemplate.GetName(),
@@ -94,7 +94,7 @@ TEST_F(GameSettingsTest, ShippedSettingsReachTheComponents) {
     LoadGameScene();
     for (const char* side : {"Player", "Enemy"}) {
         SCOPED_TRACE(side);
-        MainObject* base = Instantiate(Template<MainObject>(std::string("MainObject_") + side), Vec3::zero());
+        MainObject* base = BuildBase(std::string("MainObject_") + side, Vec3::zero());
         ASSERT_NE(base, nullptr);
         EXPECT_FLOAT_EQ(base->m_Tuning.m_HitOffset, mainObject[side]["m_HitOffset"].get<float>());
         EXPECT_EQ(base->m_Tuning.m_HapticOnHit, mainObject[side]["m_HapticOnHit"].get<bool>());
@@ -138,8 +138,7 @@ TEST_F(GameSettingsTest, EachBaseHasItsOwnHapticOnHit) {
         LogCapture log;
         LoadGameScene();
         for (const char* side : {"Player", "Enemy"}) {
-            MainObject* base =
-                Instantiate(Template<MainObject>(std::string("MainObject_") + side), Vec3::zero());
+            MainObject* base = BuildBase(std::string("MainObject_") + side, Vec3::zero());
             ASSERT_NE(base, nullptr);
             EXPECT_EQ(base->m_Tuning.m_HapticOnHit, (std::string(side) == "Player") == player) << side;
         }

@@ -107,9 +107,9 @@ TEST_F(TurretSettingsTest, AValueThatWouldBreakATurretIsReportedOnceAndKeepsItsD
         LogCapture log;
         LoadGameScene();
         for (int i = 0; i < 2; ++i)
-            ASSERT_NE(
-                Instantiate(Template<GridTurret>(std::string("Turret_") + c.kind + "_Player"), Vec3::zero()),
-                nullptr);
+            ASSERT_NE(BuildGridEntity(Template<GridEntity>(std::string("Turret_") + c.kind + "_Player"),
+                                      Vec3::zero()),
+                      nullptr);
         EXPECT_EQ(log.Count(LogLevel::ERROR, c.report), 1);
         EXPECT_EQ(log.Count(LogLevel::ERROR), 1);
         EXPECT_TRUE(c.keptDefault());
