@@ -27,6 +27,8 @@ Vec3 Where(GridEntity* _Entity) {
 void BuildGameAudio(const MatchContext& _Context, PreparationView* _Preparation) {
     GameAudio* audio = BuildKit::AddObject("GameAudio", nullptr)->AddComponent<GameAudio>();
     audio->m_Tuning = GameSettings::Audio();
+    // It listens from its first frame: handed in now is before it needs it.
+    audio->m_Game = _Context.m_Game;
     if (CardManager* cards = _Context.m_Cards.Get()) {
         cards->onPlayerCardPlayed.Subscribe(audio, [audio](CardData* _Card, Vec2i, GridEntity* _Entity) {
             if (_Card) audio->OnCardPlayed(true, _Card->m_Key, IsSpellType(_Card->m_Type), Where(_Entity));

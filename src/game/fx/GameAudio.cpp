@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/FSMManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/HandedIn.h"
 #include "game/core/SaveManager.h"
 
 namespace {
@@ -75,9 +76,10 @@ void GameAudio::OnUnitWalked(bool _IsPlayer, Vec3 _Where, float _Walked, float _
 }
 
 void GameAudio::Start() {
+    m_IsWired = HandedIn::Check(*this, m_Game);
+    if (!m_IsWired) return;
     FSMManager::onGamePhaseChanged.Subscribe(this, &GameAudio::OnGamePhaseChanged);
-    if (GameManager* game = GameManager::Instance())
-        game->onExtraTimeStarted.Subscribe(this, &GameAudio::OnExtraTimeStarted);
+    m_Game->onExtraTimeStarted.Subscribe(this, &GameAudio::OnExtraTimeStarted);
     Button::onAnyClick.Subscribe(this, [](Button*) { PlayUi(GameSounds::c_ButtonTap); });
     ApplyStoredVolumes();
     // A first start goes straight into the lesson's match, before this listener starts: it
@@ -93,7 +95,8 @@ void GameAudio::Start() {
 
 void GameAudio::OnDestroy() {
     FSMManager::onGamePhaseChanged.Unsubscribe(this, &GameAudio::OnGamePhaseChanged);
-    if (GameManager* game = GameManager::Instance())
+    // The game may have gone first, with the scene.
+    if (GameManager* game = m_IsWired ? m_Game.Get() : nullptr)
         game->onExtraTimeStarted.Unsubscribe(this, &GameAudio::OnExtraTimeStarted);
     Button::onAnyClick.Unsubscribe(this);
 }
@@ -138,7 +141,7 @@ void GameAudio::OnExtraTimeStarted() {
 }
 
 void GameAudio::Update() {
-    const GameManager* game = GameManager::Instance();
+    const GameManager* game = m_Game.Get();
     if (!game || m_Phase != GamePhase::GAME) return;
     // Once a second in the clock's last seconds, on the second the clock shows.
     const int left = static_cast<int>(std::ceil(game->GetRemainingTime()));

@@ -13,6 +13,8 @@
 #include "game/core/GamePhase.h"
 #include "game/core/SingletonMB.h"
 
+class GameManager;
+
 // The names the game plays, each a recipe of assets/Sounds or a loop of assets/Music.
 struct GameSounds {
     static constexpr const char* c_CardPick = "CardPick";
@@ -93,6 +95,8 @@ struct GameAudioTuning {
 class GameAudio final : public SingletonMB<GameAudio> {
 public:
     GameAudioTuning m_Tuning;
+    // Handed in by the scene's builder, required: the match whose extra time and clock are heard.
+    Ref<GameManager> m_Game;
 
     // A sound of the board: its side sets how loud it is, its place where it is heard.
     static void PlayAt(std::string_view _Name, bool _IsPlayer, Vec3 _Where);
@@ -128,4 +132,5 @@ private:
     GamePhase m_Phase = GamePhase::PREPARATION;
     int m_LastEnergy = -1;
     int m_LastTick = -1;
+    bool m_IsWired = false;
 };

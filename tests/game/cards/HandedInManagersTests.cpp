@@ -20,6 +20,7 @@
 #include "game/content/HudTemplates.h"
 #include "game/content/MatchContext.h"
 #include "game/core/FSMManager.h"
+#include "game/fx/GameAudio.h"
 #include "game/grid/GridManager.h"
 #include "game/grid/InputManager.h"
 #include "tests/support/GameFixture.h"
@@ -68,6 +69,12 @@ TEST_F(HandedInManagersTest, EachBuiltWithoutItsManagersNamesThemAllInOneErrorLi
          [] {
              Bullet* bullet = Instantiate(Template<Bullet>("Bullet_Player"), Vec3::zero());
              bullet->Play(1.f, Vec3(0.f, 1.f, 0.f), LayerMask());
+         },
+         {"GameManager"}},
+        {"GameAudio",
+         [] {
+             GameObject::Create("Audio")->AddComponent<GameAudio>();
+             GameTest::Frames(1); // it listens from its first frame
          },
          {"GameManager"}},
     };
