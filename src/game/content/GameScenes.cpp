@@ -64,7 +64,7 @@ void BuildGameScene() {
     HandInHomeScreen(context, preparation);
     HandInMatchManagers(context);
     BuildLoopScreens(context);
-    BuildTutorial();
+    BuildTutorial(context, preparation);
     BuildPauseScreen(context);
     BuildDesktopKeys(context);
     BuildNoticeScreen();

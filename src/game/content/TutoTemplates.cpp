@@ -10,13 +10,23 @@
 #include "game/content/BuildKit.h"
 #include "game/content/ControlIds.h"
 #include "game/content/GameSettings.h"
+#include "game/content/MatchContext.h"
 #include "game/content/Palette.h"
+#include "game/screens/CardPopup.h"
+#include "game/screens/PreparationView.h"
 #include "game/tutorial/TutoManager.h"
 #include "game/tutorial/TutoStep_DragAndDrop.h"
 #include "game/tutorial/TutoStep_Upgrade.h"
 #include "game/tutorial/TutoView.h"
 
 namespace {
+// A lesson under the director, handed what it frames and holds.
+template <class T> T* AddLesson(const char* _Name, Transform* _Parent, const TutoContext& _Context) {
+    T* lesson = BuildKit::AddObject(_Name, _Parent)->AddComponent<T>();
+    lesson->m_Context = _Context;
+    return lesson;
+}
+
 constexpr float c_Outline = BuildKit::c_PanelOutline;
 // The text box's and its OK button's rounded corners.
 constexpr float c_CornerRadius = 40.f;
@@ -146,20 +156,34 @@ void RegisterTutoTemplates() {
     TemplateLibrary::Register(TutoTemplates::c_TutoHandUI, [] { return BuildTutoHand(); });
 }
 
-void BuildTutorial() {
+void BuildTutorial(const MatchContext& _Context, PreparationView* _Preparation) {
     const TutoSettings& settings = GameSettings::Tutorial();
-    BuildTutoView(settings);
+    TutoView* view = BuildTutoView(settings);
+    TutoContext lessons;
+    lessons.m_Game = _Context.m_Game;
+    lessons.m_Cards = _Context.m_Cards;
+    lessons.m_Input = _Context.m_Input;
+    lessons.m_Grids = _Context.m_Grids;
+    lessons.m_Board = _Context.m_Board;
+    lessons.m_Preparation = _Preparation;
+    // Built with the preparation screens, which hand back only the screen itself.
+    lessons.m_CardPopup = CardPopup::Instance();
+    lessons.m_View = view;
 
     GameObject* go = BuildKit::AddObject("TutoManager", nullptr);
-    auto* dragAndDrop =
-        BuildKit::AddObject("TutoStep_DragAndDrop", go->GetTransform())->AddComponent<TutoStep_DragAndDrop>();
+    // The director and its lessons are handed their parts before they wake.
+    go->SetActive(false);
+    auto* dragAndDrop = AddLesson<TutoStep_DragAndDrop>("TutoStep_DragAndDrop", go->GetTransform(), lessons);
     dragAndDrop->m_Tuning = settings.m_DragAndDrop;
     dragAndDrop->m_SaveKey = GameSettings::Match().m_PlacementLessonSaveKey;
-    auto* upgrade =
-        BuildKit::AddObject("TutoStep_Upgrade", go->GetTransform())->AddComponent<TutoStep_Upgrade>();
+    auto* upgrade = AddLesson<TutoStep_Upgrade>("TutoStep_Upgrade", go->GetTransform(), lessons);
     upgrade->m_Tuning = settings.m_Upgrade;
     upgrade->m_SaveKey = settings.m_Upgrade.m_SaveKey;
     TutoManager* manager = go->AddComponent<TutoManager>();
+    manager->m_Game = _Context.m_Game;
+    manager->m_Popups = _Context.m_Popups;
+    manager->m_Cards = _Context.m_Cards;
     manager->m_DragAndDrop = dragAndDrop;
     manager->m_Upgrade = upgrade;
+    go->SetActive(true);
 }

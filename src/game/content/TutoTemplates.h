@@ -10,7 +10,11 @@ struct TutoTemplates final {
     static constexpr int c_CanvasSortOrder = 80;
 };
 
+struct MatchContext;
+class PreparationView;
+
 void RegisterTutoTemplates();
-// The overlay, the director and the lessons, in the scene being built. After the match objects
-// and the screens: the director hears each phase change after the match does.
-void BuildTutorial();
+// The overlay, the director and the lessons, in the scene being built, handed the match's
+// managers and the screens they frame. After the match objects and the screens: the director
+// hears each phase change after the match does.
+void BuildTutorial(const MatchContext& _Context, PreparationView* _Preparation);

@@ -3,6 +3,7 @@
 #include "game/cards/CardManager.h"
 #include "game/core/FSMManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/HandedIn.h"
 #include "game/core/SaveManager.h"
 #include "game/progression/PopupManager.h"
 #include "game/tutorial/TutoStep_DragAndDrop.h"
@@ -10,21 +11,20 @@
 
 void TutoManager::Awake() {
     m_IsTutoDone = SaveManager::IsTutoDone();
+    if (!HandedIn::Check(*this, m_Game, m_Popups, m_Cards)) return;
     if (!m_IsTutoDone) RegisterCallbacks();
-    if (GameManager* game = GameManager::Instance()) {
-        game->onInitDone.Subscribe(this, &TutoManager::OnInitDone);
-        m_IsSubscribedToGame = true;
-    }
+    m_Game->onInitDone.Subscribe(this, &TutoManager::OnInitDone);
+    m_IsSubscribedToGame = true;
 }
 
 void TutoManager::OnDestroy() {
     SingletonMB::OnDestroy();
     UnregisterCallbacks();
+    // The managers may have gone first, with the scene.
     if (m_IsSubscribedToGame)
-        if (GameManager* game = GameManager::Instance())
-            game->onInitDone.Unsubscribe(this, &TutoManager::OnInitDone);
+        if (GameManager* game = m_Game.Get()) game->onInitDone.Unsubscribe(this, &TutoManager::OnInitDone);
     if (m_IsWaitingForPopups)
-        if (PopupManager* popups = PopupManager::Instance())
+        if (PopupManager* popups = m_Popups.Get())
             popups->onPopupDisplay.Unsubscribe(this, &TutoManager::OnPopupDisplay);
     for (TutoStep* step :
          {static_cast<TutoStep*>(m_DragAndDrop.Get()), static_cast<TutoStep*>(m_Upgrade.Get())})
@@ -54,8 +54,8 @@ void TutoManager::OnGamePhaseChanged(GamePhase, GamePhase _NewPhase) {
 }
 
 void TutoManager::OnInitDone() {
-    PopupManager* popups = PopupManager::Instance();
-    if (popups && popups->IsDisplayingPopup()) {
+    PopupManager* popups = m_Popups.Get();
+    if (popups->IsDisplayingPopup()) {
         if (!m_IsWaitingForPopups) popups->onPopupDisplay.Subscribe(this, &TutoManager::OnPopupDisplay);
         m_IsWaitingForPopups = true;
         return;
@@ -65,8 +65,7 @@ void TutoManager::OnInitDone() {
 
 void TutoManager::OnPopupDisplay(PopupType, bool _Displayed, bool _IsLast) {
     if (_Displayed || !_IsLast) return;
-    if (PopupManager* popups = PopupManager::Instance())
-        popups->onPopupDisplay.Unsubscribe(this, &TutoManager::OnPopupDisplay);
+    m_Popups->onPopupDisplay.Unsubscribe(this, &TutoManager::OnPopupDisplay);
     m_IsWaitingForPopups = false;
     CheckStartTuto();
 }
@@ -74,8 +73,7 @@ void TutoManager::OnPopupDisplay(PopupType, bool _Displayed, bool _IsLast) {
 void TutoManager::CheckStartTuto() {
     TutoStep_Upgrade* lesson = m_Upgrade.Get();
     if (!lesson || lesson->IsDone()) return;
-    const CardManager* cards = CardManager::Instance();
-    CardData* card = cards ? cards->GetFirstUpgradableCard() : nullptr;
+    CardData* card = m_Cards->GetFirstUpgradableCard();
     // Nothing to upgrade yet: the lesson waits for a later scene load.
     if (!card) return;
     // A lesson already running (the placement lesson) keeps the screen; this one's chance comes
@@ -86,7 +84,8 @@ void TutoManager::CheckStartTuto() {
 }
 
 void TutoManager::TriggerTutoStep(TutoStep* _TutoStep) {
-    if (m_IsPlayingTuto || !_TutoStep) return;
+    // A lesson built without its parts has said so as it woke, and never starts.
+    if (m_IsPlayingTuto || !_TutoStep || !_TutoStep->IsWired()) return;
     m_IsPlayingTuto = true;
     _TutoStep->Play();
     _TutoStep->onTutoStepDone.Subscribe(this, &TutoManager::OnTutoStepDone);

@@ -9,6 +9,9 @@
 #include "game/core/SingletonMB.h"
 #include "game/progression/PopupType.h"
 
+class CardManager;
+class GameManager;
+class PopupManager;
 class TutoStep;
 class TutoStep_DragAndDrop;
 class TutoStep_Upgrade;
@@ -17,6 +20,11 @@ class TutoManager final : public SingletonMB<TutoManager> {
 public:
     Ref<TutoStep_DragAndDrop> m_DragAndDrop;
     Ref<TutoStep_Upgrade> m_Upgrade;
+    // Handed in by the tutorial's builder, all required: the scene start it hears, the popups
+    // that hold a lesson back, the cards that decide whether the upgrade lesson can start.
+    Ref<GameManager> m_Game;
+    Ref<PopupManager> m_Popups;
+    Ref<CardManager> m_Cards;
 
     TutoManager() { m_NeedsUpdate = false; }
 

@@ -37,7 +37,8 @@ void TutoMask::EnableButton(bool _Enable) {
 }
 
 void TutoMask::OnButtonTap() {
-    if (TutoView* view = TutoView::Instance()) view->OnMaskButton();
+    // Set by the overlay before the mask is shown; the overlay goes with the scene and its masks.
+    if (TutoView* view = m_View.Get()) view->OnMaskButton();
 }
 
 RectTransform* TutoMask::GetRect() const {

@@ -14,6 +14,7 @@
 class Button;
 class Image;
 class RectTransform;
+class TutoView;
 
 class TutoMask final : public Component {
 public:
@@ -21,6 +22,8 @@ public:
     std::vector<Ref<Image>> m_Images;
     // Covers the framed area.
     Ref<Button> m_Button;
+    // The overlay that made it and hears its taps, set as the overlay makes it.
+    Ref<TutoView> m_View;
 
     // The UI element followed (its rect's centre), or none.
     void SetTarget(RectTransform* _Target);

@@ -18,14 +18,14 @@ namespace {
 // The frame over a board card is this much larger than the card, canvas units.
 constexpr float c_CardMaskMargin = 25.f;
 
-RectTransform* CardRect(int _Index) {
-    const CardBoardView* board = CardBoardView::Instance();
+RectTransform* CardRect(const TutoContext& _Context, int _Index) {
+    const CardBoardView* board = _Context.m_Board.Get();
     const CardBoardUI* card = board && _Index >= 0 ? board->GetCardBoardUI(_Index) : nullptr;
     return card ? card->GetGameObject()->GetComponent<RectTransform>() : nullptr;
 }
 
-Transform* PlayerGrid() {
-    const GridManager* grids = GridManager::Instance();
+Transform* PlayerGrid(const TutoContext& _Context) {
+    const GridManager* grids = _Context.m_Grids.Get();
     const GridMatrix* grid = grids ? grids->GetPlayerGrid() : nullptr;
     return grid ? grid->GetTransform() : nullptr;
 }
@@ -34,11 +34,11 @@ Transform* PlayerGrid() {
 void TutoStep_DragAndDrop::Play() {
     TutoStep::Play();
     Pause();
-    if (TutoView* view = TutoView::Instance(); view && !m_IsListeningToView) {
+    if (TutoView* view = m_Context.m_View.Get(); view && !m_IsListeningToView) {
         view->onValidationButton.Subscribe(this, &TutoStep_DragAndDrop::OnValidationButton);
         m_IsListeningToView = true;
     }
-    if (GameManager* game = GameManager::Instance(); game && !m_IsListeningToGame) {
+    if (GameManager* game = m_Context.m_Game.Get(); game && !m_IsListeningToGame) {
         game->onGameFinished.Subscribe(this, &TutoStep_DragAndDrop::OnGameFinished);
         m_IsListeningToGame = true;
     }
@@ -46,7 +46,7 @@ void TutoStep_DragAndDrop::Play() {
 }
 
 int TutoStep_DragAndDrop::GetCardIndex() const {
-    const CardManager* cards = CardManager::Instance();
+    const CardManager* cards = m_Context.m_Cards.Get();
     if (!cards) return -1;
     const CardManager::Board& board = cards->GetPlayerBoard();
     for (int i = 0; i < static_cast<int>(board.size()); ++i)
@@ -55,7 +55,7 @@ int TutoStep_DragAndDrop::GetCardIndex() const {
 }
 
 int TutoStep_DragAndDrop::GetPlayableCardIndex() const {
-    const CardManager* cards = CardManager::Instance();
+    const CardManager* cards = m_Context.m_Cards.Get();
     if (!cards) return -1;
     const CardManager::Board& board = cards->GetPlayerBoard();
     const auto playable = [&](int _Index) {
@@ -70,7 +70,7 @@ int TutoStep_DragAndDrop::GetPlayableCardIndex() const {
 }
 
 void TutoStep_DragAndDrop::ChangePhase(Phase _Phase) {
-    TutoView* view = TutoView::Instance();
+    TutoView* view = m_Context.m_View.Get();
     if (view) {
         view->ClearMasks();
         view->ClearHands();
@@ -88,7 +88,7 @@ void TutoStep_DragAndDrop::ChangePhase(Phase _Phase) {
         break;
     case Phase::DragAndDrop: {
         m_RestrictedIndex = GetPlayableCardIndex();
-        if (InputManager* input = InputManager::Instance()) {
+        if (InputManager* input = m_Context.m_Input.Get()) {
             // Restricting to no card would lock every card while the clock stands still.
             if (m_RestrictedIndex >= 0)
                 input->SetCardRestriction(true, m_RestrictedIndex);
@@ -109,10 +109,10 @@ void TutoStep_DragAndDrop::ChangePhase(Phase _Phase) {
             view->EnableInputFilter(false);
             view->EnableMaskContainer(true);
             view->EnableValidationButton(false);
-            Transform* grid = PlayerGrid();
+            Transform* grid = PlayerGrid(m_Context);
             if (grid)
                 view->RegisterMask(TutoPoint::Follow(grid, true), m_Tuning.m_DragAndDropGridMaskSize, false);
-            if (RectTransform* card = CardRect(m_RestrictedIndex)) {
+            if (RectTransform* card = CardRect(m_Context, m_RestrictedIndex)) {
                 view->RegisterMask(card, card->GetSize() + Vec2{c_CardMaskMargin, c_CardMaskMargin}, false);
                 if (TutoHandUI* hand = view->RegisterHand(TutoPoint::Follow(card, false).Resolve()))
                     hand->Play(TutoPoint::Follow(card, false),
@@ -123,7 +123,7 @@ void TutoStep_DragAndDrop::ChangePhase(Phase _Phase) {
                               TutoCharacterStance::ACTION);
             view->Show();
         }
-        if (CardManager* cards = CardManager::Instance(); cards && !m_IsListeningToCards) {
+        if (CardManager* cards = m_Context.m_Cards.Get(); cards && !m_IsListeningToCards) {
             cards->onPlayerCardPlayed.Subscribe(this, &TutoStep_DragAndDrop::OnPlayerCardPlayed);
             m_IsListeningToCards = true;
         }
@@ -157,8 +157,8 @@ void TutoStep_DragAndDrop::ChangePhase(Phase _Phase) {
 void TutoStep_DragAndDrop::FrameGrid() {
     // The card played made no turret (a spell), or the turret is gone already: the lesson's
     // words about wear then frame the grid the turrets stand on.
-    TutoView* view = TutoView::Instance();
-    if (Transform* grid = PlayerGrid(); view && grid)
+    TutoView* view = m_Context.m_View.Get();
+    if (Transform* grid = PlayerGrid(m_Context); view && grid)
         view->RegisterMask(TutoPoint::Follow(grid, true), m_Tuning.m_DragAndDropGridMaskSize, false);
 }
 
@@ -174,9 +174,9 @@ void TutoStep_DragAndDrop::OnPlayerCardPlayed(CardData*, Vec2i, GridEntity* _Ent
     m_Entity = _Entity;
     StopListeningToCards();
     StopTask(m_WaitForCardTask);
-    if (InputManager* input = InputManager::Instance()) input->SetCardRestriction(false, 0);
+    if (InputManager* input = m_Context.m_Input.Get()) input->SetCardRestriction(false, 0);
     m_RestrictedIndex = -1;
-    if (TutoView* view = TutoView::Instance()) {
+    if (TutoView* view = m_Context.m_View.Get()) {
         view->ClearMasks();
         view->ClearHands();
         view->Hide();
@@ -193,7 +193,7 @@ TimedTask TutoStep_DragAndDrop::WaitForPlayableCard() {
 
 TimedTask TutoStep_DragAndDrop::WaitAndLifeDepletion() {
     co_await WaitForSeconds(m_Tuning.m_LifeDepletionDelay);
-    if (TutoView* view = TutoView::Instance()) view->Show();
+    if (TutoView* view = m_Context.m_View.Get()) view->Show();
     Pause();
     ChangePhase(Phase::LifeDepletion);
 }
@@ -214,9 +214,9 @@ void TutoStep_DragAndDrop::OnGameFinished(bool) {
     m_IsPlaying = false;
     StopAllTasks();
     StopListeningToCards();
-    if (InputManager* input = InputManager::Instance()) input->SetCardRestriction(false, 0);
+    if (InputManager* input = m_Context.m_Input.Get()) input->SetCardRestriction(false, 0);
     m_RestrictedIndex = -1;
-    if (TutoView* view = TutoView::Instance()) {
+    if (TutoView* view = m_Context.m_View.Get()) {
         view->ClearMasks();
         view->ClearHands();
         view->Hide();
@@ -233,30 +233,30 @@ void TutoStep_DragAndDrop::OnDestroy() {
 void TutoStep_DragAndDrop::StopListeningToCards() {
     if (!m_IsListeningToCards) return;
     m_IsListeningToCards = false;
-    if (CardManager* cards = CardManager::Instance())
+    if (CardManager* cards = m_Context.m_Cards.Get())
         cards->onPlayerCardPlayed.Unsubscribe(this, &TutoStep_DragAndDrop::OnPlayerCardPlayed);
 }
 
 void TutoStep_DragAndDrop::Unsubscribe() {
     if (m_IsListeningToView) {
         m_IsListeningToView = false;
-        if (TutoView* view = TutoView::Instance())
+        if (TutoView* view = m_Context.m_View.Get())
             view->onValidationButton.Unsubscribe(this, &TutoStep_DragAndDrop::OnValidationButton);
     }
     if (m_IsListeningToGame) {
         m_IsListeningToGame = false;
-        if (GameManager* game = GameManager::Instance())
+        if (GameManager* game = m_Context.m_Game.Get())
             game->onGameFinished.Unsubscribe(this, &TutoStep_DragAndDrop::OnGameFinished);
     }
 }
 
 void TutoStep_DragAndDrop::Pause() {
-    if (GameManager* game = GameManager::Instance()) game->PauseGame(GameManager::PauseReason::TUTO);
+    if (GameManager* game = m_Context.m_Game.Get()) game->PauseGame(GameManager::PauseReason::TUTO);
     m_IsPausing = true;
 }
 
 void TutoStep_DragAndDrop::Resume() {
     if (!m_IsPausing) return;
     m_IsPausing = false;
-    if (GameManager* game = GameManager::Instance()) game->ResumeGame(GameManager::PauseReason::TUTO);
+    if (GameManager* game = m_Context.m_Game.Get()) game->ResumeGame(GameManager::PauseReason::TUTO);
 }

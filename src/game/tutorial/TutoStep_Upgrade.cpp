@@ -19,27 +19,27 @@ RectTransform* RectOf(const Component* _Component) {
     return _Component ? _Component->GetGameObject()->GetComponent<RectTransform>() : nullptr;
 }
 
-RectTransform* TabRect(bool _Upgrade) {
-    const PreparationView* screen = PreparationView::Instance();
+RectTransform* TabRect(const TutoContext& _Context, bool _Upgrade) {
+    const PreparationView* screen = _Context.m_Preparation.Get();
     const PanelButtonUI* tab =
         screen ? (_Upgrade ? screen->m_UpgradeButton.Get() : screen->m_CombatButton.Get()) : nullptr;
     return tab ? RectOf(tab->m_Button.Get()) : nullptr;
 }
 
-RectTransform* CardRect(const CardData* _Card) {
-    const PreparationView* screen = PreparationView::Instance();
+RectTransform* CardRect(const TutoContext& _Context, const CardData* _Card) {
+    const PreparationView* screen = _Context.m_Preparation.Get();
     const PanelUI_Upgrade* panel = screen ? screen->m_UpgradePanel.Get() : nullptr;
     return panel ? RectOf(panel->GetCardUI(_Card)) : nullptr;
 }
 
-RectTransform* PopupButtonRect(bool _Upgrade) {
-    const CardPopup* popup = CardPopup::Instance();
+RectTransform* PopupButtonRect(const TutoContext& _Context, bool _Upgrade) {
+    const CardPopup* popup = _Context.m_CardPopup.Get();
     if (!popup) return nullptr;
     return RectOf(_Upgrade ? popup->m_UpgradeButton.Get() : popup->m_CloseButton.Get());
 }
 
-InputField* PseudoField() {
-    const PreparationView* screen = PreparationView::Instance();
+InputField* PseudoField(const TutoContext& _Context) {
+    const PreparationView* screen = _Context.m_Preparation.Get();
     const PanelUI_Combat* combat = screen ? screen->m_CombatPanel.Get() : nullptr;
     return combat ? combat->m_PseudoField.Get() : nullptr;
 }
@@ -47,7 +47,7 @@ InputField* PseudoField() {
 
 void TutoStep_Upgrade::Play() {
     TutoStep::Play();
-    if (TutoView* view = TutoView::Instance(); view && !m_IsListeningToView) {
+    if (TutoView* view = m_Context.m_View.Get(); view && !m_IsListeningToView) {
         view->onMaskButton.Subscribe(this, &TutoStep_Upgrade::OnMaskButton);
         view->onValidationButton.Subscribe(this, &TutoStep_Upgrade::OnValidationButton);
         m_IsListeningToView = true;
@@ -56,7 +56,7 @@ void TutoStep_Upgrade::Play() {
 }
 
 void TutoStep_Upgrade::Frame(RectTransform* _Target, Vec2 _Size, bool _Button, bool _Hand) {
-    TutoView* view = TutoView::Instance();
+    TutoView* view = m_Context.m_View.Get();
     if (!view || !_Target) return;
     view->RegisterMask(_Target, _Size, _Button);
     if (!_Hand) return;
@@ -68,7 +68,7 @@ void TutoStep_Upgrade::Frame(RectTransform* _Target, Vec2 _Size, bool _Button, b
 }
 
 void TutoStep_Upgrade::Say(const TutoStep::TutoLine& _Line, TutoCharacterStance _Stance) {
-    if (TutoView* view = TutoView::Instance()) {
+    if (TutoView* view = m_Context.m_View.Get()) {
         view->SetTutoText(Texts::Get(_Line.m_TextKey), _Line.m_YPos, _Line.m_YSize, _Stance);
         view->Show();
     }
@@ -76,7 +76,7 @@ void TutoStep_Upgrade::Say(const TutoStep::TutoLine& _Line, TutoCharacterStance 
 
 void TutoStep_Upgrade::ChangePhase(Phase _Phase) {
     m_IsChangingPhase = false;
-    TutoView* view = TutoView::Instance();
+    TutoView* view = m_Context.m_View.Get();
     if (view) {
         view->ClearMasks();
         view->ClearHands();
@@ -89,27 +89,27 @@ void TutoStep_Upgrade::ChangePhase(Phase _Phase) {
     const TutoUpgradeTuning& t = m_Tuning;
     switch (_Phase) {
     case Phase::PanelUpgrade:
-        Frame(TabRect(true), t.m_PanelButtonMaskSize, true, true);
+        Frame(TabRect(m_Context, true), t.m_PanelButtonMaskSize, true, true);
         Say(t.m_PanelUpgradeLine, TutoCharacterStance::CONGRATS);
         break;
     case Phase::Card:
-        Frame(CardRect(m_Card), t.m_CardMaskSize, true, true);
+        Frame(CardRect(m_Context, m_Card), t.m_CardMaskSize, true, true);
         Say(t.m_PanelUpgradeLine, TutoCharacterStance::ACTION);
         break;
     case Phase::Upgrade:
-        Frame(PopupButtonRect(true), t.m_UpgradeMaskSize, true, true);
+        Frame(PopupButtonRect(m_Context, true), t.m_UpgradeMaskSize, true, true);
         Say(t.m_UpgradeLine, TutoCharacterStance::ACTION);
         break;
     case Phase::Close:
-        Frame(PopupButtonRect(false), t.m_CloseMaskSize, true, true);
+        Frame(PopupButtonRect(m_Context, false), t.m_CloseMaskSize, true, true);
         Say(t.m_CloseLine, TutoCharacterStance::CONGRATS);
         break;
     case Phase::PanelCombat:
-        Frame(TabRect(false), t.m_PanelButtonMaskSize, true, true);
+        Frame(TabRect(m_Context, false), t.m_PanelButtonMaskSize, true, true);
         Say(t.m_CloseLine, TutoCharacterStance::EXPLAIN);
         break;
     case Phase::Name:
-        Frame(RectOf(PseudoField()), t.m_NameMaskSize, false, false);
+        Frame(RectOf(PseudoField(m_Context)), t.m_NameMaskSize, false, false);
         Say(t.m_NameLine, TutoCharacterStance::EXPLAIN);
         break;
     case Phase::End:
@@ -123,8 +123,8 @@ void TutoStep_Upgrade::ChangePhase(Phase _Phase) {
 
 void TutoStep_Upgrade::OnMaskButton() {
     if (m_IsChangingPhase) return;
-    PreparationView* screen = PreparationView::Instance();
-    CardManager* cards = CardManager::Instance();
+    PreparationView* screen = m_Context.m_Preparation.Get();
+    CardManager* cards = m_Context.m_Cards.Get();
     switch (m_Phase) {
     case Phase::PanelUpgrade:
         if (screen) screen->OnUpgradeButton();
@@ -142,7 +142,7 @@ void TutoStep_Upgrade::OnMaskButton() {
         ChangePhase(Phase::Close);
         break;
     case Phase::Close:
-        if (CardPopup* popup = CardPopup::Instance()) popup->OnCloseButton();
+        if (CardPopup* popup = m_Context.m_CardPopup.Get()) popup->OnCloseButton();
         ChangePhase(Phase::PanelCombat);
         break;
     case Phase::PanelCombat:
@@ -164,7 +164,7 @@ TimedTask TutoStep_Upgrade::WaitAndChangePhase(Phase _Phase) {
 
 void TutoStep_Upgrade::OnValidationButton() {
     if (m_Phase != Phase::Name) return;
-    if (InputField* field = PseudoField()) {
+    if (InputField* field = PseudoField(m_Context)) {
         field->ActivateInputField();
     }
     ChangePhase(Phase::End);
@@ -182,7 +182,7 @@ void TutoStep_Upgrade::OnDestroy() {
 void TutoStep_Upgrade::Unsubscribe() {
     if (!m_IsListeningToView) return;
     m_IsListeningToView = false;
-    if (TutoView* view = TutoView::Instance()) {
+    if (TutoView* view = m_Context.m_View.Get()) {
         view->onMaskButton.Unsubscribe(this, &TutoStep_Upgrade::OnMaskButton);
         view->onValidationButton.Unsubscribe(this, &TutoStep_Upgrade::OnValidationButton);
     }

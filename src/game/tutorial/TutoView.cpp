@@ -86,6 +86,7 @@ TutoMask* TutoView::CreateMask(Vec2 _Size, bool _EnableButton) {
     if (!container) return nullptr;
     TutoMask* mask = Instantiate(m_MaskTemplate, container);
     if (!mask) return nullptr;
+    mask->m_View = this;
     mask->EnableButton(_EnableButton);
     if (RectTransform* rect = mask->GetRect()) {
         rect->SetAnchors({0.f, 0.f}, {0.f, 0.f});

@@ -23,6 +23,8 @@
 #include "game/fx/GameAudio.h"
 #include "game/grid/GridManager.h"
 #include "game/grid/InputManager.h"
+#include "game/tutorial/TutoManager.h"
+#include "game/tutorial/TutoStep_Upgrade.h"
 #include "tests/support/GameFixture.h"
 
 namespace {
@@ -77,6 +79,13 @@ TEST_F(HandedInManagersTest, EachBuiltWithoutItsManagersNamesThemAllInOneErrorLi
              GameTest::Frames(1); // it listens from its first frame
          },
          {"GameManager"}},
+        {"TutoManager",
+         [] { GameObject::Create("Tuto")->AddComponent<TutoManager>(); },
+         {"GameManager", "PopupManager", "CardManager"}},
+        {"TutoStep_Upgrade",
+         [] { GameObject::Create("Lesson")->AddComponent<TutoStep_Upgrade>(); },
+         {"GameManager", "CardManager", "InputManager", "GridManager", "CardBoardView", "PreparationView",
+          "CardPopup", "TutoView"}},
     };
     for (const Unwired& c : cases) {
         SCOPED_TRACE(c.m_Name);
