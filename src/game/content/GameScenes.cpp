@@ -4,6 +4,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
+#include "game/cards/CardBoardView.h"
+#include "game/cards/TimerView.h"
 #include "game/content/AudioCues.h"
 #include "game/content/BuildKit.h"
 #include "game/content/GameSettings.h"
@@ -22,6 +24,10 @@
 #include "game/core/Preload.h"
 #include "game/core/SaveManager.h"
 #include "game/fx/VibrationManager.h"
+#include "game/screens/BonusFeedbacksView.h"
+#include "game/screens/PlayerHeaderView.h"
+#include "game/screens/PreparationView.h"
+#include "game/screens/UIBinding.h"
 
 namespace {
 Camera* CreateCamera(const CameraSettings& _Settings) {
@@ -33,6 +39,20 @@ Camera* CreateCamera(const CameraSettings& _Settings) {
 
 template <class T> T* CreateManager(const char* _Name) {
     return BuildKit::AddObject(_Name, nullptr)->AddComponent<T>();
+}
+
+// The phase binding listens from the HUD's build on, so that it hears each phase change where it
+// always has; the views it shows and hides are all built by now. The timer, the header and the
+// bonus feedbacks are made inside the screens' builders, which hand back only their main screen:
+// they are found as the scene's views, here, once.
+void BindPhaseViews(const MatchContext& _Context, PreparationView* _Preparation) {
+    UIBinding* binding = UIBinding::Instance();
+    if (!binding) return;
+    binding->m_Timer = TimerView::Instance();
+    binding->m_Board = _Context.m_Board;
+    binding->m_Header = PlayerHeaderView::Instance();
+    binding->m_Preparation = _Preparation;
+    binding->m_Bonus = BonusFeedbacksView::Instance();
 }
 } // namespace
 
@@ -64,6 +84,7 @@ void BuildGameScene() {
     HandInHomeScreen(context, preparation);
     HandInMatchManagers(context);
     BuildLoopScreens(context);
+    BindPhaseViews(context, preparation);
     BuildTutorial(context, preparation);
     BuildPauseScreen(context);
     BuildDesktopKeys(context);

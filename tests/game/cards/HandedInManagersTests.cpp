@@ -23,6 +23,7 @@
 #include "game/fx/GameAudio.h"
 #include "game/grid/GridManager.h"
 #include "game/grid/InputManager.h"
+#include "game/screens/UIBinding.h"
 #include "game/tutorial/TutoManager.h"
 #include "game/tutorial/TutoStep_Upgrade.h"
 #include "tests/support/GameFixture.h"
@@ -86,6 +87,12 @@ TEST_F(HandedInManagersTest, EachBuiltWithoutItsManagersNamesThemAllInOneErrorLi
          [] { GameObject::Create("Lesson")->AddComponent<TutoStep_Upgrade>(); },
          {"GameManager", "CardManager", "InputManager", "GridManager", "CardBoardView", "PreparationView",
           "CardPopup", "TutoView"}},
+        {"UIBinding",
+         [] {
+             GameObject::Create("Binding")->AddComponent<UIBinding>();
+             GameTest::Frames(1); // it is handed its views after the screens are built
+         },
+         {"TimerView", "CardBoardView", "PlayerHeaderView", "PreparationView", "BonusFeedbacksView"}},
     };
     for (const Unwired& c : cases) {
         SCOPED_TRACE(c.m_Name);
