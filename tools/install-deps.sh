@@ -13,7 +13,7 @@ set -euo pipefail
 build=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev nlohmann-json3-dev libexpat1-dev
-  libstb-dev
+  libstb-dev librsvg2-dev
 )
 # The tests and benchmarks, the checks CI runs (formatting, the AppStream data, the manual page),
 # and the display the window tests open.

@@ -1,5 +1,5 @@
 // lb_render_icon SVG SIZE OUT.png: the game's icon rasterised at SIZE x SIZE pixels, the way the
-// game draws its own art (SDL_image), for the PNG icons a desktop installs beside the SVG one.
+// game draws its own art (SvgDrawing), for the PNG icons a desktop installs beside the SVG one.
 // A raster that shows nothing is refused, so a broken icon stops the build instead of shipping.
 #include <SDL.h>
 #include <SDL_image.h>
@@ -7,7 +7,12 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
 #include <string>
+
+#include "engine/backend/sdl/SvgDrawing.h"
 
 namespace {
 constexpr int c_MinSize = 8;
@@ -44,17 +49,14 @@ int main(int argc, char** argv) {
         return Fail("SIZE must be a whole number of pixels from " + std::to_string(c_MinSize) + " to " +
                     std::to_string(c_MaxSize) + ", not \"" + sizeText + "\"");
 
-    SDL_RWops* file = SDL_RWFromFile(svg.c_str(), "rb");
-    if (!file) return Fail("cannot read " + svg + " (" + SDL_GetError() + ")");
-    SDL_Surface* raster = IMG_LoadSizedSVG_RW(file, size, size);
-    SDL_RWclose(file);
-    if (!raster) return Fail(svg + " is not an SVG drawing SDL_image can read (" + IMG_GetError() + ")");
-    if (raster->w != size || raster->h != size) {
-        const std::string got = std::to_string(raster->w) + " x " + std::to_string(raster->h);
-        SDL_FreeSurface(raster);
-        return Fail(svg + " rasterised at " + got + ", not " + sizeText + " x " + sizeText +
-                    " (an icon must be square)");
-    }
+    std::ifstream file(svg, std::ios::binary);
+    if (!file) return Fail("cannot read " + svg);
+    std::stringstream text;
+    text << file.rdbuf();
+    std::string problem;
+    const std::unique_ptr<SvgDrawing> drawing = SvgDrawing::Parse(text.str(), problem);
+    SDL_Surface* raster = drawing ? drawing->Rasterize(size, size, problem) : nullptr;
+    if (!raster) return Fail(svg + " is not an SVG drawing the game can draw (" + problem + ")");
     // The icon fills most of its square; a raster with under a quarter of it opaque lost its drawing.
     if (OpaquePixels(raster) * 4 < static_cast<long long>(size) * size) {
         SDL_FreeSurface(raster);

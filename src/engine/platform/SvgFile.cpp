@@ -58,10 +58,12 @@ bool ViewBox(const char* _Text, float& _Width, float& _Height) {
     return true;
 }
 
-// What SDL_image's rasteriser draws or uses, found by drawing each element on its own: shapes,
-// groups, gradients, style sheets. Past these it skips the element (<text>, <image>, <use>), or
-// draws its content without the effect (<filter>, <clipPath>, <mask>, <pattern>, <symbol>,
-// <foreignObject>), or reads the name as written, so that "svg:rect" draws nothing.
+// What the game's art is made of: shapes, groups, gradients, style sheets, written without a
+// namespace prefix. Every rasteriser the game is drawn with draws these alike (the desktop's
+// librsvg, the browser's own); the rest is where they differ or cost: a <text> takes whatever
+// fonts the machine has, an <image> is never loaded, a <filter> costs a raster of its own, and
+// <use>, <clipPath>, <mask>, <pattern>, <symbol> and <foreignObject> were left out of the
+// picture by the rasteriser the art was first drawn with. So a sprite holding one is named.
 constexpr const char* c_Drawn[] = {
     "svg",  "g",    "path",  "rect",           "circle",         "ellipse", "line", "polyline", "polygon",
     "defs", "stop", "style", "linearGradient", "radialGradient", "title",   "desc", "metadata"};
@@ -144,7 +146,7 @@ struct Parse {
 };
 
 // An element below the root: an editor's own (sodipodi:namedview, inkscape:grid) and what the
-// metadata holds draw nothing and are meant to; an SVG element the rasteriser does not draw is
+// metadata holds draw nothing and are meant to; an SVG element the game's art does not use is
 // noted.
 void Look(Parse& _Parse, const XML_Char* _Name) {
     const char* colon = std::strchr(_Name, ':');

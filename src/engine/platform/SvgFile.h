@@ -4,7 +4,7 @@
 // viewBox), in pixels at 96 per inch as the rasteriser counts them. The sprite cache takes the
 // proportions from here rather than from a trial raster at the declared size, which for a file
 // declaring 20000 x 20000 cost seconds and gigabytes; the asset check names bad files with it,
-// and with the elements in it that the rasteriser leaves out of the picture.
+// and with the elements in it that the game's art does not use.
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -16,9 +16,10 @@ class SvgFile final {
 public:
     // Sides beyond this are no sane sprite: they are named by the asset check and capped when drawn.
     static constexpr float c_MaxDeclaredSide = 4096.f;
-    // The most path segments a sprite may draw. A raster's cost follows the segments, and the
-    // rasteriser reads the whole drawing again at every size a sprite is drawn at: the shipped
-    // art has a few dozen a sprite, and a drawing of ten million took minutes for one screen.
+    // The most path segments a sprite may draw. A raster's cost follows the segments, whatever
+    // its size, and each size a sprite is drawn at is a raster of the whole drawing: the shipped
+    // art has a few dozen a sprite; this many cost about 13 ms a raster, and a drawing of ten
+    // million took minutes for one screen.
     static constexpr std::size_t c_MaxSegments = 20000;
     // The largest sprite file, in bytes: a bigger one is not even parsed (the largest shipped
     // sprite is under 10 KB).
@@ -32,9 +33,9 @@ public:
         // The declared size, when the file declares one.
         std::optional<float> width;
         std::optional<float> height;
-        // The elements of the drawing that the rasteriser skips or draws without their effect
-        // (<text>, <image>, <filter>, <use>, <clipPath>...), as written, each once, in the order
-        // met; what lies inside one of them is not looked at again.
+        // The elements of the drawing that the game's art does not use, because rasterisers draw
+        // them differently or at a cost (<text>, <image>, <filter>, <use>, <clipPath>...), as
+        // written, each once, in the order met; what lies inside one of them is not looked at again.
         std::vector<std::string> undrawn;
         // The drawing's path segments: each of a path's lines, curves and arcs, a polygon's
         // points, four for a rectangle, a circle or an ellipse (eight for a rounded rectangle).

@@ -1,6 +1,8 @@
 // What a sprite file declares never decides what drawing it costs.
 #include <sys/stat.h>
 
+#include <map>
+
 #include "engine/backend/sdl/SpriteCache.h"
 #include "tests/engine/backend/BackendFixture.h"
 #include "tests/engine/platform/FifoGuard.h"
@@ -103,4 +105,53 @@ TEST_F(BackendTest, SpritesThatAreNotUsableSvgFilesDrawThePlaceholderWithOneWarn
         EXPECT_EQ(log.Count(LogLevel::WARNING, c.said), 1) << log.Messages(LogLevel::WARNING)[0];
     }
     EXPECT_FALSE(fifo.WasOpened());
+}
+
+TEST_F(BackendTest, ASpriteIsParsedOnceWhateverSizesItIsDrawnAt) {
+    struct Case {
+        const char* name;
+        std::string svg;
+        int parses; // over the whole run
+        bool placeholder;
+    };
+    std::string dense = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"><path d=\"M0 0";
+    for (int i = 0; i < 25000; ++i)
+        dense += " l1 0";
+    const Case cases[] = {
+        {"card", Svg("width=\"256\" height=\"256\""), 1, false},
+        {"wide", Svg("viewBox=\"0 0 300 100\""), 1, false},
+        // Refused by the checks before any parse: never parsed, however often it is asked for.
+        {"dense", dense + "\"/></svg>", 0, true},
+        {"html", "<html><body/></html>", 0, true},
+    };
+    for (const Case& c : cases)
+        WriteFile(std::string("Sprites/") + c.name + ".svg", c.svg);
+    SdlBackendOptions options;
+    options.assetsRoot = m_Dir.string();
+    Open(options);
+    SpriteCache& sprites = m_Backend.Drawer()->Sprites();
+    std::map<std::string, int> parses;
+    sprites.SetParseHook([&](const std::string& _Name) { ++parses[_Name]; });
+
+    LogCapture quiet;
+    long long frame = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sprites.IsValid(c.name);
+        sprites.Aspect(c.name);
+        // The sizes a punch animation and a screen's several places ask for, in colour and grey,
+        // and again once their rasters have been let go.
+        for (int round = 0; round < 2; ++round) {
+            for (int side = 24; side <= 240; side += 24)
+                for (bool grey : {false, true}) {
+                    sprites.BeginFrame(frame++);
+                    EXPECT_EQ(sprites.IsPlaceholder(sprites.Get(c.name, side, side, grey)), c.placeholder);
+                }
+            frame += SpriteCache::c_MaxUnusedFrames * 2;
+            frame -= frame % 60;
+            sprites.BeginFrame(frame);
+            EXPECT_EQ(sprites.TextureCount(), 0); // the rasters are let go, the drawing is kept
+        }
+        EXPECT_EQ(parses[c.name], c.parses);
+    }
 }

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/backend/sdl/Letterbox.h"
+#include "engine/backend/sdl/SvgDrawing.h"
 #include "engine/backend/sdl/WindowPlacement.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Input.h"
@@ -199,12 +200,11 @@ void SdlBackend::SetIcon(const std::string& _Path) {
         Log::Debug("Window icon " + _Path + ": " + (file.error.empty() ? "not found" : file.error));
         return;
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(file.text.data(), static_cast<int>(file.text.size()));
-    SDL_Surface* icon = rw ? IMG_LoadSizedSVG_RW(rw, c_IconSide, c_IconSide) : nullptr;
-    if (rw) SDL_RWclose(rw);
+    std::string problem;
+    const std::unique_ptr<SvgDrawing> drawing = SvgDrawing::Parse(file.text, problem);
+    SDL_Surface* icon = drawing ? drawing->Rasterize(c_IconSide, c_IconSide, problem) : nullptr;
     if (!icon) {
-        Log::Warning("Window icon " + _Path + " cannot be drawn (" + SDL_GetError() +
-                     "); the window has none");
+        Log::Warning("Window icon " + _Path + " cannot be drawn (" + problem + "); the window has none");
         return;
     }
     SDL_SetWindowIcon(m_Window, icon);

@@ -1,7 +1,5 @@
 #include "engine/backend/sdl/SpriteCache.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -74,16 +72,20 @@ const SpriteCache::Source& SpriteCache::Load(const std::string& _Name) {
                           : "cannot be read (" + file.error + ")") +
                      "; drawing a placeholder");
     } else {
-        src.svg = std::move(file.text);
-        const SvgFile::Info info = SvgFile::Inspect(src.svg);
+        const SvgFile::Info info = SvgFile::Inspect(file.text);
         std::string problem = info.ok ? std::string() : info.error;
         if (info.ok && info.HasSize() && (*info.width <= 0.f || *info.height <= 0.f))
             problem = SvgFile::SizeProblem(info);
-        // Each size drawn reads the whole drawing again: one that costs too much is never drawn.
+        // Each size drawn costs a raster of the whole drawing: one that costs too much is never drawn.
         const std::string cost = problem.empty() ? SvgFile::CostProblem(info) : std::string();
-        // A trial raster, tiny whatever the file declares, tells a file the rasteriser cannot
-        // make sense of from a good one, once.
-        if (problem.empty() && cost.empty()) problem = TryRasterize(src.svg, c_ProbeSide, c_ProbeSide);
+        if (problem.empty() && cost.empty()) {
+            if (m_OnParse) m_OnParse(_Name);
+            src.drawing = SvgDrawing::Parse(file.text, problem);
+            // A trial raster, tiny whatever the file declares, tells a drawing the rasteriser
+            // cannot draw from a good one, once.
+            if (src.drawing) problem = TryRasterize(*src.drawing, c_ProbeSide, c_ProbeSide);
+            if (!problem.empty()) src.drawing.reset();
+        }
         src.ok = problem.empty() && cost.empty();
         if (!cost.empty()) {
             Log::Warning(where + path + " " + cost + "; drawing a placeholder");
@@ -102,11 +104,10 @@ const SpriteCache::Source& SpriteCache::Load(const std::string& _Name) {
     return m_Sources.emplace(_Name, std::move(src)).first->second;
 }
 
-std::string SpriteCache::TryRasterize(const std::string& _Svg, int _Width, int _Height) {
-    SDL_RWops* rw = SDL_RWFromConstMem(_Svg.data(), static_cast<int>(_Svg.size()));
-    SDL_Surface* raster = rw ? IMG_LoadSizedSVG_RW(rw, _Width, _Height) : nullptr;
-    if (rw) SDL_RWclose(rw);
-    if (!raster) return std::string("the rasteriser cannot read it (") + SDL_GetError() + ")";
+std::string SpriteCache::TryRasterize(const SvgDrawing& _Drawing, int _Width, int _Height) {
+    std::string problem;
+    SDL_Surface* raster = _Drawing.Rasterize(_Width, _Height, problem);
+    if (!raster) return "the rasteriser cannot draw it (" + problem + ")";
     SDL_FreeSurface(raster);
     return {};
 }
@@ -116,7 +117,9 @@ std::string SpriteCache::CheckDrawing(const std::string& _Svg, const SvgFile::In
         return _Side ? std::clamp(static_cast<int>(std::lround(*_Side)), 1, c_MaxSide) : c_MaxSide;
     };
     const int width = side(_Info.width), height = side(_Info.height);
-    const std::string problem = TryRasterize(_Svg, width, height);
+    std::string problem;
+    const std::unique_ptr<SvgDrawing> drawing = SvgDrawing::Parse(_Svg, problem);
+    if (drawing) problem = TryRasterize(*drawing, width, height);
     return problem.empty() ? problem
                            : "cannot be drawn at " + std::to_string(width) + " x " + std::to_string(height) +
                                  ": " + problem;
@@ -133,12 +136,16 @@ float SpriteCache::Aspect(const std::string& _Name) {
 
 AtlasRegion SpriteCache::Rasterize(const std::string& _Name, const Source& _Source, int _Width, int _Height,
                                    bool _Grey) {
-    SDL_RWops* rw = SDL_RWFromConstMem(_Source.svg.data(), static_cast<int>(_Source.svg.size()));
-    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, _Width, _Height) : nullptr;
-    if (rw) SDL_RWclose(rw);
+    // The raster fits the rect with the sprite's proportions, filling one side; a rect of other
+    // proportions stretches it (an Image keeps them when asked to).
+    const float aspect = _Source.aspect > 0.f ? _Source.aspect : 1.f;
+    const int w = std::clamp(static_cast<int>(std::lround(_Height * aspect)), 1, _Width);
+    const int h = std::clamp(static_cast<int>(std::lround(_Width / aspect)), 1, _Height);
+    std::string problem;
+    SDL_Surface* surface = _Source.drawing->Rasterize(w, h, problem);
     if (!surface) {
         Log::Warning("Sprite \"" + _Name + "\": cannot rasterise at " + std::to_string(_Width) + "x" +
-                     std::to_string(_Height) + ": " + SDL_GetError());
+                     std::to_string(_Height) + ": " + problem);
         return {};
     }
     if (_Grey) Desaturate(surface);

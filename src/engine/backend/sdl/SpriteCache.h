@@ -1,23 +1,29 @@
 #pragma once
-// SpriteCache: the SVG sprites of <assets>/Sprites rasterised by SDL_image at the size they are
-// drawn, one texture per (name, size, grey), freed when unused for a while. A sprite that is
+// SpriteCache: the SVG sprites of <assets>/Sprites rasterised at the size they are drawn, one
+// texture per (name, size, grey), freed when unused for a while. A sprite that is
 // missing, is not a regular file or does not parse draws as a magenta and black checker, with
 // one warning per name.
 //
 // A sprite costs what it is drawn at, never what its file declares: its proportions are read from
 // the declaration (SvgFile), and the only other raster besides the drawn sizes is a tiny trial one.
 // A declaration beyond SvgFile::c_MaxDeclaredSide gets one warning; drawn sizes are capped at
-// c_MaxSide. The file is read and parsed once a run; the rasteriser reads it again at each size,
-// so a drawing of more than SvgFile::c_MaxSegments path segments is refused like a broken file.
+// c_MaxSide. The file is read, checked and parsed into a drawing (SvgDrawing) once a run, and
+// each size is rasterised from that drawing. A raster still costs the whole drawing, so one of
+// more than SvgFile::c_MaxSegments path segments is refused like a broken file, before parsing.
+// How a sprite is parsed and rasterised stays behind this class: the browser build does both in
+// the browser.
 //
 // Rasterising an SVG costs far more than drawing it, so a frame rasterises at most a few new
 // sizes of sprites it already has (an animated punch asks for a new size every frame); over
 // that budget the closest cached size is drawn scaled instead, and the exact size comes later.
 #include <SDL.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
+#include "engine/backend/sdl/SvgDrawing.h"
 #include "engine/backend/sdl/TextureCache.h"
 #include "engine/platform/SvgFile.h"
 
@@ -46,10 +52,11 @@ public:
     float Aspect(const std::string& _Name);
     bool IsPlaceholder(const AtlasRegion& _Region) const { return _Region.texture == m_Placeholder; }
 
-    // Rasterises the SVG once at _Width x _Height and drops the raster: the problem if it
+    // Rasterises the drawing once at _Width x _Height and drops the raster: the problem if it
     // cannot, empty when it can.
-    static std::string TryRasterize(const std::string& _Svg, int _Width, int _Height);
-    // The asset check's drawing of a sprite: once, at its declared size (each side 1 to c_MaxSide).
+    static std::string TryRasterize(const SvgDrawing& _Drawing, int _Width, int _Height);
+    // The asset check's drawing of a sprite: parsed and rasterised once, at its declared size
+    // (each side 1 to c_MaxSide).
     static std::string CheckDrawing(const std::string& _Svg, const SvgFile::Info& _Info);
 
     void BeginFrame(long long _Frame);
@@ -58,10 +65,13 @@ public:
     // Draws so far that got a raster of another size because this frame's budget of new rasters
     // was spent: they must be drawn again once their own raster exists.
     long long StandIns() const { return m_StandIns; }
+    // Called with the sprite's name each time a sprite file is parsed into a drawing (tests count
+    // them: once a run, whatever sizes it is drawn at).
+    void SetParseHook(std::function<void(const std::string& _Name)> _Hook) { m_OnParse = std::move(_Hook); }
 
 private:
     struct Source {
-        std::string svg;
+        std::unique_ptr<SvgDrawing> drawing; // null when not ok
         bool ok = false;
         float aspect = 0.f;
     };
@@ -79,4 +89,5 @@ private:
     long long m_Frame = 0;
     int m_RasterizedThisFrame = 0;
     long long m_StandIns = 0;
+    std::function<void(const std::string&)> m_OnParse;
 };
