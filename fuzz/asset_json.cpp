@@ -3,6 +3,7 @@
 // without harm, naming each problem in the file.
 #include "FuzzSupport.h"
 #include "engine/core/Log.h"
+#include "engine/platform/AssetFields.h"
 #include "engine/platform/AssetReader.h"
 #include "engine/platform/JsonFile.h"
 
@@ -22,9 +23,30 @@ void ReadEveryWay(const AssetReader& _R, const std::string& _Field, int _Depth) 
     _R.Float(_Field, 0.5f);
     _R.Bool(_Field, true);
     _R.String(_Field, "x");
-    _R.IntAtLeast(_Field, -2, 1);
-    _R.FloatAtLeast(_Field, 0.25f, 1.f);
-    _R.Positive(_Field, 1.f);
+    // The field kinds the descriptions read with: whatever the file holds, a bounded kind answers
+    // a value inside its bound (the file's, or the fallback once the problem is named).
+    const auto within = [](bool _Inside, const char* _Kind) {
+        if (!_Inside) FuzzSupport::Fail(std::string(_Kind) + " answered a value outside its bound");
+    };
+    const int atLeast = IntField::AtLeast(-2).Read(_R, _Field, 1);
+    within(atLeast >= -2, "IntField::AtLeast(-2)");
+    const int between = IntField::Within(0, 9).Or(-1, "for none").Read(_R, _Field, 1);
+    within((between >= 0 && between <= 9) || between == -1, "IntField::Within(0, 9).Or(-1)");
+    const float from = NumberField::AtLeast(0.25f).Read(_R, _Field, 1.f);
+    within(from >= 0.25f, "NumberField::AtLeast(0.25)");
+    const float positive = NumberField::Positive(60.f).Read(_R, _Field, 1.f);
+    within(positive > 0.f && positive <= 60.f, "NumberField::Positive(60)");
+    const float share = NumberField::Within(0.f, 1.f).Read(_R, _Field, 0.5f);
+    within(share >= 0.f && share <= 1.f, "NumberField::Within(0, 1)");
+    for (int count : IntListField::AtLeast(1).Read(_R, _Field, {}))
+        within(count >= 1, "IntListField::AtLeast(1)");
+    const Vec2 range = RangeField::Within(0.f, 10.f).Read(_R, _Field, Vec2{1.f, 2.f});
+    within(range.x >= 0.f && range.y <= 10.f && range.x <= range.y, "RangeField::Within(0, 10)");
+    TextField::NotEmpty().Read(_R, _Field, "x");
+    PairField::Within(-1.f, 1.f).Read(_R, _Field, Vec2{});
+    SizeField::UpTo(100.f).Read(_R, _Field, Vec2{1.f, 1.f});
+    PointField::Within(50.f).Read(_R, _Field, Vec3{});
+    CountsField::Within(1, 8, "grid").Read(_R, _Field, Vec2i{1, 1});
     _R.Vector2(_Field, Vec2{});
     _R.Vector3(_Field, Vec3{});
     _R.Range(_Field, Vec2{});
