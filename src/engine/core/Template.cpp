@@ -63,7 +63,10 @@ Component* TemplateLibrary::Build(const std::string& _Name, Transform* _Parent, 
     if (!root) {
         const std::size_t objectsBefore = scene->m_Objects.size();
         const std::size_t pendingBefore = scene->m_PendingActivation.size();
-        root = it->second.builder();
+        // A copy runs: a builder may register its own name again (a card preview that loads the
+        // cards it reads), which replaces the registry's builder while this one still runs.
+        const Builder builder = it->second.builder;
+        root = builder();
         if (root && reusable) scene->MakeReusable(id, root, objectsBefore, pendingBefore);
     }
     if (root) {
@@ -87,7 +90,8 @@ Component* TemplateLibrary::Prototype(const std::string& _Name) {
     auto& scene = PrototypeScene();
     if (!scene) scene = std::make_unique<Scene>("Prototypes", false);
     scene->PushBuildTarget();
-    Component* root = it->second.builder();
+    const Builder builder = it->second.builder; // as in Build: the entry may be replaced meanwhile
+    Component* root = builder();
     scene->PopBuildTarget();
     if (!root) {
         Log::Error("Template \"" + _Name + "\" built nothing");

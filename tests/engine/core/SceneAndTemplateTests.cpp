@@ -86,6 +86,32 @@ TEST_F(TemplateTest, PrototypeAnswersWithoutWakingAndIsNotInTheScene) {
     EXPECT_FALSE(p->awoke) << "never updated or woken";
 }
 
+// A builder that registers its own name again while it runs (a card preview whose build loads the
+// cards, which register their previews) goes on running with what it captured: before, the
+// registry freed it mid-build, a use after free the sanitizers caught.
+TEST_F(TemplateTest, ABuilderThatRegistersItsOwnNameWhileBuildingFinishesWithWhatItCaptured) {
+    std::function<void()> reRegister;
+    const auto builder = [&reRegister](std::string _Key) {
+        return [&reRegister, key = std::move(_Key)] {
+            reRegister();
+            auto* m = GameObject::Create(key)->AddComponent<Marker>();
+            m->value = static_cast<int>(key.size());
+            return m;
+        };
+    };
+    const std::string key(40, 'k'); // beyond the short-string buffer: the capture lives on the heap
+    reRegister = [&] { TemplateLibrary::Register("SelfRegistering", builder(key)); };
+    for (const bool prototype : {true, false}) {
+        SCOPED_TRACE(prototype ? "prototype" : "instance");
+        TemplateLibrary::Register("SelfRegistering", builder(key));
+        Template<Marker> t{"SelfRegistering"};
+        Marker* m = prototype ? t.Prototype() : Instantiate(t, Vec3{});
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->GetGameObject()->GetName(), key);
+        EXPECT_EQ(m->value, 40);
+    }
+}
+
 TEST_F(TemplateTest, UnknownTemplateIsOneErrorAndNone) {
     LogCapture capture;
     Template<Marker> t{"NoSuchTemplate"};
