@@ -30,8 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* _Data, std::size_t _Si
     const LaunchOptions& o = *options;
     if (!Within(o.frames, 0, c_MaxFrames) || !Within(o.autoplay, 0, c_MaxAutoplayMatches))
         FuzzSupport::Fail("a frame or match count out of range");
-    if (!Within(o.windowWidth, c_MinWindowSide, c_MaxWindowSide) ||
-        !Within(o.windowHeight, c_MinWindowSide, c_MaxWindowSide))
+    // 0 x 0: no --size, the window as it was left.
+    const bool sized = o.windowWidth != 0 || o.windowHeight != 0;
+    if (sized && (!Within(o.windowWidth, c_MinWindowSide, c_MaxWindowSide) ||
+                  !Within(o.windowHeight, c_MinWindowSide, c_MaxWindowSide)))
         FuzzSupport::Fail("a window size out of range");
     for (const ScriptedTap& tap : o.taps)
         if (!Within(tap.frame, 1, c_MaxFrames) || !Within(tap.x, 0, c_MaxTapCoordinate) ||
