@@ -41,6 +41,7 @@
 #include "game/content/GameContent.h"
 #include "game/content/GameTexts.h"
 #include "game/core/LanguageChoice.h"
+#include "game/core/SaveManager.h"
 
 namespace fs = std::filesystem;
 
@@ -131,6 +132,17 @@ int AutoplayResult(const AutoplayBot* _Bot, int _Rc) {
     return _Bot->ExitCode() != 0 ? _Bot->ExitCode() : _Rc;
 }
 
+// A run the bot plays, a replay, or one whose length the command line sets (--frames, a
+// screenshot) is no player leaving a match: a match it stops in the middle of is not held against
+// the player at the next start.
+void ForgetMatchLeftByScript(const LaunchOptions& _Options) {
+    const bool scripted = _Options.autoplay > 0 || !_Options.replayPath.empty() || _Options.frames > 0 ||
+                          !_Options.screenshotPath.empty();
+    if (!scripted || !SaveManager::HasKey(SaveManager::c_MatchUnderWayKey)) return;
+    SaveManager::SetMatchUnderWay(false);
+    SaveManager::ForceSave();
+}
+
 // Plays the command line's drags: the press on its frame, the move half way, the release at the
 // end (each seen by the event system and the card input on the next frame).
 void ScheduleDrags(const std::vector<ScriptedDrag>& _Drags) {
@@ -164,6 +176,7 @@ int RunGame(const LaunchOptions& _Options, std::uint64_t _Seed, const std::strin
         ScheduleDrags(_Options.drags);
         SceneManager::LoadSceneImmediate(_Scene);
         const int rc = Application::Run(nullptr, _Options.frames);
+        ForgetMatchLeftByScript(_Options);
         SceneManager::UnloadAll();
         return AutoplayResult(bot.get(), rc);
     }
@@ -229,6 +242,7 @@ int RunGame(const LaunchOptions& _Options, std::uint64_t _Seed, const std::strin
     SceneManager::LoadSceneImmediate(_Scene);
     int rc = Application::Run(&backend, screenshot && _Options.frames <= 0 ? 1 : _Options.frames);
     if (screenshot && !backend.SaveScreenshot(_Options.screenshotPath)) rc = 1;
+    ForgetMatchLeftByScript(_Options);
     // The window as the player left it, for the next start; nothing may reach the closed window
     // or the controllers through the services after this.
     desktop->SaveWindow();

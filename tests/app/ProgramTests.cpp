@@ -689,3 +689,44 @@ TEST(FindWindowIconTest, TheIconIsFoundBesideTheInstalledOrTheSourceAssets) {
     fs::create_directory_symlink(source, dir / "build" / "release" / "assets");
     EXPECT_EQ(FindWindowIcon(dir / "build" / "release" / "assets"), fs::canonical(sourceIcon));
 }
+
+TEST_F(ProgramTest, ARunTheCommandLineStopsMidMatchLeavesNoMatchToCountAsAbandoned) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args; // --prefs and --verbose are added
+        int rc;
+    };
+    const fs::path replay = m_Dir / "cut.replay";
+    const Case cases[] = {
+        {"autoplay stopped by --frames",
+         {"--headless", "--autoplay", "1", "--seed", "3", "--frames", "2400"},
+         1},
+        {"PLAY tapped, stopped by --frames",
+         {"--headless", "--seed", "3", "--tap", "10:270,616", "--frames", "900", "--record", replay.string()},
+         0},
+        // Recorded by the run above: it ends in the middle of the match.
+        {"its replay", {"--headless", "--replay", replay.string()}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path prefs = m_Dir / ("run" + std::to_string(&c - cases) + ".json");
+        // A player past the tutorial: the match counts.
+        if (c.args[1] != "--replay")
+            TempDir::Write(prefs, R"({"int": {"TutoDragAndDrop": 1, "TutoUpgrade": 1, "TutoDone": 1}})");
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--prefs", prefs.string(), "--verbose"});
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Run(args), c.rc);
+        const std::string log = testing::internal::GetCapturedStderr();
+        testing::internal::GetCapturedStdout();
+        Engine::ResetForTests();
+        Platform::Reset();
+        // It stopped in the middle of a match...
+        EXPECT_NE(log.find("PublisherSdk: game started"), std::string::npos);
+        EXPECT_EQ(log.find("PublisherSdk: game finished"), std::string::npos);
+        // ...and the progress it leaves says no match is under way.
+        ASSERT_TRUE(fs::exists(prefs));
+        EXPECT_EQ(TempDir::Read(prefs).find("MatchUnderWay"), std::string::npos) << TempDir::Read(prefs);
+    }
+}

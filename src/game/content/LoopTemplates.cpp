@@ -234,6 +234,11 @@ void BuildLoadingView(Transform* _Canvas, const LoopSettings& _Settings, const M
     BuildKit::WakeView(view);
 }
 
+// The note of a match left before its end: between the leaderboard and Continue.
+constexpr Vec2 c_AbandonedNotePosition{0.f, 430.f};
+constexpr Vec2 c_AbandonedNoteSize{1000.f, 80.f};
+constexpr float c_AbandonedNoteFontSize = 46.f;
+
 EndView* BuildEndView(Transform* _Canvas, const LoopSettings& _Settings, const MatchContext& _Context) {
     EndView* view = BuildKit::AddView<EndView>("EndView", _Canvas, _Settings.m_EndViewFades);
     view->m_Tuning = _Settings.m_EndView;
@@ -253,6 +258,11 @@ EndView* BuildEndView(Transform* _Canvas, const LoopSettings& _Settings, const M
     };
     view->m_WinContainer = banner("Win", "banner_victory", "VICTORY!");
     view->m_FailContainer = banner("Fail", "banner_defeat", "DEFEAT");
+    RectTransform* note =
+        BuildKit::AddRect("Abandoned", root, Anchor::c_Bottom, c_AbandonedNotePosition, c_AbandonedNoteSize);
+    BuildKit::AddBoldLabel(note, "Match abandoned: counted as a loss", c_AbandonedNoteFontSize);
+    note->GetGameObject()->SetActive(false);
+    view->m_AbandonedNote = note->GetGameObject();
 
     RectTransform* rewards =
         BuildKit::AddRect("Rewards", root, Anchor::c_Top, {0.f, -430.f}, {1000.f, 130.f});

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
@@ -77,6 +78,10 @@ bool GameManager::IsPlacementLessonDone() const {
 void GameManager::Start() {
     if (!m_IsWired) return;
     onInitStarted.Raise();
+    if (EndAbandonedMatch()) {
+        onInitDone.Raise();
+        return;
+    }
     if (!IsPlacementLessonDone()) {
         // The very first match skips the menus and the match-making: the lesson plays in it.
         LoadGame();
@@ -107,6 +112,12 @@ void GameManager::OnGamePhaseChanged(GamePhase, GamePhase _NewPhase) {
         // The HUD shows the full clock until the first frame of play takes it below.
         m_TimerShownSeconds = -1;
         ShowTime();
+        // Leaving the match before its end is a loss, counted at the next start, so it is on
+        // disk before the first card is played. The tutorial's first match is exempt.
+        if (IsPlacementLessonDone()) {
+            SaveManager::SetMatchUnderWay(true);
+            SaveManager::ForceSave();
+        }
         Platform::Sdk().GameStarted(m_WinIndex);
         onGameStarted.Raise();
         break;
@@ -229,6 +240,11 @@ void GameManager::DecideMatch(bool _HasPlayerWon, MatchEndReason _Reason) {
     if (m_IsMatchDecided) return;
     m_IsMatchDecided = true;
     m_EndReason = _Reason;
+    // A match won is no longer one to lose by leaving it during the collapse.
+    if (_HasPlayerWon && SaveManager::IsMatchUnderWay()) {
+        SaveManager::SetMatchUnderWay(false);
+        SaveManager::ForceSave();
+    }
     MainObject* loser = (_HasPlayerWon ? m_EnemyMainObject : m_PlayerMainObject).Get();
     if (loser) {
         Ref<GameManager> self = this;
@@ -242,6 +258,23 @@ void GameManager::DecideMatch(bool _HasPlayerWon, MatchEndReason _Reason) {
     if (!loser) OnMainObjectCollapsed(_HasPlayerWon);
 }
 
+bool GameManager::EndAbandonedMatch() {
+    const bool abandoned = SaveManager::IsMatchUnderWay() && IsPlacementLessonDone();
+    // A mark of another value (an edited file) marks nothing; it goes all the same.
+    if (!abandoned) {
+        if (SaveManager::HasKey(SaveManager::c_MatchUnderWayKey)) SaveManager::SetMatchUnderWay(false);
+        return false;
+    }
+    // The mark goes with the loss's rewards, in one save (EndLevel's): never counted twice, never
+    // lost.
+    SaveManager::SetMatchUnderWay(false);
+    Log::Debug("The last match was left before its end: it counts as a loss");
+    m_IsMatchDecided = true;
+    m_EndReason = MatchEndReason::ABANDONED;
+    ChangePhase(GamePhase::FAILURE);
+    return true;
+}
+
 void GameManager::OnMainObjectCollapsed(bool _HasPlayerWon) {
     ChangePhase(_HasPlayerWon ? GamePhase::SUCCESS : GamePhase::FAILURE);
 }
@@ -249,6 +282,7 @@ void GameManager::OnMainObjectCollapsed(bool _HasPlayerWon) {
 void GameManager::EndLevel(bool _IsWon) {
     Platform::Sdk().GameFinished(_IsWon, 0);
     if (_IsWon) SaveManager::AddWin();
+    SaveManager::SetMatchUnderWay(false);
     const MatchOutcome outcome = GiveRewards(_IsWon);
     // The match's outcome is on disk before the player sees it: quitting from the end screen
     // loses neither the win nor the rewards.

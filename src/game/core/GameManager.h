@@ -173,6 +173,10 @@ private:
     void OnEnemyMainObjectDied();
     // The end of the match, once: the loser collapses, everyone hears who won, ENDING begins.
     void DecideMatch(bool _HasPlayerWon, MatchEndReason _Reason);
+    // At a start, a match the store says was under way was left before its end (the window
+    // closed, the game killed): it ends now as a loss, with the end screen saying why. Whether
+    // there was one.
+    bool EndAbandonedMatch();
     void OnMainObjectCollapsed(bool _HasPlayerWon);
     // Gives the match's rewards, saves, and raises onMatchEnded.
     void EndLevel(bool _IsWon);

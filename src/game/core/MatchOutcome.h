@@ -7,6 +7,7 @@ class LeagueData;
 enum class MatchEndReason : int {
     BASE_DESTROYED = 0, // a base's life ran out
     TIME_OUT = 1,       // the extra time ran out: the larger life share won, the player on a tie
+    ABANDONED = 2,      // the game was closed during the match: a loss, counted at the next start
 };
 
 struct MatchOutcome {

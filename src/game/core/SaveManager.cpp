@@ -86,6 +86,16 @@ void SaveManager::SetTutoDone() {
     SetInt(c_TutoDoneKey, 1);
 }
 
+bool SaveManager::IsMatchUnderWay() {
+    return GetFlag(c_MatchUnderWayKey);
+}
+void SaveManager::SetMatchUnderWay(bool _UnderWay) {
+    if (_UnderWay)
+        SetInt(c_MatchUnderWayKey, 1);
+    else
+        ClearKey(c_MatchUnderWayKey);
+}
+
 bool SaveManager::IsTutoStepDone(const std::string& _TutoStepKey) {
     return GetFlag(c_TutoPrefixSaveKey + _TutoStepKey);
 }

@@ -37,6 +37,7 @@ public:
     static inline const std::string c_CardPrefix = "Card_";
     static inline const std::string c_CurrentLeagueKey = "CurrentLeague";
     static inline const std::string c_LanguageKey = "Language";
+    static inline const std::string c_MatchUnderWayKey = "MatchUnderWay";
 
     // The player's level goes up to this: the level shown is one more, still an int.
     static constexpr int c_MaxPlayerLevel = std::numeric_limits<int>::max() - 1;
@@ -86,6 +87,10 @@ public:
     static void SetLanguage(const std::string& _Code);
     static int GetCurrentLeague();
     static void SetCurrentLeague(int _LeagueIndex);
+    // A match has begun and not ended: set as it begins, cleared with its rewards. Found at a
+    // start, the last match was left before its end.
+    static bool IsMatchUnderWay();
+    static void SetMatchUnderWay(bool _UnderWay);
     // Writes the progress to storage now, then raises onSaveResult.
     static void ForceSave();
     // Why progress is not being kept, in words that follow "Progress cannot be saved: " (see

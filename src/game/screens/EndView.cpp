@@ -17,7 +17,7 @@ void EndView::Awake() {
 
 void EndView::OnMatchEnded(const MatchOutcome& _Outcome) {
     if (_Outcome.m_XP > 0) RegisterReward(GameCurrencyType::XP, _Outcome.m_XP);
-    Init(_Outcome.m_HasPlayerWon);
+    Init(_Outcome.m_HasPlayerWon, _Outcome.m_Reason == MatchEndReason::ABANDONED);
     Show();
     EnableRankContainer(_Outcome.m_League != nullptr);
     if (!_Outcome.m_League) return;
@@ -29,10 +29,11 @@ void EndView::OnMatchEnded(const MatchOutcome& _Outcome) {
                           s.m_Play);
 }
 
-void EndView::Init(bool _IsWon) {
+void EndView::Init(bool _IsWon, bool _Abandoned) {
     if (GameObject* win = m_WinContainer.Get()) win->SetActive(_IsWon);
     if (GameObject* fail = m_FailContainer.Get()) fail->SetActive(!_IsWon);
     if (GameObject* next = m_ContinueContainer.Get()) next->SetActive(!_IsWon);
+    if (GameObject* note = m_AbandonedNote.Get()) note->SetActive(_Abandoned);
 }
 
 void EndView::RegisterReward(GameCurrencyType _Type, int _Amount) {

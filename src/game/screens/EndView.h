@@ -40,6 +40,9 @@ public:
     Ref<GameObject> m_WinContainer;
     Ref<GameObject> m_FailContainer;
     Ref<GameObject> m_ContinueContainer;
+    // The line under the fail panel saying the match was left before its end and counted as
+    // lost; shown for such a match only.
+    Ref<GameObject> m_AbandonedNote;
     Ref<Text> m_ContinueText;
     Ref<RectTransform> m_RewardContainer;
     Template<CurrencyLine> m_RewardTemplate{"CurrencyLine"};
@@ -55,8 +58,9 @@ public:
 
     EndView() { m_NeedsUpdate = false; }
 
-    // The win panel exactly when won; the fail panel and Continue exactly when not.
-    void Init(bool _IsWon);
+    // The win panel exactly when won; the fail panel and Continue exactly when not; the note of
+    // a match left before its end exactly when _Abandoned.
+    void Init(bool _IsWon, bool _Abandoned = false);
     // One more line: the currency's icon and the signed amount ("-15" for league points lost).
     void RegisterReward(GameCurrencyType _Type, int _Amount);
     void EnableRankContainer(bool _Enable);

@@ -73,6 +73,11 @@ void TutoManager::OnPopupDisplay(PopupType, bool _Displayed, bool _IsLast) {
 void TutoManager::CheckStartTuto() {
     TutoStep_Upgrade* lesson = m_Upgrade.Get();
     if (!lesson || lesson->IsDone()) return;
+    // The scene opened on the end screen of a match left before its end: the lesson shows the
+    // preparation screen, so its chance comes at the next scene load.
+    if (const FSMManager* phases = FSMManager::Instance();
+        phases && phases->CurrentPhase() == GamePhase::FAILURE)
+        return;
     CardData* card = m_Cards->GetFirstUpgradableCard();
     // Nothing to upgrade yet: the lesson waits for a later scene load.
     if (!card) return;

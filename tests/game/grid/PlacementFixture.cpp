@@ -66,6 +66,8 @@ void PlacementTest::StartMatch(const std::vector<std::string>& _Deck) {
                                                                          : "");
     // Past the tutorial, so that no lesson restricts the cards or holds the match.
     MarkTutorialDone();
+    // A new match, not the end of the one a case before left under way (that would be a loss).
+    SaveManager::SetMatchUnderWay(false);
     LoadGameScene();
     EXPECT_TRUE(PlayFromPreparation());
     Frames(1);

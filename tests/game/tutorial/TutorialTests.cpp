@@ -567,6 +567,29 @@ TEST_F(TutorialTest, TheUpgradeLessonWaitsForTheLastPopupAndLeavesTheCardOneLeve
     EXPECT_FALSE(Overlay()->IsVisible());
 }
 
+// A start that ends a match left before its end opens on that match's end screen: the upgrade
+// lesson, which shows the preparation screen, waits for the scene load after Continue.
+TEST_F(TutorialTest, TheUpgradeLessonWaitsForThePreparationScreenAfterAnAbandonedMatch) {
+    SaveManager::SetTutoStepDone(PlacementKey());
+    CardData* cannon = GameAssets::FindCard("Cannon");
+    ASSERT_NE(cannon, nullptr);
+    cannon->SetShardCount(cannon->GetShardGoal());
+    SaveManager::SetMatchUnderWay(true);
+    LoadGameScene();
+    Frames(1);
+    Seconds(0.5f);
+    ASSERT_EQ(Phase(), GamePhase::FAILURE);
+    EXPECT_TRUE(EndView::Instance()->IsVisible());
+    EXPECT_FALSE(Upgrade()->IsPlaying());
+
+    EndView::Instance()->OnContinueButton();
+    Frames(2);
+    Seconds(0.5f);
+    ASSERT_EQ(Phase(), GamePhase::PREPARATION);
+    EXPECT_TRUE(Upgrade()->IsPlaying());
+    EXPECT_EQ(Upgrade()->GetCard(), cannon);
+}
+
 // A promotion found at the same scene load as the first upgradable card: the league's popup comes
 // first, and the lesson waits for its OK as it waits for a New Card popup's.
 TEST_F(TutorialTest, TheUpgradeLessonWaitsForThePromotionPopupOfTheSameSceneLoad) {
