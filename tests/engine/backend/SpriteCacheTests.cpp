@@ -1,6 +1,7 @@
 // What a sprite file declares never decides what drawing it costs.
 #include <sys/stat.h>
 
+#include <cmath>
 #include <map>
 
 #include "engine/backend/sdl/SpriteCache.h"
@@ -153,5 +154,59 @@ TEST_F(BackendTest, ASpriteIsParsedOnceWhateverSizesItIsDrawnAt) {
             EXPECT_EQ(sprites.TextureCount(), 0); // the rasters are let go, the drawing is kept
         }
         EXPECT_EQ(parses[c.name], c.parses);
+    }
+}
+
+TEST_F(BackendTest, AFrameRasterisesNewSizesUpToItsBudgetOfSizesAndOfPathSegments) {
+    // A wavy outline of _Segments segments.
+    const auto outline = [](int _Segments) {
+        std::string svg =
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\"><path d=\"M32 2";
+        for (int i = 1; i < _Segments; ++i)
+            svg += " L" + std::to_string(32 + 30 * std::sin(i * 0.001)) + " " +
+                   std::to_string(32 - 30 * std::cos(i * 0.001 + (i % 2) * 0.01));
+        return svg + "Z\"/></svg>";
+    };
+    struct Case {
+        const char* name;
+        int segments;
+        int rasteredSecondFrame; // of the ten new sizes asked for on the frame after the first
+    };
+    const Case cases[] = {
+        // As the shipped art: the count of new sizes is what holds a frame.
+        {"plain", 40, SpriteCache::c_NewSizesPerFrame},
+        // More than half the segment budget: one raster a frame.
+        {"detailed", 12000, 1},
+        // Just under a third of it: three a frame.
+        {"finer", static_cast<int>(SpriteCache::c_SegmentsPerFrame / 3) - 10, 3},
+    };
+    for (const Case& c : cases)
+        WriteFile(std::string("Sprites/") + c.name + ".svg", outline(c.segments));
+    SdlBackendOptions options;
+    options.assetsRoot = m_Dir.string();
+    Open(options);
+    SpriteCache& sprites = m_Backend.Drawer()->Sprites();
+    long long frame = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(sprites.IsValid(c.name));
+        // The first raster is made whatever it costs: there is nothing to stand in for it.
+        sprites.BeginFrame(frame++);
+        EXPECT_FALSE(sprites.IsPlaceholder(sprites.Get(c.name, 20, 20, false)));
+        sprites.BeginFrame(frame++);
+        const int texturesBefore = sprites.TextureCount();
+        const long long standInsBefore = sprites.StandIns();
+        for (int side = 30; side < 40; ++side)
+            sprites.Get(c.name, side, side, false);
+        EXPECT_EQ(sprites.TextureCount() - texturesBefore, c.rasteredSecondFrame);
+        EXPECT_EQ(sprites.StandIns() - standInsBefore, 10 - c.rasteredSecondFrame);
+        EXPECT_TRUE(sprites.BudgetSpent());
+        // The sizes that stood in come exact on the frames after.
+        for (int extra = 0; extra < 10 && sprites.TextureCount() - texturesBefore < 10; ++extra) {
+            sprites.BeginFrame(frame++);
+            for (int side = 30; side < 40; ++side)
+                sprites.Get(c.name, side, side, false);
+        }
+        EXPECT_EQ(sprites.TextureCount() - texturesBefore, 10);
     }
 }

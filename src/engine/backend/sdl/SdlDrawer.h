@@ -70,8 +70,7 @@ public:
     // True when the last draw used up a cache's budget of new rasters, so that some sprite or
     // shape may have stood in at another size: drawing the same list again comes out better.
     bool OwesRasters() const {
-        return m_Sprites.RasterizedThisFrame() >= SpriteCache::c_NewSizesPerFrame ||
-               m_Shapes.RasterizedThisFrame() >= ShapeCache::c_NewSizesPerFrame;
+        return m_Sprites.BudgetSpent() || m_Shapes.RasterizedThisFrame() >= ShapeCache::c_NewSizesPerFrame;
     }
     // Whether frames are kept and drawn only where they change (the default where the renderer
     // can draw into textures); off, every frame is drawn whole.

@@ -53,6 +53,8 @@ void SpriteCache::SetAssetsRoot(const std::string& _Root) {
 void SpriteCache::BeginFrame(long long _Frame) {
     m_Frame = _Frame;
     m_RasterizedThisFrame = 0;
+    m_SegmentsThisFrame = 0;
+    m_StandInsBeforeFrame = m_StandIns;
     if (_Frame % 60 == 0) m_Textures.Evict(_Frame, c_MaxUnusedFrames);
 }
 
@@ -94,6 +96,7 @@ const SpriteCache::Source& SpriteCache::Load(const std::string& _Name) {
         } else {
             // The proportions come from the declaration; no raster is ever made at its size.
             src.aspect = info.HasSize() ? *info.width / *info.height : 1.f;
+            src.segments = info.segments;
             if (info.HasSize() &&
                 (*info.width > SvgFile::c_MaxDeclaredSide || *info.height > SvgFile::c_MaxDeclaredSide))
                 Log::Warning(where + path + " " + SvgFile::SizeProblem(info) +
@@ -160,12 +163,16 @@ AtlasRegion SpriteCache::Get(const std::string& _Name, int _Width, int _Height, 
     const int w = std::clamp(_Width, 1, c_MaxSide), h = std::clamp(_Height, 1, c_MaxSide);
     const std::string key = _Grey ? _Name + "#grey" : _Name;
     if (auto* e = m_Textures.Find(key, w, h, m_Frame)) return e->region;
-    if (m_RasterizedThisFrame >= c_NewSizesPerFrame)
+    const bool overBudget =
+        m_RasterizedThisFrame >= c_NewSizesPerFrame ||
+        (m_SegmentsThisFrame > 0 && m_SegmentsThisFrame + src.segments > c_SegmentsPerFrame);
+    if (overBudget)
         if (auto* e = m_Textures.Closest(key, w, h, m_Frame)) {
             ++m_StandIns;
             return e->region;
         }
     ++m_RasterizedThisFrame;
+    m_SegmentsThisFrame += std::max<std::size_t>(src.segments, 1);
     const AtlasRegion region = Rasterize(_Name, src, w, h, _Grey);
     if (!region) return PlaceholderRegion();
     return m_Textures.Add(key, w, h, region, m_Frame)->region;

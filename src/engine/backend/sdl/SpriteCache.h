@@ -14,8 +14,11 @@
 // the browser.
 //
 // Rasterising an SVG costs far more than drawing it, so a frame rasterises at most a few new
-// sizes of sprites it already has (an animated punch asks for a new size every frame); over
+// sizes of sprites it already has (an animated punch asks for a new size every frame), and at
+// most c_SegmentsPerFrame path segments of them (a raster costs its drawing's segments whatever
+// its size: a detailed sprite punching would otherwise cost tens of milliseconds a frame); over
 // that budget the closest cached size is drawn scaled instead, and the exact size comes later.
+// A sprite's first raster is always made: there is nothing else to draw.
 #include <SDL.h>
 
 #include <functional>
@@ -30,6 +33,8 @@
 class SpriteCache final {
 public:
     static constexpr int c_NewSizesPerFrame = 8;
+    // The most detailed drawing a sprite may have, once a frame: about 13 ms of raster.
+    static constexpr std::size_t c_SegmentsPerFrame = SvgFile::c_MaxSegments;
     static constexpr long long c_MaxUnusedFrames = 300;
     static constexpr int c_MaxSide = 4096;
     static constexpr int c_ProbeSide = 8;
@@ -62,6 +67,11 @@ public:
     void BeginFrame(long long _Frame);
     int TextureCount() const { return m_Textures.Count(); }
     int RasterizedThisFrame() const { return m_RasterizedThisFrame; }
+    // This frame's budget of new rasters is spent: a sprite of a new size may have stood in at
+    // another size.
+    bool BudgetSpent() const {
+        return m_RasterizedThisFrame >= c_NewSizesPerFrame || m_StandIns != m_StandInsBeforeFrame;
+    }
     // Draws so far that got a raster of another size because this frame's budget of new rasters
     // was spent: they must be drawn again once their own raster exists.
     long long StandIns() const { return m_StandIns; }
@@ -74,6 +84,7 @@ private:
         std::unique_ptr<SvgDrawing> drawing; // null when not ok
         bool ok = false;
         float aspect = 0.f;
+        std::size_t segments = 0; // what each raster of it costs
     };
     const Source& Load(const std::string& _Name);
     AtlasRegion Rasterize(const std::string& _Name, const Source& _Source, int _Width, int _Height,
@@ -88,6 +99,8 @@ private:
     TextureCache m_Textures;
     long long m_Frame = 0;
     int m_RasterizedThisFrame = 0;
+    std::size_t m_SegmentsThisFrame = 0;
+    long long m_StandInsBeforeFrame = 0;
     long long m_StandIns = 0;
     std::function<void(const std::string&)> m_OnParse;
 };
