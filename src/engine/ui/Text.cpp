@@ -130,7 +130,10 @@ Rect Text::CaretRect() const {
     const RectTransform* rt = GetRectTransform();
     if (m_CaretIndex < 0 || !rt) return {};
     const ScreenBox box = ComputeScreenBox(*rt);
-    const float px = m_FontSize * box.scaleY;
+    // The caret follows the text at the size it is drawn at, shrunk to fit or not.
+    float px = m_FontSize * box.scaleY;
+    if (m_MinFontSize > 0.f && m_MinFontSize < m_FontSize)
+        px = FitIn(box.rect, px, m_MinFontSize * box.scaleY).pixels;
     const TextMetrics& metrics = TextMetrics::Get();
     const std::string shown = GetDisplayedText();
     const std::string firstLine = shown.substr(0, shown.find('\n'));

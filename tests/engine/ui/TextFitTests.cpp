@@ -64,3 +64,17 @@ TEST_F(TextFitTest, AWrappingLabelShrinksUntilItsLinesFitItsHeight) {
     label->SetText("one");
     EXPECT_EQ(label->BuildCommand(1.f).fontSize, 20.f);
 }
+
+TEST_F(TextFitTest, TheCaretOfAShrunkLabelStandsAfterItsLastDrawnCharacter) {
+    // A long name typed into a field: drawn smaller, the caret must follow the smaller glyphs,
+    // not stand where the full-size text would end (past the rect's edge).
+    Text* label = Label(std::string(20, 'W'), 20.f);
+    label->SetAlignment(TextAlign::MIDDLE_LEFT);
+    label->SetCaret(20, Color::white());
+    const TextCommand drawn = label->BuildCommand(1.f);
+    ASSERT_LT(drawn.fontSize, 20.f);
+    const Rect caret = label->CaretRect();
+    const float end = drawn.rect.x + TextMetrics::Get().Measure(label->GetText(), drawn.fontSize, false).x;
+    EXPECT_NEAR(caret.x + caret.width * 0.5f, end, 0.5f);
+    EXPECT_LE(caret.x, drawn.rect.xMax());
+}
