@@ -30,10 +30,13 @@ constexpr float c_RowMargin = 28.f;
 constexpr float c_MarkWidth = 12.f;
 // The row's background and the veil over it.
 constexpr float c_RowRadius = 30.f;
-// The rank in a column this wide at the row's left, the name after it; the name and the score
-// in one size.
-constexpr float c_RankColumnWidth = 196.f;
+// The rank in a column this wide at the row's left ("#500"), the name after it up to the
+// score's column (room for four digits and the icon); the name and the score in one size. A long
+// name (16 characters) is drawn smaller, down to its minimum, rather than cut.
+constexpr float c_RankColumnWidth = 168.f;
+constexpr float c_ScoreColumnWidth = 240.f;
 constexpr float c_RowFontSize = 48.f;
+constexpr float c_PseudoMinFontSize = 28.f;
 
 // One row: the gold mark of the player's row behind the background, then the rank, the name and
 // the score with its icon. The board sizes and places it.
@@ -60,8 +63,10 @@ LeagueRankingUI* BuildRankingUI() {
         BuildKit::AddSpanRect("Rank", body, {.anchorMax = Anchor::c_TopLeft, .right = -c_RankColumnWidth}),
         "", 50.f, TextAlign::MIDDLE_CENTER);
     row->m_PseudoText = BuildKit::AddBoldLabel(
-        BuildKit::AddSpanRect("Pseudo", body, {.left = c_RankColumnWidth + 10.f, .right = 270.f}), "",
-        c_RowFontSize, TextAlign::MIDDLE_LEFT);
+        BuildKit::AddSpanRect("Pseudo", body,
+                              {.left = c_RankColumnWidth + 10.f, .right = c_ScoreColumnWidth}),
+        "", c_RowFontSize, TextAlign::MIDDLE_LEFT);
+    row->m_PseudoText.Get()->SetMinFontSize(c_PseudoMinFontSize);
     row->m_ScoreText = BuildKit::AddBoldLabel(
         BuildKit::AddSpanRect("Score", body,
                               {.anchorMin = Anchor::c_BottomRight, .left = -260.f, .right = 96.f}),

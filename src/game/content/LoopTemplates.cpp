@@ -142,6 +142,7 @@ CardRewardUI* BuildCardRewardUI() {
 // A player's panel on the match-making screen, inside a rim of its side's colour this wide.
 constexpr float c_RimWidth = 10.f;
 constexpr float c_RimRadius = 58.f;
+constexpr float c_UserPseudoMinFontSize = 36.f;
 
 void BuildUserPanel(Transform* _Root, LoadingView::UserContainer& _User, Vec2 _Position, const Color& _Accent,
                     const LoadingSlideTuning& _Slide, const std::string& _WaitingText) {
@@ -176,6 +177,8 @@ void BuildUserPanel(Transform* _Root, LoadingView::UserContainer& _User, Vec2 _P
             "Pseudo", info,
             {.anchorMin = Anchor::c_TopLeft, .left = 44.f, .bottom = -140.f, .right = 260.f, .top = 30.f}),
         "", 60.f, TextAlign::MIDDLE_LEFT);
+    // A long name (16 characters) is drawn smaller rather than cut, clear of the level badge.
+    _User.m_PseudoText.Get()->SetMinFontSize(c_UserPseudoMinFontSize);
     RectTransform* level =
         BuildKit::AddRect("Level", info, Anchor::c_TopRight, {-130.f, -84.f}, {190.f, 96.f});
     BuildKit::AddBackdrop(level, _Accent, 48.f, c_Outline);

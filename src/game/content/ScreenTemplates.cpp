@@ -304,6 +304,8 @@ constexpr float c_LeagueHeight = 398.f;
 constexpr Vec2 c_PseudoAnchor{0.5f, 0.62f};
 constexpr Vec2 c_PseudoSize{760.f, 130.f};
 constexpr float c_FieldPadding = 30.f;
+// A long name (16 characters) is drawn smaller, down to this size, rather than cut.
+constexpr float c_PseudoMinFontSize = 36.f;
 // The caption stands this far over the field, clear of the frame the name lesson draws round it.
 constexpr float c_NameCaptionLift = 20.f;
 constexpr float c_NameCaptionHeight = 44.f;
@@ -523,6 +525,7 @@ PanelUI_Combat* BuildCombatPanel(Transform* _Panels) {
     typed->SetOutline(0.f, Palette::c_Outline);
     typed->SetBold(true);
     typed->SetWrap(false);
+    typed->SetMinFontSize(c_PseudoMinFontSize);
     Text* placeholder =
         BuildKit::AddLabel(BuildKit::AddFillingRect("Placeholder", fieldRect, {-2.f * c_FieldPadding, 0.f}),
                            "Pick a name", 52.f);

@@ -1,37 +1,15 @@
 #include "game/screens/LeagueRankingUI.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/render/TextMetrics.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-
-namespace {
-// The font size at which _Text's line fits the width of its rect, _FontSize at most: a long name
-// is drawn smaller rather than over the score beside it.
-float FittingFontSize(const Text& _Text, float _FontSize) {
-    const RectTransform* rect = _Text.GetGameObject()->GetComponent<RectTransform>();
-    const float width = rect ? rect->GetSize().x - 2.f * _Text.GetOutlineWidth() : 0.f;
-    if (width <= 0.f) return _FontSize;
-    float size = _FontSize;
-    // The measure is nearly proportional to the size; a second step absorbs what is not.
-    for (int step = 0; step < 3; ++step) {
-        const float needed = TextMetrics::Get().Measure(_Text.GetText(), size, _Text.GetBold()).x;
-        if (needed <= width) break;
-        size *= width / needed;
-    }
-    return size;
-}
-} // namespace
 
 void LeagueRankingUI::Init(const std::string& _Pseudo, const Color& _Color) {
     if (Text* pseudo = m_PseudoText.Get()) {
         // A name the player typed may hold "<color=...>": it is a name, not markup.
         pseudo->SetRichText(false);
         pseudo->SetText(_Pseudo);
-        // Rows are recycled from name to name: each is fitted from the row's own size.
-        if (m_PseudoFontSize <= 0.f) m_PseudoFontSize = pseudo->GetFontSize();
-        pseudo->SetFontSize(FittingFontSize(*pseudo, m_PseudoFontSize));
     }
     if (Image* background = m_BackgroundImage.Get()) background->SetColor(_Color);
 }

@@ -24,8 +24,9 @@ public:
 
     LeagueRankingUI() { m_NeedsUpdate = false; }
 
-    // _Pseudo is plain text: a name the player typed is shown as typed, never as markup. A name
-    // wider than its column is drawn smaller, to fit it.
+    // _Pseudo is plain text: a name the player typed is shown as typed, never as markup. (A name
+    // wider than its column is drawn smaller, to fit it: the row's template sets its label's
+    // minimum size.)
     void Init(const std::string& _Pseudo, const Color& _Color);
     void SetPlayer(bool _IsPlayer);
     void SetRanking(int _Ranking);
@@ -35,8 +36,4 @@ public:
     std::string GetRankingText() const;
     std::string GetScoreText() const;
     bool IsPlayer() const;
-
-private:
-    // The name's size as the row was made; 0 until the first name.
-    float m_PseudoFontSize = 0.f;
 };

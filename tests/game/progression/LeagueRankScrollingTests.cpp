@@ -398,24 +398,26 @@ TEST_F(LeagueRankScrollingTest, ANewPseudonymReachesThePlayersRowOnly) {
     }
 }
 
-// A name wider than its column (the player may type 16 characters) is drawn smaller, clear of
-// the score; the same row given a short name again has its own size back.
+// A name wider than its column is drawn smaller, clear of the score; the same row given a short
+// name again is drawn at its own size. (Measured here with the headless estimate, narrower than
+// the font: a longer name than the 16 characters a player may type stands for a wide one.)
 TEST_F(LeagueRankScrollingTest, ALongNameIsDrawnSmallerToFitItsColumn) {
     LeagueRankScrolling* board = Board(700.f);
     board->Init("Me", Color::white(), 30, 1, 10, 200, 50);
     const Text* name = board->GetPlayerRow()->m_PseudoText.Get();
-    const float full = name->GetFontSize();
-    const float column =
-        name->GetGameObject()->GetComponent<RectTransform>()->GetSize().x - 2.f * name->GetOutlineWidth();
-    const std::string longName = "Thunderstrike_99";
+    const float full = name->BuildCommand(1.f).fontSize;
+    const float column = name->BuildCommand(1.f).rect.width;
+    const std::string longName = "Thunderstrike_999999";
     ASSERT_GT(TextMetrics::Get().Measure(longName, full, name->GetBold()).x, column);
 
     board->SetPlayerPseudo(longName);
-    EXPECT_LT(name->GetFontSize(), full);
-    EXPECT_LE(TextMetrics::Get().Measure(longName, name->GetFontSize(), name->GetBold()).x, column + 0.01f);
+    const TextCommand drawn = name->BuildCommand(1.f);
+    EXPECT_LT(drawn.fontSize, full);
+    EXPECT_TRUE(name->Fits());
+    EXPECT_LE(TextMetrics::Get().Measure(longName, drawn.fontSize, name->GetBold()).x, column + 2.f);
     EXPECT_EQ(name->GetText(), longName);
     board->SetPlayerPseudo("Me");
-    EXPECT_FLOAT_EQ(name->GetFontSize(), full);
+    EXPECT_FLOAT_EQ(name->BuildCommand(1.f).fontSize, full);
 }
 
 // A board whose object is hidden runs no scroll: it does not claim to play, and its end is never
