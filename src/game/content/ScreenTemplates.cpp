@@ -69,9 +69,20 @@ constexpr float c_PanelMargin = 24.f;
 // How far a bar's fill sits inside its dark track.
 constexpr float c_BarInset = 6.f;
 
-// The card views' sizes: a collection card and a deck slot.
+// The card views' sizes: a collection card and a deck slot. A deck slot is narrow (six to the
+// screen's width), so its card has a layout of its own: no name, a short level caption, and its
+// level and shards in the largest size its width holds.
 constexpr Vec2 c_CardCell{232.f, 300.f};
-constexpr Vec2 c_SlotSize{160.f, 214.f};
+constexpr Vec2 c_SlotSize{160.f, 240.f};
+constexpr float c_CardNameFontSize = 30.f;
+constexpr float c_CardNameMinFontSize = 22.f;
+constexpr float c_DeckLevelFontSize = 40.f;
+constexpr float c_DeckShardFontSize = 38.f;
+constexpr float c_DeckTextMinFontSize = 30.f;
+// The cost badge stands inside the card's top-left corner, this far in from both edges.
+constexpr float c_CostBadgeInset = 8.f;
+constexpr float c_CardCostBadge = 64.f;
+constexpr float c_DeckCostBadge = 56.f;
 
 // Card frames by type, in CardType order: attack orange-red, defence steel blue, support green,
 // attack spell purple, spell gold.
@@ -136,53 +147,120 @@ void SetFrameColors(CardUI* _Card) {
     _Card->m_LockedFrameColor = c_LockedFrame;
 }
 
+// A rect spanning fractions of its parent, from its bottom-left corner.
+RectTransform* AddAnchoredRect(const std::string& _Name, Transform* _Parent, Vec2 _Min, Vec2 _Max) {
+    RectTransform* rect = BuildKit::AddRect(_Name, _Parent);
+    rect->SetAnchors(_Min, _Max);
+    rect->SetSizeDelta({0.f, 0.f});
+    return rect;
+}
+
+// What the two card views share: the root that takes the tap, its containers, the lock and the
+// cost badge inside the top-left corner. The frame is the caller's: the root's first image.
+CardUI* AddCardUIParts(RectTransform* _Root, Image* _Frame, float _BadgeSize, float _UnlockFontSize) {
+    CardUI* card = _Root->GetGameObject()->AddComponent<CardUI>();
+    SetFrameColors(card);
+    card->m_Frame = _Frame;
+    Button* tap = _Root->GetGameObject()->AddComponent<Button>();
+    tap->onClick.Subscribe(card, &CardUI::OnButtonTap);
+
+    RectTransform* unlocked = BuildKit::AddFillingRect("Unlocked", _Root);
+    card->m_UnlockedContainer = unlocked->GetGameObject();
+    RectTransform* locked = BuildKit::AddFillingRect("Locked", _Root);
+    card->m_LockedContainer = locked->GetGameObject();
+    BuildKit::AddIcon(BuildKit::AddRect("Lock", locked, {0.5f, 0.62f}, {0.f, 0.f}, {80.f, 92.f}),
+                      "icon_lock");
+    card->m_UnlockText =
+        BuildKit::AddBoldLabel(AddAnchoredRect("UnlockText", locked, {0.04f, 0.04f}, {0.96f, 0.3f}),
+                               "Reach level 2", _UnlockFontSize);
+    card->m_UnlockText.Get()->SetMinFontSize(_UnlockFontSize * 0.75f);
+    locked->GetGameObject()->SetActive(false);
+
+    GameObject* costBadge = nullptr;
+    const float centre = c_CostBadgeInset + _BadgeSize / 2.f;
+    AddCostBadge(_Root, Anchor::c_TopLeft, {centre, -centre}, _BadgeSize, card->m_EnergyIcon,
+                 card->m_EnergyText, &costBadge);
+    card->m_EnergyContainer = costBadge;
+    return card;
+}
+
+// A collection card: the card frame's art window holds the icon with the name along its foot;
+// the level on the frame's band, the shard bar under it.
 CardUI* BuildCardUI() {
     RectTransform* root = BuildKit::AddRect("CardUI", nullptr);
     root->FillParent();
-    CardUI* card = root->GetGameObject()->AddComponent<CardUI>();
-    SetFrameColors(card);
     // The frame takes the tap for the whole card.
     Image* frame = root->GetGameObject()->AddComponent<Image>();
     frame->SetSprite("card_frame");
-    card->m_Frame = frame;
-    Button* tap = root->GetGameObject()->AddComponent<Button>();
-    tap->onClick.Subscribe(card, &CardUI::OnButtonTap);
+    RectTransform* icon = AddAnchoredRect("Icon", root, {0.18f, 0.45f}, {0.82f, 0.9f});
+    Image* art = BuildKit::AddIcon(icon, "");
+    // As wide as the frame's body (which stands a little left of the sprite's centre, its shadow
+    // on the right), so that the longest names stay large.
+    RectTransform* name = AddAnchoredRect("Name", root, {0.03f, 0.335f}, {0.93f, 0.45f});
+    Text* nameText = BuildKit::AddBoldLabel(name, "", c_CardNameFontSize);
+    nameText->SetMinFontSize(c_CardNameMinFontSize);
 
-    // The icon sits in the frame's window, its upper two thirds.
-    RectTransform* icon = BuildKit::AddRect("Icon", root);
-    icon->SetAnchors({0.14f, 0.33f}, {0.86f, 0.9f});
-    icon->SetSizeDelta({0.f, 0.f});
-    card->m_Icon = BuildKit::AddIcon(icon, "");
-
-    RectTransform* unlocked = BuildKit::AddFillingRect("Unlocked", root);
-    card->m_UnlockedContainer = unlocked->GetGameObject();
-    RectTransform* level = BuildKit::AddRect("Level", unlocked);
-    level->SetAnchors({0.08f, 0.17f}, {0.92f, 0.31f});
-    level->SetSizeDelta({0.f, 0.f});
+    CardUI* card = AddCardUIParts(root, frame, c_CardCostBadge, 25.f);
+    card->m_Icon = art;
+    card->m_NameText = nameText;
+    Transform* unlocked = card->m_UnlockedContainer.Get()->GetTransform();
+    RectTransform* level = AddAnchoredRect("Level", unlocked, {0.08f, 0.17f}, {0.92f, 0.31f});
     card->m_LevelContainer = level->GetGameObject();
     card->m_LevelText = BuildKit::AddBoldLabel(level, "Level 1", 30.f);
-    RectTransform* shards = BuildKit::AddRect("Shards", unlocked);
-    shards->SetAnchors({0.1f, 0.03f}, {0.9f, 0.15f});
-    shards->SetSizeDelta({0.f, 0.f});
+    RectTransform* shards = AddAnchoredRect("Shards", unlocked, {0.1f, 0.03f}, {0.9f, 0.15f});
     card->m_ShardFill = AddBar(shards, Palette::c_Shard, 16.f);
     card->m_ShardText = BuildKit::AddBoldLabel(BuildKit::AddFillingRect("Count", shards), "0/2", 26.f);
     card->m_ShardFillColor = Palette::c_Shard;
     card->m_ShardCompleteColor = Palette::c_Energy;
+    return card;
+}
 
-    RectTransform* locked = BuildKit::AddFillingRect("Locked", root);
-    card->m_LockedContainer = locked->GetGameObject();
-    BuildKit::AddIcon(BuildKit::AddRect("Lock", locked, {0.5f, 0.62f}, {0.f, 0.f}, {80.f, 92.f}),
-                      "icon_lock");
-    RectTransform* unlockText = BuildKit::AddRect("UnlockText", locked);
-    unlockText->SetAnchors({0.04f, 0.04f}, {0.96f, 0.3f});
-    unlockText->SetSizeDelta({0.f, 0.f});
-    Text* reach = BuildKit::AddBoldLabel(unlockText, "Reach level 2", 25.f);
-    card->m_UnlockText = reach;
-    locked->GetGameObject()->SetActive(false);
+// A deck slot's card, drawn by code to its own proportions: the type-tinted body, the art's dark
+// window over the top, then "Lvl N" and the shard bar, both as large as the width holds.
+constexpr float c_DeckCardRadius = 20.f;
+constexpr float c_DeckCardPadding = 10.f;
+constexpr float c_DeckShardBarHeight = 44.f;
+constexpr float c_DeckLevelHeight = 42.f;
 
-    GameObject* costBadge = nullptr;
-    AddCostBadge(root, {0.f, 1.f}, {30.f, -30.f}, 76.f, card->m_EnergyIcon, card->m_EnergyText, &costBadge);
-    card->m_EnergyContainer = costBadge;
+CardUI* BuildDeckCardUI() {
+    RectTransform* root = BuildKit::AddRect("DeckCardUI", nullptr);
+    root->FillParent();
+    Image* frame = BuildKit::AddPanel(root, Color::white(), c_DeckCardRadius, c_Outline);
+    const float levelBottom = c_DeckCardPadding + c_DeckShardBarHeight + 4.f;
+    const float windowBottom = levelBottom + c_DeckLevelHeight + 2.f;
+    RectTransform* window = BuildKit::AddSpanRect("Window", root,
+                                                  {.left = c_DeckCardPadding,
+                                                   .bottom = windowBottom,
+                                                   .right = c_DeckCardPadding,
+                                                   .top = c_DeckCardPadding});
+    BuildKit::AddBackdrop(window, Color{0.06f, 0.08f, 0.13f, 0.78f}, 14.f, 4.f);
+    Image* art = BuildKit::AddIcon(BuildKit::AddFillingRect("Icon", window, {-16.f, -16.f}), "");
+
+    CardUI* card = AddCardUIParts(root, frame, c_DeckCostBadge, 24.f);
+    card->m_Icon = art;
+    card->m_LevelCaption = "Lvl ";
+    Transform* unlocked = card->m_UnlockedContainer.Get()->GetTransform();
+    RectTransform* level = BuildKit::AddSpanRect("Level", unlocked,
+                                                 {.anchorMax = Anchor::c_BottomRight,
+                                                  .left = 4.f,
+                                                  .bottom = levelBottom,
+                                                  .right = 4.f,
+                                                  .top = -(levelBottom + c_DeckLevelHeight)});
+    card->m_LevelContainer = level->GetGameObject();
+    card->m_LevelText = BuildKit::AddBoldLabel(level, "Lvl 1", c_DeckLevelFontSize);
+    card->m_LevelText.Get()->SetMinFontSize(c_DeckTextMinFontSize);
+    RectTransform* shards = BuildKit::AddSpanRect("Shards", unlocked,
+                                                  {.anchorMax = Anchor::c_BottomRight,
+                                                   .left = c_DeckCardPadding,
+                                                   .bottom = c_DeckCardPadding,
+                                                   .right = c_DeckCardPadding,
+                                                   .top = -(c_DeckCardPadding + c_DeckShardBarHeight)});
+    card->m_ShardFill = AddBar(shards, Palette::c_Shard, 16.f);
+    card->m_ShardText =
+        BuildKit::AddBoldLabel(BuildKit::AddFillingRect("Count", shards), "0/2", c_DeckShardFontSize);
+    card->m_ShardText.Get()->SetMinFontSize(c_DeckTextMinFontSize);
+    card->m_ShardFillColor = Palette::c_Shard;
+    card->m_ShardCompleteColor = Palette::c_Energy;
     return card;
 }
 
@@ -190,7 +268,7 @@ CardSlotUI* BuildCardSlotUI() {
     RectTransform* root = BuildKit::AddRect("CardSlotUI", nullptr);
     root->SetSizeDelta(c_SlotSize);
     CardSlotUI* slot = root->GetGameObject()->AddComponent<CardSlotUI>();
-    slot->m_CardUITemplate = Template<CardUI>(ScreenTemplates::c_CardUI);
+    slot->m_CardUITemplate = Template<CardUI>(ScreenTemplates::c_DeckCardUI);
     // The empty place: a dark rounded well the card view covers.
     BuildKit::AddBackdrop(root, Palette::c_Board, 22.f, c_Outline);
     slot->m_Container = BuildKit::AddFillingRect("Container", root);
@@ -620,7 +698,7 @@ PanelUI_Upgrade* BuildUpgradePanel(Transform* _Panels) {
             {.anchorMin = Anchor::c_TopLeft, .left = 36.f, .bottom = -70.f, .right = 36.f, .top = 8.f}),
         "Your Deck", 44.f, TextAlign::MIDDLE_LEFT);
     RectTransform* slots =
-        BuildKit::AddSpanRect("Slots", deck, {.left = 16.f, .bottom = 26.f, .right = 16.f, .top = 76.f});
+        BuildKit::AddSpanRect("Slots", deck, {.left = 16.f, .bottom = 22.f, .right = 16.f, .top = 72.f});
     auto* row = slots->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
     row->SetSpacing(10.f);
     row->SetChildAlignment(TextAlign::MIDDLE_CENTER);
@@ -1045,6 +1123,7 @@ void BuildPauseView(Transform* _Canvas, const ScreensSettings& _Settings, FocusP
 
 void RegisterScreenTemplates() {
     TemplateLibrary::Register(ScreenTemplates::c_CardUI, [] { return BuildCardUI(); });
+    TemplateLibrary::Register(ScreenTemplates::c_DeckCardUI, [] { return BuildDeckCardUI(); });
     TemplateLibrary::Register(ScreenTemplates::c_CardSlotUI, [] { return BuildCardSlotUI(); });
     TemplateLibrary::Register(ScreenTemplates::c_CardTierUI, [] { return BuildCardTierUI(); });
     TemplateLibrary::Register(ScreenTemplates::c_CardStatUI, [] { return BuildCardStatUI(); });

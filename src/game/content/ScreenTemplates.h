@@ -8,6 +8,8 @@
 
 struct ScreenTemplates final {
     static constexpr const char* c_CardUI = "CardUI";
+    // The smaller card view of a deck slot.
+    static constexpr const char* c_DeckCardUI = "DeckCardUI";
     static constexpr const char* c_CardSlotUI = "CardSlotUI";
     static constexpr const char* c_CardTierUI = "CardTierUI";
     static constexpr const char* c_CardStatUI = "CardStatUI";

@@ -21,6 +21,7 @@ void CardUI::Init(CardData* _CardData) {
         if (const EnergyManager* manager = EnergyManager::Instance())
             energy->SetSprite(manager->GetEnergyIcon());
     if (Text* cost = m_EnergyText.Get()) cost->SetText(_CardData ? std::to_string(_CardData->m_Cost) : "");
+    if (Text* name = m_NameText.Get()) name->SetText(_CardData ? _CardData->DisplayName() : "");
     Refresh();
 }
 
@@ -44,7 +45,8 @@ void CardUI::Refresh() {
             unlock->SetText("Reach level " + std::to_string(card->m_UnlockLevel + 1));
         return;
     }
-    if (Text* level = m_LevelText.Get()) level->SetText("Level " + std::to_string(card->GetLevel() + 1));
+    if (Text* level = m_LevelText.Get())
+        level->SetText(m_LevelCaption + std::to_string(card->GetLevel() + 1));
     CardViews::ShowShards(*card, m_ShardFill.Get(), m_ShardText.Get(), m_ShardFillColor,
                           m_ShardCompleteColor);
 }

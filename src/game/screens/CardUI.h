@@ -1,7 +1,9 @@
 #pragma once
-// CardUI: a card of the collection or a deck slot: its icon, cost and level with the shard bar
-// once unlocked; its greyed icon and the level that unlocks it while locked. A tap opens the card.
+// CardUI: a card of the collection or a deck slot: its icon, name (where the view has room for
+// one), cost and level with the shard bar once unlocked; its greyed icon and the level that
+// unlocks it while locked. A tap opens the card.
 #include <array>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -16,6 +18,10 @@ class CardUI final : public Component {
 public:
     Ref<GameObject> m_LevelContainer;
     Ref<Text> m_LevelText;
+    // Written before the level's number: "Level " on a collection card, shorter on a deck slot.
+    std::string m_LevelCaption = "Level ";
+    // The card's name; none on a view too small for it.
+    Ref<Text> m_NameText;
     Ref<GameObject> m_EnergyContainer;
     Ref<Image> m_EnergyIcon;
     Ref<Text> m_EnergyText;

@@ -1,7 +1,9 @@
-// The longest pseudonyms a player may type, in every place the game shows one, measured with the
-// real font (an offscreen window installs it): the COMBAT tab's field, the match-making panel
-// beside its level badge, and the leaderboard row beside its score. Each is drawn whole, no
-// smaller than a size that still reads, and clear of what stands next to it.
+// Texts of the preparation screens at their longest, measured with the real font (an offscreen
+// window installs it), at both phone sizes. The longest pseudonyms a player may type in every
+// place the game shows one: the COMBAT tab's field, the match-making panel beside its level
+// badge, the leaderboard row between its rank and its score. The cards of the UPGRADE tab at
+// their highest levels: the collection's names, the deck row's levels and shards. Each is drawn
+// whole, no smaller than a size that still reads, and clear of what stands next to it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,24 +17,30 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/cards/CardData.h"
 #include "game/cards/LeagueData.h"
 #include "game/content/GameAssets.h"
+#include "game/core/Constants.h"
 #include "game/core/GameManager.h"
 #include "game/core/PseudoPool.h"
 #include "game/core/SaveManager.h"
 #include "game/progression/PlayerManager.h"
+#include "game/screens/CardSlotUI.h"
+#include "game/screens/CardTierUI.h"
+#include "game/screens/CardUI.h"
 #include "game/screens/LeagueRankScrolling.h"
 #include "game/screens/LeagueRankingUI.h"
 #include "game/screens/LoadingView.h"
 #include "game/screens/PanelButtonUI.h"
 #include "game/screens/PanelUI_Combat.h"
 #include "game/screens/PanelUI_League.h"
+#include "game/screens/PanelUI_Upgrade.h"
 #include "game/screens/PreparationView.h"
 #include "tests/support/GameFixture.h"
 
 namespace {
 
-// Pixels per em below which a name no longer reads on a phone held at arm's length, at the
+// Pixels per em below which a text no longer reads on a phone held at arm's length, at the
 // 540 x 960 picture (scaled with the picture).
 constexpr float c_LegiblePixels = 14.f;
 
@@ -41,7 +49,7 @@ struct Size {
     int height;
 };
 
-class PseudonymFitTest : public GameTest, public testing::WithParamInterface<Size> {
+class ScreenFitTest : public GameTest, public testing::WithParamInterface<Size> {
 protected:
     void SetUp() override {
         GameTest::SetUp();
@@ -92,6 +100,17 @@ protected:
         EXPECT_TRUE(_Label.Fits()) << _Where << ": " << _Name;
         EXPECT_GE(_Label.BuildCommand(1.f).fontSize, Legible()) << _Where << ": " << _Name;
     }
+    // _Inner lies wholly inside _Outer (screen pixels).
+    static bool Inside(const Rect& _Inner, const Rect& _Outer) {
+        return _Inner.x >= _Outer.x && _Inner.y >= _Outer.y && _Inner.xMax() <= _Outer.xMax() &&
+               _Inner.yMax() <= _Outer.yMax();
+    }
+    static Rect RectOf(const Component& _Component) {
+        return _Component.GetGameObject()->GetComponent<RectTransform>()->GetWorldRect();
+    }
+    static Rect RectOf(const GameObject& _Object) {
+        return _Object.GetComponent<RectTransform>()->GetWorldRect();
+    }
 
     SdlBackend m_Backend;
 };
@@ -107,7 +126,7 @@ const std::vector<std::string> c_LongestNames = {
 
 } // namespace
 
-TEST_P(PseudonymFitTest, TheLongestNamesFitEveryPlaceTheyAreShown) {
+TEST_P(ScreenFitTest, TheLongestNamesFitEveryPlaceTheyAreShown) {
     for (const std::string& name : c_LongestNames) {
         SCOPED_TRACE(name);
         ASSERT_EQ(PseudoPool::Utf16Length(name), PlayerManager::c_PseudoMaxLength) << "the longest length";
@@ -174,4 +193,47 @@ TEST_P(PseudonymFitTest, TheLongestNamesFitEveryPlaceTheyAreShown) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(PhoneSizes, PseudonymFitTest, testing::Values(Size{540, 960}, Size{1080, 1920}));
+INSTANTIATE_TEST_SUITE_P(PhoneSizes, ScreenFitTest, testing::Values(Size{540, 960}, Size{1080, 1920}));
+
+// Every card unlocked and at its last level but one, with nearly the shards of the next: the
+// longest level and shard texts the cards can show.
+TEST_P(ScreenFitTest, TheCardsOfTheUpgradeTabShowTheirTextsWholeAndTheirCostInside) {
+    for (CardData* card : GameAssets::Cards()) {
+        SaveManager::UnlockCard(card->m_Key);
+        SaveManager::SetShardableLevel(card->m_Key, card->m_MaxLevel - 2);
+        SaveManager::SetShardableShardCount(card->m_Key, 99);
+    }
+    for (int i = 0; i < Constants::c_DeckCardCount; ++i)
+        SaveManager::SetCardOnSlot(i, GameAssets::Cards()[static_cast<std::size_t>(i)]->m_Key);
+    LoadGameScene();
+    Seconds(0.5f);
+    PreparationView* view = PreparationView::Instance();
+    ASSERT_NE(view, nullptr);
+    Tap(view->m_UpgradeButton.Get()->m_Button.Get());
+    const PanelUI_Upgrade* panel = view->m_UpgradePanel.Get();
+
+    // The deck row: legible levels and shards, at least as large as on a phone they read.
+    int shown = 0;
+    for (int i = 0; i < panel->GetSlotCount(); ++i) {
+        const CardUI* card = panel->GetSlotUI(i)->GetCardUI();
+        if (!card) continue;
+        ++shown;
+        const std::string name = card->GetCardData()->DisplayName();
+        ExpectWhole(*card->m_LevelText.Get(), card->m_LevelText.Get()->GetText(), name.c_str());
+        ExpectWhole(*card->m_ShardText.Get(), card->m_ShardText.Get()->GetText(), name.c_str());
+        EXPECT_TRUE(Inside(RectOf(*card->m_EnergyContainer.Get()), RectOf(*card))) << name;
+    }
+    EXPECT_EQ(shown, Constants::c_DeckCardCount);
+
+    // The collection: every card by its name, the cost badge inside the card.
+    for (const Ref<CardTierUI>& tier : panel->GetTiers())
+        for (const Ref<CardUI>& ref : tier.Get()->GetCardUIs()) {
+            const CardUI* card = ref.Get();
+            const std::string name = card->GetCardData()->DisplayName();
+            ASSERT_NE(card->m_NameText.Get(), nullptr);
+            ExpectWhole(*card->m_NameText.Get(), name, "collection card");
+            EXPECT_TRUE(card->m_LevelText.Get()->Fits()) << name;
+            EXPECT_TRUE(card->m_ShardText.Get()->Fits()) << name;
+            EXPECT_TRUE(Inside(RectOf(*card->m_EnergyContainer.Get()), RectOf(*card))) << name;
+        }
+}
