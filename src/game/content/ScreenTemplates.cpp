@@ -94,6 +94,8 @@ constexpr Color c_SpellFrame = Palette::c_Gold;
 constexpr Color c_LockedFrame = Color::FromHex(0x6B7390);
 
 constexpr Color c_Dim{0.f, 0.f, 0.f, 0.62f};
+// A deck slot the card being equipped can go to: a light gold veil inside its gold ring.
+constexpr Color c_EquipSlotTint{1.f, 0.8f, 0.25f, 0.14f};
 constexpr Color c_TabSelected = Palette::c_Player;
 constexpr Color c_TabUnselected = Palette::c_Slot;
 constexpr Color c_TabLocked = Color::FromHex(0x262E4C);
@@ -272,8 +274,15 @@ CardSlotUI* BuildCardSlotUI() {
     // The empty place: a dark rounded well the card view covers.
     BuildKit::AddBackdrop(root, Palette::c_Board, 22.f, c_Outline);
     slot->m_Container = BuildKit::AddFillingRect("Container", root);
-    RectTransform* equip = BuildKit::AddRect("Equip", root, Anchor::c_Bottom, {0.f, -8.f}, {150.f, 72.f});
-    Button* button = AddTextButton(equip, "Equip", Palette::c_Energy, 32.f);
+    // While the player chooses a slot, the whole slot is the button: ringed in gold, its word on
+    // a tab over the card's foot.
+    RectTransform* equip = BuildKit::AddFillingRect("Equip", root, {8.f, 8.f});
+    Image* ring = BuildKit::AddPanel(equip, c_EquipSlotTint, 26.f, c_Outline);
+    ring->SetOutline(c_Outline, Palette::c_Gold);
+    Button* button = equip->GetGameObject()->AddComponent<Button>();
+    RectTransform* word = BuildKit::AddRect("Word", equip, Anchor::c_Bottom, {0.f, 10.f}, {144.f, 64.f});
+    BuildKit::AddBackdrop(word, Palette::c_Energy, 32.f, c_Outline);
+    BuildKit::AddBoldLabel(BuildKit::AddFillingRect("Label", word), "Equip", 34.f);
     button->onClick.Subscribe(slot, &CardSlotUI::OnEquipButton);
     slot->m_EquipButton = button;
     return slot;
@@ -678,6 +687,57 @@ PanelUI_League* BuildLeaguePanel(Transform* _Panels) {
 constexpr float c_DeckBottom = 356.f;
 constexpr float c_DeckGap = 20.f;
 
+// The slot choice: over the collection (which it keeps presses from), a panel under the deck
+// with the card being equipped lifted in a gold glow, the title naming it, what to tap, and
+// Cancel.
+constexpr Vec2 c_EquipPanelSize{1000.f, 470.f};
+constexpr float c_EquipGlow = 16.f;
+constexpr float c_EquipCardLeft = 170.f;
+constexpr float c_EquipTextLeft = 330.f;
+constexpr Vec2 c_CancelSize{320.f, 110.f};
+
+void BuildEquipChoice(RectTransform* _Root, PanelUI_Upgrade* _Panel) {
+    RectTransform* choice =
+        BuildKit::AddSpanRect("EquipChoice", _Root, {.bottom = 0.f, .top = c_DeckBottom + c_DeckGap / 2.f});
+    _Panel->m_EquipChoiceContainer = choice->GetGameObject();
+    BuildKit::AddPanel(choice, c_Dim, c_PanelRadius, 0.f);
+    RectTransform* panel = BuildKit::AddRect("Panel", choice, Anchor::c_Top,
+                                             {0.f, -c_EquipPanelSize.y / 2.f - 20.f}, c_EquipPanelSize);
+    BuildKit::AddPanel(panel, Palette::c_Panel, c_PopupRadius, c_Outline);
+
+    const Vec2 cardPosition{c_EquipCardLeft, 0.f};
+    BuildKit::AddBackdrop(BuildKit::AddRect("Glow", panel, Anchor::c_Left, cardPosition,
+                                            c_CardCell + Vec2{2.f * c_EquipGlow, 2.f * c_EquipGlow}),
+                          Palette::c_Gold, 34.f, 0.f);
+    _Panel->m_CardUITemplate = Template<CardUI>(ScreenTemplates::c_CardUI);
+    _Panel->m_EquipCardContainer = BuildKit::AddRect("Card", panel, Anchor::c_Left, cardPosition, c_CardCell);
+    // The card is shown, not opened: a tap on it goes nowhere.
+    BuildKit::AddPanel(BuildKit::AddRect("Shield", panel, Anchor::c_Left, cardPosition, c_CardCell),
+                       Color::clear());
+
+    const float textWidth = c_EquipPanelSize.x - c_EquipTextLeft - 40.f;
+    Text* title = BuildKit::AddBoldLabel(BuildKit::AddRect("Title", panel, Anchor::c_TopLeft,
+                                                           {c_EquipTextLeft + textWidth / 2.f, -90.f},
+                                                           {textWidth, 90.f}),
+                                         "Equip", 56.f, TextAlign::MIDDLE_LEFT);
+    title->SetMinFontSize(40.f);
+    title->SetColor(Palette::c_Gold);
+    _Panel->m_EquipTitleText = title;
+    Text* line = BuildKit::AddBoldLabel(BuildKit::AddRect("Line", panel, Anchor::c_TopLeft,
+                                                          {c_EquipTextLeft + textWidth / 2.f, -210.f},
+                                                          {textWidth, 130.f}),
+                                        "Tap a card of your deck to swap it", 42.f, TextAlign::MIDDLE_LEFT);
+    line->SetWrap(true);
+    line->SetMinFontSize(32.f);
+    RectTransform* cancel = BuildKit::AddRect(
+        "Cancel", panel, Anchor::c_BottomLeft,
+        {c_EquipTextLeft + c_CancelSize.x / 2.f, 40.f + c_CancelSize.y / 2.f}, c_CancelSize);
+    Button* button = AddTextButton(cancel, "Cancel", Palette::c_Slot, 50.f);
+    button->onClick.Subscribe(_Panel, &PanelUI_Upgrade::OnCancelEquipButton);
+    _Panel->m_CancelEquipButton = button;
+    choice->GetGameObject()->SetActive(false);
+}
+
 PanelUI_Upgrade* BuildUpgradePanel(Transform* _Panels) {
     RectTransform* root = BuildKit::AddFillingRect("UpgradePanel", _Panels);
     PanelUI_Upgrade* panel = root->GetGameObject()->AddComponent<PanelUI_Upgrade>();
@@ -724,6 +784,7 @@ PanelUI_Upgrade* BuildUpgradePanel(Transform* _Panels) {
     column->SetFitContent(false, true);
     scroll->SetContent(content);
     panel->m_TierContainer = content;
+    BuildEquipChoice(root, panel);
     return panel;
 }
 

@@ -40,6 +40,10 @@ void CardViews::EquipIntoSlot(int _Index) {
     if (CardManager* cards = CardManager::Instance()) cards->OnCardSlotEquipButton(_Index);
 }
 
+void CardViews::CancelEquip() {
+    if (CardManager* cards = CardManager::Instance()) cards->CancelEquipCard();
+}
+
 bool CardViews::IsCardEquiped(const CardData* _CardData) {
     const CardManager* cards = CardManager::Instance();
     return cards && cards->IsCardEquiped(_CardData);

@@ -25,5 +25,7 @@ public:
     static void EquipCard(CardData* _CardData);
     static void UpgradeCard(CardData* _CardData);
     static void EquipIntoSlot(int _Index);
+    // Ends the slot choice, if one is going on, with the deck as it was.
+    static void CancelEquip();
     static bool IsCardEquiped(const CardData* _CardData);
 };

@@ -1,11 +1,16 @@
 #include "game/screens/PanelUI_Upgrade.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/cards/CardData.h"
 #include "game/cards/CardManager.h"
 #include "game/core/Constants.h"
 #include "game/screens/CardSlotUI.h"
 #include "game/screens/CardTierUI.h"
 #include "game/screens/CardUI.h"
+#include "game/screens/CardViews.h"
 #include "game/screens/PreparationView.h"
 
 namespace {
@@ -67,6 +72,27 @@ void PanelUI_Upgrade::RefreshUpgradeUI() {
 void PanelUI_Upgrade::OnEquipChoiceChanged(bool _Choosing) {
     for (const Ref<CardSlotUI>& ref : m_CardSlotUIs)
         if (CardSlotUI* slot = ref.Get()) slot->EnableEquipButton(_Choosing);
+    const CardManager* cards = CardManager::Instance();
+    CardData* card = _Choosing && cards ? cards->GetPendingEquipCard() : nullptr;
+    if (card) {
+        if (!m_EquipCardUI) m_EquipCardUI = Instantiate(m_CardUITemplate, m_EquipCardContainer.Get());
+        if (CardUI* view = m_EquipCardUI.Get()) view->Init(card);
+        if (Text* title = m_EquipTitleText.Get()) title->SetText("Equip " + card->DisplayName());
+    }
+    if (GameObject* choice = m_EquipChoiceContainer.Get()) choice->SetActive(card != nullptr);
+}
+
+CardUI* PanelUI_Upgrade::GetEquipCardUI() const {
+    return m_EquipCardUI.Get();
+}
+
+bool PanelUI_Upgrade::IsEquipChoiceShown() const {
+    const GameObject* choice = m_EquipChoiceContainer.Get();
+    return choice && choice->activeInHierarchy();
+}
+
+void PanelUI_Upgrade::OnCancelEquipButton() {
+    CardViews::CancelEquip();
 }
 
 CardSlotUI* PanelUI_Upgrade::RegisterSlot() {

@@ -2,7 +2,9 @@
 // PanelUI_Upgrade: the UPGRADE panel: the six deck slots at the top, then the collection's tiers
 // in a scroll view. It follows the card manager's collection: the slots and tiers are made once
 // per scene, then refreshed after every change (with the UPGRADE tab's badge); while the player
-// chooses a slot every slot shows its equip button, and leaving the panel ends the choice.
+// chooses a slot every slot shows its equip button, and the collection is covered by the choice's
+// panel: the card being equipped, what to tap, and Cancel. Cancel, or leaving the panel, ends the
+// choice with the deck as it was.
 #include <string>
 #include <vector>
 
@@ -10,11 +12,14 @@
 #include "engine/core/Template.h"
 #include "game/screens/PanelUI.h"
 
+class Button;
 class CardData;
 class CardSlotUI;
+class GameObject;
 class CardTierUI;
 class CardUI;
 class RectTransform;
+class Text;
 
 class PanelUI_Upgrade final : public PanelUI {
 public:
@@ -22,6 +27,13 @@ public:
     Ref<RectTransform> m_SlotContainer;
     Template<CardTierUI> m_CardTierUITemplate;
     Ref<RectTransform> m_TierContainer;
+    // The slot choice's panel over the collection: the card being equipped is shown in
+    // m_EquipCardContainer (a view made from m_CardUITemplate, once), named in the title.
+    Ref<GameObject> m_EquipChoiceContainer;
+    Template<CardUI> m_CardUITemplate;
+    Ref<RectTransform> m_EquipCardContainer;
+    Ref<Text> m_EquipTitleText;
+    Ref<Button> m_CancelEquipButton;
 
     PanelUI_Upgrade() { m_NeedsUpdate = false; }
 
@@ -40,6 +52,11 @@ public:
     void Refresh();
     // The card's view in the tiers, the first in tier order, or none.
     CardUI* GetCardUI(const CardData* _CardData) const;
+    // The slot choice's view of the card being equipped (none before the first choice).
+    CardUI* GetEquipCardUI() const;
+    bool IsEquipChoiceShown() const;
+    // Cancel on the slot choice's panel: the choice ends, the deck stays as it was.
+    void OnCancelEquipButton();
 
 protected:
     void Awake() override;
@@ -50,5 +67,6 @@ private:
 
     std::vector<Ref<CardSlotUI>> m_CardSlotUIs;
     std::vector<Ref<CardTierUI>> m_CardTierUIs;
+    Ref<CardUI> m_EquipCardUI;
     bool m_IsBuilt = false;
 };

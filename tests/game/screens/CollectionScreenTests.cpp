@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Input.h"
@@ -173,6 +174,53 @@ TEST_F(CollectionScreenTest, EquippingACardIntoSlot2ReplacesTheCardThere) {
     // Opened again, the card is in the deck: no Equip any more.
     OpenCard("Barracks");
     EXPECT_FALSE(Shown(popup->m_EquipButton));
+}
+
+// While the player chooses a slot, the card being equipped is shown and named over the
+// collection, which no press reaches; Cancel ends the choice with the deck and its store as they
+// were.
+TEST_F(CollectionScreenTest, ChoosingASlotShowsTheCardAndCancelLeavesTheDeckAsItWas) {
+    SaveManager::UnlockCard("Barracks");
+    SaveManager::UnlockCard("Repair");
+    Open();
+    const CardManager::DeckSlots before = cards->GetDeckSlotCards();
+    std::vector<std::string> stored;
+    for (int i = 0; i < Constants::c_DeckCardCount; ++i)
+        stored.push_back(SaveManager::GetCardOnSlot(i));
+    EXPECT_FALSE(panel->IsEquipChoiceShown());
+
+    OpenCard("Barracks");
+    Tap(popup->m_EquipButton.Get());
+    ASSERT_TRUE(cards->IsEquipingCard());
+    EXPECT_TRUE(panel->IsEquipChoiceShown());
+    ASSERT_NE(panel->GetEquipCardUI(), nullptr);
+    EXPECT_EQ(panel->GetEquipCardUI()->GetCardData(), Card("Barracks"));
+    EXPECT_NE(panel->m_EquipTitleText.Get()->GetText().find(Card("Barracks")->DisplayName()),
+              std::string::npos);
+
+    // Neither the collection under the choice nor the card shown opens a popup.
+    Tap(panel->GetCardUI(Card("Meteor")));
+    Tap(panel->GetEquipCardUI());
+    EXPECT_FALSE(popup->IsVisible());
+    EXPECT_TRUE(cards->IsEquipingCard());
+
+    Tap(panel->m_CancelEquipButton.Get());
+    EXPECT_FALSE(cards->IsEquipingCard());
+    EXPECT_FALSE(panel->IsEquipChoiceShown());
+    EXPECT_EQ(cards->GetDeckSlotCards(), before);
+    for (int i = 0; i < Constants::c_DeckCardCount; ++i) {
+        EXPECT_EQ(SaveManager::GetCardOnSlot(i), stored[static_cast<std::size_t>(i)]) << i;
+        EXPECT_FALSE(panel->GetSlotUI(i)->IsEquipButtonShown()) << i;
+    }
+    EXPECT_FALSE(cards->IsCardEquiped(Card("Barracks")));
+
+    // A second choice shows the card it is for, in the same view.
+    const CardUI* shown = panel->GetEquipCardUI();
+    OpenCard("Repair");
+    ASSERT_TRUE(Shown(popup->m_EquipButton));
+    Tap(popup->m_EquipButton.Get());
+    EXPECT_EQ(panel->GetEquipCardUI(), shown);
+    EXPECT_EQ(panel->GetEquipCardUI()->GetCardData(), Card("Repair"));
 }
 
 TEST_F(CollectionScreenTest, LeavingThePanelWhileChoosingASlotEndsTheChoice) {
