@@ -29,6 +29,9 @@ cat > "$work/lessons-done.json" <<'JSON'
 JSON
 # A level up that unlocks a card at the next start: the New Card popup.
 sed 's/"Player_Level": 3/"Player_Level": 4/' "$loop" > "$work/new-card.json"
+# The longest names a player may type: sixteen of the widest capitals, and accented letters.
+sed 's/"NovaLance"/"WWWWWWWWWWWWWWWW"/' "$loop" > "$work/long-name-w.json"
+sed 's/"NovaLance"/"Ééééééééééééééé1"/' "$loop" > "$work/long-name-e.json"
 cat > "$work/league-off.json" <<'JSON'
 {"Leaderboard": "0"}
 JSON
@@ -71,6 +74,15 @@ tuto-upgrade-close.png        @upgrade-lesson.json --seed 7 --tap 30:75,910 --ta
 tuto-upgrade-combat.png       @upgrade-lesson.json --seed 7 --tap 30:75,910 --tap 70:80,410 --tap 120:270,738 --tap 150:270,803 --frames 193
 tuto-upgrade-name.png         @upgrade-lesson.json --seed 7 --tap 30:75,910 --tap 70:80,410 --tap 120:270,738 --tap 150:270,803 --tap 195:312,910 --frames 240
 tuto-upgrade-card-720.png     @upgrade-lesson.json --seed 7 --size 720x1280 --tap 30:100,1213 --frames 68
+screens-upgrade.png           loop   --seed 7 --tap 10:75,910 --frames 60
+screens-upgrade-1080.png      loop   --seed 7 --size 1080x1920 --tap 10:150,1820 --frames 60
+screens-equip.png             loop   --seed 7 --tap 10:75,910 --tap 40:80,570 --tap 90:270,737 --frames 130
+screens-equip-1080.png        loop   --seed 7 --size 1080x1920 --tap 10:150,1820 --tap 40:160,1140 --tap 90:540,1474 --frames 130
+screens-name-combat.png       @long-name-w.json --seed 7 --frames 60
+screens-name-combat-1080.png  @long-name-e.json --seed 7 --size 1080x1920 --frames 60
+screens-name-match-making.png @long-name-w.json --seed 7 --tap 10:270,616 --frames 100
+screens-name-league.png       @long-name-w.json --seed 7 --tap 10:460,910 --frames 90
+screens-name-league-1080.png  @long-name-e.json --seed 7 --size 1080x1920 --tap 10:920,1820 --frames 90
 TABLE
 )
 
