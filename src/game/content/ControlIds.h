@@ -2,6 +2,8 @@
 // The automation ids the screen builders give the controls a player taps (see
 // Selectable::SetAutomationId), for the autoplay bot and tests to find them by in any language.
 // Controls that do the same share an id: the bot taps "close" on whichever popup shows.
+#include <string>
+
 struct ControlIds final {
     static constexpr const char* c_Ok = "ok";             // a popup's OK
     static constexpr const char* c_TutorOk = "tutor-ok";  // the tutor's OK, which moves a lesson on
@@ -23,4 +25,6 @@ struct ControlIds final {
     static constexpr const char* c_VibrationSwitch = "switch-vibration"; // the settings' switches
     static constexpr const char* c_FullscreenSwitch = "switch-fullscreen";
     static constexpr const char* c_FocusPauseSwitch = "switch-focus-pause";
+    // A language's button in the settings: "language-de".
+    static std::string LanguageChoice(const std::string& _Code) { return "language-" + _Code; }
 };

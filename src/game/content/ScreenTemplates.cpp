@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
+#include "engine/platform/Texts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -911,6 +912,10 @@ constexpr float c_LongRowFontSize = 44.f;
 constexpr float c_RowIconX = 80.f;
 constexpr float c_RowIconSize = 100.f;
 constexpr float c_RowTextLeft = 150.f;
+// A language's button: wide enough for "Français" and "Deutsch" at the row's size.
+constexpr Vec2 c_LanguageButtonSize{236.f, 100.f};
+constexpr float c_LanguageSpacing = 16.f;
+constexpr float c_LanguageFontSize = 42.f;
 constexpr Vec2 c_SwitchSize{160.f, 88.f};
 constexpr float c_SwitchRadius = c_SwitchSize.y / 2.f;
 constexpr float c_SwitchRight = 110.f; // the switch's centre from the row's right end
@@ -1048,8 +1053,25 @@ void BuildSettingsPopup(Transform* _Canvas, const ScreensSettings& _Settings) {
                      ControlIds::c_FocusPauseSwitch);
     focusPause->onValueChanged.Subscribe(view, &SettingsPopup::OnFocusPauseChanged);
     view->m_FocusPauseToggle = focusPause;
-    // The language's caption and row go here, under the window's: a row of its own, kept in the
-    // progress file with the volumes, once the game speaks more than one.
+    // The languages by their own names, the one spoken lit: a tap switches at once and is kept in
+    // the progress file with the volumes.
+    AddSettingsCaption(column, "LanguageCaption", "Language");
+    RectTransform* languages = AddSettingsRow(column, "Language", "icon_language", c_SwitchRowHeight);
+    RectTransform* choices = BuildKit::AddSpanRect(
+        "Choices", languages, {.left = c_RowTextLeft, .bottom = 24.f, .right = 24.f, .top = 24.f});
+    auto* line = choices->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
+    line->SetSpacing(c_LanguageSpacing);
+    line->SetChildAlignment(TextAlign::MIDDLE_LEFT);
+    for (const LanguageInfo& language : Texts::Languages()) {
+        RectTransform* choice = BuildKit::AddRect(language.code, choices);
+        choice->SetSizeDelta(c_LanguageButtonSize);
+        Button* button = AddTextButton(choice, language.name, Palette::c_Slot, c_LanguageFontSize);
+        button->SetAutomationId(ControlIds::LanguageChoice(language.code));
+        button->onClick.Subscribe(view, [view, code = language.code] { view->OnLanguageChosen(code); });
+        view->m_LanguageChoices.push_back({language.code, choice->GetGameObject()->GetComponent<Image>()});
+    }
+    view->m_LanguageOnColor = Palette::c_Player;
+    view->m_LanguageOffColor = Palette::c_Slot;
 
     RectTransform* close =
         BuildKit::AddRect("Close", root, Anchor::c_Bottom, {0.f, c_SettingsCloseY}, c_SettingsCloseSize);

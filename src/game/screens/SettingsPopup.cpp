@@ -5,9 +5,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Texts.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/core/LanguageChoice.h"
 #include "game/core/SaveManager.h"
 #include "game/fx/GameAudio.h"
 #include "game/fx/VibrationManager.h"
@@ -31,6 +34,7 @@ void SettingsPopup::Awake() {
     ShowVolume(m_MusicSlider.Get(), m_MusicValueText.Get(), SaveManager::GetMusicVolume());
     ShowVolume(m_EffectsSlider.Get(), m_EffectsValueText.Get(), SaveManager::GetEffectsVolume());
     RefreshDeviceRows();
+    ShowLanguage();
 }
 
 void SettingsPopup::Start() {
@@ -40,6 +44,7 @@ void SettingsPopup::Start() {
 
 void SettingsPopup::Show() {
     RefreshDeviceRows();
+    ShowLanguage();
     View<SettingsPopup>::Show();
 }
 
@@ -54,6 +59,18 @@ void SettingsPopup::RefreshDeviceRows() {
     ShowRow(m_FullscreenRow, window.CanBeFullscreen());
     if (Toggle* toggle = m_FullscreenToggle.Get()) toggle->SetIsOnWithoutNotify(window.IsFullscreen());
     if (Toggle* toggle = m_FocusPauseToggle.Get()) toggle->SetIsOnWithoutNotify(window.PausesOnFocusLoss());
+}
+
+void SettingsPopup::ShowLanguage() {
+    for (const LanguageChoiceButton& choice : m_LanguageChoices)
+        if (Image* background = choice.background.Get())
+            background->SetColor(choice.code == Texts::Language() ? m_LanguageOnColor : m_LanguageOffColor);
+}
+
+void SettingsPopup::OnLanguageChosen(const std::string& _Code) {
+    if (!m_Initialized) return;
+    LanguageChoice::Choose(_Code);
+    ShowLanguage();
 }
 
 void SettingsPopup::OnVibrationStatusChanged(bool _Value) {

@@ -8,10 +8,15 @@
 // GameWindow). Each control shows the stored setting from the start, but only a change made once
 // the screen has been shown is kept. A volume is heard as its slider moves and saved when it lets
 // go. The fullscreen switch follows the window however it changes (F11 too).
+#include <string>
+#include <vector>
+
 #include "engine/core/Object.h"
+#include "engine/math/Color.h"
 #include "game/core/View.h"
 
 class GameObject;
+class Image;
 class Slider;
 class Text;
 class Toggle;
@@ -27,6 +32,14 @@ public:
     Ref<Toggle> m_FullscreenToggle;
     Ref<GameObject> m_FullscreenRow;
     Ref<Toggle> m_FocusPauseToggle;
+    // One button per language, by code; the spoken one's is lit.
+    struct LanguageChoiceButton {
+        std::string code;
+        Ref<Image> background;
+    };
+    std::vector<LanguageChoiceButton> m_LanguageChoices;
+    Color m_LanguageOnColor = Color::white();
+    Color m_LanguageOffColor = Color::grey();
 
     void OnVibrationStatusChanged(bool _Value);
     void OnMusicVolumeChanged(float _Value);
@@ -34,6 +47,7 @@ public:
     void OnVolumeCommitted(float _Value);
     void OnFullscreenChanged(bool _Value);
     void OnFocusPauseChanged(bool _Value);
+    void OnLanguageChosen(const std::string& _Code);
     void OnCloseButton();
     bool IsInitialized() const { return m_Initialized; }
 
@@ -47,6 +61,7 @@ protected:
 private:
     // The rows that come and go with the machine, and the window's switches as the window is.
     void RefreshDeviceRows();
+    void ShowLanguage();
 
     bool m_Initialized = false;
 };

@@ -14,14 +14,17 @@
 #include "engine/platform/MemoryGameWindow.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/RecordingAudio.h"
+#include "engine/platform/Texts.h"
 #include "engine/platform/WindowSettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/content/ControlIds.h"
 #include "game/content/GameContent.h"
+#include "game/core/LanguageChoice.h"
 #include "game/core/SaveManager.h"
 #include "game/fx/VibrationManager.h"
 #include "game/screens/SettingsPopup.h"
@@ -148,6 +151,25 @@ TEST_F(SettingsScreenTest, EachSettingAppliesAtTheTapAndIsKeptAcrossARestart) {
         std::filesystem::remove(m_Dir / "prefs.json");
         std::filesystem::remove(m_Dir / "window.json");
     }
+}
+
+TEST_F(SettingsScreenTest, ALanguageIsListedByItsOwnNameSpokenAtTheTapAndKept) {
+    OpenSettings();
+    std::vector<std::string> names;
+    for (const LanguageInfo& language : Texts::Languages()) {
+        const Selectable* choice = Control(ControlIds::LanguageChoice(language.code));
+        ASSERT_TRUE(Shown(choice)) << language.code;
+        names.push_back(choice->GetGameObject()->GetComponentInChildren<Text>()->GetText());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"English", "Deutsch", "Français"}));
+    Tap(Control(ControlIds::LanguageChoice("de")));
+    EXPECT_EQ(Texts::Language(), "de");
+    // Kept: the next start, which follows the kept choice before the system's, speaks it too.
+    Restart();
+    Texts::SetLanguage(Texts::c_English);
+    LanguageChoice::Apply("");
+    EXPECT_EQ(Texts::Language(), "de");
+    Texts::SetLanguage(Texts::c_English);
 }
 
 TEST_F(SettingsScreenTest, TheVibrationRowIsThereOnlyWhileSomethingCanVibrate) {
