@@ -12,10 +12,23 @@ namespace {
 
 // The keys the code names. Each is asked for as a literal (Texts::Get("window.title")), so a
 // reader can find where a text is shown by its key.
+// One key a line, so that a key is added or dropped in one line.
+// clang-format off
 const char* const c_CodeKeys[] = {
     "end.league",
+    "settings.close",
+    "settings.effects",
+    "settings.focus_pause",
+    "settings.fullscreen",
+    "settings.language",
+    "settings.music",
+    "settings.sound",
+    "settings.title",
+    "settings.vibration",
+    "settings.window",
     "window.title",
 };
+// clang-format on
 
 } // namespace
 

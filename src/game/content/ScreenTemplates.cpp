@@ -948,12 +948,12 @@ void AddSettingsCaption(RectTransform* _Column, const std::string& _Name, const 
 // A volume row: its icon, its name and its value over a 0-100 slider; the slider's rect, taller
 // than the track it draws, is where a press lands.
 Slider* AddVolumeRow(RectTransform* _Column, const std::string& _Name, const std::string& _Icon,
-                     Ref<Text>& _Value) {
+                     const std::string& _Words, Ref<Text>& _Value) {
     RectTransform* row = AddSettingsRow(_Column, _Name, _Icon, c_VolumeRowHeight);
     BuildKit::AddBoldLabel(
         BuildKit::AddSpanRect("Label", row,
                               {.anchorMin = {0.f, 0.5f}, .left = c_RowTextLeft, .right = 160.f, .top = 8.f}),
-        _Name, c_RowFontSize, TextAlign::MIDDLE_LEFT);
+        _Words, c_RowFontSize, TextAlign::MIDDLE_LEFT);
     _Value = BuildKit::AddBoldLabel(BuildKit::AddSpanRect("Value", row,
                                                           {.anchorMin = {1.f, 0.5f},
                                                            .anchorMax = Anchor::c_TopRight,
@@ -1017,7 +1017,7 @@ void BuildSettingsPopup(Transform* _Canvas, const ScreensSettings& _Settings) {
     BuildKit::AddPanel(BuildKit::AddFillingRect("Background", root), Palette::c_Board);
     BuildKit::AddBoldLabel(BuildKit::AddRect("Title", root, Anchor::c_Top, {0.f, -c_SettingsTitleTop},
                                              {c_SettingsRowWidth, c_SettingsTitleSize * 1.4f}),
-                           "Settings", c_SettingsTitleSize);
+                           Texts::Get("settings.title"), c_SettingsTitleSize);
 
     RectTransform* column =
         BuildKit::AddSpanRect("Rows", root, {.bottom = c_SettingsColumnBottom, .top = c_SettingsColumnTop});
@@ -1025,37 +1025,40 @@ void BuildSettingsPopup(Transform* _Canvas, const ScreensSettings& _Settings) {
     rows->SetSpacing(c_SettingsRowSpacing);
     rows->SetChildAlignment(TextAlign::UPPER_CENTER);
 
-    AddSettingsCaption(column, "SoundCaption", "Sound");
-    Slider* music = AddVolumeRow(column, "Music", "icon_music", view->m_MusicValueText);
+    AddSettingsCaption(column, "SoundCaption", Texts::Get("settings.sound"));
+    Slider* music =
+        AddVolumeRow(column, "Music", "icon_music", Texts::Get("settings.music"), view->m_MusicValueText);
     music->SetAutomationId(ControlIds::c_MusicVolume);
     music->onValueChanged.Subscribe(view, &SettingsPopup::OnMusicVolumeChanged);
     music->onValueCommitted.Subscribe(view, &SettingsPopup::OnVolumeCommitted);
     view->m_MusicSlider = music;
-    Slider* effects = AddVolumeRow(column, "Effects", "icon_effects", view->m_EffectsValueText);
+    Slider* effects = AddVolumeRow(column, "Effects", "icon_effects", Texts::Get("settings.effects"),
+                                   view->m_EffectsValueText);
     effects->SetAutomationId(ControlIds::c_EffectsVolume);
     effects->onValueChanged.Subscribe(view, &SettingsPopup::OnEffectsVolumeChanged);
     effects->onValueCommitted.Subscribe(view, &SettingsPopup::OnVolumeCommitted);
     view->m_EffectsSlider = effects;
-    Toggle* vibration = AddSwitchRow(column, "Vibration", "icon_vibration", "Vibration", false,
-                                     ControlIds::c_VibrationSwitch);
+    Toggle* vibration = AddSwitchRow(column, "Vibration", "icon_vibration", Texts::Get("settings.vibration"),
+                                     false, ControlIds::c_VibrationSwitch);
     vibration->onValueChanged.Subscribe(view, &SettingsPopup::OnVibrationStatusChanged);
     view->m_VibrationToggle = vibration;
     view->m_VibrationRow = vibration->GetTransform()->GetParent()->GetGameObject();
 
-    AddSettingsCaption(column, "WindowCaption", "Window");
-    Toggle* fullscreen = AddSwitchRow(column, "Fullscreen", "icon_fullscreen", "Fullscreen", false,
-                                      ControlIds::c_FullscreenSwitch);
+    AddSettingsCaption(column, "WindowCaption", Texts::Get("settings.window"));
+    Toggle* fullscreen =
+        AddSwitchRow(column, "Fullscreen", "icon_fullscreen", Texts::Get("settings.fullscreen"), false,
+                     ControlIds::c_FullscreenSwitch);
     fullscreen->onValueChanged.Subscribe(view, &SettingsPopup::OnFullscreenChanged);
     view->m_FullscreenToggle = fullscreen;
     view->m_FullscreenRow = fullscreen->GetTransform()->GetParent()->GetGameObject();
     Toggle* focusPause =
-        AddSwitchRow(column, "FocusPause", "icon_focus_pause", "Pause when the window loses focus", true,
+        AddSwitchRow(column, "FocusPause", "icon_focus_pause", Texts::Get("settings.focus_pause"), true,
                      ControlIds::c_FocusPauseSwitch);
     focusPause->onValueChanged.Subscribe(view, &SettingsPopup::OnFocusPauseChanged);
     view->m_FocusPauseToggle = focusPause;
     // The languages by their own names, the one spoken lit: a tap switches at once and is kept in
     // the progress file with the volumes.
-    AddSettingsCaption(column, "LanguageCaption", "Language");
+    AddSettingsCaption(column, "LanguageCaption", Texts::Get("settings.language"));
     RectTransform* languages = AddSettingsRow(column, "Language", "icon_language", c_SwitchRowHeight);
     RectTransform* choices = BuildKit::AddSpanRect(
         "Choices", languages, {.left = c_RowTextLeft, .bottom = 24.f, .right = 24.f, .top = 24.f});
@@ -1075,7 +1078,7 @@ void BuildSettingsPopup(Transform* _Canvas, const ScreensSettings& _Settings) {
 
     RectTransform* close =
         BuildKit::AddRect("Close", root, Anchor::c_Bottom, {0.f, c_SettingsCloseY}, c_SettingsCloseSize);
-    Button* closeButton = AddTextButton(close, "Close", Palette::c_Player, 56.f);
+    Button* closeButton = AddTextButton(close, Texts::Get("settings.close"), Palette::c_Player, 56.f);
     closeButton->onClick.Subscribe(view, &SettingsPopup::OnCloseButton);
     closeButton->SetAutomationId(ControlIds::c_Close);
     // Close is the screen's one button: Esc and Enter both leave it.
