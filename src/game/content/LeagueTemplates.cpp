@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
+#include "engine/platform/Texts.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
@@ -120,8 +121,9 @@ void BuildLeagueManager(MatchContext& _Context, PreparationView* _Preparation) {
     manager->m_Popups = _Context.m_Popups;
     _Context.m_Leagues = manager;
     if (!_Preparation) return;
-    manager->onLeaguesOff.Subscribe(
-        _Preparation, [_Preparation] { _Preparation->LockLeagueButton(LeagueManager::c_LockedText); });
+    manager->onLeaguesOff.Subscribe(_Preparation, [_Preparation] {
+        _Preparation->LockLeagueButton([] { return Texts::Get("tab.locked"); });
+    });
     PanelUI_League* panel = _Preparation->m_LeaguePanel.Get();
     if (!panel) return;
     manager->onStandingShown.Subscribe(panel, [panel](const LeagueStanding& _Standing) {

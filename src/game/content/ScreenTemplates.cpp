@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TableText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -122,6 +123,20 @@ Button* AddTextButton(RectTransform* _Rect, const std::string& _Word, const Colo
     return button;
 }
 
+// A label that speaks the player's language: _Source makes its text, now and after every change.
+Text* Said(Text* _Label, TableText::Source _Source) {
+    TableText::Bind(_Label, std::move(_Source));
+    return _Label;
+}
+
+// A button whose word follows the language.
+Button* AddTextButton(RectTransform* _Rect, TableText::Source _Word, const Color& _Color, float _FontSize) {
+    BuildKit::AddPanel(_Rect, _Color, c_ButtonRadius, c_Outline);
+    Button* button = _Rect->GetGameObject()->AddComponent<Button>();
+    Said(BuildKit::AddBoldLabel(BuildKit::AddFillingRect("Label", _Rect), "", _FontSize), std::move(_Word));
+    return button;
+}
+
 // A popup's dimmed screen, which keeps presses from what is under it, and its centred panel.
 RectTransform* AddPopupFrame(Transform* _Root, Vec2 _Size) {
     RectTransform* dim = BuildKit::AddFillingRect("Dim", _Root);
@@ -173,9 +188,8 @@ CardUI* AddCardUIParts(RectTransform* _Root, Image* _Frame, float _BadgeSize, fl
     card->m_LockedContainer = locked->GetGameObject();
     BuildKit::AddIcon(BuildKit::AddRect("Lock", locked, {0.5f, 0.62f}, {0.f, 0.f}, {80.f, 92.f}),
                       "icon_lock");
-    card->m_UnlockText =
-        BuildKit::AddBoldLabel(AddAnchoredRect("UnlockText", locked, {0.04f, 0.04f}, {0.96f, 0.3f}),
-                               "Reach level 2", _UnlockFontSize);
+    card->m_UnlockText = BuildKit::AddBoldLabel(
+        AddAnchoredRect("UnlockText", locked, {0.04f, 0.04f}, {0.96f, 0.3f}), "", _UnlockFontSize);
     card->m_UnlockText.Get()->SetMinFontSize(_UnlockFontSize * 0.75f);
     locked->GetGameObject()->SetActive(false);
 
@@ -209,7 +223,7 @@ CardUI* BuildCardUI() {
     Transform* unlocked = card->m_UnlockedContainer.Get()->GetTransform();
     RectTransform* level = AddAnchoredRect("Level", unlocked, {0.08f, 0.17f}, {0.92f, 0.31f});
     card->m_LevelContainer = level->GetGameObject();
-    card->m_LevelText = BuildKit::AddBoldLabel(level, "Level 1", 30.f);
+    card->m_LevelText = BuildKit::AddBoldLabel(level, "", 30.f);
     RectTransform* shards = AddAnchoredRect("Shards", unlocked, {0.1f, 0.03f}, {0.9f, 0.15f});
     card->m_ShardFill = AddBar(shards, Palette::c_Shard, 16.f);
     card->m_ShardText = BuildKit::AddBoldLabel(BuildKit::AddFillingRect("Count", shards), "0/2", 26.f);
@@ -241,7 +255,7 @@ CardUI* BuildDeckCardUI() {
 
     CardUI* card = AddCardUIParts(root, frame, c_DeckCostBadge, 24.f);
     card->m_Icon = art;
-    card->m_LevelCaption = "Lvl ";
+    card->m_ShortLevel = true;
     Transform* unlocked = card->m_UnlockedContainer.Get()->GetTransform();
     RectTransform* level = BuildKit::AddSpanRect("Level", unlocked,
                                                  {.anchorMax = Anchor::c_BottomRight,
@@ -250,7 +264,7 @@ CardUI* BuildDeckCardUI() {
                                                   .right = 4.f,
                                                   .top = -(levelBottom + c_DeckLevelHeight)});
     card->m_LevelContainer = level->GetGameObject();
-    card->m_LevelText = BuildKit::AddBoldLabel(level, "Lvl 1", c_DeckLevelFontSize);
+    card->m_LevelText = BuildKit::AddBoldLabel(level, "", c_DeckLevelFontSize);
     card->m_LevelText.Get()->SetMinFontSize(c_DeckTextMinFontSize);
     RectTransform* shards = BuildKit::AddSpanRect("Shards", unlocked,
                                                   {.anchorMax = Anchor::c_BottomRight,
@@ -367,11 +381,12 @@ void BuildPlayerHeader(Transform* _Canvas, const ScreensSettings& _Settings) {
     view->m_LevelText = BuildKit::AddBoldLabel(
         BuildKit::AddRect("Level", badge, Anchor::c_Centre, {0.f, 6.f}, {140.f, 90.f}), "", 72.f);
 
-    BuildKit::AddBoldLabel(
-        BuildKit::AddSpanRect(
-            "Caption", bar,
-            {.anchorMin = Anchor::c_Left, .left = c_HeaderTextLeft, .right = 40.f, .top = 16.f}),
-        "Level", c_HeaderFontSize, TextAlign::MIDDLE_LEFT);
+    Said(BuildKit::AddBoldLabel(
+             BuildKit::AddSpanRect(
+                 "Caption", bar,
+                 {.anchorMin = Anchor::c_Left, .left = c_HeaderTextLeft, .right = 40.f, .top = 16.f}),
+             "", c_HeaderFontSize, TextAlign::MIDDLE_LEFT),
+         [] { return Texts::Get("header.level"); });
     RectTransform* xp = BuildKit::AddSpanRect(
         "XPBar", bar,
         {.anchorMax = Anchor::c_Right, .left = c_HeaderTextLeft, .bottom = 26.f, .right = 48.f, .top = 6.f});
@@ -460,8 +475,7 @@ HomeDeckCardUI BuildHomeDeckCard(Transform* _Row, int _Index) {
 void BuildHomeLeague(RectTransform* _Root, PanelUI_Combat* _Panel) {
     RectTransform* block = BuildKit::AddSpanRect("League", _Root, TopBlock(c_LeagueTop, c_LeagueHeight));
     BuildKit::AddBackdrop(block, Palette::c_Panel, c_PanelRadius, c_Outline);
-    Text* empty =
-        BuildKit::AddBoldLabel(BuildKit::AddFillingRect("Empty", block), "No league yet", c_HomeTitleFont);
+    Text* empty = BuildKit::AddBoldLabel(BuildKit::AddFillingRect("Empty", block), "", c_HomeTitleFont);
     empty->SetColor(Palette::c_Muted);
     _Panel->m_LeagueEmptyText = empty;
 
@@ -529,10 +543,12 @@ void BuildHomeDeck(RectTransform* _Root, PanelUI_Combat* _Panel) {
                      .bottom = -(c_DeckPadding + c_BlockTitleHeight),
                      .right = c_BlockPadding + 10.f,
                      .top = c_DeckPadding};
-    BuildKit::AddBoldLabel(BuildKit::AddSpanRect("Title", block, title), "Your Deck", c_HomeTitleFont,
-                           TextAlign::MIDDLE_LEFT);
-    Text* hint = BuildKit::AddBoldLabel(BuildKit::AddSpanRect("Hint", block, title), "Tap to change",
-                                        c_HomeLineFont, TextAlign::MIDDLE_RIGHT);
+    Said(BuildKit::AddBoldLabel(BuildKit::AddSpanRect("Title", block, title), "", c_HomeTitleFont,
+                                TextAlign::MIDDLE_LEFT),
+         [] { return Texts::Get("home.deck.title"); });
+    Text* hint = Said(BuildKit::AddBoldLabel(BuildKit::AddSpanRect("Hint", block, title), "", c_HomeLineFont,
+                                             TextAlign::MIDDLE_RIGHT),
+                      [] { return Texts::Get("home.deck.hint"); });
     hint->SetColor(Palette::c_Muted);
     RectTransform* row = BuildKit::AddSpanRect("Cards", block,
                                                {.left = c_BlockPadding,
@@ -602,7 +618,8 @@ PanelUI_Combat* BuildCombatPanel(Transform* _Panels) {
                                                       .bottom = c_NameCaptionLift,
                                                       .right = c_FieldPadding,
                                                       .top = -(c_NameCaptionLift + c_NameCaptionHeight)}),
-                               "Your name", c_HomeLineFont, TextAlign::MIDDLE_LEFT);
+                               "", c_HomeLineFont, TextAlign::MIDDLE_LEFT);
+    Said(caption, [] { return Texts::Get("home.name.caption"); });
     caption->SetColor(Palette::c_Muted);
     BuildKit::AddPanel(fieldRect, Color::white(), 34.f, c_Outline);
     InputField* field = fieldRect->GetGameObject()->AddComponent<InputField>();
@@ -614,9 +631,9 @@ PanelUI_Combat* BuildCombatPanel(Transform* _Panels) {
     typed->SetBold(true);
     typed->SetWrap(false);
     typed->SetMinFontSize(c_PseudoMinFontSize);
-    Text* placeholder =
-        BuildKit::AddLabel(BuildKit::AddFillingRect("Placeholder", fieldRect, {-2.f * c_FieldPadding, 0.f}),
-                           "Pick a name", 52.f);
+    Text* placeholder = BuildKit::AddLabel(
+        BuildKit::AddFillingRect("Placeholder", fieldRect, {-2.f * c_FieldPadding, 0.f}), "", 52.f);
+    Said(placeholder, [] { return Texts::Get("home.name.placeholder"); });
     placeholder->SetColor(Color::grey());
     placeholder->SetOutline(0.f, Palette::c_Outline);
     field->SetTextComponent(typed);
@@ -641,7 +658,8 @@ PanelUI_Combat* BuildCombatPanel(Transform* _Panels) {
     RectTransform* play = BuildKit::AddRect("Play", root, c_PlayAnchor, {0.f, 0.f}, c_PlaySize);
     BuildKit::AddBackdrop(BuildKit::AddRect("Shadow", play, Anchor::c_Centre, {0.f, -16.f}, c_PlaySize),
                           Palette::c_Shadow, 70.f, 0.f);
-    AddTextButton(play, "PLAY", Palette::c_Player, 120.f)
+    AddTextButton(
+        play, [] { return Texts::Get("home.play"); }, Palette::c_Player, 120.f)
         ->onClick.Subscribe(panel, &PanelUI_Combat::OnPlayButton);
     play->GetGameObject()->GetComponent<Button>()->SetAutomationId(ControlIds::c_Play);
     return panel;
@@ -673,11 +691,13 @@ PanelUI_League* BuildLeaguePanel(Transform* _Panels) {
     BuildKit::AddIcon(BuildKit::AddRect("Trophy", card, Anchor::c_Top, {0.f, -150.f}, {200.f, 200.f}),
                       "icon_tab_league")
         ->SetColor({1.f, 1.f, 1.f, 0.55f});
-    BuildKit::AddBoldLabel(BuildKit::AddRect("Title", card, Anchor::c_Bottom, {0.f, 230.f}, {800.f, 90.f}),
-                           "No league yet", 64.f);
-    Text* line = BuildKit::AddBoldLabel(
-        BuildKit::AddRect("Line", card, Anchor::c_Bottom, {0.f, 110.f}, {760.f, 130.f}),
-        "Leaderboard coming soon.", 40.f);
+    Said(BuildKit::AddBoldLabel(
+             BuildKit::AddRect("Title", card, Anchor::c_Bottom, {0.f, 230.f}, {800.f, 90.f}), "", 64.f),
+         [] { return Texts::Get("league.empty.title"); });
+    Text* line =
+        Said(BuildKit::AddBoldLabel(
+                 BuildKit::AddRect("Line", card, Anchor::c_Bottom, {0.f, 110.f}, {760.f, 130.f}), "", 40.f),
+             [] { return Texts::Get("league.empty.line"); });
     line->SetWrap(true);
     line->SetColor(Palette::c_Muted);
     return panel;
@@ -753,11 +773,12 @@ PanelUI_Upgrade* BuildUpgradePanel(Transform* _Panels) {
                                                  .right = c_PanelMargin,
                                                  .top = c_DeckGap});
     BuildKit::AddBackdrop(deck, Palette::c_Panel, c_PanelRadius, c_Outline);
-    BuildKit::AddBoldLabel(
-        BuildKit::AddSpanRect(
-            "Title", deck,
-            {.anchorMin = Anchor::c_TopLeft, .left = 36.f, .bottom = -70.f, .right = 36.f, .top = 8.f}),
-        "Your Deck", 44.f, TextAlign::MIDDLE_LEFT);
+    Said(BuildKit::AddBoldLabel(
+             BuildKit::AddSpanRect(
+                 "Title", deck,
+                 {.anchorMin = Anchor::c_TopLeft, .left = 36.f, .bottom = -70.f, .right = 36.f, .top = 8.f}),
+             "", 44.f, TextAlign::MIDDLE_LEFT),
+         [] { return Texts::Get("collection.deck.title"); });
     RectTransform* slots =
         BuildKit::AddSpanRect("Slots", deck, {.left = 16.f, .bottom = 22.f, .right = 16.f, .top = 72.f});
     auto* row = slots->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
@@ -794,7 +815,8 @@ constexpr float c_TabWidth = 300.f;
 constexpr Vec2 c_TabLabelSize{c_TabWidth, 44.f};
 
 PanelButtonUI* BuildTab(Transform* _Bar, RectTransform* _BarRect, const std::string& _Name,
-                        const std::string& _Icon, const PanelButtonSelectionTuning& _Tuning) {
+                        TableText::Source _Label, const std::string& _Icon,
+                        const PanelButtonSelectionTuning& _Tuning) {
     RectTransform* root = BuildKit::AddRect(_Name + "Tab", _Bar);
     root->SetPivot(Anchor::c_Bottom);
     root->SetSizeDelta({c_TabWidth, _Tuning.m_SelectionHeight.x});
@@ -811,8 +833,9 @@ PanelButtonUI* BuildTab(Transform* _Bar, RectTransform* _BarRect, const std::str
     RectTransform* icon =
         BuildKit::AddRect("Icon", root, Anchor::c_Bottom, {0.f, _Tuning.m_SelectionIconY.x}, {100.f, 100.f});
     tab->m_Icon = BuildKit::AddIcon(icon, _Icon);
-    BuildKit::AddBoldLabel(BuildKit::AddRect("Label", root, Anchor::c_Bottom, {0.f, 32.f}, c_TabLabelSize),
-                           _Name, 32.f);
+    Said(BuildKit::AddBoldLabel(
+             BuildKit::AddRect("Label", root, Anchor::c_Bottom, {0.f, 32.f}, c_TabLabelSize), "", 32.f),
+         std::move(_Label));
 
     RectTransform* lock = BuildKit::AddFillingRect("Locked", root);
     // The lock covers the tab's name, which would run into its text.
@@ -874,9 +897,12 @@ PreparationView* BuildPreparationView(Transform* _Canvas, const ScreensSettings&
     auto* row = bar->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
     row->SetSpacing(tuning.m_ButtonSpacing);
     row->SetChildAlignment(TextAlign::LOWER_CENTER);
-    PanelButtonUI* upgrade = BuildTab(bar, bar, "UPGRADE", "icon_tab_upgrade", tuning);
-    PanelButtonUI* combat = BuildTab(bar, bar, "COMBAT", "icon_tab_combat", tuning);
-    PanelButtonUI* league = BuildTab(bar, bar, "LEAGUE", "icon_tab_league", tuning);
+    PanelButtonUI* upgrade = BuildTab(
+        bar, bar, "UPGRADE", [] { return Texts::Get("tab.upgrade"); }, "icon_tab_upgrade", tuning);
+    PanelButtonUI* combat = BuildTab(
+        bar, bar, "COMBAT", [] { return Texts::Get("tab.combat"); }, "icon_tab_combat", tuning);
+    PanelButtonUI* league = BuildTab(
+        bar, bar, "LEAGUE", [] { return Texts::Get("tab.league"); }, "icon_tab_league", tuning);
     upgrade->m_Button.Get()->onClick.Subscribe(view, &PreparationView::OnUpgradeButton);
     combat->m_Button.Get()->onClick.Subscribe(view, &PreparationView::OnCombatButton);
     upgrade->m_Button.Get()->SetAutomationId(ControlIds::c_UpgradeTab);
@@ -1104,7 +1130,7 @@ void BuildCardPopup(Transform* _Canvas, const ScreensSettings& _Settings) {
     view->m_Icon = BuildKit::AddIcon(BuildKit::AddFillingRect("Icon", art, {-40.f, -40.f}), "");
     RectTransform* level = BuildKit::AddRect("Level", panel, Anchor::c_Top, {0.f, -510.f}, {260.f, 70.f});
     BuildKit::AddBackdrop(level, Palette::c_Gold, 35.f, c_Outline);
-    view->m_LevelText = BuildKit::AddBoldLabel(level, "Lvl 1", 44.f);
+    view->m_LevelText = BuildKit::AddBoldLabel(level, "", 44.f);
     Text* desc = BuildKit::AddBoldLabel(
         BuildKit::AddRect("Desc", panel, Anchor::c_Top, {0.f, -620.f}, {800.f, 130.f}), "", 38.f);
     desc->SetWrap(true);
@@ -1136,12 +1162,14 @@ void BuildCardPopup(Transform* _Canvas, const ScreensSettings& _Settings) {
     row->SetChildAlignment(TextAlign::MIDDLE_CENTER);
     RectTransform* equip = BuildKit::AddRect("Equip", actions);
     equip->SetSizeDelta(c_ActionSize);
-    view->m_EquipButton = AddTextButton(equip, "Equip", Palette::c_Player, c_ActionFontSize);
+    view->m_EquipButton = AddTextButton(
+        equip, [] { return Texts::Get("popup.card.equip"); }, Palette::c_Player, c_ActionFontSize);
     view->m_EquipButton.Get()->onClick.Subscribe(view, &CardPopup::OnEquipButton);
     view->m_EquipButton.Get()->SetAutomationId(ControlIds::c_Equip);
     RectTransform* upgrade = BuildKit::AddRect("Upgrade", actions);
     upgrade->SetSizeDelta(c_ActionSize);
-    view->m_UpgradeButton = AddTextButton(upgrade, "Upgrade", Palette::c_Energy, c_ActionFontSize);
+    view->m_UpgradeButton = AddTextButton(
+        upgrade, [] { return Texts::Get("popup.card.upgrade"); }, Palette::c_Energy, c_ActionFontSize);
     view->m_UpgradeButton.Get()->onClick.Subscribe(view, &CardPopup::OnUpgradeButton);
     view->m_UpgradeButton.Get()->SetAutomationId(ControlIds::c_Upgrade);
     Text* status = BuildKit::AddBoldLabel(
@@ -1150,7 +1178,8 @@ void BuildCardPopup(Transform* _Canvas, const ScreensSettings& _Settings) {
     status->SetColor(Palette::c_Muted);
     view->m_StatusText = status;
     RectTransform* close = BuildKit::AddRect("Close", panel, Anchor::c_Bottom, {0.f, 52.f}, {300.f, 84.f});
-    view->m_CloseButton = AddTextButton(close, "Close", Palette::c_Slot, 44.f);
+    view->m_CloseButton = AddTextButton(
+        close, [] { return Texts::Get("popup.card.close"); }, Palette::c_Slot, 44.f);
     view->m_CloseButton.Get()->onClick.Subscribe(view, &CardPopup::OnCloseButton);
     view->m_CloseButton.Get()->SetAutomationId(ControlIds::c_Close);
     // Enter goes to Upgrade or Equip, whichever is the popup's main button for its card.
@@ -1192,12 +1221,14 @@ void BuildPauseView(Transform* _Canvas, const ScreensSettings& _Settings, FocusP
     PauseView* view = BuildKit::AddView<PauseView>("PauseView", _Canvas, _Settings.m_SettingsPopupFades);
     view->m_FocusPause = _Pause;
     RectTransform* panel = AddPopupFrame(view->GetTransform(), c_PausePanelSize);
-    BuildKit::AddBoldLabel(
-        BuildKit::AddRect("Title", panel, Anchor::c_Top, {0.f, -130.f}, {c_PausePanelSize.x - 80.f, 120.f}),
-        "Paused", 96.f);
+    Said(BuildKit::AddBoldLabel(BuildKit::AddRect("Title", panel, Anchor::c_Top, {0.f, -130.f},
+                                                  {c_PausePanelSize.x - 80.f, 120.f}),
+                                "", 96.f),
+         [] { return Texts::Get("pause.title"); });
     RectTransform* resume =
         BuildKit::AddRect("Resume", panel, Anchor::c_Bottom, {0.f, 140.f}, c_ResumeButtonSize);
-    Button* button = AddTextButton(resume, "Resume", Palette::c_Player, 64.f);
+    Button* button = AddTextButton(
+        resume, [] { return Texts::Get("pause.resume"); }, Palette::c_Player, 64.f);
     button->onClick.Subscribe(view, &PauseView::OnResumeButton);
     button->SetAutomationId(ControlIds::c_Resume);
     button->BindKey(KeyCode::ESCAPE);
@@ -1243,8 +1274,8 @@ void HandInHomeScreen(const MatchContext& _Context, PreparationView* _Preparatio
     if (LeagueManager* leagues = _Context.m_Leagues.Get()) {
         leagues->onStandingShown.Subscribe(
             panel, [panel](const LeagueStanding& _Standing) { panel->SetStanding(_Standing); });
-        leagues->onLeaguesOff.Subscribe(panel,
-                                        [panel] { panel->SetLeaguesOff(LeagueManager::c_LockedText); });
+        leagues->onLeaguesOff.Subscribe(
+            panel, [panel] { panel->SetLeaguesOff([] { return Texts::Get("home.league.off"); }); });
     }
     // Shown at once with what the managers hold; their events keep it up to date.
     panel->RefreshHome();

@@ -58,7 +58,6 @@ struct LeagueStanding {
 class LeagueManager final : public SingletonMB<LeagueManager> {
 public:
     static inline const std::string c_RemoteKey = "Leaderboard";
-    static inline const std::string c_LockedText = "Coming soon";
 
     LeagueManagerTuning m_Tuning;
     // Handed in by the scene's builder, all required: the game's start, when a promotion is looked
@@ -71,7 +70,7 @@ public:
     std::vector<const LeagueData*> m_LeagueAssets;
 
     // Raised as the manager wakes when the remote switch turns leagues off (the LEAGUE tab locks,
-    // reading c_LockedText).
+    // and the home screen says leagues are coming).
     Event<> onLeaguesOff;
     // Raised on the scene's first frame, after the promotion test: the standing to show.
     Event<const LeagueStanding&> onStandingShown;

@@ -5,9 +5,11 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/Texts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TableText.h"
 #include "engine/ui/Text.h"
 #include "game/cards/CardData.h"
 #include "game/cards/CardManager.h"
@@ -78,7 +80,9 @@ void CardPopup::Init(CardData* _CardData) {
 void CardPopup::Refresh() {
     const CardData* card = m_CardData;
     if (!card) return;
-    if (Text* level = m_LevelText.Get()) level->SetText("Lvl " + std::to_string(card->GetLevel() + 1));
+    TableText::Bind(m_LevelText.Get(), [level = card->GetLevel() + 1] {
+        return Texts::Format("popup.card.level", {{"level", level}});
+    });
     for (std::size_t k = 0; k < m_StatUIs.size(); ++k)
         if (CardStatUI* line = m_StatUIs[k].Get()) line->Refresh(card->GetDisplayStat(m_StatIndices[k]));
 
@@ -97,7 +101,7 @@ void CardPopup::Refresh() {
     const bool upgrade = !card->IsMax() && card->IsUpgradable();
     if (Text* status = m_StatusText.Get()) {
         status->GetGameObject()->SetActive(!equip && !upgrade);
-        status->SetText(StatusLine(*card));
+        TableText::Bind(status, [wait = Waiting(*card)] { return wait.Line(); });
     }
     // Enter presses the main button: Upgrade while the card can level up (what the badge that
     // led here asks for), else Equip.
@@ -105,11 +109,19 @@ void CardPopup::Refresh() {
     if (Button* button = m_EquipButton.Get()) button->BindKey(KeyCode::RETURN, !upgrade && equip);
 }
 
+CardPopup::Wait CardPopup::Waiting(const CardData& _Card) {
+    return {_Card.IsUnlocked(), _Card.m_UnlockLevel + 1, _Card.IsMax(),
+            std::max(0, _Card.GetShardGoal() - _Card.GetShardCount())};
+}
+
+std::string CardPopup::Wait::Line() const {
+    if (!unlocked) return Texts::Format("popup.card.reach", {{"level", unlockLevel}});
+    if (max) return Texts::Get("popup.card.max");
+    return Texts::Format("popup.card.shards", {{"count", missingShards}});
+}
+
 std::string CardPopup::StatusLine(const CardData& _Card) {
-    if (!_Card.IsUnlocked()) return "Reach level " + std::to_string(_Card.m_UnlockLevel + 1);
-    if (_Card.IsMax()) return "Max level";
-    const int missing = std::max(0, _Card.GetShardGoal() - _Card.GetShardCount());
-    return std::to_string(missing) + (missing == 1 ? " more shard to upgrade" : " more shards to upgrade");
+    return Waiting(_Card).Line();
 }
 
 void CardPopup::OnEquipButton() {

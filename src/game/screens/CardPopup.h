@@ -42,8 +42,21 @@ public:
     void Init(CardData* _CardData);
     void Refresh();
     // The line shown instead of the actions: "Reach level 3", "Max level", "5 more shards to
-    // upgrade".
+    // upgrade", in the language of the moment.
     static std::string StatusLine(const CardData& _Card);
+
+private:
+    // What the card waits for, kept by value so that the line is said again in a new language.
+    struct Wait {
+        bool unlocked = false;
+        int unlockLevel = 0; // as shown, from 1
+        bool max = false;
+        int missingShards = 0;
+        std::string Line() const;
+    };
+    static Wait Waiting(const CardData& _Card);
+
+public:
     void OnEquipButton();
     void OnUpgradeButton();
     void OnCloseButton();

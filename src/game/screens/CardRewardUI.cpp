@@ -4,7 +4,9 @@
 #include <string>
 
 #include "engine/math/Mathf.h"
+#include "engine/platform/Texts.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/TableText.h"
 #include "engine/ui/Text.h"
 #include "game/cards/CardData.h"
 #include "game/screens/CardViews.h"
@@ -13,8 +15,10 @@ void CardRewardUI::Init(CardData* _CardData, int _Amount) {
     m_CardData = _CardData;
     if (!_CardData) return;
     if (Image* icon = m_Icon.Get()) icon->SetSprite(_CardData->m_Icon);
-    if (Text* name = m_NameText.Get()) name->SetText(_CardData->DisplayName());
-    if (Text* amount = m_AmountText.Get()) amount->SetText("x" + std::to_string(_Amount));
+    TableText::Bind(m_NameText.Get(), [key = _CardData->NameKey()] { return Texts::Get(key); });
+    TableText::Bind(m_AmountText.Get(), [_Amount] {
+        return Texts::Format("reward.card.amount", {{"amount", _Amount}});
+    });
     m_Amount = std::clamp(_Amount, 0, _CardData->GetShardCount());
     ShowArrived(0.f);
 }

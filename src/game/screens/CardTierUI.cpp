@@ -1,11 +1,14 @@
 #include "game/screens/CardTierUI.h"
 
+#include <utility>
+
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TableText.h"
 #include "engine/ui/Text.h"
 #include "game/screens/CardUI.h"
 
-void CardTierUI::Init(const std::string& _HeaderStr) {
-    if (Text* header = m_HeaderText.Get()) header->SetText(_HeaderStr);
+void CardTierUI::Init(TableText::Source _HeaderStr) {
+    TableText::Bind(m_HeaderText.Get(), std::move(_HeaderStr));
 }
 
 CardUI* CardTierUI::RegisterCard(CardData* _CardData) {

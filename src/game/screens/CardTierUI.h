@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
+#include "engine/ui/TableText.h"
 
 class CardData;
 class CardUI;
@@ -21,7 +22,7 @@ public:
 
     CardTierUI() { m_NeedsUpdate = false; }
 
-    void Init(const std::string& _HeaderStr);
+    void Init(TableText::Source _HeaderStr);
     CardUI* RegisterCard(CardData* _CardData);
     void Refresh();
     // The view of the card in this tier, or none.

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/Texts.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/TableText.h"
 #include "engine/ui/Text.h"
 #include "game/cards/CardData.h"
 #include "game/cards/EnergyManager.h"
@@ -41,12 +43,15 @@ void CardUI::Refresh() {
         frame->SetColor(unlocked ? m_FrameColors[static_cast<std::size_t>(CardViews::TypeIndex(card->m_Type))]
                                  : m_LockedFrameColor);
     if (!unlocked) {
-        if (Text* unlock = m_UnlockText.Get())
-            unlock->SetText("Reach level " + std::to_string(card->m_UnlockLevel + 1));
+        TableText::Bind(m_UnlockText.Get(), [level = card->m_UnlockLevel + 1] {
+            return Texts::Format("collection.card.reach", {{"level", level}});
+        });
         return;
     }
-    if (Text* level = m_LevelText.Get())
-        level->SetText(m_LevelCaption + std::to_string(card->GetLevel() + 1));
+    TableText::Bind(m_LevelText.Get(), [level = card->GetLevel() + 1, shortly = m_ShortLevel] {
+        return shortly ? Texts::Format("collection.slot.level", {{"level", level}})
+                       : Texts::Format("collection.card.level", {{"level", level}});
+    });
     CardViews::ShowShards(*card, m_ShardFill.Get(), m_ShardText.Get(), m_ShardFillColor,
                           m_ShardCompleteColor);
 }

@@ -18,8 +18,8 @@ class CardUI final : public Component {
 public:
     Ref<GameObject> m_LevelContainer;
     Ref<Text> m_LevelText;
-    // Written before the level's number: "Level " on a collection card, shorter on a deck slot.
-    std::string m_LevelCaption = "Level ";
+    // A deck slot's card says its level shortly ("Lvl 3"), a collection card in full ("Level 3").
+    bool m_ShortLevel = false;
     // The card's name; none on a view too small for it.
     Ref<Text> m_NameText;
     Ref<GameObject> m_EnergyContainer;

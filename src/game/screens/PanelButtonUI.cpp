@@ -1,9 +1,12 @@
 #include "game/screens/PanelButtonUI.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TableText.h"
 #include "engine/ui/Text.h"
 #include "game/screens/PanelButtonUI_Selection.h"
 
@@ -14,10 +17,10 @@ void PanelButtonUI::SetLook(const Color& _Background, bool _Locked) {
     if (GameObject* lock = m_LockedContainer.Get()) lock->SetActive(_Locked);
 }
 
-void PanelButtonUI::SetLocked(const std::string& _LockedText) {
+void PanelButtonUI::SetLocked(TableText::Source _LockedText) {
     m_IsLocked = true;
     SetLook(m_ButtonLockedColor, true);
-    if (Text* text = m_LockedText.Get()) text->SetText(_LockedText);
+    TableText::Bind(m_LockedText.Get(), std::move(_LockedText));
 }
 
 void PanelButtonUI::Unlock() {

@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vec3.h"
+#include "engine/ui/TableText.h"
 
 class Button;
 class GameObject;
@@ -30,7 +31,7 @@ public:
 
     PanelButtonUI() { m_NeedsUpdate = false; }
 
-    void SetLocked(const std::string& _LockedText);
+    void SetLocked(TableText::Source _LockedText);
     void Unlock();
     void Select(bool _Select);
     bool IsLocked() const { return m_IsLocked; }

@@ -1,10 +1,13 @@
 #include "game/screens/PanelUI_Combat.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/Texts.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/TableText.h"
 #include "engine/ui/Text.h"
 #include "game/cards/CardData.h"
 #include "game/cards/CardManager.h"
@@ -16,12 +19,10 @@
 #include "game/screens/SettingsPopup.h"
 
 namespace {
-void SetText(const Ref<Text>& _Text, const std::string& _Value) {
-    if (Text* text = _Text.Get()) text->SetText(_Value);
-}
-
-std::string Plural(int _Count, const std::string& _Word) {
-    return std::to_string(_Count) + " " + _Word + (_Count == 1 ? "" : "s");
+// Every text of the home screen is made from the values it shows, so that it is made again in
+// the new words when the player changes the language with the screen open.
+void Say(const Ref<Text>& _Text, TableText::Source _Source) {
+    TableText::Bind(_Text.Get(), std::move(_Source));
 }
 } // namespace
 
@@ -60,9 +61,9 @@ void PanelUI_Combat::SetStanding(const LeagueStanding& _Standing) {
     RefreshHome();
 }
 
-void PanelUI_Combat::SetLeaguesOff(const std::string& _Text) {
+void PanelUI_Combat::SetLeaguesOff(TableText::Source _Text) {
     m_LeaguesOn = false;
-    m_LeaguesOffText = _Text;
+    m_LeaguesOffText = std::move(_Text);
     RefreshHome();
 }
 
@@ -83,8 +84,10 @@ void PanelUI_Combat::ShowDeck() {
         if (Image* icon = view.m_Icon.Get()) icon->SetSprite(card->m_Icon);
         if (Image* frame = view.m_Frame.Get())
             frame->SetColor(m_FrameColors[static_cast<std::size_t>(CardViews::TypeIndex(card->m_Type))]);
-        SetText(view.m_Level, "Lv " + std::to_string(card->GetLevel() + 1));
-        SetText(view.m_Cost, std::to_string(card->m_Cost));
+        Say(view.m_Level, [level = card->GetLevel() + 1] {
+            return Texts::Format("home.deck.level", {{"level", level}});
+        });
+        if (Text* cost = view.m_Cost.Get()) cost->SetText(std::to_string(card->m_Cost));
     }
 }
 
@@ -93,30 +96,40 @@ void PanelUI_Combat::ShowLeague() {
     if (GameObject* league = m_LeagueContainer.Get()) league->SetActive(shown);
     if (Text* empty = m_LeagueEmptyText.Get()) {
         empty->GetGameObject()->SetActive(!shown);
-        empty->SetText(m_LeaguesOn ? "No league yet" : m_LeaguesOffText);
+        if (m_LeaguesOn || !m_LeaguesOffText)
+            TableText::Bind(empty, [] { return Texts::Get("home.league.none"); });
+        else
+            TableText::Bind(empty, m_LeaguesOffText);
     }
     if (!shown) return;
     const LeagueData& league = *m_Standing.m_League;
     if (Image* icon = m_LeagueIcon.Get()) icon->SetSprite(league.m_LeagueIcon);
     // A league's name is designer text: shown as written, markup included.
-    SetText(m_LeagueName, league.DisplayName());
-    SetText(m_LeagueRank,
-            "Rank " + std::to_string(m_Standing.m_Rank) + " of " + std::to_string(league.m_PlayerCount));
+    Say(m_LeagueName, [key = league.NameKey()] { return Texts::Get(key); });
+    Say(m_LeagueRank, [rank = m_Standing.m_Rank, players = league.m_PlayerCount] {
+        return Texts::Format("home.league.rank", {{"rank", rank}, {"players", players}});
+    });
     const int goal = m_Standing.m_PromotionPoints;
     const int points = m_Standing.m_Points;
-    SetText(m_LeaguePoints, std::to_string(points) + " / " + std::to_string(goal));
+    Say(m_LeaguePoints, [points, goal] {
+        return Texts::Format("home.league.points", {{"points", points}, {"goal", goal}});
+    });
     if (Image* fill = m_LeagueFill.Get())
         fill->SetFillAmount(goal > 0 ? std::min(static_cast<float>(points) / static_cast<float>(goal), 1.f)
                                      : 1.f);
-    SetText(m_LeagueReward, "A win: +" + Plural(league.m_WinLeaguePoint, "point") + ", +" +
-                                std::to_string(league.m_WinXPPointAmount) + " XP and a chest");
+    Say(m_LeagueReward, [win = league.m_WinLeaguePoint, xp = league.m_WinXPPointAmount] {
+        return Texts::Format("home.league.reward", {{"count", win}, {"xp", xp}});
+    });
     if (!m_Standing.m_NextLeague)
-        SetText(m_LeagueGoal, "Top league: hold rank 1!");
+        Say(m_LeagueGoal, [] { return Texts::Get("home.league.top"); });
     else if (points >= goal)
-        SetText(m_LeagueGoal, m_Standing.m_NextLeague->DisplayName() + " after this match!");
+        Say(m_LeagueGoal, [next = m_Standing.m_NextLeague->NameKey()] {
+            return Texts::Format("home.league.promotion", {{"league", Texts::Get(next)}});
+        });
     else
-        SetText(m_LeagueGoal,
-                Plural(goal - points, "point") + " to " + m_Standing.m_NextLeague->DisplayName());
+        Say(m_LeagueGoal, [next = m_Standing.m_NextLeague->NameKey(), left = goal - points] {
+            return Texts::Format("home.league.goal", {{"count", left}, {"league", Texts::Get(next)}});
+        });
 }
 
 HomeNextUnlock PanelUI_Combat::FindNextUnlock(const CardManager* _Cards, const PlayerManager* _Player,
@@ -147,11 +160,13 @@ void PanelUI_Combat::ShowNextUnlock() {
             icon->SetDesaturate(true);
         }
         if (frame) frame->SetColor(m_LockedFrameColor);
-        SetText(m_UnlockTitle, "Next: " + card->DisplayName());
-        const std::string reach = "Reach level " + std::to_string(m_NextUnlock.m_Level + 1);
-        SetText(m_UnlockLine, m_NextUnlock.m_XPToGo > 0
-                                  ? reach + ": " + std::to_string(m_NextUnlock.m_XPToGo) + " XP to go"
-                                  : reach);
+        Say(m_UnlockTitle, [name = card->NameKey()] {
+            return Texts::Format("home.unlock.next", {{"name", Texts::Get(name)}});
+        });
+        Say(m_UnlockLine, [level = m_NextUnlock.m_Level + 1, xp = m_NextUnlock.m_XPToGo] {
+            return xp > 0 ? Texts::Format("home.unlock.xp", {{"level", level}, {"xp", xp}})
+                          : Texts::Format("home.unlock.level", {{"level", level}});
+        });
         return;
     }
     if (const LeagueData* league = m_NextUnlock.m_League) {
@@ -160,10 +175,13 @@ void PanelUI_Combat::ShowNextUnlock() {
             icon->SetDesaturate(false);
         }
         if (frame) frame->SetColor(league->m_LeagueColor);
-        SetText(m_UnlockTitle, "Next: " + league->DisplayName());
-        SetText(m_UnlockLine, m_NextUnlock.m_PointsToGo > 0
-                                  ? Plural(m_NextUnlock.m_PointsToGo, "league point") + " to go"
-                                  : "Win to move up");
+        Say(m_UnlockTitle, [name = league->NameKey()] {
+            return Texts::Format("home.unlock.next", {{"name", Texts::Get(name)}});
+        });
+        Say(m_UnlockLine, [left = m_NextUnlock.m_PointsToGo] {
+            return left > 0 ? Texts::Format("home.unlock.points", {{"count", left}})
+                            : Texts::Get("home.unlock.win");
+        });
         return;
     }
     if (icon) {
@@ -171,6 +189,6 @@ void PanelUI_Combat::ShowNextUnlock() {
         icon->SetDesaturate(false);
     }
     if (frame) frame->SetColor(m_LockedFrameColor);
-    SetText(m_UnlockTitle, "Everything unlocked");
-    SetText(m_UnlockLine, "Keep winning to level up your cards");
+    Say(m_UnlockTitle, [] { return Texts::Get("home.unlock.done"); });
+    Say(m_UnlockLine, [] { return Texts::Get("home.unlock.keep"); });
 }

@@ -11,6 +11,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/math/Color.h"
+#include "engine/ui/TableText.h"
 #include "game/core/Constants.h"
 #include "game/progression/LeagueManager.h"
 #include "game/screens/PanelUI.h"
@@ -91,7 +92,7 @@ public:
     // The league part as the league manager stands.
     void SetStanding(const LeagueStanding& _Standing);
     // Leagues are off: the league part says _Text instead, and the next unlock offers no league.
-    void SetLeaguesOff(const std::string& _Text);
+    void SetLeaguesOff(TableText::Source _Text);
     // The deck row, the league part and the next unlock, from the managers.
     void RefreshHome();
     const HomeNextUnlock& GetNextUnlock() const { return m_NextUnlock; }
@@ -114,6 +115,6 @@ private:
     LeagueStanding m_Standing;
     bool m_HasStanding = false;
     bool m_LeaguesOn = true;
-    std::string m_LeaguesOffText;
+    TableText::Source m_LeaguesOffText;
     HomeNextUnlock m_NextUnlock;
 };

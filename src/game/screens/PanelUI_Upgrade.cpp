@@ -1,6 +1,9 @@
 #include "game/screens/PanelUI_Upgrade.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
+#include "engine/platform/Texts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -12,11 +15,6 @@
 #include "game/screens/CardUI.h"
 #include "game/screens/CardViews.h"
 #include "game/screens/PreparationView.h"
-
-namespace {
-constexpr const char* c_UnlockedTier = "Unlocked Cards";
-constexpr const char* c_LockedTier = "Locked Cards";
-} // namespace
 
 void PanelUI_Upgrade::Awake() {
     if (CardManager* cards = CardManager::Instance()) {
@@ -48,11 +46,11 @@ void PanelUI_Upgrade::Build() {
     m_IsBuilt = true;
     for (int i = 0; i < Constants::c_DeckCardCount; ++i)
         RegisterSlot();
-    if (CardTierUI* unlocked = RegisterTier(c_UnlockedTier))
+    if (CardTierUI* unlocked = RegisterTier([] { return Texts::Get("collection.tier.unlocked"); }))
         for (CardData* card : cards->GetUnlockedCards())
             unlocked->RegisterCard(card);
     if (!cards->GetLockedCards().empty())
-        if (CardTierUI* locked = RegisterTier(c_LockedTier))
+        if (CardTierUI* locked = RegisterTier([] { return Texts::Get("collection.tier.locked"); }))
             for (CardData* card : cards->GetLockedCards())
                 locked->RegisterCard(card);
 }
@@ -108,10 +106,10 @@ CardSlotUI* PanelUI_Upgrade::GetSlotUI(int _Index) const {
     return m_CardSlotUIs[static_cast<std::size_t>(_Index)].Get();
 }
 
-CardTierUI* PanelUI_Upgrade::RegisterTier(const std::string& _HeaderStr) {
+CardTierUI* PanelUI_Upgrade::RegisterTier(TableText::Source _HeaderStr) {
     CardTierUI* tier = Instantiate(m_CardTierUITemplate, m_TierContainer.Get());
     if (!tier) return nullptr;
-    tier->Init(_HeaderStr);
+    tier->Init(std::move(_HeaderStr));
     m_CardTierUIs.emplace_back(tier);
     return tier;
 }

@@ -10,6 +10,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
+#include "engine/ui/TableText.h"
 #include "game/screens/PanelUI.h"
 
 class Button;
@@ -46,7 +47,7 @@ public:
     CardSlotUI* RegisterSlot();
     CardSlotUI* GetSlotUI(int _Index) const;
     int GetSlotCount() const { return static_cast<int>(m_CardSlotUIs.size()); }
-    CardTierUI* RegisterTier(const std::string& _HeaderStr);
+    CardTierUI* RegisterTier(TableText::Source _HeaderStr);
     const std::vector<Ref<CardTierUI>>& GetTiers() const { return m_CardTierUIs; }
     // Every card view of every tier.
     void Refresh();

@@ -1,5 +1,7 @@
 #include "game/screens/PreparationView.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "game/screens/PanelButtonUI.h"
 #include "game/screens/PanelUI_Combat.h"
@@ -40,14 +42,14 @@ void PreparationView::EnableUpgradeButton(bool _Enable) {
 void PreparationView::EnableLeagueButton(bool _Enable) {
     SetObjectActive(m_LeagueButton.Get(), _Enable);
 }
-void PreparationView::LockUpgradeButton(const std::string& _LockedText) {
-    if (PanelButtonUI* button = m_UpgradeButton.Get()) button->SetLocked(_LockedText);
+void PreparationView::LockUpgradeButton(TableText::Source _LockedText) {
+    if (PanelButtonUI* button = m_UpgradeButton.Get()) button->SetLocked(std::move(_LockedText));
 }
-void PreparationView::LockCombatButton(const std::string& _LockedText) {
-    if (PanelButtonUI* button = m_CombatButton.Get()) button->SetLocked(_LockedText);
+void PreparationView::LockCombatButton(TableText::Source _LockedText) {
+    if (PanelButtonUI* button = m_CombatButton.Get()) button->SetLocked(std::move(_LockedText));
 }
-void PreparationView::LockLeagueButton(const std::string& _LockedText) {
-    if (PanelButtonUI* button = m_LeagueButton.Get()) button->SetLocked(_LockedText);
+void PreparationView::LockLeagueButton(TableText::Source _LockedText) {
+    if (PanelButtonUI* button = m_LeagueButton.Get()) button->SetLocked(std::move(_LockedText));
 }
 void PreparationView::UnlockUpgradeButton() {
     if (PanelButtonUI* button = m_UpgradeButton.Get()) button->Unlock();

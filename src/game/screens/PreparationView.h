@@ -6,6 +6,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/ui/TableText.h"
 #include "game/core/View.h"
 
 class PanelButtonUI;
@@ -35,9 +36,9 @@ public:
 
     void EnableUpgradeButton(bool _Enable);
     void EnableLeagueButton(bool _Enable);
-    void LockUpgradeButton(const std::string& _LockedText);
-    void LockCombatButton(const std::string& _LockedText);
-    void LockLeagueButton(const std::string& _LockedText);
+    void LockUpgradeButton(TableText::Source _LockedText);
+    void LockCombatButton(TableText::Source _LockedText);
+    void LockLeagueButton(TableText::Source _LockedText);
     void UnlockUpgradeButton();
     void UnlockCombatButton();
     void UnlockLeagueButton();

@@ -160,10 +160,10 @@ TEST_F(HomeScreenTest, TheLeagueCardShowsThePointsTowardTheNextLeague) {
     }
 
     // Leagues turned off: the card says so, and offers no league as the next unlock.
-    home->SetLeaguesOff(LeagueManager::c_LockedText);
+    home->SetLeaguesOff([] { return std::string("Leagues are resting"); });
     EXPECT_FALSE(Shown(home->m_LeagueContainer));
     EXPECT_TRUE(home->m_LeagueEmptyText.Get()->GetGameObject()->activeInHierarchy());
-    EXPECT_EQ(TextOf(home->m_LeagueEmptyText), LeagueManager::c_LockedText);
+    EXPECT_EQ(TextOf(home->m_LeagueEmptyText), "Leagues are resting");
     EXPECT_EQ(home->GetNextUnlock().m_League, nullptr);
 }
 
@@ -184,7 +184,7 @@ TEST_F(HomeScreenTest, LeaguesTurnedOffRemotelyLeaveTheLeagueCardSayingSo) {
     UnlockEveryCard();
     PanelUI_Combat* home = Open();
     EXPECT_FALSE(Shown(home->m_LeagueContainer));
-    EXPECT_EQ(TextOf(home->m_LeagueEmptyText), LeagueManager::c_LockedText);
+    EXPECT_EQ(TextOf(home->m_LeagueEmptyText), "Coming soon");
     EXPECT_EQ(home->GetNextUnlock().m_League, nullptr);
     EXPECT_EQ(TextOf(home->m_UnlockTitle), "Everything unlocked");
 }

@@ -9,19 +9,25 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/RecordingAudio.h"
+#include "engine/platform/Texts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/cards/CardData.h"
+#include "game/cards/CardManager.h"
 #include "game/cards/LeagueData.h"
 #include "game/core/FSMManager.h"
 #include "game/core/SaveManager.h"
 #include "game/progression/CurrencyManager.h"
 #include "game/progression/LeagueManager.h"
 #include "game/progression/PlayerManager.h"
+#include "game/screens/CardTierUI.h"
+#include "game/screens/CardUI.h"
 #include "game/screens/LeagueRankScrolling.h"
 #include "game/screens/LeagueRankingUI.h"
 #include "game/screens/PanelButtonUI.h"
@@ -191,9 +197,72 @@ TEST_F(PreparationScreenTest, TabsFollowTheBarWhenItIsResized) {
         EXPECT_NEAR(Width(Tab(panel)), ExpectedWidth(Tab(panel), panel == Panel::COMBAT), 0.5f);
 }
 
+// The player picks another language with the preparation screen open: every label says it at
+// once, the open tab, the pseudonym, the numbers and what is shown or hidden stay as they were,
+// and going back gives the very same screen.
+TEST_F(PreparationScreenTest, AChangeOfLanguageRewritesTheLabelsAndNothingElse) {
+    PlayerManager::Instance()->OnPseudoEdited("Nova");
+    Tap(Tab(Panel::UPGRADE)->m_Button.Get());
+    ASSERT_EQ(view->GetCurrentPanel(), Panel::UPGRADE);
+    struct Shown {
+        const Text* text;
+        std::string words;
+        bool active;
+    };
+    const auto snapshot = [this] {
+        std::vector<Shown> shown;
+        for (const GameObject* root : {view->GetGameObject(), PlayerHeaderView::Instance()->GetGameObject()})
+            for (const Text* text : root->GetComponentsInChildren<Text>(true))
+                shown.push_back({text, text->GetText(), text->GetGameObject()->activeInHierarchy()});
+        return shown;
+    };
+    const auto label = [](const PanelButtonUI* _Tab) {
+        return _Tab->GetGameObject()->GetComponentInChildren<Text>()->GetText();
+    };
+    const std::vector<Shown> english = snapshot();
+    const CardData* cannon = CardManager::Instance()->GetCard("Cannon");
+    ASSERT_NE(cannon, nullptr);
+    const CardUI* card = view->m_UpgradePanel.Get()->GetCardUI(cannon);
+    ASSERT_NE(card, nullptr);
+    const int level = cannon->GetLevel() + 1;
+    const std::string shards = card->m_ShardText.Get()->GetText();
+
+    ASSERT_TRUE(Texts::SetLanguage("de"));
+    Frames(2);
+    EXPECT_EQ(view->GetCurrentPanel(), Panel::UPGRADE) << "the open tab stays open";
+    EXPECT_EQ(label(Tab(Panel::UPGRADE)), "SAMMLUNG");
+    EXPECT_EQ(label(Tab(Panel::COMBAT)), "KAMPF");
+    EXPECT_EQ(label(Tab(Panel::LEAGUE)), "LIGA");
+    const std::vector<Ref<CardTierUI>>& tiers = view->m_UpgradePanel.Get()->GetTiers();
+    ASSERT_FALSE(tiers.empty());
+    EXPECT_EQ(tiers[0].Get()->m_HeaderText.Get()->GetText(), "Freigeschaltete Karten");
+    EXPECT_EQ(card->m_LevelText.Get()->GetText(), "Stufe " + std::to_string(level)) << "the same level";
+    EXPECT_EQ(card->m_ShardText.Get()->GetText(), shards) << "a count is not a word";
+    const std::vector<Shown> german = snapshot();
+    ASSERT_EQ(german.size(), english.size()) << "no label came or went";
+    for (std::size_t i = 0; i < german.size(); ++i)
+        EXPECT_EQ(german[i].active, english[i].active) << english[i].words;
+
+    // A panel hidden during the change speaks the new language when it shows.
+    Tap(Tab(Panel::COMBAT)->m_Button.Get());
+    PanelUI_Combat* home = view->m_CombatPanel.Get();
+    EXPECT_EQ(home->m_PseudoField.Get()->GetText(), "Nova");
+    EXPECT_EQ(CombatButton("Play")->GetGameObject()->GetComponentInChildren<Text>()->GetText(), "SPIELEN");
+
+    Tap(Tab(Panel::UPGRADE)->m_Button.Get());
+    ASSERT_TRUE(Texts::SetLanguage("en"));
+    Frames(2);
+    const std::vector<Shown> back = snapshot();
+    ASSERT_EQ(back.size(), english.size());
+    for (std::size_t i = 0; i < back.size(); ++i) {
+        EXPECT_EQ(back[i].words, english[i].words);
+        EXPECT_EQ(back[i].active, english[i].active) << english[i].words;
+    }
+}
+
 TEST_F(PreparationScreenTest, ALockedTabKeepsItsLookAndIgnoresTaps) {
     PanelButtonUI* league = Tab(Panel::LEAGUE);
-    view->LockLeagueButton("Coming soon");
+    view->LockLeagueButton([] { return std::string("Coming soon"); });
     const Color locked = league->m_ButtonImage.Get()->GetColor();
     EXPECT_EQ(locked, league->m_ButtonLockedColor);
     EXPECT_FALSE(league->m_Icon.Get()->GetGameObject()->activeSelf());
