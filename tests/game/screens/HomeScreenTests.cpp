@@ -11,6 +11,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/MemoryRemoteConfig.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Texts.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -165,6 +166,56 @@ TEST_F(HomeScreenTest, TheLeagueCardShowsThePointsTowardTheNextLeague) {
     EXPECT_TRUE(home->m_LeagueEmptyText.Get()->GetGameObject()->activeInHierarchy());
     EXPECT_EQ(TextOf(home->m_LeagueEmptyText), "Leagues are resting");
     EXPECT_EQ(home->GetNextUnlock().m_League, nullptr);
+}
+
+// The league card's lines are made from the standing's values: in German the numbers take its
+// separator and the counts its plural, and a change of language with the card shown rewrites
+// them from the same values.
+TEST_F(HomeScreenTest, TheLeagueCardSaysItsNumbersTheWayTheLanguageWritesThem) {
+    PanelUI_Combat* home = Open();
+    LeagueData silver;
+    silver.m_LeagueKey = "Silver";
+    silver.m_PlayerCount = 12500;
+    silver.m_WinLeaguePoint = 1;
+    silver.m_WinXPPointAmount = 1500;
+    LeagueData gold;
+    gold.m_LeagueKey = "Gold";
+    struct Case {
+        int points;
+        const LeagueData* next;
+        const char* rank;
+        const char* pointsLine;
+        const char* goal;
+        const char* rankDe;
+        const char* pointsDe;
+        const char* goalDe;
+    };
+    const Case cases[] = {
+        {1200, &gold, "Rank 3 of 12,500", "1,200 / 15,000", "13,800 points to Gold", "Platz 3 von 12.500",
+         "1.200 / 15.000", "Noch 13.800 Punkte bis Gold"},
+        {14999, &gold, "Rank 3 of 12,500", "14,999 / 15,000", "1 point to Gold", "Platz 3 von 12.500",
+         "14.999 / 15.000", "Noch 1 Punkt bis Gold"},
+        {15000, &gold, "Rank 3 of 12,500", "15,000 / 15,000", "Gold after this match!", "Platz 3 von 12.500",
+         "15.000 / 15.000", "Nach diesem Match: Gold!"},
+        {0, nullptr, "Rank 3 of 12,500", "0 / 15,000", "Top league: hold rank 1!", "Platz 3 von 12.500",
+         "0 / 15.000", "Höchste Liga: Halte Platz 1!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.goal);
+        Texts::SetLanguage(Texts::c_English);
+        home->SetStanding({&silver, c.points, 3, 15000, c.next});
+        EXPECT_EQ(TextOf(home->m_LeagueRank), c.rank);
+        EXPECT_EQ(TextOf(home->m_LeaguePoints), c.pointsLine);
+        EXPECT_EQ(TextOf(home->m_LeagueGoal), c.goal);
+        EXPECT_EQ(TextOf(home->m_LeagueReward), "A win: +1 point, +1,500 XP and a chest");
+        ASSERT_TRUE(Texts::SetLanguage("de"));
+        EXPECT_EQ(TextOf(home->m_LeagueName), "Silber");
+        EXPECT_EQ(TextOf(home->m_LeagueRank), c.rankDe);
+        EXPECT_EQ(TextOf(home->m_LeaguePoints), c.pointsDe);
+        EXPECT_EQ(TextOf(home->m_LeagueGoal), c.goalDe);
+        EXPECT_EQ(TextOf(home->m_LeagueReward), "Sieg: +1 Punkt, +1.500 EP und eine Truhe");
+    }
+    Texts::SetLanguage(Texts::c_English);
 }
 
 TEST_F(HomeScreenTest, ATapOnTheDeckOpensUpgrade) {
