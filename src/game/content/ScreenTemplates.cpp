@@ -123,9 +123,18 @@ Button* AddTextButton(RectTransform* _Rect, const std::string& _Word, const Colo
     return button;
 }
 
+// A label of the tables may shrink to this share of its size where a language's words run longer
+// than English (German's do), before it is cut.
+constexpr float c_ShrinkShare = 0.7f;
+
+Text* Shrinking(Text* _Label) {
+    _Label->SetMinFontSize(_Label->GetFontSize() * c_ShrinkShare);
+    return _Label;
+}
+
 // A label that speaks the player's language: _Source makes its text, now and after every change.
 Text* Said(Text* _Label, TableText::Source _Source) {
-    TableText::Bind(_Label, std::move(_Source));
+    TableText::Bind(Shrinking(_Label), std::move(_Source));
     return _Label;
 }
 
@@ -133,7 +142,10 @@ Text* Said(Text* _Label, TableText::Source _Source) {
 Button* AddTextButton(RectTransform* _Rect, TableText::Source _Word, const Color& _Color, float _FontSize) {
     BuildKit::AddPanel(_Rect, _Color, c_ButtonRadius, c_Outline);
     Button* button = _Rect->GetGameObject()->AddComponent<Button>();
-    Said(BuildKit::AddBoldLabel(BuildKit::AddFillingRect("Label", _Rect), "", _FontSize), std::move(_Word));
+    // The word keeps clear of the rounded ends.
+    Said(BuildKit::AddBoldLabel(BuildKit::AddFillingRect("Label", _Rect, {-c_ButtonRadius, 0.f}), "",
+                                _FontSize),
+         std::move(_Word));
     return button;
 }
 
@@ -223,7 +235,7 @@ CardUI* BuildCardUI() {
     Transform* unlocked = card->m_UnlockedContainer.Get()->GetTransform();
     RectTransform* level = AddAnchoredRect("Level", unlocked, {0.08f, 0.17f}, {0.92f, 0.31f});
     card->m_LevelContainer = level->GetGameObject();
-    card->m_LevelText = BuildKit::AddBoldLabel(level, "", 30.f);
+    card->m_LevelText = Shrinking(BuildKit::AddBoldLabel(level, "", 30.f));
     RectTransform* shards = AddAnchoredRect("Shards", unlocked, {0.1f, 0.03f}, {0.9f, 0.15f});
     card->m_ShardFill = AddBar(shards, Palette::c_Shard, 16.f);
     card->m_ShardText = BuildKit::AddBoldLabel(BuildKit::AddFillingRect("Count", shards), "0/2", 26.f);
@@ -318,7 +330,7 @@ CardTierUI* BuildCardTierUI() {
     tier->m_CardUITemplate = Template<CardUI>(ScreenTemplates::c_CardUI);
     RectTransform* header = BuildKit::AddRect("Header", root);
     header->SetSizeDelta({c_TierWidth, 70.f});
-    tier->m_HeaderText = BuildKit::AddBoldLabel(header, "", 46.f, TextAlign::MIDDLE_LEFT);
+    tier->m_HeaderText = Shrinking(BuildKit::AddBoldLabel(header, "", 46.f, TextAlign::MIDDLE_LEFT));
     RectTransform* grid = BuildKit::AddRect("Cards", root);
     grid->SetSizeDelta({c_TierWidth, 0.f});
     auto* cells = grid->GetGameObject()->AddComponent<GridLayoutGroup>();
@@ -430,6 +442,9 @@ constexpr float c_LeagueRewardHeight = 76.f;
 constexpr float c_LeagueTextLeft = c_LeagueIconSize + 2.f * c_BlockPadding;
 constexpr float c_BlockTitleHeight = 50.f;
 constexpr float c_LeagueLineHeight = 76.f;
+// The league's name takes the top line up to this share of the card's width, the rank the rest.
+constexpr float c_LeagueNameShare = 0.6f;
+constexpr float c_LeagueRankGap = 16.f;
 constexpr Vec2 c_HomeCardSize{140.f, 160.f};
 constexpr float c_HomeCardSpacing = 14.f;
 constexpr float c_HomeCostSize = 52.f;
@@ -466,7 +481,7 @@ HomeDeckCardUI BuildHomeDeckCard(Transform* _Row, int _Index) {
     RectTransform* level = BuildKit::AddRect("Level", card);
     level->SetAnchors({0.06f, 0.05f}, {0.94f, 0.3f});
     level->SetSizeDelta({0.f, 0.f});
-    view.m_Level = BuildKit::AddBoldLabel(level, "", c_HomeLineFont);
+    view.m_Level = Shrinking(BuildKit::AddBoldLabel(level, "", c_HomeLineFont));
     Ref<Image> energy;
     AddCostBadge(card, Anchor::c_TopLeft, {20.f, -20.f}, c_HomeCostSize, energy, view.m_Cost);
     return view;
@@ -475,7 +490,8 @@ HomeDeckCardUI BuildHomeDeckCard(Transform* _Row, int _Index) {
 void BuildHomeLeague(RectTransform* _Root, PanelUI_Combat* _Panel) {
     RectTransform* block = BuildKit::AddSpanRect("League", _Root, TopBlock(c_LeagueTop, c_LeagueHeight));
     BuildKit::AddBackdrop(block, Palette::c_Panel, c_PanelRadius, c_Outline);
-    Text* empty = BuildKit::AddBoldLabel(BuildKit::AddFillingRect("Empty", block), "", c_HomeTitleFont);
+    Text* empty =
+        Shrinking(BuildKit::AddBoldLabel(BuildKit::AddFillingRect("Empty", block), "", c_HomeTitleFont));
     empty->SetColor(Palette::c_Muted);
     _Panel->m_LeagueEmptyText = empty;
 
@@ -489,7 +505,7 @@ void BuildHomeLeague(RectTransform* _Root, PanelUI_Combat* _Panel) {
                                                    .right = c_BlockPadding,
                                                    .top = -(c_BlockPadding + c_LeagueRewardHeight)});
     BuildKit::AddBackdrop(reward, Palette::c_Board, c_LeagueRewardHeight * 0.5f, 0.f);
-    _Panel->m_LeagueReward = BuildKit::AddBoldLabel(reward, "", c_HomeLineFont);
+    _Panel->m_LeagueReward = Shrinking(BuildKit::AddBoldLabel(reward, "", c_HomeLineFont));
     // The standing over it: the icon on the left, the name and rank, the points bar, the goal.
     RectTransform* league =
         BuildKit::AddSpanRect("Standing", container, TopBlock(0.f, c_LeagueStandingHeight, 0.f));
@@ -497,16 +513,21 @@ void BuildHomeLeague(RectTransform* _Root, PanelUI_Combat* _Panel) {
         BuildKit::AddRect("Icon", league, Anchor::c_Left, {c_BlockPadding + c_LeagueIconSize * 0.5f, 0.f},
                           {c_LeagueIconSize, c_LeagueIconSize}),
         "");
-    // The name on the left of the top line, the rank on its right.
-    const Span top{.anchorMin = Anchor::c_TopLeft,
-                   .left = c_LeagueTextLeft,
-                   .bottom = -(c_BlockPadding + c_LeagueLineHeight),
-                   .right = c_BlockPadding,
-                   .top = c_BlockPadding};
-    _Panel->m_LeagueName =
-        BuildKit::AddBoldLabel(BuildKit::AddSpanRect("Name", league, top), "", 60.f, TextAlign::MIDDLE_LEFT);
-    Text* rank = BuildKit::AddBoldLabel(BuildKit::AddSpanRect("Rank", league, top), "", c_HomeLineFont,
-                                        TextAlign::MIDDLE_RIGHT);
+    // The name on the left of the top line, the rank on its right, each in its own part of the
+    // line so that a long one shrinks before it runs into the other.
+    Span top{.anchorMin = Anchor::c_TopLeft,
+             .anchorMax = {c_LeagueNameShare, 1.f},
+             .left = c_LeagueTextLeft,
+             .bottom = -(c_BlockPadding + c_LeagueLineHeight),
+             .top = c_BlockPadding};
+    _Panel->m_LeagueName = Shrinking(
+        BuildKit::AddBoldLabel(BuildKit::AddSpanRect("Name", league, top), "", 60.f, TextAlign::MIDDLE_LEFT));
+    top.anchorMin.x = c_LeagueNameShare;
+    top.anchorMax.x = 1.f;
+    top.left = c_LeagueRankGap;
+    top.right = c_BlockPadding;
+    Text* rank = Shrinking(BuildKit::AddBoldLabel(BuildKit::AddSpanRect("Rank", league, top), "",
+                                                  c_HomeLineFont, TextAlign::MIDDLE_RIGHT));
     rank->SetColor(Palette::c_Muted);
     _Panel->m_LeagueRank = rank;
     RectTransform* bar = BuildKit::AddSpanRect("Points", league,
@@ -529,7 +550,7 @@ void BuildHomeLeague(RectTransform* _Root, PanelUI_Combat* _Panel) {
                                                       .right = c_BlockPadding,
                                                       .top = -(c_BlockPadding + c_LeagueLineHeight)}),
                                "", c_HomeLineFont, TextAlign::MIDDLE_LEFT);
-    goal->SetColor(Palette::c_Gold);
+    Shrinking(goal)->SetColor(Palette::c_Gold);
     _Panel->m_LeagueGoal = goal;
 }
 
@@ -538,14 +559,19 @@ void BuildHomeDeck(RectTransform* _Root, PanelUI_Combat* _Panel) {
     // The whole block takes the tap that opens UPGRADE.
     BuildKit::AddPanel(block, Palette::c_Panel, c_PanelRadius, c_Outline);
     block->GetGameObject()->AddComponent<Button>()->onClick.Subscribe(_Panel, &PanelUI_Combat::OnDeckButton);
-    const Span title{.anchorMin = Anchor::c_TopLeft,
-                     .left = c_BlockPadding + 10.f,
-                     .bottom = -(c_DeckPadding + c_BlockTitleHeight),
-                     .right = c_BlockPadding + 10.f,
-                     .top = c_DeckPadding};
+    // The title on the left half of the top line, the hint on the right half.
+    Span title{.anchorMin = Anchor::c_TopLeft,
+               .anchorMax = {0.5f, 1.f},
+               .left = c_BlockPadding + 10.f,
+               .bottom = -(c_DeckPadding + c_BlockTitleHeight),
+               .top = c_DeckPadding};
     Said(BuildKit::AddBoldLabel(BuildKit::AddSpanRect("Title", block, title), "", c_HomeTitleFont,
                                 TextAlign::MIDDLE_LEFT),
          [] { return Texts::Get("home.deck.title"); });
+    title.anchorMin.x = 0.5f;
+    title.anchorMax.x = 1.f;
+    title.left = 10.f;
+    title.right = c_BlockPadding + 10.f;
     Text* hint = Said(BuildKit::AddBoldLabel(BuildKit::AddSpanRect("Hint", block, title), "", c_HomeLineFont,
                                              TextAlign::MIDDLE_RIGHT),
                       [] { return Texts::Get("home.deck.hint"); });
@@ -591,6 +617,7 @@ void BuildHomeNextUnlock(RectTransform* _Root, PanelUI_Combat* _Panel) {
                                                                           .right = c_BlockPadding,
                                                                           .top = c_BlockPadding}),
                                                    "", 50.f, TextAlign::MIDDLE_LEFT);
+    Shrinking(_Panel->m_UnlockTitle.Get());
     Text* line = BuildKit::AddBoldLabel(BuildKit::AddSpanRect("Line", block,
                                                               {.anchorMax = Anchor::c_Right,
                                                                .left = textLeft,
@@ -598,7 +625,7 @@ void BuildHomeNextUnlock(RectTransform* _Root, PanelUI_Combat* _Panel) {
                                                                .right = c_BlockPadding,
                                                                .top = 4.f}),
                                         "", c_HomeLineFont, TextAlign::MIDDLE_LEFT);
-    line->SetColor(Palette::c_Muted);
+    Shrinking(line)->SetColor(Palette::c_Muted);
     _Panel->m_UnlockLine = line;
 }
 
@@ -844,6 +871,7 @@ PanelButtonUI* BuildTab(Transform* _Bar, RectTransform* _BarRect, const std::str
                       "icon_lock");
     Text* lockedText = BuildKit::AddBoldLabel(
         BuildKit::AddRect("Text", lock, Anchor::c_Bottom, {0.f, 30.f}, c_TabLabelSize), "", 30.f);
+    Shrinking(lockedText);
     lockedText->SetColor(Palette::c_Muted);
     tab->m_LockedContainer = lock->GetGameObject();
     tab->m_LockedText = lockedText;
@@ -1122,20 +1150,20 @@ void BuildCardPopup(Transform* _Canvas, const ScreensSettings& _Settings) {
     RectTransform* panel = AddPopupFrame(view->GetTransform(), {920.f, 1400.f});
     view->m_StatUITemplate = Template<CardStatUI>(ScreenTemplates::c_CardStatUI);
 
-    view->m_NameText = BuildKit::AddBoldLabel(
-        BuildKit::AddRect("Name", panel, Anchor::c_Top, {0.f, -80.f}, {620.f, 96.f}), "", 70.f);
+    view->m_NameText = Shrinking(BuildKit::AddBoldLabel(
+        BuildKit::AddRect("Name", panel, Anchor::c_Top, {0.f, -80.f}, {620.f, 96.f}), "", 70.f));
     AddCostBadge(panel, {0.f, 1.f}, {90.f, -86.f}, 110.f, view->m_EnergyIcon, view->m_EnergyText);
     RectTransform* art = BuildKit::AddRect("Art", panel, Anchor::c_Top, {0.f, -320.f}, {300.f, 300.f});
     BuildKit::AddBackdrop(art, Palette::c_Board, 40.f, c_Outline);
     view->m_Icon = BuildKit::AddIcon(BuildKit::AddFillingRect("Icon", art, {-40.f, -40.f}), "");
     RectTransform* level = BuildKit::AddRect("Level", panel, Anchor::c_Top, {0.f, -510.f}, {260.f, 70.f});
     BuildKit::AddBackdrop(level, Palette::c_Gold, 35.f, c_Outline);
-    view->m_LevelText = BuildKit::AddBoldLabel(level, "", 44.f);
+    view->m_LevelText = Shrinking(BuildKit::AddBoldLabel(level, "", 44.f));
     Text* desc = BuildKit::AddBoldLabel(
         BuildKit::AddRect("Desc", panel, Anchor::c_Top, {0.f, -620.f}, {800.f, 130.f}), "", 38.f);
     desc->SetWrap(true);
     desc->SetBold(false);
-    desc->SetColor(Palette::c_Muted);
+    Shrinking(desc)->SetColor(Palette::c_Muted);
     view->m_DescText = desc;
 
     RectTransform* stats = BuildKit::AddRect("Stats", panel, Anchor::c_Top, {0.f, -700.f}, {780.f, 300.f});
@@ -1175,7 +1203,7 @@ void BuildCardPopup(Transform* _Canvas, const ScreensSettings& _Settings) {
     Text* status = BuildKit::AddBoldLabel(
         BuildKit::AddRect("Status", panel, Anchor::c_Bottom, {0.f, 186.f}, {800.f, c_ActionSize.y}), "",
         44.f);
-    status->SetColor(Palette::c_Muted);
+    Shrinking(status)->SetColor(Palette::c_Muted);
     view->m_StatusText = status;
     RectTransform* close = BuildKit::AddRect("Close", panel, Anchor::c_Bottom, {0.f, 52.f}, {300.f, 84.f});
     view->m_CloseButton = AddTextButton(
