@@ -2,6 +2,7 @@
 
 #include "engine/platform/Texts.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/TableText.h"
 #include "engine/ui/Text.h"
 #include "game/cards/LeagueData.h"
 #include "game/core/GameManager.h"
@@ -59,8 +60,9 @@ bool EndView::IsRankContainerEnabled() const {
 void EndView::PlayRankScrolling(const std::string& _Pseudo, const LeagueData& _LeagueData, int _FromScore,
                                 int _ToScore, int _FromRank, int _ToRank, bool _Play) {
     if (Image* icon = m_LeagueIcon.Get()) icon->SetSprite(_LeagueData.m_LeagueIcon);
-    if (Text* name = m_LeagueName.Get())
-        name->SetText(Texts::Format("end.league", {{"league", _LeagueData.DisplayName()}}));
+    TableText::Bind(m_LeagueName.Get(), [key = _LeagueData.NameKey()] {
+        return Texts::Format("end.league", {{"league", Texts::Get(key)}});
+    });
     if (CurrencyLine* points = m_LeaguePoints.Get()) {
         if (const CurrencyManager* currencies = m_Currencies.Get())
             points->SetIcon(currencies->GetCurrencyIcon(GameCurrencyType::LeaguePoint));

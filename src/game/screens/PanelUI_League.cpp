@@ -3,7 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Curve.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Texts.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/TableText.h"
 #include "engine/ui/Text.h"
 #include "game/cards/LeagueData.h"
 #include "game/screens/LeagueRankScrolling.h"
@@ -21,8 +23,9 @@ void PanelUI_League::Init(const std::string& _Pseudo, const LeagueData* _LeagueD
     m_Score = _Score;
     m_Rank = _Rank;
     if (Image* icon = m_LeagueIcon.Get()) icon->SetSprite(_LeagueData->m_LeagueIcon);
-    // A league's name is designer text: shown as written, markup included.
-    if (Text* name = m_LeagueName.Get()) name->SetText(_LeagueData->DisplayName());
+    // A league's name is designer text: shown as written, markup included, in the language of
+    // the moment.
+    TableText::Bind(m_LeagueName.Get(), [key = _LeagueData->NameKey()] { return Texts::Get(key); });
     if (GameObject* empty = m_EmptyContainer.Get()) empty->SetActive(false);
     if (GameObject* league = m_LeagueContainer.Get()) league->SetActive(true);
     if (LeagueRankScrolling* board = m_LeagueRankScrolling.Get())
