@@ -23,7 +23,9 @@ void CardUI::Init(CardData* _CardData) {
         if (const EnergyManager* manager = EnergyManager::Instance())
             energy->SetSprite(manager->GetEnergyIcon());
     if (Text* cost = m_EnergyText.Get()) cost->SetText(_CardData ? std::to_string(_CardData->m_Cost) : "");
-    if (Text* name = m_NameText.Get()) name->SetText(_CardData ? _CardData->DisplayName() : "");
+    TableText::Bind(m_NameText.Get(), [key = _CardData ? _CardData->NameKey() : std::string()] {
+        return key.empty() ? std::string() : Texts::Get(key);
+    });
     Refresh();
 }
 

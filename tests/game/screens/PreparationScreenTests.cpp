@@ -237,6 +237,7 @@ TEST_F(PreparationScreenTest, AChangeOfLanguageRewritesTheLabelsAndNothingElse) 
     ASSERT_FALSE(tiers.empty());
     EXPECT_EQ(tiers[0].Get()->m_HeaderText.Get()->GetText(), "Freigeschaltete Karten");
     EXPECT_EQ(card->m_LevelText.Get()->GetText(), "Stufe " + std::to_string(level)) << "the same level";
+    EXPECT_EQ(card->m_NameText.Get()->GetText(), "Kanone");
     EXPECT_EQ(card->m_ShardText.Get()->GetText(), shards) << "a count is not a word";
     const std::vector<Shown> german = snapshot();
     ASSERT_EQ(german.size(), english.size()) << "no label came or went";
