@@ -309,7 +309,8 @@ CardSlotUI* BuildCardSlotUI() {
     Button* button = equip->GetGameObject()->AddComponent<Button>();
     RectTransform* word = BuildKit::AddRect("Word", equip, Anchor::c_Bottom, {0.f, 10.f}, {144.f, 64.f});
     BuildKit::AddBackdrop(word, Palette::c_Energy, 32.f, c_Outline);
-    BuildKit::AddBoldLabel(BuildKit::AddFillingRect("Label", word), "Equip", 34.f);
+    Said(BuildKit::AddBoldLabel(BuildKit::AddFillingRect("Label", word), "", 34.f),
+         [] { return Texts::Get("collection.slot.equip"); });
     button->onClick.Subscribe(slot, &CardSlotUI::OnEquipButton);
     slot->m_EquipButton = button;
     return slot;
@@ -767,20 +768,22 @@ void BuildEquipChoice(RectTransform* _Root, PanelUI_Upgrade* _Panel) {
     Text* title = BuildKit::AddBoldLabel(BuildKit::AddRect("Title", panel, Anchor::c_TopLeft,
                                                            {c_EquipTextLeft + textWidth / 2.f, -90.f},
                                                            {textWidth, 90.f}),
-                                         "Equip", 56.f, TextAlign::MIDDLE_LEFT);
+                                         "", 56.f, TextAlign::MIDDLE_LEFT);
     title->SetMinFontSize(40.f);
     title->SetColor(Palette::c_Gold);
     _Panel->m_EquipTitleText = title;
     Text* line = BuildKit::AddBoldLabel(BuildKit::AddRect("Line", panel, Anchor::c_TopLeft,
                                                           {c_EquipTextLeft + textWidth / 2.f, -210.f},
                                                           {textWidth, 130.f}),
-                                        "Tap a card of your deck to swap it", 42.f, TextAlign::MIDDLE_LEFT);
+                                        "", 42.f, TextAlign::MIDDLE_LEFT);
     line->SetWrap(true);
+    TableText::Bind(line, [] { return Texts::Get("collection.equip.hint"); });
     line->SetMinFontSize(32.f);
     RectTransform* cancel = BuildKit::AddRect(
         "Cancel", panel, Anchor::c_BottomLeft,
         {c_EquipTextLeft + c_CancelSize.x / 2.f, 40.f + c_CancelSize.y / 2.f}, c_CancelSize);
-    Button* button = AddTextButton(cancel, "Cancel", Palette::c_Slot, 50.f);
+    Button* button = AddTextButton(
+        cancel, [] { return Texts::Get("collection.equip.cancel"); }, Palette::c_Slot, 50.f);
     button->onClick.Subscribe(_Panel, &PanelUI_Upgrade::OnCancelEquipButton);
     _Panel->m_CancelEquipButton = button;
     choice->GetGameObject()->SetActive(false);

@@ -6,6 +6,7 @@
 #include "engine/platform/Texts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TableText.h"
 #include "engine/ui/Text.h"
 #include "game/cards/CardData.h"
 #include "game/cards/CardManager.h"
@@ -75,7 +76,10 @@ void PanelUI_Upgrade::OnEquipChoiceChanged(bool _Choosing) {
     if (card) {
         if (!m_EquipCardUI) m_EquipCardUI = Instantiate(m_CardUITemplate, m_EquipCardContainer.Get());
         if (CardUI* view = m_EquipCardUI.Get()) view->Init(card);
-        if (Text* title = m_EquipTitleText.Get()) title->SetText("Equip " + card->DisplayName());
+        // The card is an asset, alive for the whole run: the title can follow a change of language.
+        TableText::Bind(m_EquipTitleText.Get(), [card] {
+            return Texts::Format("collection.equip.title", {{"card", card->DisplayName()}});
+        });
     }
     if (GameObject* choice = m_EquipChoiceContainer.Get()) choice->SetActive(card != nullptr);
 }
