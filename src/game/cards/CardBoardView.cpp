@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/platform/Texts.h"
 #include "engine/ui/RectTransform.h"
 #include "game/cards/EnergyManager.h"
 #include "game/core/HandedIn.h"
@@ -78,7 +79,8 @@ void CardBoardView::SetCardInteractable(int _CardIndex, bool _Interactable) {
 
 void CardBoardView::InitEnergy(int _EnergyCount, int _MaxEnergyCount) {
     if (Text* count = m_EnergyCountText.Get()) count->SetText(std::to_string(_EnergyCount));
-    if (Text* cap = m_EnergyMaxCountText.Get()) cap->SetText("Max " + std::to_string(_MaxEnergyCount));
+    if (Text* cap = m_EnergyMaxCountText.Get())
+        cap->SetText(Texts::Format("hud.energy_max", {{"max", _MaxEnergyCount}}));
     Transform* container = m_EnergyContainer.Get();
     for (int i = 0; i < _MaxEnergyCount; ++i) {
         EnergyPackUI* cell = Instantiate(m_EnergyPackUITemplate, container);

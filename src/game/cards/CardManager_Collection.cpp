@@ -1,14 +1,13 @@
 // CardManager, collection side: unlocking, the deck slots, equipping and upgrading.
 #include <algorithm>
 
+#include "engine/platform/Texts.h"
 #include "game/cards/CardData.h"
 #include "game/cards/CardManager.h"
 #include "game/core/SaveManager.h"
 #include "game/progression/PopupManager.h"
 
 namespace {
-constexpr const char* c_NewCardHeader = "New Card";
-
 bool IsSlotIndex(int _Index) {
     return _Index >= 0 && _Index < Constants::c_DeckCardCount;
 }
@@ -69,7 +68,8 @@ void CardManager::InitUpgradeUI() {
                 // Built without the popups (said as it woke), the card is unlocked unannounced.
                 if (!atStart)
                     if (PopupManager* popups = m_Popups.Get())
-                        popups->RegisterNewCardPopup(c_NewCardHeader, card->DisplayName(), card->m_Icon);
+                        popups->RegisterNewCardPopup(Texts::Get("popup.new_card.header"), card->DisplayName(),
+                                                     card->m_Icon);
             }
         }
         (card->IsUnlocked() ? m_UnlockedCards : m_LockedCards).push_back(card);

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
+#include "engine/platform/Texts.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -40,6 +41,8 @@ constexpr float c_CardsTop = 330.f;
 constexpr float c_GaugeBottom = 20.f;
 constexpr float c_GaugeHeight = 50.f;
 constexpr float c_CapWidth = 196.f;
+// How far a label may shrink, of its size, to hold a longer text of another language.
+constexpr float c_MinFontScale = 0.7f;
 constexpr float c_OutlineWidth = BuildKit::c_PanelOutline;
 
 constexpr const char* c_CardActiveSprite = "card_board_active";
@@ -147,15 +150,18 @@ void BuildTimerView(Transform* _Canvas, const HudSettings& _Settings, const Matc
     BuildKit::AddIcon(banner, "banner_extra_time")->SetPreserveAspect(false);
     view->m_ExtraTimeContainer = banner->GetGameObject();
     RectTransform* inner = BuildKit::AddRect("Content", banner, Anchor::c_Centre, {0.f, 0.f}, {900.f, 230.f});
-    Text* title = BuildKit::AddBoldLabel(
-        BuildKit::AddSpanRect("Title", inner, {.anchorMin = {0.f, c_BannerTitleFrom}}), "EXTRA TIME", 104.f);
+    Text* title =
+        BuildKit::AddBoldLabel(BuildKit::AddSpanRect("Title", inner, {.anchorMin = {0.f, c_BannerTitleFrom}}),
+                               Texts::Get("hud.extra_time.title"), 104.f);
+    title->SetMinFontSize(104.f * c_MinFontScale);
     title->SetColor(Palette::c_Gold);
     title->SetOutline(8.f, Palette::c_Outline);
     RectTransform* line = BuildKit::AddSpanRect("Energy", inner, {.anchorMax = {1.f, c_BannerTitleFrom}});
     BuildKit::AddIcon(BuildKit::AddRect("Bolt", line, Anchor::c_Centre, {-200.f, 2.f}, {72.f, 72.f}),
                       c_EnergySprite);
     BuildKit::AddBoldLabel(BuildKit::AddRect("Text", line, Anchor::c_Centre, {40.f, 0.f}, {400.f, 90.f}),
-                           "Energy x2", 58.f);
+                           Texts::Get("hud.extra_time.energy"), 58.f)
+        ->SetMinFontSize(58.f * c_MinFontScale);
     view->m_ExtraTimeInnerContainer = inner;
     BuildKit::WakeView(view);
 }
@@ -186,7 +192,8 @@ CardBoardView* BuildCardBoardView(Transform* _Canvas, const HudSettings& _Settin
                                                   {c_NextColumnWidth, c_BoardHeight});
     BuildKit::AddBoldLabel(
         BuildKit::AddRect("NextLabel", nextColumn, Anchor::c_Top, {0.f, -26.f}, {c_NextColumnWidth, 44.f}),
-        "NEXT", 38.f);
+        Texts::Get("hud.next"), 38.f)
+        ->SetMinFontSize(38.f * c_MinFontScale);
     RectTransform* next =
         BuildKit::AddRect("NextCard", nextColumn, Anchor::c_Top, {0.f, -146.f}, {120.f, 156.f});
     BuildKit::AddIcon(next, c_CardActiveSprite);
@@ -236,7 +243,9 @@ CardBoardView* BuildCardBoardView(Transform* _Canvas, const HudSettings& _Settin
                                                 .bottom = c_GaugeBottom,
                                                 .right = c_Margin,
                                                 .top = -(c_GaugeBottom + c_GaugeHeight)});
-    Text* capText = BuildKit::AddBoldLabel(cap, "Max 10", 42.f, TextAlign::MIDDLE_RIGHT);
+    Text* capText = BuildKit::AddBoldLabel(cap, Texts::Format("hud.energy_max", {{"max", 10}}), 42.f,
+                                           TextAlign::MIDDLE_RIGHT);
+    capText->SetMinFontSize(42.f * c_MinFontScale);
     capText->SetColor(Palette::c_Energy);
     view->m_EnergyMaxCountText = capText;
     BuildKit::WakeView(view);

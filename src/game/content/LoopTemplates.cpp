@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
+#include "engine/platform/Texts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -38,6 +39,8 @@ constexpr float c_Outline = BuildKit::c_PanelOutline;
 // Rounded corners: the panels (the players' and the league's) and the buttons.
 constexpr float c_PanelRadius = 48.f;
 constexpr float c_ButtonRadius = 44.f;
+// How far a label may shrink, of its size, to hold a longer text of another language.
+constexpr float c_MinFontScale = 0.7f;
 
 constexpr Color c_Shade = Palette::c_Board;
 
@@ -71,6 +74,8 @@ Button* AddTextButton(RectTransform* _Rect, const std::string& _Word, const Colo
     BuildKit::AddPanel(_Rect, _Color, c_ButtonRadius, c_Outline);
     Button* button = _Rect->GetGameObject()->AddComponent<Button>();
     Text* label = BuildKit::AddBoldLabel(BuildKit::AddFillingRect("Label", _Rect), _Word, _FontSize);
+    // A longer word in another language shrinks a little rather than leave the button.
+    label->SetMinFontSize(_FontSize * c_MinFontScale);
     if (_Label) *_Label = label;
     return button;
 }
@@ -163,9 +168,11 @@ void BuildUserPanel(Transform* _Root, LoadingView::UserContainer& _User, Vec2 _P
     _User.m_WaitingContainer = waiting->GetGameObject();
     BuildKit::AddIcon(BuildKit::AddRect("Icon", waiting, Anchor::c_Centre, {0.f, 70.f}, {170.f, 170.f}),
                       "icon_search");
-    BuildKit::AddBoldLabel(BuildKit::AddRect("Text", waiting, Anchor::c_Centre, {0.f, -90.f}, {900.f, 80.f}),
-                           _WaitingText, 48.f)
-        ->SetColor(Palette::c_Muted);
+    Text* waitingText = BuildKit::AddBoldLabel(
+        BuildKit::AddRect("Text", waiting, Anchor::c_Centre, {0.f, -90.f}, {900.f, 80.f}), _WaitingText,
+        48.f);
+    waitingText->SetColor(Palette::c_Muted);
+    waitingText->SetMinFontSize(48.f * c_MinFontScale);
 
     RectTransform* content = BuildKit::AddFillingRect("Content", frame);
     _User.m_Container = content;
@@ -183,7 +190,8 @@ void BuildUserPanel(Transform* _Root, LoadingView::UserContainer& _User, Vec2 _P
         BuildKit::AddRect("Level", info, Anchor::c_TopRight, {-130.f, -84.f}, {190.f, 96.f});
     BuildKit::AddBackdrop(level, _Accent, 48.f, c_Outline);
     BuildKit::AddBoldLabel(BuildKit::AddRect("Caption", level, Anchor::c_Left, {52.f, 0.f}, {90.f, 60.f}),
-                           "Lvl", 34.f);
+                           Texts::Get("loading.level"), 34.f)
+        ->SetMinFontSize(34.f * c_MinFontScale);
     _User.m_LevelText = BuildKit::AddBoldLabel(
         BuildKit::AddRect("Value", level, Anchor::c_Right, {-50.f, 0.f}, {90.f, 80.f}), "1", 56.f);
 
@@ -222,18 +230,19 @@ void BuildLoadingView(Transform* _Canvas, const LoopSettings& _Settings, const M
                       "icon_search");
     BuildKit::AddBoldLabel(
         BuildKit::AddRect("Text", header, Anchor::c_Bottom, {0.f, 60.f}, {c_SearchWidth, 100.f}),
-        "Searching for an opponent...", 58.f);
+        Texts::Get("loading.searching"), 58.f)
+        ->SetMinFontSize(58.f * c_MinFontScale);
 
     // The opponent at the top, the player at the bottom, as on the board.
     BuildUserPanel(root, view->m_EnemyContainer, c_EnemyPanelPosition, Palette::c_Enemy,
-                   view->m_Tuning.m_EnemySlide, "Searching...");
+                   view->m_Tuning.m_EnemySlide, Texts::Get("loading.enemy_waiting"));
     BuildUserPanel(root, view->m_PlayerContainer, c_PlayerPanelPosition, Palette::c_Player,
-                   view->m_Tuning.m_PlayerSlide, "Getting ready...");
+                   view->m_Tuning.m_PlayerSlide, Texts::Get("loading.player_waiting"));
     RectTransform* versus =
         BuildKit::AddRect("Versus", root, Anchor::c_Centre,
                           (c_EnemyPanelPosition + c_PlayerPanelPosition) / 2.f, {170.f, 120.f});
     BuildKit::AddBackdrop(versus, Palette::c_Gold, 60.f, c_Outline);
-    BuildKit::AddBoldLabel(versus, "VS", 64.f);
+    BuildKit::AddBoldLabel(versus, Texts::Get("loading.versus"), 64.f)->SetMinFontSize(64.f * c_MinFontScale);
     BuildKit::WakeView(view);
 }
 
@@ -256,14 +265,16 @@ EndView* BuildEndView(Transform* _Canvas, const LoopSettings& _Settings, const M
         RectTransform* rect = BuildKit::AddRect(_Name, root, Anchor::c_Top, {0.f, -230.f}, {840.f, 231.f});
         BuildKit::AddIcon(rect, _Sprite)->SetPreserveAspect(false);
         BuildKit::AddBoldLabel(BuildKit::AddRect("Word", rect, Anchor::c_Centre, {0.f, 20.f}, {640.f, 140.f}),
-                               _Word, 100.f);
+                               _Word, 100.f)
+            ->SetMinFontSize(100.f * c_MinFontScale);
         return rect->GetGameObject();
     };
-    view->m_WinContainer = banner("Win", "banner_victory", "VICTORY!");
-    view->m_FailContainer = banner("Fail", "banner_defeat", "DEFEAT");
+    view->m_WinContainer = banner("Win", "banner_victory", Texts::Get("end.victory"));
+    view->m_FailContainer = banner("Fail", "banner_defeat", Texts::Get("end.defeat"));
     RectTransform* note =
         BuildKit::AddRect("Abandoned", root, Anchor::c_Bottom, c_AbandonedNotePosition, c_AbandonedNoteSize);
-    BuildKit::AddBoldLabel(note, "Match abandoned: counted as a loss", c_AbandonedNoteFontSize);
+    BuildKit::AddBoldLabel(note, Texts::Get("end.abandoned"), c_AbandonedNoteFontSize)
+        ->SetMinFontSize(c_AbandonedNoteFontSize * c_MinFontScale);
     note->GetGameObject()->SetActive(false);
     view->m_AbandonedNote = note->GetGameObject();
 
@@ -314,7 +325,7 @@ EndView* BuildEndView(Transform* _Canvas, const LoopSettings& _Settings, const M
 
     RectTransform* next = BuildKit::AddRect("Continue", root, Anchor::c_Bottom, {0.f, 250.f}, {560.f, 170.f});
     Text* label = nullptr;
-    AddTextButton(next, "Continue", Palette::c_Player, 76.f, &label)
+    AddTextButton(next, Texts::Get("end.continue"), Palette::c_Player, 76.f, &label)
         ->onClick.Subscribe(view, &EndView::OnContinueButton);
     next->GetGameObject()->GetComponent<Button>()->SetAutomationId(ControlIds::c_Continue);
     view->m_ContinueContainer = next->GetGameObject();
@@ -371,13 +382,13 @@ ChestOpeningView* BuildChestOpeningView(Transform* _Canvas, const LoopSettings& 
 
     RectTransform* open =
         BuildKit::AddRect("Open", root, Anchor::c_Bottom, c_ChestButtonPosition, c_ChestButtonSize);
-    AddTextButton(open, "Open", Palette::c_Gold, c_ChestButtonFontSize)
+    AddTextButton(open, Texts::Get("chest.open"), Palette::c_Gold, c_ChestButtonFontSize)
         ->onClick.Subscribe(view, &ChestOpeningView::OnOpenChestButton);
     open->GetGameObject()->GetComponent<Button>()->SetAutomationId(ControlIds::c_Open);
     view->m_OpenContainer = open->GetGameObject();
     RectTransform* collect =
         BuildKit::AddRect("Collect", root, Anchor::c_Bottom, c_ChestButtonPosition, c_ChestButtonSize);
-    AddTextButton(collect, "Collect", Palette::c_Energy, c_ChestButtonFontSize)
+    AddTextButton(collect, Texts::Get("chest.collect"), Palette::c_Energy, c_ChestButtonFontSize)
         ->onClick.Subscribe(view, &ChestOpeningView::OnCollectButton);
     collect->GetGameObject()->GetComponent<Button>()->SetAutomationId(ControlIds::c_Collect);
     view->m_CollectContainer = collect->GetGameObject();

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
+#include "engine/platform/Texts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -142,7 +143,9 @@ TutoView* BuildTutoView(const TutoSettings& _Settings) {
     okButton->SetAutomationId(ControlIds::c_TutorOk);
     // Enter only: Esc in a match is the pause button's, which stays above the lesson.
     okButton->BindKey(KeyCode::RETURN);
-    BuildKit::AddLabel(BuildKit::AddFillingRect("Label", ok), "OK", 54.f);
+    // A longer word than OK shrinks rather than leave the button.
+    BuildKit::AddLabel(BuildKit::AddFillingRect("Label", ok), Texts::Get("tutorial.ok"), 54.f)
+        ->SetMinFontSize(38.f);
     okButton->onClick.Subscribe(view, &TutoView::OnValidationButton);
     view->m_ValidationButton = ok->GetGameObject();
 

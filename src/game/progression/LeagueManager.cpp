@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Texts.h"
 #include "game/ai/AIManager.h"
 #include "game/cards/LeagueData.h"
 #include "game/core/GameManager.h"
@@ -31,6 +32,10 @@ std::optional<std::int32_t> ParseInt32(std::string_view _Text) {
     return value;
 }
 } // namespace
+
+std::string LeagueManager::LockedText() {
+    return Texts::Get("league.locked");
+}
 
 void LeagueManager::Awake() {
     SetLeagues(m_LeagueAssets);

@@ -1,11 +1,12 @@
 #include "game/progression/PopupManager.h"
 
+#include "engine/platform/Texts.h"
 #include "game/core/GameManager.h"
 #include "game/core/HandedIn.h"
 #include "game/progression/InfoPopup.h"
 
 std::string PopupManager::NewLeagueText(const std::string& _LeagueName) {
-    return "You've Reached the " + _LeagueName + " League!";
+    return Texts::Format("popup.new_league.header", {{"league", _LeagueName}});
 }
 
 void PopupManager::Awake() {
