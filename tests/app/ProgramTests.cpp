@@ -268,6 +268,39 @@ TEST_F(ProgramTest, AutoplayFromAFreshStoreTapsThroughThePlacementLessonAndTheSa
     EXPECT_EQ(outputs[0], outputs[1]);
 }
 
+// The bot finds its buttons by what they are, not by what they say: every language, the
+// developers' pseudo-language among them, plays the same matches for the same seed, and the
+// printed lines (a developer's log, in English) are the same. Each run's texts all come from
+// its table: a key a table lacks would be a warning or an error naming it.
+TEST_F(ProgramTest, AutoplayPrintsTheSameMatchesInEveryLanguage) {
+    std::string english;
+    for (const char* language : {"en", "fr", "de", "qps"}) {
+        SCOPED_TRACE(language);
+        const fs::path prefs = m_Dir / (std::string(language) + ".json");
+        LogCapture log;
+        testing::internal::CaptureStdout();
+        const int rc = Run(
+            {"--headless", "--autoplay", "2", "--seed", "1", "--lang", language, "--prefs", prefs.string()});
+        const std::string output = testing::internal::GetCapturedStdout();
+        Engine::ResetForTests();
+        Platform::Reset();
+        EXPECT_EQ(rc, 0) << output;
+        const std::vector<std::string> spoken = log.Messages(LogLevel::DEBUG);
+        EXPECT_NE(std::find(spoken.begin(), spoken.end(), "Language: speaking " + std::string(language)),
+                  spoken.end());
+        for (const LogLevel level : {LogLevel::WARNING, LogLevel::ERROR})
+            for (const std::string& line : log.Messages(level))
+                EXPECT_EQ(line.find("Texts: "), std::string::npos) << line;
+        if (english.empty()) {
+            english = output;
+            ASSERT_NE(english.find("match 2: "), std::string::npos) << english;
+            ASSERT_NE(english.find("summary: 2 matches"), std::string::npos) << english;
+        } else {
+            EXPECT_EQ(output, english);
+        }
+    }
+}
+
 TEST_F(ProgramTest, AutoplayTapsThroughTheUpgradeLessonOnceACardCanBeUpgraded) {
     // Past the placement lesson, with the shards of the Cannon's next level: the preparation
     // screen opens on the upgrade lesson.

@@ -6,7 +6,8 @@
 #include "engine/platform/Texts.h"
 #include "game/core/SaveManager.h"
 
-void LanguageChoice::Apply(std::string_view _Override) {
+namespace {
+void Speak(std::string_view _Override) {
     if (!_Override.empty()) {
         Texts::SetLanguage(_Override);
         return;
@@ -18,6 +19,12 @@ void LanguageChoice::Apply(std::string_view _Override) {
                      "\", which the game does not speak; following the system's language");
     }
     Texts::SetLanguage(Texts::FromLocale([](const char* _Name) { return std::getenv(_Name); }));
+}
+} // namespace
+
+void LanguageChoice::Apply(std::string_view _Override) {
+    Speak(_Override);
+    Log::Debug("Language: speaking " + Texts::Language());
 }
 
 bool LanguageChoice::Choose(const std::string& _Code) {
