@@ -39,8 +39,10 @@ constexpr float c_Outline = BuildKit::c_PanelOutline;
 // Rounded corners: the panels (the players' and the league's) and the buttons.
 constexpr float c_PanelRadius = 48.f;
 constexpr float c_ButtonRadius = 44.f;
-// How far a label may shrink, of its size, to hold a longer text of another language.
+// How far a label may shrink, of its size, to hold a longer text of another language; a name or
+// a short word in a small badge, further.
 constexpr float c_MinFontScale = 0.7f;
+constexpr float c_SmallMinFontScale = 0.55f;
 
 constexpr Color c_Shade = Palette::c_Board;
 
@@ -105,9 +107,11 @@ LoadingCardUI* BuildLoadingCardUI() {
     RectTransform* art = BuildKit::AddRect("Art", root, Anchor::c_Left, {70.f, 0.f}, {104.f, 104.f});
     BuildKit::AddBackdrop(art, Palette::c_Board, 20.f, 0.f);
     row->m_Icon = BuildKit::AddIcon(BuildKit::AddFillingRect("Icon", art, {-12.f, -12.f}), "");
-    row->m_NameText =
-        BuildKit::AddBoldLabel(BuildKit::AddSpanRect("Name", root, {.left = 136.f, .right = 100.f}), "", 34.f,
-                               TextAlign::MIDDLE_LEFT);
+    Text* name = BuildKit::AddBoldLabel(BuildKit::AddSpanRect("Name", root, {.left = 136.f, .right = 100.f}),
+                                        "", 34.f, TextAlign::MIDDLE_LEFT);
+    // A card's name is a long word in some languages ("Dreifachschuss").
+    name->SetMinFontSize(34.f * c_SmallMinFontScale);
+    row->m_NameText = name;
     RectTransform* level = BuildKit::AddRect("Level", root, Anchor::c_Right, {-54.f, 0.f}, {80.f, 64.f});
     BuildKit::AddBackdrop(level, Palette::c_Gold, 32.f, c_Outline);
     row->m_LevelText = BuildKit::AddBoldLabel(level, "1", 40.f);
@@ -131,7 +135,9 @@ CardRewardUI* BuildCardRewardUI() {
     RectTransform* name = BuildKit::AddRect("Name", root);
     name->SetAnchors({0.04f, 0.2f}, {0.96f, 0.34f});
     name->SetSizeDelta({0.f, 0.f});
-    card->m_NameText = BuildKit::AddBoldLabel(name, "", 28.f);
+    Text* nameText = BuildKit::AddBoldLabel(name, "", 28.f);
+    nameText->SetMinFontSize(28.f * c_SmallMinFontScale);
+    card->m_NameText = nameText;
     RectTransform* shards = BuildKit::AddRect("Shards", root);
     shards->SetAnchors({0.1f, 0.04f}, {0.9f, 0.17f});
     shards->SetSizeDelta({0.f, 0.f});
@@ -191,7 +197,7 @@ void BuildUserPanel(Transform* _Root, LoadingView::UserContainer& _User, Vec2 _P
     BuildKit::AddBackdrop(level, _Accent, 48.f, c_Outline);
     BuildKit::AddBoldLabel(BuildKit::AddRect("Caption", level, Anchor::c_Left, {52.f, 0.f}, {90.f, 60.f}),
                            Texts::Get("loading.level"), 34.f)
-        ->SetMinFontSize(34.f * c_MinFontScale);
+        ->SetMinFontSize(34.f * c_SmallMinFontScale);
     _User.m_LevelText = BuildKit::AddBoldLabel(
         BuildKit::AddRect("Value", level, Anchor::c_Right, {-50.f, 0.f}, {90.f, 80.f}), "1", 56.f);
 
@@ -231,7 +237,7 @@ void BuildLoadingView(Transform* _Canvas, const LoopSettings& _Settings, const M
     BuildKit::AddBoldLabel(
         BuildKit::AddRect("Text", header, Anchor::c_Bottom, {0.f, 60.f}, {c_SearchWidth, 100.f}),
         Texts::Get("loading.searching"), 58.f)
-        ->SetMinFontSize(58.f * c_MinFontScale);
+        ->SetMinFontSize(58.f * c_SmallMinFontScale);
 
     // The opponent at the top, the player at the bottom, as on the board.
     BuildUserPanel(root, view->m_EnemyContainer, c_EnemyPanelPosition, Palette::c_Enemy,
@@ -242,7 +248,8 @@ void BuildLoadingView(Transform* _Canvas, const LoopSettings& _Settings, const M
         BuildKit::AddRect("Versus", root, Anchor::c_Centre,
                           (c_EnemyPanelPosition + c_PlayerPanelPosition) / 2.f, {170.f, 120.f});
     BuildKit::AddBackdrop(versus, Palette::c_Gold, 60.f, c_Outline);
-    BuildKit::AddBoldLabel(versus, Texts::Get("loading.versus"), 64.f)->SetMinFontSize(64.f * c_MinFontScale);
+    BuildKit::AddBoldLabel(versus, Texts::Get("loading.versus"), 64.f)
+        ->SetMinFontSize(64.f * c_SmallMinFontScale);
     BuildKit::WakeView(view);
 }
 
@@ -266,7 +273,7 @@ EndView* BuildEndView(Transform* _Canvas, const LoopSettings& _Settings, const M
         BuildKit::AddIcon(rect, _Sprite)->SetPreserveAspect(false);
         BuildKit::AddBoldLabel(BuildKit::AddRect("Word", rect, Anchor::c_Centre, {0.f, 20.f}, {640.f, 140.f}),
                                _Word, 100.f)
-            ->SetMinFontSize(100.f * c_MinFontScale);
+            ->SetMinFontSize(100.f * c_SmallMinFontScale);
         return rect->GetGameObject();
     };
     view->m_WinContainer = banner("Win", "banner_victory", Texts::Get("end.victory"));
@@ -298,7 +305,7 @@ EndView* BuildEndView(Transform* _Canvas, const LoopSettings& _Settings, const M
     const float headerY = -c_RankHeaderHeight / 2.f;
     view->m_LeagueIcon = BuildKit::AddIcon(
         BuildKit::AddRect("Icon", rank, Anchor::c_TopLeft, {100.f, headerY}, {116.f, 116.f}), "");
-    view->m_LeagueName =
+    Text* leagueName =
         BuildKit::AddBoldLabel(BuildKit::AddSpanRect("Name", rank,
                                                      {.anchorMin = Anchor::c_TopLeft,
                                                       .left = 180.f,
@@ -306,6 +313,8 @@ EndView* BuildEndView(Transform* _Canvas, const LoopSettings& _Settings, const M
                                                       .right = 290.f,
                                                       .top = -headerY - c_RankNameHeight / 2.f}),
                                "", 42.f, TextAlign::MIDDLE_LEFT);
+    leagueName->SetMinFontSize(42.f * c_MinFontScale);
+    view->m_LeagueName = leagueName;
     CurrencyLine* points = Instantiate(view->m_RewardTemplate, rank);
     if (points) {
         auto* pointsRect = static_cast<RectTransform*>(points->GetTransform());
