@@ -37,27 +37,28 @@ std::string ErrnoText(int _Errno) {
 
 // What a failed system call means for the player, in the words of the notice that follows
 // "Progress cannot be saved: ".
-std::string ProblemFor(int _Errno) {
+JsonPrefsStore::Problem ProblemFor(int _Errno) {
     switch (_Errno) {
     case ENOSPC:
     case EDQUOT:
-        return "the disk is full";
+        return {SaveTrouble::DiskFull, "the disk is full"};
     case EROFS:
-        return "the disk is read-only";
+        return {SaveTrouble::ReadOnly, "the disk is read-only"};
     case EACCES:
     case EPERM:
-        return "the game may not write in its folder";
+        return {SaveTrouble::MayNotWrite, "the game may not write in its folder"};
     case EIO:
-        return "the disk reported an error";
+        return {SaveTrouble::DiskError, "the disk reported an error"};
     default: {
         std::string text = ErrnoText(_Errno);
         if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
-        return text;
+        return {SaveTrouble::Other, text};
     }
     }
 }
 
-constexpr const char* c_NotAFileProblem = "its place is taken by something that is not a file";
+const JsonPrefsStore::Problem c_NotAFileProblem{SaveTrouble::NotAFile,
+                                                "its place is taken by something that is not a file"};
 
 json FloatToJson(float _Value) {
     if (std::isnan(_Value)) return "NaN";
@@ -226,7 +227,8 @@ void JsonPrefsStore::Load() {
         // A file the player keeps from the game (or whose folder the game may not enter) is
         // theirs, not damaged: setting it aside would look to them as if their progress was reset.
         if (file.errnum == EACCES || file.errnum == EPERM) {
-            Refuse("cannot be read (" + file.error + ")", "the game may not read the progress file");
+            Refuse("cannot be read (" + file.error + ")",
+                   {SaveTrouble::MayNotRead, "the game may not read the progress file"});
             return;
         }
         RemoveStrayTemporary();
@@ -301,7 +303,7 @@ void JsonPrefsStore::Load() {
     if (dropped > 0) m_UnusedText = file.text;
 }
 
-void JsonPrefsStore::Refuse(const std::string& _What, const std::string& _Problem) {
+void JsonPrefsStore::Refuse(const std::string& _What, const Problem& _Problem) {
     m_Refused = true;
     m_Problem = _Problem;
     Log::Warning("prefs: " + Show(m_Path) + " " + _What +
@@ -339,7 +341,7 @@ bool JsonPrefsStore::TakeLock() {
 
 void JsonPrefsStore::BecomeHeld(const std::string& _Line) {
     m_Held = true;
-    m_Problem = "another copy of the game is using it";
+    m_Problem = {SaveTrouble::HeldByAnotherCopy, "another copy of the game is using it"};
     Log::Warning(_Line);
 }
 
@@ -435,7 +437,7 @@ void JsonPrefsStore::SetAside(const std::string& _Reason) {
     }
     // Saving now would overwrite the only copy of whatever the file holds.
     m_Refused = true;
-    m_Problem = "a damaged progress file is in the way";
+    m_Problem = {SaveTrouble::DamagedFileInTheWay, "a damaged progress file is in the way"};
     Log::Error("prefs: " + Show(m_Path) + " " + _Reason + ", and it could not be set aside (" +
                (err == EEXIST ? "too many kept bad files beside it" : ErrnoText(err)) +
                "); it is left as it is and progress will not be kept this run");
@@ -457,7 +459,9 @@ bool JsonPrefsStore::KeepUnusedValues() {
         m_UnusedText.reset();
         return true;
     }
-    m_Problem = err == EEXIST ? "too many damaged progress files are kept beside it" : ProblemFor(err);
+    m_Problem = err == EEXIST ? Problem{SaveTrouble::TooManyDamagedFiles,
+                                        "too many damaged progress files are kept beside it"}
+                              : ProblemFor(err);
     if (err == EEXIST) {
         m_Refused = true;
         Log::Error("prefs: could not save " + Show(m_Path) +
@@ -539,14 +543,14 @@ bool JsonPrefsStore::Save() {
     if (m_UnusedText && !KeepUnusedValues()) return false;
     if (!WriteAtomically(Serialize())) return false;
     m_Dirty = false;
-    m_Problem.clear();
+    m_Problem = {};
     return true;
 }
 
 bool JsonPrefsStore::WriteAtomically(const std::string& _Text) {
     const fs::path folder = m_Path.has_parent_path() ? m_Path.parent_path() : fs::path(".");
     const fs::path temp = TemporaryPath();
-    auto fail = [&](const std::string& _What, const std::string& _Problem) {
+    auto fail = [&](const std::string& _What, const Problem& _Problem) {
         Log::Error("prefs: could not save " + Show(m_Path) + ": " + _What);
         m_Problem = _Problem;
         return false;
@@ -560,7 +564,7 @@ bool JsonPrefsStore::WriteAtomically(const std::string& _Text) {
     fs::create_directories(folder, ec);
     if (ec)
         return fail("cannot create folder " + Show(folder) + " (" + ec.message() + ")",
-                    "its folder cannot be made");
+                    {SaveTrouble::FolderCannotBeMade, "its folder cannot be made"});
 
     // The new file gets the old one's permissions: a progress file the player made private stays
     // private. It is made private first, so that its text is never more open than the old one's.
@@ -579,7 +583,7 @@ bool JsonPrefsStore::WriteAtomically(const std::string& _Text) {
             fd = ::open(temp.c_str(), flags, createMode);
         } else {
             return fail(Show(temp) + " " + RegularFile::WhyNotRegular(temp) + "; left untouched",
-                        "something that is not a file is in the way");
+                        {SaveTrouble::SomethingInTheWay, "something that is not a file is in the way"});
         }
     }
     if (fd < 0) {

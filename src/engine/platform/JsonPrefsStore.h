@@ -71,7 +71,14 @@ public:
     // Writes the file if anything changed since the last load or successful save; creates the
     // folder. A failure is an error line, and the changes stay pending for the next Save.
     bool Save() override;
-    std::string SaveProblem() const override { return m_Problem; }
+    std::string SaveProblem() const override { return m_Problem.words; }
+    SaveTrouble SaveTroubleKind() const override { return m_Problem.kind; }
+
+    // Why progress is not kept: its kind and a developer's words for it.
+    struct Problem {
+        SaveTrouble kind = SaveTrouble::None;
+        std::string words;
+    };
 
     const std::filesystem::path& Path() const { return m_Path; }
     bool HasPendingChanges() const { return m_Dirty; }
@@ -106,7 +113,7 @@ private:
     static bool WriteNewFile(const std::filesystem::path& _Path, const std::string& _Text, mode_t _Mode,
                              int& _Errno);
     static bool WriteAll(int _Fd, const std::string& _Text, int& _Errno);
-    void Refuse(const std::string& _What, const std::string& _Problem);
+    void Refuse(const std::string& _What, const Problem& _Problem);
     // Locks the file at the path; false when another copy of the game holds it.
     bool TakeLock();
     // From now on this copy writes nothing; _Line says why.
@@ -132,5 +139,5 @@ private:
     // The loaded file's text while it holds values that were skipped and no copy of it is kept.
     std::optional<std::string> m_UnusedText;
     // Why the last save failed, or why progress is not kept at all; empty while saves succeed.
-    std::string m_Problem;
+    Problem m_Problem;
 };

@@ -63,5 +63,5 @@ void MemoryPrefsStore::SetString(std::string_view _Key, std::string_view _Value)
 
 bool MemoryPrefsStore::Save() {
     ++m_SaveCount;
-    return m_FailingSaves.empty();
+    return m_FailingKind == SaveTrouble::None;
 }

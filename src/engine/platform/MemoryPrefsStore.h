@@ -31,8 +31,12 @@ public:
     bool Save() override;
     int SaveCount() const { return m_SaveCount; }
     std::string SaveProblem() const override { return m_FailingSaves; }
-    // For tests: every Save fails with this reason from now on (empty: saves succeed again).
-    void FailSaves(std::string _Problem) { m_FailingSaves = std::move(_Problem); }
+    SaveTrouble SaveTroubleKind() const override { return m_FailingKind; }
+    // For tests: every Save fails for this reason from now on (None: saves succeed again).
+    void FailSaves(SaveTrouble _Kind, std::string _Problem) {
+        m_FailingKind = _Kind;
+        m_FailingSaves = _Kind == SaveTrouble::None ? std::string() : std::move(_Problem);
+    }
 
     // Every key in key order, for stores that persist the table.
     const PrefsTable& Values() const { return m_Values; }
@@ -44,4 +48,5 @@ private:
     PrefsTable m_Values;
     int m_SaveCount = 0;
     std::string m_FailingSaves;
+    SaveTrouble m_FailingKind = SaveTrouble::None;
 };

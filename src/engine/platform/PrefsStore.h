@@ -16,6 +16,23 @@
 
 enum class PrefsType { INT, FLOAT, STRING };
 
+// Why progress cannot be kept, as a kind (the words a developer reads are SaveProblem's).
+enum class SaveTrouble {
+    None,
+    DiskFull,
+    ReadOnly,
+    MayNotWrite,
+    MayNotRead,
+    DiskError,
+    NotAFile,
+    SomethingInTheWay,
+    FolderCannotBeMade,
+    HeldByAnotherCopy,
+    DamagedFileInTheWay,
+    TooManyDamagedFiles,
+    Other,
+};
+
 class PrefsStore {
 public:
     virtual ~PrefsStore() = default;
@@ -41,4 +58,7 @@ public:
     // saved: " ("the disk is full"); empty while it is. A failed Save sets it and a successful
     // one clears it; a store that cannot keep progress at all says why from its creation on.
     virtual std::string SaveProblem() const = 0;
+    // The same, as a kind the game can put in the player's language (None while saves go
+    // through; Other for a system error it has no words of its own for).
+    virtual SaveTrouble SaveTroubleKind() const = 0;
 };

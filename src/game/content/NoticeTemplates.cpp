@@ -21,6 +21,7 @@ constexpr float c_PanelBottom = 420.f;
 constexpr Vec2 c_PanelSize{960.f, 100.f};
 constexpr float c_Padding = 16.f;
 constexpr float c_FontSize = 32.f;
+constexpr float c_MinFontSize = 24.f;
 constexpr float c_Radius = 24.f;
 constexpr float c_Outline = 3.f;
 constexpr Color c_PanelColor{0.06f, 0.05f, 0.08f, 0.92f};
@@ -43,6 +44,8 @@ void BuildNoticeScreen() {
     Text* text = BuildKit::AddLabel(
         BuildKit::AddFillingRect("Text", panel, {-2.f * c_Padding, -2.f * c_Padding}), "", c_FontSize);
     text->SetWrap(true);
+    // Some languages need more words: a long notice shrinks rather than leave its band.
+    text->SetMinFontSize(c_MinFontSize);
     text->SetBold(true);
     text->SetColor(Palette::c_Gold);
     view->m_Panel = panel->GetGameObject();

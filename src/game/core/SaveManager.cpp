@@ -184,6 +184,10 @@ std::string SaveManager::GetSaveProblem() {
     return Platform::Prefs().SaveProblem();
 }
 
+SaveTrouble SaveManager::GetSaveTrouble() {
+    return Platform::Prefs().SaveTroubleKind();
+}
+
 bool SaveManager::HasKey(const std::string& _Key) {
     return Platform::Prefs().HasKey(_Key);
 }

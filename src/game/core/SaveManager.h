@@ -96,6 +96,8 @@ public:
     // Why progress is not being kept, in words that follow "Progress cannot be saved: " (see
     // PrefsStore::SaveProblem); empty while it is.
     static std::string GetSaveProblem();
+    // The same, as a kind the notice can say in the player's language.
+    static SaveTrouble GetSaveTrouble();
     // Raised after every ForceSave with GetSaveProblem (empty: the save went through).
     static inline StaticEvent<const std::string&> onSaveResult;
 

@@ -13,8 +13,6 @@
 
 class NoticeView final : public Component {
 public:
-    static inline const std::string c_SavePrefix = "Progress cannot be saved: ";
-
     // The panel behind the line, active while there is a notice.
     Ref<GameObject> m_Panel;
     Ref<Text> m_Text;

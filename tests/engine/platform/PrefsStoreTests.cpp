@@ -289,6 +289,7 @@ TEST_F(JsonPrefsStoreTest, APathThatIsNotARegularFileIsRefusedAndTouchedInNoWay)
         EXPECT_FALSE(saved);
         EXPECT_FALSE(store.KeepsProgress());
         EXPECT_EQ(store.SaveProblem(), "its place is taken by something that is not a file");
+        EXPECT_EQ(store.SaveTroubleKind(), SaveTrouble::NotAFile);
         EXPECT_EQ(store.GetInt("WinCount", 0), 2);
         ASSERT_EQ(log.Lines().size(), 1u);
         const std::string& line = log.Lines()[0].message;
@@ -489,6 +490,7 @@ TEST_F(JsonPrefsStoreTest, AFileTheGameMayNotReadIsRefusedAndLeftInPlace) {
         EXPECT_FALSE(store.Save());
         EXPECT_FALSE(store.KeepsProgress());
         EXPECT_EQ(store.SaveProblem(), "the game may not read the progress file");
+        EXPECT_EQ(store.SaveTroubleKind(), SaveTrouble::MayNotRead);
         EXPECT_EQ(TempDir::List(m_Dir.Path()), std::set<std::string>{"prefs.json"});
         EXPECT_EQ(fs::status(prefs).permissions() & fs::perms::all, fs::perms::none);
         ASSERT_EQ(log.Count(LogLevel::WARNING), 1);
@@ -506,15 +508,17 @@ TEST_F(JsonPrefsStoreTest, AFailedSaveIsAnErrorAndKeepsTheValuesForALaterSave) {
         const char* what;
         std::function<void(const fs::path&)> block; // makes saving to the path impossible
         std::function<void(const fs::path&)> unblock;
-        const char* problem; // what the player is told
+        const char* problem; // the developer's words for it
+        SaveTrouble kind;    // what the player is told
     };
     const Case cases[] = {
         {"folder path is a file", [](const fs::path& _P) { TempDir::Write(_P.parent_path(), "a file"); },
-         [](const fs::path& _P) { fs::remove(_P.parent_path()); }, "its folder cannot be made"},
+         [](const fs::path& _P) { fs::remove(_P.parent_path()); }, "its folder cannot be made",
+         SaveTrouble::FolderCannotBeMade},
         {"the temporary path is a folder",
          [](const fs::path& _P) { fs::create_directories(OwnTemporary(_P)); },
          [](const fs::path& _P) { fs::remove(OwnTemporary(_P)); },
-         "something that is not a file is in the way"},
+         "something that is not a file is in the way", SaveTrouble::SomethingInTheWay},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -530,10 +534,12 @@ TEST_F(JsonPrefsStoreTest, AFailedSaveIsAnErrorAndKeepsTheValuesForALaterSave) {
         EXPECT_TRUE(store.HasPendingChanges());
         EXPECT_FALSE(fs::is_regular_file(OwnTemporary(path))); // no half-written file left
         EXPECT_EQ(store.SaveProblem(), c.problem);
+        EXPECT_EQ(store.SaveTroubleKind(), c.kind);
 
         c.unblock(path);
         EXPECT_TRUE(store.Save());
         EXPECT_EQ(store.SaveProblem(), "");
+        EXPECT_EQ(store.SaveTroubleKind(), SaveTrouble::None);
         EXPECT_EQ(JsonPrefsStore(path).GetInt("WinCount", 0), 4);
     }
 }
@@ -596,6 +602,8 @@ TEST_F(JsonPrefsStoreTest, OnlyOneStoreAtATimeKeepsAProgressFile) {
             EXPECT_FALSE(second.Save());
             EXPECT_FALSE(second.KeepsProgress());
             EXPECT_EQ(second.SaveProblem(), "another copy of the game is using it");
+            EXPECT_EQ(second.SaveTroubleKind(), SaveTrouble::HeldByAnotherCopy);
+            EXPECT_EQ(second.SaveTroubleKind(), SaveTrouble::HeldByAnotherCopy);
             ASSERT_EQ(log.Lines().size(), 1u);
             EXPECT_NE(log.Lines()[0].message.find(prefs.string() + " is in use by another copy of the game"),
                       std::string::npos)
@@ -630,6 +638,7 @@ TEST_F(JsonPrefsStoreTest, OfTwoStoresThatFoundNoFileTheSecondToSaveStopsSaving)
     EXPECT_EQ(JsonPrefsStore(PrefsPath()).GetInt("WinCount", 0), 1);
     EXPECT_FALSE(second.KeepsProgress());
     EXPECT_EQ(second.SaveProblem(), "another copy of the game is using it");
+    EXPECT_EQ(second.SaveTroubleKind(), SaveTrouble::HeldByAnotherCopy);
     EXPECT_EQ(m_Log.Count(LogLevel::WARNING, "another copy of the game made it since this one started"), 1);
     EXPECT_TRUE(first.KeepsProgress());
 }

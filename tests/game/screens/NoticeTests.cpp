@@ -33,18 +33,22 @@ TEST_F(NoticeTest, AFailedSaveShowsANoticeThatLastsUntilASaveGoesThrough) {
     EXPECT_EQ(Shown(), "");
 
     struct Step {
-        const char* problem; // the store's reason for the next saves; empty: they succeed
+        SaveTrouble kind; // the store's reason for the next saves; None: they succeed
+        const char* words;
         const char* shown;
     };
+    // A system error the game has no words for is told in the system's.
     const Step steps[] = {
-        {"the disk is full", "Progress cannot be saved: the disk is full"},
-        {"the disk is read-only", "Progress cannot be saved: the disk is read-only"},
-        {"", ""},
-        {"the disk reported an error", "Progress cannot be saved: the disk reported an error"},
+        {SaveTrouble::DiskFull, "the disk is full", "Progress cannot be saved: the disk is full"},
+        {SaveTrouble::ReadOnly, "the disk is read-only", "Progress cannot be saved: the disk is read-only"},
+        {SaveTrouble::None, "", ""},
+        {SaveTrouble::DiskError, "the disk reported an error",
+         "Progress cannot be saved: the disk reported an error"},
+        {SaveTrouble::Other, "stale file handle", "Progress cannot be saved: stale file handle"},
     };
     for (const Step& step : steps) {
-        SCOPED_TRACE(step.problem);
-        Prefs().FailSaves(step.problem);
+        SCOPED_TRACE(step.shown);
+        Prefs().FailSaves(step.kind, step.words);
         SaveManager::ForceSave();
         Frames(1);
         EXPECT_EQ(Shown(), step.shown);
@@ -58,7 +62,7 @@ TEST_F(NoticeTest, AFailedSaveShowsANoticeThatLastsUntilASaveGoesThrough) {
 // before the notice exists to hear of any save.
 TEST_F(NoticeTest, AStoreThatCannotKeepProgressIsAnnouncedFromTheStart) {
     MarkTutorialDone();
-    Prefs().FailSaves("another copy of the game is using it");
+    Prefs().FailSaves(SaveTrouble::HeldByAnotherCopy, "another copy of the game is using it");
     LoadGameScene();
     EXPECT_EQ(Shown(), "Progress cannot be saved: another copy of the game is using it");
 }
