@@ -41,8 +41,10 @@ constexpr float c_CardsTop = 330.f;
 constexpr float c_GaugeBottom = 20.f;
 constexpr float c_GaugeHeight = 50.f;
 constexpr float c_CapWidth = 196.f;
-// How far a label may shrink, of its size, to hold a longer text of another language.
+// How far a label may shrink, of its size, to hold a longer text of another language; a short
+// word in a narrow column, further.
 constexpr float c_MinFontScale = 0.7f;
+constexpr float c_SmallMinFontScale = 0.55f;
 constexpr float c_OutlineWidth = BuildKit::c_PanelOutline;
 
 constexpr const char* c_CardActiveSprite = "card_board_active";
@@ -193,7 +195,7 @@ CardBoardView* BuildCardBoardView(Transform* _Canvas, const HudSettings& _Settin
     BuildKit::AddBoldLabel(
         BuildKit::AddRect("NextLabel", nextColumn, Anchor::c_Top, {0.f, -26.f}, {c_NextColumnWidth, 44.f}),
         Texts::Get("hud.next"), 38.f)
-        ->SetMinFontSize(38.f * c_MinFontScale);
+        ->SetMinFontSize(38.f * c_SmallMinFontScale);
     RectTransform* next =
         BuildKit::AddRect("NextCard", nextColumn, Anchor::c_Top, {0.f, -146.f}, {120.f, 156.f});
     BuildKit::AddIcon(next, c_CardActiveSprite);
@@ -245,7 +247,7 @@ CardBoardView* BuildCardBoardView(Transform* _Canvas, const HudSettings& _Settin
                                                 .top = -(c_GaugeBottom + c_GaugeHeight)});
     Text* capText = BuildKit::AddBoldLabel(cap, Texts::Format("hud.energy_max", {{"max", 10}}), 42.f,
                                            TextAlign::MIDDLE_RIGHT);
-    capText->SetMinFontSize(42.f * c_MinFontScale);
+    capText->SetMinFontSize(42.f * c_SmallMinFontScale);
     capText->SetColor(Palette::c_Energy);
     view->m_EnergyMaxCountText = capText;
     BuildKit::WakeView(view);

@@ -125,6 +125,8 @@ TutoView* BuildTutoView(const TutoSettings& _Settings) {
     RectTransform* textRect = BuildKit::AddFillingRect("Text", box, {-c_TextLeftPadding - 40.f, -60.f});
     textRect->SetAnchoredPosition({c_TextLeftPadding * 0.5f - 10.f, 0.f});
     Text* text = BuildKit::AddLabel(textRect, "", 46.f, TextAlign::MIDDLE_LEFT);
+    // A line that runs longer in another language shrinks rather than leave the box.
+    text->SetMinFontSize(34.f);
     text->SetWrap(true);
     view->m_TutoText = text;
     RectTransform* tutor = BuildKit::AddRect("Tutor", box, Anchor::c_Left, {c_TutorSize * 0.5f, 30.f},
