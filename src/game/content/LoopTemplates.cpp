@@ -313,7 +313,7 @@ EndView* BuildEndView(Transform* _Canvas, const LoopSettings& _Settings, const M
                                                       .right = 290.f,
                                                       .top = -headerY - c_RankNameHeight / 2.f}),
                                "", 42.f, TextAlign::MIDDLE_LEFT);
-    leagueName->SetMinFontSize(42.f * c_MinFontScale);
+    leagueName->SetMinFontSize(42.f * c_SmallMinFontScale);
     view->m_LeagueName = leagueName;
     CurrencyLine* points = Instantiate(view->m_RewardTemplate, rank);
     if (points) {
