@@ -60,7 +60,6 @@ const char* const c_CodeKeys[] = {
     "hud.next",
     "league.empty.line",
     "league.empty.title",
-    "league.locked",
     "loading.enemy_waiting",
     "loading.level",
     "loading.player_waiting",

@@ -33,10 +33,6 @@ std::optional<std::int32_t> ParseInt32(std::string_view _Text) {
 }
 } // namespace
 
-std::string LeagueManager::LockedText() {
-    return Texts::Get("league.locked");
-}
-
 void LeagueManager::Awake() {
     SetLeagues(m_LeagueAssets);
     // Said once per scene load: the switch is asked again at each match end.

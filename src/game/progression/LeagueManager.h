@@ -58,8 +58,6 @@ struct LeagueStanding {
 class LeagueManager final : public SingletonMB<LeagueManager> {
 public:
     static inline const std::string c_RemoteKey = "Leaderboard";
-    // What the LEAGUE tab says while leagues are off, in the language spoken now.
-    static std::string LockedText();
 
     LeagueManagerTuning m_Tuning;
     // Handed in by the scene's builder, all required: the game's start, when a promotion is looked

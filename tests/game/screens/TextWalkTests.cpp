@@ -28,31 +28,18 @@ namespace {
 // number as # and each text from a table as [] ("Reach level #"), until that screen reads the
 // tables. One named here that the walk no longer meets is said too, so that the list only
 // shrinks.
-const std::set<std::string> c_NotYetFromTables = {
-    "A win: +# points, +# XP and a chest",
-    "COMBAT",
-    "LEAGUE",
-    "Level",
-    "Level #",
-    "Locked Cards",
-    "Lv #",
-    "Lvl #",
-    "Next: []",
-    "PLAY",
-    "Rank # of #",
-    "Reach level #",
-    "Reach level #: # XP to go",
-    "Tap to change",
-    "UPGRADE",
-    "Unlocked Cards",
-    "Your Deck",
-    "Your name",
-    "# points to []",
-};
+const std::set<std::string> c_NotYetFromTables = {};
 
 // Labels known not to fit their place in the pseudo-language, as "screen: object name".
 const std::set<std::string> c_KnownTooLong = {
-    "preparation, upgrade: Name", // the cards' names on the collection
+    // At 140 % of English these small labels are cut even at their minimum size; German, the
+    // longest shipped language, fits them. They are the next layouts to widen.
+    "chest opened: Amount",             // a rewarded card's "x3"
+    "preparation, combat: Level",       // the home deck\'s "Lv N"
+    "preparation, upgrade: Level",      // the deck row\'s "Lvl N"
+    "preparation, upgrade: Name",       // the cards' names on the collection
+    "preparation, upgrade: UnlockText", // a locked card's "Reach level N"
+    "settings: Level",                  // the home deck\'s "Lv N" under the settings screen
 };
 
 // A label's text with each run of digits as # and each bracketed text as [].
