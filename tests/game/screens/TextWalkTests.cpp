@@ -35,11 +35,11 @@ const std::set<std::string> c_KnownTooLong = {
     // At 140 % of English these small labels are cut even at their minimum size; German, the
     // longest shipped language, fits them. They are the next layouts to widen.
     "chest opened: Amount",             // a rewarded card's "x3"
-    "preparation, combat: Level",       // the home deck\'s "Lv N"
+    "preparation, combat: Level",       // the home deck's "Lv N"
     "preparation, upgrade: Level",      // the deck row\'s "Lvl N"
     "preparation, upgrade: Name",       // the cards' names on the collection
     "preparation, upgrade: UnlockText", // a locked card's "Reach level N"
-    "settings: Level",                  // the home deck\'s "Lv N" under the settings screen
+    "settings: Level",                  // the home deck's "Lv N" under the settings screen
 };
 
 // A label's text with each run of digits as # and each bracketed text as [].
