@@ -36,7 +36,7 @@ const std::set<std::string> c_KnownTooLong = {
     // longest shipped language, fits them. They are the next layouts to widen.
     "chest opened: Amount",             // a rewarded card's "x3"
     "preparation, combat: Level",       // the home deck's "Lv N"
-    "preparation, upgrade: Level",      // the deck row\'s "Lvl N"
+    "preparation, upgrade: Level",      // the deck row's "Lvl N"
     "preparation, upgrade: Name",       // the cards' names on the collection
     "preparation, upgrade: UnlockText", // a locked card's "Reach level N"
     "settings: Level",                  // the home deck's "Lv N" under the settings screen
