@@ -83,6 +83,14 @@ screens-name-combat-1080.png  @long-name-e.json --seed 7 --size 1080x1920 --fram
 screens-name-match-making.png @long-name-w.json --seed 7 --tap 10:270,616 --frames 100
 screens-name-league.png       @long-name-w.json --seed 7 --tap 10:460,910 --frames 90
 screens-name-league-1080.png  @long-name-e.json --seed 7 --size 1080x1920 --tap 10:920,1820 --frames 90
+lang-fr-preparation.png   loop   --lang fr --seed 7 --frames 60
+lang-fr-match.png         loop   --lang fr --seed 7 --tap 10:270,616 --frames 2040
+lang-fr-end.png           loop   --lang fr --scene win-demo --seed 7 --tap 10:270,616 --frames 800
+lang-fr-tutor.png         fresh  --lang fr --seed 7 --frames 60
+lang-de-preparation.png   loop   --lang de --seed 7 --frames 60
+lang-de-match.png         loop   --lang de --seed 7 --tap 10:270,616 --frames 2040
+lang-de-end.png           loop   --lang de --scene win-demo --seed 7 --tap 10:270,616 --frames 800
+lang-de-tutor.png         fresh  --lang de --seed 7 --frames 60
 TABLE
 )
 
