@@ -13,18 +13,12 @@
 #include "game/ai/AIBehaviour_Wait.h"
 #include "game/ai/AIProfileData.h"
 #include "game/cards/CardData.h"
+#include "game/content/CardFields.h"
 #include "game/content/ContentFields.h"
 #include "game/content/GameAssets.h"
 #include "game/core/Constants.h"
 
 namespace {
-std::vector<std::pair<std::string, CardType>> CardTypeNames() {
-    std::vector<std::pair<std::string, CardType>> names;
-    for (CardType type :
-         {CardType::ATTACK, CardType::DEFENSE, CardType::UTIL, CardType::SPELL_ATTACK, CardType::SPELL})
-        names.emplace_back(CardTypeName(type), type);
-    return names;
-}
 
 std::string CardTypeList() {
     std::string names;

@@ -13,6 +13,14 @@
 #include "game/core/Constants.h"
 #include "game/core/GameFields.h"
 
+std::vector<std::pair<std::string, CardType>> CardTypeNames() {
+    std::vector<std::pair<std::string, CardType>> names;
+    for (CardType type :
+         {CardType::ATTACK, CardType::DEFENSE, CardType::UTIL, CardType::SPELL_ATTACK, CardType::SPELL})
+        names.emplace_back(CardTypeName(type), type);
+    return names;
+}
+
 namespace {
 constexpr const char* c_TurretFields[]{"m_Footprint", "m_TurretBehaviour", "m_TurretArt"};
 
@@ -154,14 +162,6 @@ const AssetFields<CardStat>& StatFields() {
 // A member of the card's shard rules, as a member of the card.
 template <class M> M CardData::*Own(M ShardableData::*_Member) {
     return _Member;
-}
-
-std::vector<std::pair<std::string, CardType>> CardTypeNames() {
-    std::vector<std::pair<std::string, CardType>> names;
-    for (CardType type :
-         {CardType::ATTACK, CardType::DEFENSE, CardType::UTIL, CardType::SPELL_ATTACK, CardType::SPELL})
-        names.emplace_back(CardTypeName(type), type);
-    return names;
 }
 
 const AssetFields<CardData>& CardFields() {

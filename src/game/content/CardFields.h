@@ -4,6 +4,9 @@
 // the settings are (see AssetFields.h). The type field of a card chooses its description: a card
 // that places a grid object, or one that casts a spell.
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/platform/AssetFields.h"
 #include "game/cards/CardData_GridObject.h"
@@ -15,6 +18,8 @@ class AssetReader;
 const AssetFields<CardData_GridObject>& GridObjectCardFields();
 const AssetFields<CardData_Spell>& SpellCardFields();
 const AssetFields<LeagueData>& LeagueFields();
+// The card types by the names the designer files give them ("ATTACK"), for a field that names one.
+std::vector<std::pair<std::string, CardType>> CardTypeNames();
 
 // Whether the card's file describes a turret of its own (any of the turret's fields is there).
 bool DescribesTurret(const AssetReader& _Reader);
