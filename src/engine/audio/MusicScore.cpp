@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/RecipeNumber.h"
 #include "engine/platform/AssetReader.h"
 
 namespace {
@@ -27,40 +28,14 @@ std::vector<std::string> Words(const std::string& _Line, char _Separator = ' ') 
     return words;
 }
 
-float Ranged(const AssetReader& _R, const char* _Name, float _Min, float _Max, float _Default) {
-    const std::optional<float> v = _R.OptionalFloat(_Name);
-    if (!v) return _Default;
-    if (*v >= _Min && *v <= _Max) return *v;
-    std::ostringstream s;
-    s << "must be from " << _Min << " to " << _Max;
-    _R.Fail(_Name, s.str());
-    return _Default;
-}
-
 // A score's numbers and an instrument's: the one description of each; the defaults are the
 // structs' own.
-struct ScoreNumber {
-    const char* name;
-    float min, max;
-    const char* doc;
-};
-const ScoreNumber c_ScoreVolume{"volume", 0.f, 2.f, "the loop's level (1: as rendered)"};
-const ScoreNumber c_ScoreTempo{"tempo", 40.f, 240.f, "beats a minute"};
-const ScoreNumber c_ScoreStepsPerBeat{"stepsPerBeat", 1.f, 8.f,
-                                      "steps of a pattern's line in one beat (a whole number)"};
-const ScoreNumber c_InstrumentPan{"pan", -1.f, 1.f, "where it is heard: -1 left, 0 centre, 1 right"};
-const ScoreNumber c_InstrumentVolume{"volume", 0.f, 2.f, "its level in the loop"};
-
-float Ranged(const AssetReader& _R, const ScoreNumber& _N, float _Default) {
-    return Ranged(_R, _N.name, _N.min, _N.max, _Default);
-}
-
-std::string Row(const ScoreNumber& _N, float _Default) {
-    std::ostringstream s;
-    s << "| `" << _N.name << "` | " << _N.min << " to " << _N.max << " | " << _Default << " | " << _N.doc
-      << " |\n";
-    return s.str();
-}
+const RecipeNumber c_ScoreVolume{"volume", 0.f, 2.f, "the loop's level (1: as rendered)"};
+const RecipeNumber c_ScoreTempo{"tempo", 40.f, 240.f, "beats a minute"};
+const RecipeNumber c_ScoreStepsPerBeat{"stepsPerBeat", 1.f, 8.f,
+                                       "steps of a pattern's line in one beat (a whole number)"};
+const RecipeNumber c_InstrumentPan{"pan", -1.f, 1.f, "where it is heard: -1 left, 0 centre, 1 right"};
+const RecipeNumber c_InstrumentVolume{"volume", 0.f, 2.f, "its level in the loop"};
 
 std::uint32_t Hash(const std::string& _Text) {
     std::uint32_t h = 2166136261u;
@@ -79,18 +54,18 @@ bool Pitched(const MusicInstrument& _I) {
 std::optional<MusicScore> MusicScore::Read(const AssetReader& _R) {
     const std::size_t errors = _R.Errors().size();
     MusicScore score;
-    score.volume = Ranged(_R, c_ScoreVolume, score.volume);
-    score.tempo = Ranged(_R, c_ScoreTempo, score.tempo);
+    score.volume = ReadRecipeNumber(_R, c_ScoreVolume, score.volume);
+    score.tempo = ReadRecipeNumber(_R, c_ScoreTempo, score.tempo);
     score.stepsPerBeat =
-        static_cast<int>(Ranged(_R, c_ScoreStepsPerBeat, static_cast<float>(score.stepsPerBeat)));
+        static_cast<int>(ReadRecipeNumber(_R, c_ScoreStepsPerBeat, static_cast<float>(score.stepsPerBeat)));
 
     const AssetReader instruments = _R.Object("instruments");
     if (instruments.Json().is_object())
         for (const auto& [name, value] : instruments.Json().items()) {
             const AssetReader i = instruments.Object(name);
             MusicInstrument instrument;
-            instrument.pan = Ranged(i, c_InstrumentPan, instrument.pan);
-            instrument.volume = Ranged(i, c_InstrumentVolume, instrument.volume);
+            instrument.pan = ReadRecipeNumber(i, c_InstrumentPan, instrument.pan);
+            instrument.volume = ReadRecipeNumber(i, c_InstrumentVolume, instrument.volume);
             for (const AssetReader& layer : i.Objects("layers"))
                 instrument.layers.push_back(ReadSynthLayer(layer, true));
             if (instrument.layers.empty()) i.Fail("layers", "is empty");
@@ -213,8 +188,8 @@ std::vector<float> MusicScore::Render() const {
 std::string MusicScore::FieldReference() {
     std::string s = "| score field | range | default | what it does |\n|---|---|---|---|\n";
     const MusicScore score;
-    s += Row(c_ScoreVolume, score.volume) + Row(c_ScoreTempo, score.tempo) +
-         Row(c_ScoreStepsPerBeat, static_cast<float>(score.stepsPerBeat));
+    s += RecipeNumberRow(c_ScoreVolume, score.volume) + RecipeNumberRow(c_ScoreTempo, score.tempo) +
+         RecipeNumberRow(c_ScoreStepsPerBeat, static_cast<float>(score.stepsPerBeat));
     s += "| `instruments` | object | (required) | each instrument by name: its layers, pan and volume |\n"
          "| `patterns` | object | (required) | each pattern by name: a line of steps for each instrument "
          "it plays, every line as long |\n"
@@ -222,7 +197,8 @@ std::string MusicScore::FieldReference() {
          "them |\n\n";
     s += "| instrument field | range | default | what it does |\n|---|---|---|---|\n";
     const MusicInstrument instrument;
-    s += Row(c_InstrumentPan, instrument.pan) + Row(c_InstrumentVolume, instrument.volume);
+    s += RecipeNumberRow(c_InstrumentPan, instrument.pan) +
+         RecipeNumberRow(c_InstrumentVolume, instrument.volume);
     s += "| `layers` | list | (required) | its synthesised layers (below), pitched by the notes |\n\n"
          "A step of a pattern's line is a note (`C2`, `F#3`), a chord of notes joined by `+` "
          "(`C4+E4+G4`), `x` (a hit at the instrument's own pitch, for an instrument whose layers all "

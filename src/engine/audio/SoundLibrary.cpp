@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioDecode.h"
 #include "engine/audio/MusicScore.h"
+#include "engine/audio/RecipeNumber.h"
 #include "engine/audio/SynthRecipe.h"
 #include "engine/platform/AssetFolder.h"
 #include "engine/platform/AssetProblems.h"
@@ -76,41 +77,16 @@ const Named<AudioBus> c_Buses[] = {{"effects", AudioBus::EFFECTS}, {"interface",
 const Named<VoiceSteal> c_Steals[] = {{"oldest", VoiceSteal::OLDEST}, {"quietest", VoiceSteal::QUIETEST}};
 
 // A sound's numbers: the one description of each; the defaults are SoundSettings' own.
-struct SoundNumber {
-    const char* name;
-    float min, max;
-    const char* doc;
-};
-const SoundNumber c_SoundVolume{"volume", 0.f, 2.f, "the sound's level (1: as rendered)"};
-const SoundNumber c_SoundMaxVoices{"maxVoices", 1.f, 32.f, "at most this many at once (a whole number)"};
-const SoundNumber c_SoundMinInterval{"minInterval", 0.f, 2.f,
-                                     "seconds: a repeat sooner than this after the last is dropped"};
-const SoundNumber c_SoundPitchVariation{"pitchVariation", 0.f, 12.f,
-                                        "each play is detuned by up to this many semitones"};
-const SoundNumber c_SoundVolumeVariation{"volumeVariation", 0.f, 12.f,
-                                         "each play is this many dB quieter or louder at most"};
+const RecipeNumber c_SoundVolume{"volume", 0.f, 2.f, "the sound's level (1: as rendered)"};
+const RecipeNumber c_SoundMaxVoices{"maxVoices", 1.f, 32.f, "at most this many at once (a whole number)"};
+const RecipeNumber c_SoundMinInterval{"minInterval", 0.f, 2.f,
+                                      "seconds: a repeat sooner than this after the last is dropped"};
+const RecipeNumber c_SoundPitchVariation{"pitchVariation", 0.f, 12.f,
+                                         "each play is detuned by up to this many semitones"};
+const RecipeNumber c_SoundVolumeVariation{"volumeVariation", 0.f, 12.f,
+                                          "each play is this many dB quieter or louder at most"};
 // The longest sound the synthesiser makes: a longer one is a mistake (music is a loop).
 constexpr float c_MaxSoundSeconds = 8.f;
-
-std::string RangeText(float _Min, float _Max) {
-    std::ostringstream s;
-    s << "must be from " << _Min << " to " << _Max;
-    return s.str();
-}
-
-float Number(const AssetReader& _R, const char* _Name, float _Min, float _Max, float _Default) {
-    const std::optional<float> v = _R.OptionalFloat(_Name);
-    if (!v) return _Default;
-    if (!(*v >= _Min && *v <= _Max) && !(*v == 0.f && _Min > 0.f && _Default == 0.f)) {
-        _R.Fail(_Name, RangeText(_Min, _Max));
-        return _Default;
-    }
-    return *v;
-}
-
-float Number(const AssetReader& _R, const SoundNumber& _N, float _Default) {
-    return Number(_R, _N.name, _N.min, _N.max, _Default);
-}
 
 template <class E, std::size_t N>
 E Choice(const AssetReader& _R, const char* _Name, const Named<E> (&_Options)[N], E _Default) {
@@ -141,7 +117,7 @@ SynthLayer ReadSynthLayer(const AssetReader& _R, bool _Instrument) {
     for (const LayerNumber& n : c_LayerNumbers) {
         if (!(n.where & (_Instrument ? INSTRUMENT_LAYER : SOUND_LAYER))) continue;
         // 0 stands for "none" where the default is 0 (no sweep, no FM).
-        layer.*n.member = Number(_R, n.name, n.min, n.max, layer.*n.member);
+        layer.*n.member = ReadRecipeNumber(_R, n.name, n.min, n.max, layer.*n.member);
     }
     layer.filter = Choice(_R, "filter", c_Filters, SynthFilter::NONE);
     if (!_Instrument) {
@@ -222,12 +198,12 @@ void LoadSound(const AssetReader& _R, const fs::path& _Folder, const std::string
     _Seen.emplace(name, _R.FileName());
     SoundSettings s;
     s.bus = Choice(_R, "bus", c_Buses, s.bus);
-    s.volume = Number(_R, c_SoundVolume, s.volume);
-    s.maxVoices = static_cast<int>(Number(_R, c_SoundMaxVoices, static_cast<float>(s.maxVoices)));
+    s.volume = ReadRecipeNumber(_R, c_SoundVolume, s.volume);
+    s.maxVoices = static_cast<int>(ReadRecipeNumber(_R, c_SoundMaxVoices, static_cast<float>(s.maxVoices)));
     s.steal = Choice(_R, "steal", c_Steals, s.steal);
-    s.minInterval = Number(_R, c_SoundMinInterval, s.minInterval);
-    s.pitchVariation = Number(_R, c_SoundPitchVariation, s.pitchVariation);
-    s.volumeVariation = Number(_R, c_SoundVolumeVariation, s.volumeVariation);
+    s.minInterval = ReadRecipeNumber(_R, c_SoundMinInterval, s.minInterval);
+    s.pitchVariation = ReadRecipeNumber(_R, c_SoundPitchVariation, s.pitchVariation);
+    s.volumeVariation = ReadRecipeNumber(_R, c_SoundVolumeVariation, s.volumeVariation);
     const std::size_t errors = _R.Errors().size();
 
     SoundFacts facts;
@@ -345,15 +321,14 @@ std::string SoundLibrary::FieldReference() {
       << " | which volume slider it follows |\n";
     s << "| `steal` | " << Options(c_Steals) << " | " << NameOf(c_Steals, sound.steal)
       << " | which voice gives way past maxVoices |\n";
-    const std::pair<const SoundNumber*, float> numbers[] = {
+    const std::pair<const RecipeNumber*, float> numbers[] = {
         {&c_SoundVolume, sound.volume},
         {&c_SoundMaxVoices, static_cast<float>(sound.maxVoices)},
         {&c_SoundMinInterval, sound.minInterval},
         {&c_SoundPitchVariation, sound.pitchVariation},
         {&c_SoundVolumeVariation, sound.volumeVariation}};
     for (const auto& [n, def] : numbers)
-        s << "| `" << n->name << "` | " << n->min << " to " << n->max << " | " << def << " | " << n->doc
-          << " |\n";
+        s << RecipeNumberRow(*n, def);
     s << "| `layers` | list | | the synthesised layers (below), summed; give either layers or a file |\n";
     s << "| `file` | path | | a .wav or .ogg beside the recipe, played in place of layers |\n\n";
     s << "A made sound quieter than " << c_SilenceDb
