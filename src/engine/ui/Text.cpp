@@ -82,11 +82,14 @@ bool Text::Fits() const {
 }
 
 Text::FitResult Text::FitIn(const Rect& _Rect, float _Pixels, float _MinPixels) const {
-    const std::string shown = GetDisplayedText();
-    if (shown == m_FitText && _Rect == m_FitRect && _Pixels == m_FitPixels && _MinPixels == m_FitMin &&
-        m_LineSpacing == m_FitSpacing && m_Bold == m_FitBold && m_Wrap == m_FitWrap)
+    // Asked every frame a label is drawn: the shown words (the text without its markup) depend on
+    // the text and whether it is rich alone, so those are what is compared, not rebuilt words.
+    if (m_Text == m_FitText && m_RichText == m_FitRich && _Rect == m_FitRect && _Pixels == m_FitPixels &&
+        _MinPixels == m_FitMin && m_LineSpacing == m_FitSpacing && m_Bold == m_FitBold && m_Wrap == m_FitWrap)
         return m_Fit;
-    m_FitText = shown;
+    const std::string shown = GetDisplayedText();
+    m_FitText = m_Text;
+    m_FitRich = m_RichText;
     m_FitRect = _Rect;
     m_FitPixels = _Pixels;
     m_FitMin = _MinPixels;

@@ -89,6 +89,7 @@ private:
     };
     FitResult FitIn(const Rect& _Rect, float _Pixels, float _MinPixels) const;
     mutable std::string m_FitText;
+    mutable bool m_FitRich = true;
     mutable Rect m_FitRect;
     mutable float m_FitPixels = -1.f;
     mutable float m_FitMin = -1.f;
